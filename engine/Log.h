@@ -1,0 +1,47 @@
+#pragma once
+// The engine log: info, warning and error lines to stderr. Tests capture the lines to check the
+// game's exact messages.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+namespace Log {
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+// When false, lines are not echoed to stderr (captures still see them). Default true.
+void SetEcho(bool echo);
+}  // namespace Log
+
+// Collects every line logged while it lives; captures nest (each sees every line).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogEntry>& Entries() const { return _entries; }
+    // True when some line of this level holds `text` as a substring.
+    bool Contains(LogLevel level, std::string_view text) const;
+    // Number of lines of this level.
+    int Count(LogLevel level) const;
+    void Clear() { _entries.clear(); }
+
+private:
+    friend void Log::Write(LogLevel, std::string_view);
+    std::vector<LogEntry> _entries;
+};
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#pragma once
+// The seam between the engine's frame loop and a backend (null for tests, SDL for the window).
+// The loop asks the backend for input and real time once per frame and hands it the frame to draw;
+// game code never talks to a backend directly.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace media {
+class DrawList;
+struct AudioClip;
+}  // namespace media
+
+namespace eng {
+
+struct TouchPoint {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int64_t id = 0;
+    // Screen pixels, origin bottom-left.
+    float x = 0;
+    float y = 0;
+    Phase phase = Phase::Began;
+};
+
+// What the backend saw since the previous frame.
+struct PlatformInput {
+    // Screen pixels, origin bottom-left.
+    float mouseX = 0;
+    float mouseY = 0;
+    bool mouseHeld[3] = {};
+    bool mouseWentDown[3] = {};
+    bool mouseWentUp[3] = {};
+    std::vector<TouchPoint> touches;
+    // Escape or the back key went down.
+    bool backWentDown = false;
+    bool quitRequested = false;
+    bool focusLost = false;
+    bool focusGained = false;
+};
+
+struct ScreenRect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+};
+
+struct ScreenInfo {
+    int width = 540;
+    int height = 960;
+    float dpi = 160;
+    // In screen pixels, origin bottom-left.
+    ScreenRect safeArea{0, 0, 540, 960};
+};
+
+class AudioDevice {
+public:
+    virtual ~AudioDevice() = default;
+    // One-shot effect; several mix.
+    virtual void PlayEffect(const media::AudioClip& clip, float volume) = 0;
+    // The single music source; replaces what plays.
+    virtual void PlayMusic(const media::AudioClip& clip, float volume, bool loop) = 0;
+    virtual void StopMusic() = 0;
+    virtual bool MusicPlaying() const = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // Monotonic real seconds since the backend started.
+    virtual double RealTime() = 0;
+    virtual void PollInput(PlatformInput& out) = 0;
+    virtual ScreenInfo Screen() const = 0;
+    // Draws one finished frame. A null backend ignores it.
+    virtual void Present(const media::DrawList& frame) = 0;
+    // Never null; a silent device when no audio is available.
+    virtual AudioDevice& Audio() = 0;
+    // Opens a URL with the desktop's opener (argument vector, never a shell).
+    virtual bool OpenURL(const std::string& url) = 0;
+    // Waits until the given real time (frame pacing); the null backend returns at once.
+    virtual void WaitUntil(double realTime) = 0;
+};
+
+}  // namespace eng

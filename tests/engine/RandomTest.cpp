@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+TEST(Random, SeededSequenceRepeatsAndIntegersStayInHalfOpenRange) {
+    eng::Random::InitState(7);
+    std::vector<int> first;
+    for (int i = 0; i < 1000; ++i) {
+        int v = eng::Random::Range(-3, 4);
+        ASSERT_GE(v, -3);
+        ASSERT_LT(v, 4);
+        first.push_back(v);
+    }
+    eng::Random::InitState(7);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(first[i], eng::Random::Range(-3, 4));
+    EXPECT_EQ(eng::Random::Range(5, 5), 5);
+    for (int i = 0; i < 1000; ++i) {
+        float f = eng::Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+}
+
+TEST(Log, CaptureSeesLinesWithTheirLevel) {
+    eng::LogCapture capture;
+    eng::Log::SetEcho(false);
+    eng::Log::Error("Main is Not Valid. Hierarchy Add Plz");
+    eng::Log::Info("hello");
+    eng::Log::SetEcho(true);
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "Not Valid"));
+    EXPECT_FALSE(capture.Contains(eng::LogLevel::Info, "Not Valid"));
+    EXPECT_EQ(capture.Count(eng::LogLevel::Info), 1);
+}
