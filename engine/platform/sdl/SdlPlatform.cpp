@@ -320,6 +320,6 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
     UpdateOutputSize();
 }
 
-uint64_t SdlPlatform::TextRasterCount() const { return _canvas->TextRasterCount(); }
+CanvasStats SdlPlatform::Stats() const { return _canvas->Stats(); }
 
 }  // namespace eng

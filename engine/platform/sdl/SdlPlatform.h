@@ -9,6 +9,7 @@
 #include "engine/Platform.h"
 #include "engine/media/Image.h"
 #include "engine/media/TextMetrics.h"
+#include "engine/platform/sdl/SdlCanvas.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -16,7 +17,6 @@ struct SDL_Renderer;
 namespace eng {
 
 class SdlAudio;
-class SdlCanvas;
 class SdlText;
 
 struct SdlPlatformOptions {
@@ -61,8 +61,8 @@ public:
     static bool SavePng(const media::Image& image, const std::string& path);
     void SetFullscreen(bool fullscreen);
     bool Fullscreen() const { return _fullscreen; }
-    // Text blocks rasterised since start; a steady frame adds none.
-    uint64_t TextRasterCount() const;
+    // What the drawing caches hold and how often they had to rasterise.
+    CanvasStats Stats() const;
 
 private:
     SdlPlatform() = default;
