@@ -111,7 +111,9 @@ void Noise(Buffer& buf, float start, float length, float amp, float smooth) {
         seed = seed * 1664525u + 1013904223u;
         float white = static_cast<float>(seed >> 8) / 8388608.0f - 1.0f;
         low += (white - low) * smooth;
-        float env = std::exp(-6.0f * i / static_cast<float>(count));
+        // A millisecond of fade-in: even a click must not start on a jump.
+        float attack = std::min(1.0f, i / (0.001f * kRate));
+        float env = attack * std::exp(-6.0f * i / static_cast<float>(count));
         buf.Add(s + i, low * env * amp);
     }
 }

@@ -37,6 +37,22 @@ int ButtonIndex(uint8_t sdlButton) {
 }
 }  // namespace
 
+Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight) {
+    Letterbox box;
+    if (outputWidth <= 0 || outputHeight <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return box;
+    const double aspect = static_cast<double>(aspectWidth) / aspectHeight;
+    int w = outputWidth, h = static_cast<int>(std::lround(outputWidth / aspect));
+    if (h > outputHeight) {
+        h = outputHeight;
+        w = static_cast<int>(std::lround(outputHeight * aspect));
+    }
+    box.width = std::clamp(w, 1, outputWidth);
+    box.height = std::clamp(h, 1, outputHeight);
+    box.x = (outputWidth - box.width) / 2;
+    box.y = (outputHeight - box.height) / 2;
+    return box;
+}
+
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->Init(options)) return nullptr;
@@ -118,17 +134,7 @@ void SdlPlatform::UpdateOutputSize() {
         _outputWidth = _windowWidth;
         _outputHeight = _windowHeight;
     }
-    // Letterbox: the largest area of the start aspect that fits, centred.
-    const double aspect = static_cast<double>(_options.width) / _options.height;
-    int vw = _outputWidth, vh = static_cast<int>(std::lround(_outputWidth / aspect));
-    if (vh > _outputHeight) {
-        vh = _outputHeight;
-        vw = static_cast<int>(std::lround(_outputHeight * aspect));
-    }
-    _viewWidth = std::max(vw, 1);
-    _viewHeight = std::max(vh, 1);
-    _viewX = (_outputWidth - _viewWidth) / 2;
-    _viewY = (_outputHeight - _viewHeight) / 2;
+    _view = Letterbox::Fit(_outputWidth, _outputHeight, _options.width, _options.height);
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(_window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
@@ -144,8 +150,7 @@ double SdlPlatform::RealTime() {
 void SdlPlatform::ToScreen(float windowX, float windowY, float& x, float& y) const {
     float px = _windowWidth > 0 ? static_cast<float>(_outputWidth) / _windowWidth : 1.0f;
     float py = _windowHeight > 0 ? static_cast<float>(_outputHeight) / _windowHeight : 1.0f;
-    x = windowX * px - _viewX;
-    y = _viewHeight - (windowY * py - _viewY);
+    _view.ToScreen(windowX * px, windowY * py, x, y);
 }
 
 void SdlPlatform::PollInput(PlatformInput& out) {
@@ -218,10 +223,10 @@ void SdlPlatform::PollInput(PlatformInput& out) {
 
 ScreenInfo SdlPlatform::Screen() const {
     ScreenInfo info;
-    info.width = _viewWidth;
-    info.height = _viewHeight;
+    info.width = _view.width;
+    info.height = _view.height;
     info.dpi = _dpi;
-    info.safeArea = {0, 0, static_cast<float>(_viewWidth), static_cast<float>(_viewHeight)};
+    info.safeArea = {0, 0, static_cast<float>(_view.width), static_cast<float>(_view.height)};
     return info;
 }
 
@@ -230,13 +235,13 @@ void SdlPlatform::DrawFrame(const media::DrawList& frame) {
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    _canvas->Draw(frame, _viewX, _viewY, _viewWidth, _viewHeight);
+    _canvas->Draw(frame, _view.x, _view.y, _view.width, _view.height);
 }
 
 media::Image SdlPlatform::ReadViewport() {
-    media::Image image(_viewWidth, _viewHeight);
-    SDL_Rect rect{_viewX, _viewY, _viewWidth, _viewHeight};
-    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.Data(), _viewWidth * 4) != 0) {
+    media::Image image(_view.width, _view.height);
+    SDL_Rect rect{_view.x, _view.y, _view.width, _view.height};
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.Data(), _view.width * 4) != 0) {
         Log::Error(std::string("Screenshot: the frame could not be read: ") + SDL_GetError());
         return media::Image();
     }

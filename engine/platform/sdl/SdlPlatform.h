@@ -19,6 +19,21 @@ namespace eng {
 class SdlAudio;
 class SdlText;
 
+// Where the drawing area sits in the output: the largest rectangle of the wanted aspect, centred.
+struct Letterbox {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+
+    static Letterbox Fit(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight);
+    // A point in output pixels (origin top-left) to drawing-area pixels (origin bottom-left).
+    void ToScreen(float outputX, float outputY, float& x, float& y) const {
+        x = outputX - static_cast<float>(this->x);
+        y = static_cast<float>(height) - (outputY - static_cast<float>(this->y));
+    }
+};
+
 struct SdlPlatformOptions {
     std::string title = "Zellora";
     // Size at start in window points; also the aspect kept when the window is resized. A window that
@@ -87,11 +102,7 @@ private:
     int _outputHeight = 0;
     int _windowWidth = 0;
     int _windowHeight = 0;
-    // The letterboxed area in output pixels.
-    int _viewX = 0;
-    int _viewY = 0;
-    int _viewWidth = 0;
-    int _viewHeight = 0;
+    Letterbox _view;
     float _dpi = 160;
     bool _mouseHeld[3] = {};
     float _mouseX = 0;
