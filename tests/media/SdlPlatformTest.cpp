@@ -154,6 +154,38 @@ TEST_F(SdlPlatformTest, TextShowsItsColourRunsAndIsRasterisedOnce) {
     EXPECT_EQ(elsewhere, 0);
 }
 
+TEST_F(SdlPlatformTest, FadedTextAndSpritesBlendByTheirAlpha) {
+    media::TextStyle style;
+    style.size = 80;
+    style.bold = true;
+    style.color = Color(255, 255, 255);
+    media::SpriteDraw block;
+    block.position = {400, 600};
+    block.size = {100, 100};
+    auto brightest = [&](float alpha) {
+        media::DrawList dl;
+        dl.Begin(kW, kH, Color(0, 0, 0));
+        style.alpha = alpha;
+        dl.Text("\xE2\x96\xA0", {150, 600}, style);
+        block.alpha = alpha;
+        Sprite(dl, "white", block);
+        media::Image img = platform->Render(dl);
+        int text = 0;
+        for (int y = 560; y < 640; ++y)
+            for (int x = 110; x < 190; ++x) text = std::max(text, static_cast<int>(At(img, x, y).g));
+        return std::pair{text, static_cast<int>(At(img, 400, 600).g)};
+    };
+    auto [textFull, spriteFull] = brightest(1.0f);
+    auto [textHalf, spriteHalf] = brightest(0.5f);
+    auto [textNone, spriteNone] = brightest(0.0f);
+    EXPECT_GT(textFull, 250);
+    EXPECT_NEAR(textHalf, 128, 3);
+    EXPECT_EQ(textNone, 0);
+    EXPECT_GT(spriteFull, 250);
+    EXPECT_NEAR(spriteHalf, 128, 3);
+    EXPECT_EQ(spriteNone, 0);
+}
+
 TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
     media::DrawList dl;
     auto frame = [&] {
