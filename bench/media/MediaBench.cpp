@@ -33,8 +33,8 @@ struct Scene {
         platform = eng::SdlPlatform::Create(options);
         atlas = media::BuildGameAtlas();
         for (int i = 0; i < 40; ++i)
-            lines.push_back("Level " + std::to_string(i + 1) + "  <color=#FFBB39>Fake</color> " + std::to_string(i * 7) +
-                            "/120");
+            lines.push_back("Level " + std::to_string(i + 1) + "  <color=#FFBB39>Fake</color> " +
+                            std::to_string(i * 7) + "/120");
     }
 };
 

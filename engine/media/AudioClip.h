@@ -21,4 +21,7 @@ struct AudioClip {
     double Seconds() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0; }
 };
 
+// The clip as the bytes of a 16-bit mono WAV file, for listening to the sounds outside the game.
+std::vector<uint8_t> EncodeWav(const AudioClip& clip);
+
 }  // namespace media

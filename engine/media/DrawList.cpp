@@ -29,7 +29,8 @@ void DrawList::Begin(int width, int height, Color clear) {
 }
 
 void DrawList::BeginBatch(const Atlas* atlas, int indexCount) {
-    if (_commands.empty() || _commands.back().kind != DrawKind::Triangles || _commands.back().atlas != atlas) {
+    if (_commands.empty() || _commands.back().kind != DrawKind::Triangles ||
+        _commands.back().atlas != atlas) {
         DrawCommand cmd;
         cmd.kind = DrawKind::Triangles;
         cmd.atlas = atlas;
@@ -106,12 +107,16 @@ void DrawList::NineSlice(const Atlas& atlas, SpriteId id, const Rect& dest, Colo
     // Columns and rows on screen (x right, y up) and on the sheet (x right, y down).
     const float xs[4] = {dest.x, dest.x + left, dest.x + dest.width - right, dest.x + dest.width};
     const float ys[4] = {dest.y, dest.y + bottom, dest.y + dest.height - top, dest.y + dest.height};
-    const int us[4] = {s.rect.x, s.rect.x + b.left, s.rect.x + s.rect.width - b.right, s.rect.x + s.rect.width};
-    const int vs[4] = {s.rect.y + s.rect.height, s.rect.y + s.rect.height - b.bottom, s.rect.y + b.top, s.rect.y};
+    const int us[4] = {s.rect.x, s.rect.x + b.left, s.rect.x + s.rect.width - b.right,
+                       s.rect.x + s.rect.width};
+    const int vs[4] = {s.rect.y + s.rect.height, s.rect.y + s.rect.height - b.bottom, s.rect.y + b.top,
+                       s.rect.y};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-            Vec2 corners[4] = {{xs[col], ys[row]}, {xs[col + 1], ys[row]}, {xs[col + 1], ys[row + 1]},
+            Vec2 corners[4] = {{xs[col], ys[row]},
+                               {xs[col + 1], ys[row]},
+                               {xs[col + 1], ys[row + 1]},
                                {xs[col], ys[row + 1]}};
             SpriteRect src{us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]};
             Quad(corners, tint, &atlas, src);
@@ -132,7 +137,8 @@ void DrawList::Polygon(std::span<const Vec2> points, Color color) {
 }
 
 void DrawList::FillRect(const Rect& r, Color color) {
-    const Vec2 pts[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    const Vec2 pts[4] = {
+        {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
     Polygon(pts, color);
 }
 
@@ -145,7 +151,8 @@ void DrawList::Hexagon(Vec2 center, float radius, Color color) {
     Polygon(pts, color);
 }
 
-void DrawList::Triangles(std::span<const Vertex> vertices, std::span<const int32_t> indices, const Atlas* atlas) {
+void DrawList::Triangles(std::span<const Vertex> vertices, std::span<const int32_t> indices,
+                         const Atlas* atlas) {
     if (indices.size() % 3 != 0) {
         eng::Log::Warning("DrawList: triangle index count " + std::to_string(indices.size()) +
                           " is not a multiple of 3, nothing drawn");

@@ -13,11 +13,21 @@ struct V2 {
     float x = 0;
     float y = 0;
 };
-V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-V2 operator*(V2 a, float s) { return {a.x * s, a.y * s}; }
-float Dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-float Length(V2 a) { return std::sqrt(Dot(a, a)); }
-V2 Abs(V2 a) { return {std::fabs(a.x), std::fabs(a.y)}; }
+V2 operator-(V2 a, V2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+V2 operator*(V2 a, float s) {
+    return {a.x * s, a.y * s};
+}
+float Dot(V2 a, V2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Length(V2 a) {
+    return std::sqrt(Dot(a, a));
+}
+V2 Abs(V2 a) {
+    return {std::fabs(a.x), std::fabs(a.y)};
+}
 float Smooth(float e0, float e1, float x) {
     float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
@@ -35,13 +45,17 @@ float SdHexFlat(V2 p, float apothem) {
     V2 q{p.x - std::clamp(p.x, -kz * apothem, kz * apothem), p.y - apothem};
     return Length(q) * (q.y < 0 ? -1.0f : 1.0f);
 }
-float SdRoundHex(V2 p, float apothem, float round) { return SdHexFlat(p, apothem - round) - round; }
+float SdRoundHex(V2 p, float apothem, float round) {
+    return SdHexFlat(p, apothem - round) - round;
+}
 float SdRoundBox(V2 p, V2 half, float r) {
     V2 q{std::fabs(p.x) - half.x + r, std::fabs(p.y) - half.y + r};
     V2 o{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return Length(o) + std::min(std::max(q.x, q.y), 0.0f) - r;
 }
-float SdCircle(V2 p, float r) { return Length(p) - r; }
+float SdCircle(V2 p, float r) {
+    return Length(p) - r;
+}
 float SdSegment(V2 p, V2 a, V2 b) {
     V2 pa = p - a, ba = b - a;
     float h = std::clamp(Dot(pa, ba) / Dot(ba, ba), 0.0f, 1.0f);
@@ -61,8 +75,12 @@ float SdStar5(V2 p, float r, float inner) {
     float h = std::clamp(Dot(p, ba) / Dot(ba, ba), 0.0f, r);
     return Length(p - ba * h) * ((p.y * ba.x - p.x * ba.y) < 0 ? -1.0f : 1.0f);
 }
-float Union(float a, float b) { return std::min(a, b); }
-float Subtract(float a, float b) { return std::max(a, -b); }
+float Union(float a, float b) {
+    return std::min(a, b);
+}
+float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
 
 // Outward normal of a distance field by central differences.
 V2 Normal(const Sdf& sdf, V2 p) {
@@ -90,8 +108,12 @@ void PaintFlat(Image& img, const Sdf& sdf, Color c) {
     Paint(img, sdf, [c](V2, float) { return c; });
 }
 
-Color Lighter(Color c, float t) { return Mix(c, Color(255, 255, 255, c.a), t); }
-Color Darker(Color c, float t) { return Mix(c, Color(0, 0, 0, c.a), t); }
+Color Lighter(Color c, float t) {
+    return Mix(c, Color(255, 255, 255, c.a), t);
+}
+Color Darker(Color c, float t) {
+    return Mix(c, Color(0, 0, 0, c.a), t);
+}
 
 // Light comes from above, a little from the left (image y points down).
 const V2 kLight{-0.42f, -0.91f};
@@ -179,7 +201,8 @@ Image FixedCell() {
 Image HexOutline() {
     Image img(HexSpriteWidth, HexSpriteHeight);
     Sdf hex = HexShape();
-    PaintFlat(img, [hex](V2 p) { return std::fabs(hex(p) + 3.0f) - 3.0f; }, Color::White());
+    PaintFlat(
+        img, [hex](V2 p) { return std::fabs(hex(p) + 3.0f) - 3.0f; }, Color::White());
     return img;
 }
 
@@ -203,11 +226,11 @@ Image Button(Color face, Color lip, int width = 120, int height = 120) {
     Sdf lipShape = [=](V2 p) { return SdRoundBox(p - V2{w / 2, h / 2 + 1}, {w / 2 - 2, h / 2 - 3}, r); };
     PaintFlat(img, lipShape, lip);
     Sdf faceShape = [=](V2 p) {
-        return SdRoundBox(p - V2{w / 2, h / 2 - lipHeight / 2}, {w / 2 - 3, h / 2 - 2 - lipHeight / 2}, r - 1);
+        return SdRoundBox(p - V2{w / 2, h / 2 - lipHeight / 2}, {w / 2 - 3, h / 2 - 2 - lipHeight / 2},
+                          r - 1);
     };
-    Paint(img, faceShape, [&](V2 p, float d) {
-        return Bevel(faceShape, p, d, face, 3, h - lipHeight, 5.0f, 0.35f, 0.18f);
-    });
+    Paint(img, faceShape,
+          [&](V2 p, float d) { return Bevel(faceShape, p, d, face, 3, h - lipHeight, 5.0f, 0.35f, 0.18f); });
     // Shine stripe across the upper face.
     Sdf shine = [=](V2 p) { return SdRoundBox(p - V2{w / 2, 18}, {w / 2 - 18, 7}, 7); };
     PaintFlat(img, shine, Color(255, 255, 255, 70));
@@ -218,10 +241,18 @@ Image Panel() {
     const int size = 128;
     Image img(size, size);
     const float s = static_cast<float>(size), r = 34.0f;
-    PaintFlat(img, [=](V2 p) { return SdRoundBox(p - V2{s / 2, s / 2 + 2}, {s / 2 - 2, s / 2 - 4}, r); },
-              Color::Hex(0xC9D0E3));
-    PaintFlat(img, [=](V2 p) { return SdRoundBox(p - V2{s / 2, s / 2 - 2}, {s / 2 - 2, s / 2 - 4}, r); },
-              Color::White());
+    PaintFlat(
+        img,
+        [=](V2 p) {
+            return SdRoundBox(p - V2{s / 2, s / 2 + 2}, {s / 2 - 2, s / 2 - 4}, r);
+        },
+        Color::Hex(0xC9D0E3));
+    PaintFlat(
+        img,
+        [=](V2 p) {
+            return SdRoundBox(p - V2{s / 2, s / 2 - 2}, {s / 2 - 2, s / 2 - 4}, r);
+        },
+        Color::White());
     return img;
 }
 
@@ -229,8 +260,12 @@ Image Panel() {
 Image RoundRect(int size, float radius) {
     Image img(size, size);
     const float s = static_cast<float>(size);
-    PaintFlat(img, [=](V2 p) { return SdRoundBox(p - V2{s / 2, s / 2}, {s / 2 - 1, s / 2 - 1}, radius); },
-              Color::White());
+    PaintFlat(
+        img,
+        [=](V2 p) {
+            return SdRoundBox(p - V2{s / 2, s / 2}, {s / 2 - 1, s / 2 - 1}, radius);
+        },
+        Color::White());
     return img;
 }
 
@@ -240,7 +275,8 @@ Image Star(bool filled) {
     Sdf star = [](V2 p) { return SdStar5(p - V2{32, 34}, 29.0f, 0.46f) - 2.0f; };
     if (!filled) {
         PaintFlat(img, star, Color(255, 255, 255, 90));
-        PaintFlat(img, [star](V2 p) { return std::fabs(star(p) + 2.0f) - 2.0f; }, Color(255, 255, 255, 200));
+        PaintFlat(
+            img, [star](V2 p) { return std::fabs(star(p) + 2.0f) - 2.0f; }, Color(255, 255, 255, 200));
         return img;
     }
     const Color gold = Color::Hex(0xFFC928);
@@ -266,7 +302,8 @@ Image Lock() {
     Paint(img, shackle, [&](V2 p, float d) { return Bevel(shackle, p, d, metal, 6, 36, 3.0f, 0.5f, 0.3f); });
     const Color body = Color::Hex(0xFFC63D);
     Sdf bodyShape = [](V2 p) { return SdRoundBox(p - V2{28, 45}, {24, 17}, 7); };
-    Paint(img, bodyShape, [&](V2 p, float d) { return Bevel(bodyShape, p, d, body, 28, 62, 4.0f, 0.5f, 0.3f); });
+    Paint(img, bodyShape,
+          [&](V2 p, float d) { return Bevel(bodyShape, p, d, body, 28, 62, 4.0f, 0.5f, 0.3f); });
     Sdf hole = [](V2 p) {
         return Union(SdCircle(p - V2{28, 42}, 5.0f), SdRoundBox(p - V2{28, 50}, {2.5f, 6}, 2));
     };
@@ -278,12 +315,14 @@ Image Check() {
     const int size = 64;
     Image img(size, size);
     Sdf disc = [](V2 p) { return SdCircle(p - V2{32, 32}, 29.5f); };
-    Paint(img, disc, [&](V2 p, float d) { return Bevel(disc, p, d, Color::Hex(0x3FC46A), 2, 62, 4, 0.4f, 0.3f); });
-    PaintFlat(img,
-              [](V2 p) {
-                  return Union(SdSegment(p, {18, 33}, {28, 43}), SdSegment(p, {28, 43}, {46, 23})) - 5.0f;
-              },
-              Color::White());
+    Paint(img, disc,
+          [&](V2 p, float d) { return Bevel(disc, p, d, Color::Hex(0x3FC46A), 2, 62, 4, 0.4f, 0.3f); });
+    PaintFlat(
+        img,
+        [](V2 p) {
+            return Union(SdSegment(p, {18, 33}, {28, 43}), SdSegment(p, {28, 43}, {46, 23})) - 5.0f;
+        },
+        Color::White());
     return img;
 }
 
@@ -300,7 +339,8 @@ Image Gift() {
     Sdf box = [](V2 p) { return SdRoundBox(p - V2{32, 44}, {23, 17}, 5); };
     Paint(img, box, [&](V2 p, float d) { return Bevel(box, p, d, red, 27, 62, 3.5f, 0.35f, 0.3f); });
     Sdf lid = [](V2 p) { return SdRoundBox(p - V2{32, 27}, {27, 7}, 4); };
-    Paint(img, lid, [&](V2 p, float d) { return Bevel(lid, p, d, Lighter(red, 0.1f), 20, 34, 3, 0.45f, 0.3f); });
+    Paint(img, lid,
+          [&](V2 p, float d) { return Bevel(lid, p, d, Lighter(red, 0.1f), 20, 34, 3, 0.45f, 0.3f); });
     Sdf band = [](V2 p) { return SdRoundBox(p - V2{32, 42}, {5, 21}, 1.5f); };
     Paint(img, band, [&](V2 p, float d) { return Bevel(band, p, d, ribbon, 20, 62, 2, 0.4f, 0.2f); });
     return img;
@@ -312,7 +352,10 @@ Image HintIcon() {
     const Color glow = Color::Hex(0xFFE36A);
     // Soft halo behind the bulb.
     Paint(
-        img, [](V2 p) { return SdCircle(p - V2{32, 25}, 31.0f); },
+        img,
+        [](V2 p) {
+            return SdCircle(p - V2{32, 25}, 31.0f);
+        },
         [](V2 p, float) {
             float a = 80 * Smooth(31, 17, Length(p - V2{32, 25}));
             return Color(255, 236, 140, static_cast<uint8_t>(a));
@@ -324,9 +367,20 @@ Image HintIcon() {
     };
     Paint(img, bulb, [&](V2 p, float d) { return Bevel(bulb, p, d, glow, 5, 48, 4, 0.5f, 0.25f); });
     Sdf base = [](V2 p) { return SdRoundBox(p - V2{32, 54}, {10, 7}, 3.5f); };
-    Paint(img, base, [&](V2 p, float d) { return Bevel(base, p, d, Color::Hex(0x8F9AB3), 47, 61, 2, 0.5f, 0.3f); });
-    PaintFlat(img, [](V2 p) { return SdSegment(p, {23, 54}, {41, 54}) - 0.9f; }, Color::Hex(0x6A7490));
-    PaintFlat(img, [](V2 p) { return SdCircle(p - V2{25, 17}, 4.5f); }, Color(255, 255, 255, 200));
+    Paint(img, base,
+          [&](V2 p, float d) { return Bevel(base, p, d, Color::Hex(0x8F9AB3), 47, 61, 2, 0.5f, 0.3f); });
+    PaintFlat(
+        img,
+        [](V2 p) {
+            return SdSegment(p, {23, 54}, {41, 54}) - 0.9f;
+        },
+        Color::Hex(0x6A7490));
+    PaintFlat(
+        img,
+        [](V2 p) {
+            return SdCircle(p - V2{25, 17}, 4.5f);
+        },
+        Color(255, 255, 255, 200));
     return img;
 }
 
@@ -334,7 +388,10 @@ Image Particle() {
     const int size = 32;
     Image img(size, size);
     Paint(
-        img, [](V2 p) { return SdCircle(p - V2{16, 16}, 15.5f); },
+        img,
+        [](V2 p) {
+            return SdCircle(p - V2{16, 16}, 15.5f);
+        },
         [](V2 p, float) {
             float t = std::clamp(1.0f - Length(p - V2{16, 16}) / 15.5f, 0.0f, 1.0f);
             return Color(255, 255, 255, static_cast<uint8_t>(255 * t * t));
@@ -346,9 +403,19 @@ Image Indicator(bool on) {
     const int size = 28;
     Image img(size, size);
     if (on) {
-        PaintFlat(img, [](V2 p) { return SdCircle(p - V2{14, 14}, 12.5f); }, Color::White());
+        PaintFlat(
+            img,
+            [](V2 p) {
+                return SdCircle(p - V2{14, 14}, 12.5f);
+            },
+            Color::White());
     } else {
-        PaintFlat(img, [](V2 p) { return std::fabs(SdCircle(p - V2{14, 14}, 11.0f)) - 1.8f; }, Color::White());
+        PaintFlat(
+            img,
+            [](V2 p) {
+                return std::fabs(SdCircle(p - V2{14, 14}, 11.0f)) - 1.8f;
+            },
+            Color::White());
     }
     return img;
 }
@@ -364,10 +431,13 @@ float PauseShape(V2 p) {
     return Union(SdRoundBox(p - V2{23, 32}, {6, 20}, 3), SdRoundBox(p - V2{41, 32}, {6, 20}, 3));
 }
 float BackShape(V2 p) {
-    return Union(SdSegment(p, {20, 32}, {36, 16}), Union(SdSegment(p, {20, 32}, {36, 48}), SdSegment(p, {20, 32}, {48, 32}))) -
+    return Union(SdSegment(p, {20, 32}, {36, 16}),
+                 Union(SdSegment(p, {20, 32}, {36, 48}), SdSegment(p, {20, 32}, {48, 32}))) -
            5.0f;
 }
-float CloseShape(V2 p) { return Union(SdSegment(p, {18, 18}, {46, 46}), SdSegment(p, {46, 18}, {18, 46})) - 5.5f; }
+float CloseShape(V2 p) {
+    return Union(SdSegment(p, {18, 18}, {46, 46}), SdSegment(p, {46, 18}, {18, 46})) - 5.5f;
+}
 // Triangle by its three edges; rounded when `round` is above 0.
 float SdTriangle(V2 p, V2 a, V2 b, V2 c, float round = 0) {
     float orient = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0 ? 1.0f : -1.0f;
@@ -377,7 +447,9 @@ float SdTriangle(V2 p, V2 a, V2 b, V2 c, float round = 0) {
     };
     return std::max(std::max(edge(p, a, b), edge(p, b, c)), edge(p, c, a)) - round;
 }
-float PlayShape(V2 p) { return SdTriangle(p, {24, 17}, {24, 47}, {48, 32}, 0) - 2.5f; }
+float PlayShape(V2 p) {
+    return SdTriangle(p, {24, 17}, {24, 47}, {48, 32}, 0) - 2.5f;
+}
 float HomeShape(V2 p) {
     float roof = SdTriangle(p, {32, 9}, {6, 31}, {58, 31}) - 1.5f;
     float body = SdRoundBox(p - V2{32, 42}, {16, 13}, 2);
@@ -418,25 +490,11 @@ float SoundShape(V2 p) {
 
 // Piece colours. Neighbouring numbers alternate between light and dark and jump round the colour
 // wheel, so two adjacent colours differ in lightness as well as hue (readable without full colour vision).
+// In order: red, sky, green, yellow, violet, orange, teal, pink, blue, lime, rust, aqua, plum, sand,
+// olive, lilac, wine, mint.
 constexpr std::array<uint32_t, PieceColorCount> kPieceColors = {
-    0xF24C5A,  // 0 red
-    0x7ED3FF,  // 1 sky
-    0x2E9E5B,  // 2 green
-    0xFFD84A,  // 3 yellow
-    0x6A4BC8,  // 4 violet
-    0xFFA94D,  // 5 orange
-    0x1D7F8C,  // 6 teal
-    0xFF9FCF,  // 7 pink
-    0x2D56C2,  // 8 blue
-    0xBDE85A,  // 9 lime
-    0xA8432E,  // 10 rust
-    0x6FF0DD,  // 11 aqua
-    0xB13A96,  // 12 plum
-    0xFFE3A6,  // 13 sand
-    0x566E1F,  // 14 olive
-    0xC4B0FF,  // 15 lilac
-    0x8A2340,  // 16 wine
-    0x9AF2B8,  // 17 mint
+    0xF24C5A, 0x7ED3FF, 0x2E9E5B, 0xFFD84A, 0x6A4BC8, 0xFFA94D, 0x1D7F8C, 0xFF9FCF, 0x2D56C2,
+    0xBDE85A, 0xA8432E, 0x6FF0DD, 0xB13A96, 0xFFE3A6, 0x566E1F, 0xC4B0FF, 0x8A2340, 0x9AF2B8,
 };
 
 }  // namespace
@@ -446,17 +504,20 @@ Color PieceColor(int colorNumber) {
     return Color::Hex(kPieceColors[static_cast<size_t>(colorNumber)]);
 }
 
-std::string BlockSpriteName(int colorNumber) { return "block_" + std::to_string(colorNumber); }
+std::string BlockSpriteName(int colorNumber) {
+    return "block_" + std::to_string(colorNumber);
+}
 
 const std::vector<std::string>& GameSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int i = 0; i < PieceColorCount; ++i) n.push_back(BlockSpriteName(i));
         for (const char* s :
-             {"block_white", "block_outline", "block_shadow", "board_cell", "fix_cell", "gray_btn", "blue_btn",
-              "yellow_btn", "green_btn", "pink_btn", "indicate_on", "indicate_off", "hint_icon", "star",
-              "star_empty", "lock", "check", "gift", "particle", "panel", "round_rect", "white", "icon_pause",
-              "icon_back", "icon_close", "icon_play", "icon_home", "icon_replay", "icon_video", "icon_music",
+             {"block_white", "block_outline", "block_shadow", "board_cell",  "fix_cell",    "gray_btn",
+              "blue_btn",    "yellow_btn",    "green_btn",    "pink_btn",    "indicate_on", "indicate_off",
+              "hint_icon",   "star",          "star_empty",   "lock",        "check",       "gift",
+              "particle",    "panel",         "round_rect",   "white",       "icon_pause",  "icon_back",
+              "icon_close",  "icon_play",     "icon_home",    "icon_replay", "icon_video",  "icon_music",
               "icon_sound"})
             n.emplace_back(s);
         return n;

@@ -6,7 +6,9 @@
 namespace media {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
 }  // namespace
 
 Color Multiply(Color a, Color b) {
@@ -21,7 +23,8 @@ Color Mix(Color a, Color b, float t) {
 }
 
 Image::Image(int width, int height, Color fill)
-    : _width(std::max(width, 0)), _height(std::max(height, 0)),
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill) {}
 
 Color Image::At(int x, int y) const {

@@ -17,8 +17,8 @@ struct Color {
         : r(red), g(green), b(blue), a(alpha) {}
     // 0xRRGGBB.
     static constexpr Color Hex(uint32_t rgb, uint8_t alpha = 255) {
-        return Color(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb),
-                     alpha);
+        return Color(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                     static_cast<uint8_t>(rgb), alpha);
     }
     static constexpr Color White() { return Color(255, 255, 255, 255); }
     static constexpr Color Black() { return Color(0, 0, 0, 255); }

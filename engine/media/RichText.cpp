@@ -68,7 +68,9 @@ std::vector<RichLine> ParseRichText(std::string_view text) {
     };
     size_t i = 0;
     size_t plainStart = 0;
-    auto flush = [&](size_t end) { Append(lines.back(), text.substr(plainStart, end - plainStart), current()); };
+    auto flush = [&](size_t end) {
+        Append(lines.back(), text.substr(plainStart, end - plainStart), current());
+    };
     while (i < text.size()) {
         char c = text[i];
         if (c == '\n') {

@@ -34,7 +34,9 @@ struct Buffer {
     }
 };
 
-float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+float MidiToHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
 struct Note {
     float start = 0;
@@ -128,8 +130,10 @@ void Echo(Buffer& buf, float delaySeconds, float feedback, float wet) {
     for (int pass = 0; pass < passes; ++pass) {
         for (size_t i = 0; i < n; ++i) {
             float delayed;
-            if (i >= d) delayed = wetLine[i - d] + dry[i - d];
-            else delayed = buf.wrap ? wetLine[n + i - d] + dry[n + i - d] : 0.0f;
+            if (i >= d)
+                delayed = wetLine[i - d] + dry[i - d];
+            else
+                delayed = buf.wrap ? wetLine[n + i - d] + dry[n + i - d] : 0.0f;
             wetLine[i] = feedback * delayed;
         }
     }
@@ -151,7 +155,8 @@ AudioClip Finish(std::string_view name, Buffer& buf, float peak, float volume, b
     float gain = maxAbs > 0 ? peak / maxAbs : 0;
     clip.samples.resize(buf.Size());
     for (size_t i = 0; i < buf.Size(); ++i)
-        clip.samples[i] = static_cast<int16_t>(std::lround(std::clamp(buf.data[i] * gain, -1.0f, 1.0f) * 32767.0f));
+        clip.samples[i] =
+            static_cast<int16_t>(std::lround(std::clamp(buf.data[i] * gain, -1.0f, 1.0f) * 32767.0f));
     return clip;
 }
 
@@ -303,6 +308,15 @@ struct Piece {
     float arpAmp;
     float bassAmp;
     float tremolo;
+    // A tune over the chords: (bar, beat, MIDI note, length in beats); may be empty.
+    struct Tone {
+        int bar;
+        float beat;
+        float midi;
+        float beats;
+    };
+    std::vector<Tone> melody = {};
+    float melodyAmp = 0;
 };
 
 AudioClip Music(std::string_view name, const Piece& piece, float volume) {
@@ -350,6 +364,21 @@ AudioClip Music(std::string_view name, const Piece& piece, float volume) {
             Play(b, n);
         }
     }
+    for (const Piece::Tone& tone : piece.melody) {
+        Note n;
+        n.start = bar * tone.bar + beat * tone.beat;
+        n.length = beat * tone.beats * 0.92f;
+        n.freq = MidiToHz(tone.midi);
+        n.amp = piece.melodyAmp;
+        n.attack = 0.025f;
+        n.decay = 0.9f;
+        n.release = 0.35f;
+        n.harmonics[0] = 0.18f;
+        n.harmonics[1] = 0.05f;
+        n.bellRatio = 3.0f;
+        n.bellAmp = 0.08f;
+        Play(b, n);
+    }
     Echo(b, beat * 0.75f, 0.28f, 0.35f);
     return Finish(name, b, 0.72f, volume, true);
 }
@@ -368,9 +397,17 @@ AudioClip MainBgm() {
             {0, 1, 2, 1, 0, 2, 1, 2},
             12,
             0.07f,
-            0.10f,
+            0.08f,
             0.16f,
             0};
+    // The tune ends on the fifth so the loop leads back into its first bar.
+    p.melody = {{0, 0, 76, 1.5f},    {0, 1.5f, 74, 0.5f}, {0, 2, 72, 1},    {0, 3, 76, 1},
+                {1, 0, 81, 2},       {1, 2, 79, 1},       {1, 3, 76, 1},    {2, 0, 77, 1.5f},
+                {2, 1.5f, 76, 0.5f}, {2, 2, 74, 1},       {2, 3, 72, 1},    {3, 0, 74, 3},
+                {4, 0, 76, 1},       {4, 1, 79, 1},       {4, 2, 84, 2},    {5, 0, 84, 1},
+                {5, 1, 83, 1},       {5, 2, 81, 2},       {6, 0, 77, 1.5f}, {6, 1.5f, 76, 0.5f},
+                {6, 2, 74, 2},       {7, 0, 71, 1},       {7, 1, 74, 1},    {7, 2, 79, 2}};
+    p.melodyAmp = 0.13f;
     return Music("mainbgm", p, 0.55f);
 }
 
@@ -412,8 +449,14 @@ const std::vector<Entry>& Entries() {
         {"item_hint", ItemHint},
         {"popup_in", [] { return Swoosh("popup_in", 420, 900); }},
         {"popup_out", [] { return Swoosh("popup_out", 900, 420); }},
-        {"reward", [] { return Reward("reward", {83, 88}, 0.08f, 0.3f); }},
-        {"reward2", [] { return Reward("reward2", {88, 92, 95, 100}, 0.06f, 0.5f); }},
+        {"reward",
+         [] {
+             return Reward("reward", {83, 88}, 0.08f, 0.3f);
+         }},
+        {"reward2",
+         [] {
+             return Reward("reward2", {88, 92, 95, 100}, 0.06f, 0.5f);
+         }},
         {"button_down", [] { return ButtonClick("button_down", 900); }},
         {"button_up", [] { return ButtonClick("button_up", 1300); }},
     };

@@ -26,6 +26,8 @@ public:
 };
 
 // Line height of the game font at a pixel size.
-inline float LineHeight(float size) { return size * 1.17f; }
+inline float LineHeight(float size) {
+    return size * 1.17f;
+}
 
 }  // namespace media

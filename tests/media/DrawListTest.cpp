@@ -22,7 +22,9 @@ struct Fixture {
 };
 
 // Screen point (bottom-left origin) of a stored vertex, for a list of height h.
-Vec2 Up(const media::Vertex& v, float h) { return {v.position.x, h - v.position.y}; }
+Vec2 Up(const media::Vertex& v, float h) {
+    return {v.position.x, h - v.position.y};
+}
 
 }  // namespace
 

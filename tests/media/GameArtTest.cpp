@@ -32,20 +32,23 @@ Lab ToLab(media::Color c) {
     auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
-double DeltaE(Lab p, Lab q) { return std::sqrt(std::pow(p.l - q.l, 2) + std::pow(p.a - q.a, 2) + std::pow(p.b - q.b, 2)); }
+double DeltaE(Lab p, Lab q) {
+    return std::sqrt(std::pow(p.l - q.l, 2) + std::pow(p.a - q.a, 2) + std::pow(p.b - q.b, 2));
+}
 
 }  // namespace
 
 TEST(GameArt, EveryNameTheGameAsksForIsInTheAtlas) {
     std::vector<std::string> required;
     for (int i = 0; i < media::PieceColorCount; ++i) required.push_back("block_" + std::to_string(i));
-    for (const char* n : {"block_white", "gray_btn", "blue_btn", "yellow_btn", "indicate_on", "indicate_off",
-                          "hint_icon", "star", "lock", "check", "gift", "particle", "panel", "board_cell",
-                          "fix_cell"})
+    for (const char* n :
+         {"block_white", "gray_btn", "blue_btn", "yellow_btn", "indicate_on", "indicate_off", "hint_icon",
+          "star", "lock", "check", "gift", "particle", "panel", "board_cell", "fix_cell"})
         required.emplace_back(n);
     const media::Atlas& atlas = GameAtlas();
     for (const std::string& name : required) EXPECT_NE(atlas.Find(name), media::NoSprite) << name;
-    for (const std::string& name : media::GameSpriteNames()) EXPECT_NE(atlas.Find(name), media::NoSprite) << name;
+    for (const std::string& name : media::GameSpriteNames())
+        EXPECT_NE(atlas.Find(name), media::NoSprite) << name;
     EXPECT_EQ(atlas.Sprites().size(), media::GameSpriteNames().size());
     EXPECT_EQ(atlas.Find("block_18"), media::NoSprite);
     EXPECT_EQ(atlas.Get("nothing"), nullptr);
@@ -65,7 +68,8 @@ TEST(GameArt, SpritesHaveSaneSizesAndDoNotOverlapOnTheSheet) {
         EXPECT_LE(b.top + b.bottom, r.height) << sprites[i].name;
         for (size_t j = i + 1; j < sprites.size(); ++j) {
             const media::SpriteRect& o = sprites[j].rect;
-            bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y || o.y + o.height <= r.y;
+            bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
+                         o.y + o.height <= r.y;
             EXPECT_TRUE(apart) << sprites[i].name << " overlaps " << sprites[j].name;
         }
     }
@@ -78,7 +82,8 @@ TEST(GameArt, SpritesHaveSaneSizesAndDoNotOverlapOnTheSheet) {
 
 TEST(GameArt, HexCellsFillAFlatToppedHexagon) {
     // Flat-topped: as wide as the image, height sqrt(3)/2 of the width.
-    EXPECT_NEAR(static_cast<double>(media::HexSpriteHeight) / media::HexSpriteWidth, std::sqrt(3.0) / 2, 0.02);
+    EXPECT_NEAR(static_cast<double>(media::HexSpriteHeight) / media::HexSpriteWidth, std::sqrt(3.0) / 2,
+                0.02);
     const int w = media::HexSpriteWidth, h = media::HexSpriteHeight;
     for (const char* name : {"block_0", "block_9", "block_17", "block_white", "board_cell", "fix_cell"}) {
         media::Image img = SpriteImage(name);
@@ -122,13 +127,14 @@ TEST(GameArt, NeighbouringColourNumbersDifferInLightnessAndHue) {
     }
     for (int i = 0; i < media::PieceColorCount; ++i)
         for (int j = i + 1; j < media::PieceColorCount; ++j)
-            EXPECT_GE(DeltaE(ToLab(media::PieceColor(i)), ToLab(media::PieceColor(j))), 15) << i << " and " << j;
+            EXPECT_GE(DeltaE(ToLab(media::PieceColor(i)), ToLab(media::PieceColor(j))), 15)
+                << i << " and " << j;
     EXPECT_EQ(media::PieceColor(-1), media::PieceColor(18));
 }
 
 TEST(GameArt, MarksAreOpaqueInTheMiddleAndClearAtTheCorners) {
-    for (const char* name : {"star", "lock", "check", "gift", "hint_icon", "indicate_on", "gray_btn", "blue_btn",
-                             "yellow_btn", "panel", "particle"}) {
+    for (const char* name : {"star", "lock", "check", "gift", "hint_icon", "indicate_on", "gray_btn",
+                             "blue_btn", "yellow_btn", "panel", "particle"}) {
         media::Image img = SpriteImage(name);
         EXPECT_GT(img.At(img.Width() / 2, img.Height() / 2).a, 200) << name;
         EXPECT_EQ(img.At(0, 0).a, 0) << name;

@@ -40,12 +40,12 @@ TEST(RichText, ParsesColourTagsIntoRunsPerLine) {
         {"named colour and the log line's spacing",
          "<color=red> Not Found SpriteName : star</color>",
          {{{" Not Found SpriteName : star", Color(255, 0, 0)}}}},
-        {"alpha and quotes",
-         "<color=\"#11223380\">q</color>",
-         {{{"q", Color(0x11, 0x22, 0x33, 0x80)}}}},
+        {"alpha and quotes", "<color=\"#11223380\">q</color>", {{{"q", Color(0x11, 0x22, 0x33, 0x80)}}}},
         {"empty text and empty lines", "\n", {{}, {}}},
         {"same colour merges", "<color=#FFBB39>a</color><color=#FFBB39>b</color>", {{{"ab", kFake}}}},
-        {"UTF-8 passes through", "\xC3\xA9t\xC3\xA9 \xE2\x98\x85", {{{"\xC3\xA9t\xC3\xA9 \xE2\x98\x85", std::nullopt}}}},
+        {"UTF-8 passes through",
+         "\xC3\xA9t\xC3\xA9 \xE2\x98\x85",
+         {{{"\xC3\xA9t\xC3\xA9 \xE2\x98\x85", std::nullopt}}}},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseRichText(c.text), c.expected) << c.name;
 }

@@ -50,7 +50,8 @@ eng::SdlPlatform* SdlPlatformTest::platform = nullptr;
 media::Atlas* SdlPlatformTest::atlas = nullptr;
 
 bool Near(Color a, Color b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ int Step(const std::vector<int16_t>& s, size_t i) {
 }  // namespace
 
 TEST(Synth, EverySoundOfTheTableIsMadeWithSaneLengthAndVolume) {
-    const char* effects[] = {"block_click", "block_down", "block_wrong", "clear", "clearAfter", "item_hint",
-                             "popup_in",    "popup_out",  "reward",      "reward2"};
+    const char* effects[] = {"block_click", "block_down", "block_wrong", "clear",  "clearAfter",
+                             "item_hint",   "popup_in",   "popup_out",   "reward", "reward2"};
     for (const char* name : effects) {
         ASSERT_TRUE(Sounds().count(name)) << name;
         const media::AudioClip& c = Sounds().at(name);
@@ -97,4 +97,21 @@ TEST(Synth, UnknownNameGivesAnEmptyClipAndAWarning) {
     EXPECT_EQ(c.Seconds(), 0);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "no sound named \"no_such_sound\""));
     EXPECT_EQ(media::SynthesizeSound("clear").samples, Sounds().at("clear").samples);
+}
+
+TEST(Synth, WavBytesCarryTheSamplesAfterAStandardHeader) {
+    media::AudioClip c;
+    c.samples = {0, 1, -1, 32767, -32768};
+    std::vector<uint8_t> wav = media::EncodeWav(c);
+    ASSERT_EQ(wav.size(), 44u + 10u);
+    EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 12), "WAVE");
+    EXPECT_EQ(std::string(wav.begin() + 36, wav.begin() + 40), "data");
+    // Sample rate at byte 24, little-endian.
+    EXPECT_EQ(wav[24] | wav[25] << 8 | wav[26] << 16, media::AudioSampleRate);
+    // -1 as the third sample, then the two extremes.
+    EXPECT_EQ(wav[48], 0xFF);
+    EXPECT_EQ(wav[49], 0xFF);
+    EXPECT_EQ(wav[50] | wav[51] << 8, 32767);
+    EXPECT_EQ(wav[52] | wav[53] << 8, 0x8000);
 }

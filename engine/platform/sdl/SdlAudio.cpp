@@ -22,7 +22,9 @@ constexpr int kMaxChannels = 64;
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-double Seconds() { return SDL_GetTicks64() / 1000.0; }
+double Seconds() {
+    return SDL_GetTicks64() / 1000.0;
+}
 }  // namespace
 
 SdlAudio::SdlAudio() {
@@ -69,7 +71,8 @@ Mix_Chunk* SdlAudio::Chunk(const media::AudioClip& clip) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, _deviceFormat,
                           static_cast<Uint8>(_deviceChannels), _deviceRate) < 0) {
-        Log::Warning("Audio: clip \"" + clip.name + "\" cannot be converted for the device: " + SDL_GetError());
+        Log::Warning("Audio: clip \"" + clip.name +
+                     "\" cannot be converted for the device: " + SDL_GetError());
         _chunks.emplace(clip.samples.data(), std::move(converted));
         return nullptr;
     }
@@ -79,7 +82,8 @@ Mix_Chunk* SdlAudio::Chunk(const media::AudioClip& clip) {
     cvt.buf = converted->bytes.data();
     cvt.len = static_cast<int>(inBytes);
     if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("Audio: clip \"" + clip.name + "\" cannot be converted for the device: " + SDL_GetError());
+        Log::Warning("Audio: clip \"" + clip.name +
+                     "\" cannot be converted for the device: " + SDL_GetError());
         _chunks.emplace(clip.samples.data(), std::move(converted));
         return nullptr;
     }

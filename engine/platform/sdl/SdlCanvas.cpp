@@ -34,19 +34,21 @@ void AppendBytes(std::string& key, const T& value) {
 }
 
 uint32_t PackTint(media::Color c) {
-    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+           static_cast<uint32_t>(c.b) << 8 | c.a;
 }
 
 // Bilinear sample of a sprite rectangle, clamped to it so neighbours never bleed in; adds the
 // premultiplied colour and the alpha to acc.
-void SampleSprite(const media::Image& sheet, int rx, int ry, int rw, int rh, float sx, float sy, float acc[4]) {
+void SampleSprite(const media::Image& sheet, int rx, int ry, int rw, int rh, float sx, float sy,
+                  float acc[4]) {
     sx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(rw - 1));
     sy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(rh - 1));
     int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
     int x1 = std::min(x0 + 1, rw - 1), y1 = std::min(y0 + 1, rh - 1);
     float ax = sx - x0, ay = sy - y0;
-    const media::Color c[4] = {sheet.At(rx + x0, ry + y0), sheet.At(rx + x1, ry + y0), sheet.At(rx + x0, ry + y1),
-                               sheet.At(rx + x1, ry + y1)};
+    const media::Color c[4] = {sheet.At(rx + x0, ry + y0), sheet.At(rx + x1, ry + y0),
+                               sheet.At(rx + x0, ry + y1), sheet.At(rx + x1, ry + y1)};
     const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
     for (int i = 0; i < 4; ++i) {
         float a = c[i].a * w[i];
@@ -104,7 +106,8 @@ inline __m128i SpreadAlpha(__m128i px16) {
 void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), fade = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255),
+                  fade = _mm_set1_epi16(static_cast<short>(alpha));
     const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
@@ -139,7 +142,8 @@ void SdlCanvas::Pixels::FindSpans() {
             }
             bool opaque = a == 255;
             int start = x;
-            while (x < width && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque && x - start < 65535) ++x;
+            while (x < width && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque && x - start < 65535)
+                ++x;
             spans.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), opaque});
         }
     }
@@ -341,7 +345,8 @@ void SdlCanvas::Blit(const Pixels& src, int x, int y, uint8_t alpha) {
     }
 }
 
-void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd, SDL_Texture* sheet) {
+void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd,
+                                SDL_Texture* sheet) {
     const media::Vertex* v = list.Vertices().data();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(v);
     const int vertexCount = static_cast<int>(list.Vertices().size());
@@ -370,8 +375,8 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         const media::Vertex& ur = v[b + 2];
         const media::Vertex& ul = v[b + 3];
         const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
-        const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y && ul.uv.y == ur.uv.y &&
-                            ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
+        const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
+                            ul.uv.y == ur.uv.y && ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
         const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
         const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
         const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
@@ -432,11 +437,13 @@ void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
             // Straight RGBA bytes to premultiplied ARGB words.
             cached->pixels = {std::vector<uint32_t>(static_cast<size_t>(w) * h), w, h, {}, {}};
             for (int row = 0; row < h; ++row) {
-                const auto* p = static_cast<const uint8_t*>(cached->surface->pixels) + row * cached->surface->pitch;
+                const auto* p =
+                    static_cast<const uint8_t*>(cached->surface->pixels) + row * cached->surface->pitch;
                 for (int col = 0; col < w; ++col, p += 4) {
                     uint32_t a = p[3];
                     auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
-                    cached->pixels.data[static_cast<size_t>(row) * w + col] = a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]);
+                    cached->pixels.data[static_cast<size_t>(row) * w + col] =
+                        a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]);
                 }
             }
             cached->pixels.FindSpans();
@@ -468,8 +475,10 @@ void SdlCanvas::DropStale() {
     }
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         uint64_t age = _frame - it->second.lastFrame;
-        if (age > kKeepFrames || (spritesFull && age > 0)) it = _sprites.erase(it);
-        else ++it;
+        if (age > kKeepFrames || (spritesFull && age > 0))
+            it = _sprites.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -485,7 +494,8 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
 
     const media::Color clear = list.ClearColor();
     if (direct) {
-        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(clear.r) << 16 | static_cast<uint32_t>(clear.g) << 8 | clear.b;
+        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(clear.r) << 16 |
+                              static_cast<uint32_t>(clear.g) << 8 | clear.b;
         for (int row = 0; row < height; ++row)
             std::fill_n(_direct.pixels + static_cast<size_t>(y + row) * _direct.pitch + x, width, fill);
     } else {
@@ -518,7 +528,8 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
                 if (!clippedAway) DrawTextCommand(list.Texts()[static_cast<size_t>(cmd.first)], direct);
                 break;
             case media::DrawKind::Clip: {
-                const media::ClipRect* c = cmd.first < 0 ? nullptr : &list.Clips()[static_cast<size_t>(cmd.first)];
+                const media::ClipRect* c =
+                    cmd.first < 0 ? nullptr : &list.Clips()[static_cast<size_t>(cmd.first)];
                 clippedAway = c != nullptr && (c->width <= 0 || c->height <= 0);
                 if (c == nullptr) {
                     SDL_RenderSetClipRect(_renderer, nullptr);

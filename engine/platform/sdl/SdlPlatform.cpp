@@ -29,10 +29,14 @@ private:
 
 int ButtonIndex(uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 }  // namespace
@@ -62,8 +66,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& optio
 bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     _options = options;
     if (_options.width <= 0 || _options.height <= 0) {
-        Log::Warning("Window: size " + std::to_string(_options.width) + " x " + std::to_string(_options.height) +
-                     " is not usable, 540 x 960 is used");
+        Log::Warning("Window: size " + std::to_string(_options.width) + " x " +
+                     std::to_string(_options.height) + " is not usable, 540 x 960 is used");
         _options.width = 540;
         _options.height = 960;
     }
@@ -93,7 +97,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_options.fullscreen && !_options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    _window =
+        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (_window == nullptr) {
         Log::Error(std::string("Window: could not be created: ") + SDL_GetError());
         return false;
@@ -105,7 +110,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         _renderer = SDL_CreateRenderer(_window, -1, rflags);
         if (_renderer == nullptr)
-            Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() + "), software is used");
+            Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                         "), software is used");
     }
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) {
@@ -173,29 +179,41 @@ void SdlPlatform::PollInput(PlatformInput& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-            case SDL_QUIT: out.quitRequested = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: out.focusLost = true; break;
-            case SDL_APP_DIDENTERFOREGROUND: out.focusGained = true; break;
+            case SDL_QUIT:
+                out.quitRequested = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.focusLost = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.focusGained = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateOutputSize();
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat != 0) break;
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) out.backWentDown = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    out.backWentDown = true;
                 if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!_fullscreen);
                 break;
-            case SDL_MOUSEMOTION: ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), _mouseX, _mouseY); break;
+            case SDL_MOUSEMOTION:
+                ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), _mouseX, _mouseY);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), _mouseX, _mouseY);
                 int b = ButtonIndex(e.button.button);
                 if (b < 0) break;
                 bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                if (down) out.mouseWentDown[b] = true;
-                else out.mouseWentUp[b] = true;
+                if (down)
+                    out.mouseWentDown[b] = true;
+                else
+                    out.mouseWentUp[b] = true;
                 _mouseHeld[b] = down;
                 break;
             }
@@ -205,13 +223,17 @@ void SdlPlatform::PollInput(PlatformInput& out) {
                 TouchPoint& t = _touches[static_cast<int64_t>(e.tfinger.fingerId)];
                 t.id = static_cast<int64_t>(e.tfinger.fingerId);
                 ToScreen(e.tfinger.x * _windowWidth, e.tfinger.y * _windowHeight, t.x, t.y);
-                if (e.type == SDL_FINGERDOWN) t.phase = TouchPoint::Phase::Began;
-                else if (e.type == SDL_FINGERUP) t.phase = TouchPoint::Phase::Ended;
+                if (e.type == SDL_FINGERDOWN)
+                    t.phase = TouchPoint::Phase::Began;
+                else if (e.type == SDL_FINGERUP)
+                    t.phase = TouchPoint::Phase::Ended;
                 // A touch that began this frame stays Began even when it also moved.
-                else if (t.phase != TouchPoint::Phase::Began) t.phase = TouchPoint::Phase::Moved;
+                else if (t.phase != TouchPoint::Phase::Began)
+                    t.phase = TouchPoint::Phase::Moved;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     out.mouseX = _mouseX;
@@ -252,7 +274,8 @@ void SdlPlatform::Present(const media::DrawList& frame) {
     DrawFrame(frame);
     if (!_screenshotPath.empty()) {
         media::Image shot = ReadViewport();
-        if (!shot.Empty() && SavePng(shot, _screenshotPath)) Log::Info("Screenshot saved to " + _screenshotPath);
+        if (!shot.Empty() && SavePng(shot, _screenshotPath))
+            Log::Info("Screenshot saved to " + _screenshotPath);
         _screenshotPath.clear();
     }
     SDL_RenderPresent(_renderer);
@@ -263,7 +286,9 @@ media::Image SdlPlatform::Render(const media::DrawList& frame) {
     return ReadViewport();
 }
 
-void SdlPlatform::RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+void SdlPlatform::RequestScreenshot(std::string path) {
+    _screenshotPath = std::move(path);
+}
 
 bool SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
     if (image.Empty()) {
@@ -271,9 +296,9 @@ bool SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
         return false;
     }
     // The surface only borrows the pixels; the image outlives it.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<media::Color*>(image.Data()),
-                                                              image.Width(), image.Height(), 32,
-                                                              image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<media::Color*>(image.Data()), image.Width(),
+                                           image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Log::Error(std::string("Screenshot: ") + SDL_GetError());
         return false;
@@ -312,19 +337,26 @@ void SdlPlatform::WaitUntil(double realTime) {
         double left = realTime - RealTime();
         if (left <= 0) return;
         // Sleep in whole milliseconds, the last one is waited out in short steps.
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-        else SDL_Delay(0);
+        if (left > 0.002)
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        else
+            SDL_Delay(0);
     }
 }
 
-const media::TextMetrics& SdlPlatform::Text() const { return *_text; }
+const media::TextMetrics& SdlPlatform::Text() const {
+    return *_text;
+}
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (_options.headless) return;
-    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) _fullscreen = fullscreen;
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        _fullscreen = fullscreen;
     UpdateOutputSize();
 }
 
-CanvasStats SdlPlatform::Stats() const { return _canvas->Stats(); }
+CanvasStats SdlPlatform::Stats() const {
+    return _canvas->Stats();
+}
 
 }  // namespace eng

@@ -14,7 +14,9 @@ namespace eng {
 namespace {
 constexpr int kMaxFontSize = 512;
 
-int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxFontSize); }
+int PixelSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, kMaxFontSize);
+}
 
 int TextWidth(TTF_Font* font, const std::string& text) {
     int w = 0, h = 0;

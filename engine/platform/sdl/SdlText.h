@@ -23,7 +23,8 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    // False when the fonts could not be opened (logged once); text is then measured by estimate and not drawn.
+    // False when the fonts could not be opened (logged once); text is then measured by estimate and not
+    // drawn.
     bool Ready() const { return _ready; }
     media::TextSize Measure(std::string_view text, const media::TextStyle& style) const override;
     // A new surface (the caller frees it) holding the text block in straight-alpha RGBA, or null when

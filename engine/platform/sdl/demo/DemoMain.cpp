@@ -1,10 +1,13 @@
 // zellora-demo: shows the start-up atlas, rich text and sounds through the SDL backend.
 //   zellora-demo                          a window; click to hear a piece, Escape quits
 //   zellora-demo --headless --screenshot out.png [--size 720x1280]
+//   zellora-demo --atlas sheet.png        writes the sprite sheet and exits
+//   zellora-demo --wav DIR                writes every sound as DIR/<name>.wav and exits
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -61,8 +64,10 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
     Background(dl, static_cast<float>(width), static_cast<float>(height));
 
     dl.Text("Zellora", P(270, 905), Style(60 * k, Color::White(), true));
-    dl.Text("<color=#FFD84A>Hex</color> puzzles, <color=#7ED3FF>drawn by code</color> \xE2\x80\x94 \xC3\xA9t\xC3\xA9",
-            P(270, 855), Style(22 * k, Color::Hex(0xC9D3F5)));
+    dl.Text(
+        "<color=#FFD84A>Hex</color> puzzles, <color=#7ED3FF>drawn by code</color> \xE2\x80\x94 "
+        "\xC3\xA9t\xC3\xA9",
+        P(270, 855), Style(22 * k, Color::Hex(0xC9D3F5)));
 
     // A small board: empty cells, fixed cells and a few pieces, flat-topped, odd columns half a row up.
     const float cw = 62 * k, ch = cw * media::HexSpriteHeight / media::HexSpriteWidth;
@@ -91,8 +96,9 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
     }
     // Its home in the tray: the dark silhouette a tinted "block_white" makes.
     for (int i = 0; i < 3; ++i)
-        Sprite(dl, atlas, "block_white", {P(415, 620).x + i * 0.75f * cw, P(415, 620).y + (i == 1 ? ch / 2 : 0)}, cw,
-               ch, Color(58, 65, 104));
+        Sprite(dl, atlas, "block_white",
+               {P(415, 620).x + i * 0.75f * cw, P(415, 620).y + (i == 1 ? ch / 2 : 0)}, cw, ch,
+               Color(58, 65, 104));
 
     // All eighteen piece colours with their numbers.
     for (int i = 0; i < media::PieceColorCount; ++i) {
@@ -117,7 +123,7 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
     // Marks and icons.
     const char* marks[] = {"hint_icon", "star", "star_empty", "lock", "check", "gift", "particle"};
     for (int i = 0; i < 7; ++i) Sprite(dl, atlas, marks[i], P(60 + i * 70.0f, 255), 52 * k);
-    const char* icons[] = {"icon_pause", "icon_back", "icon_close", "icon_play", "icon_home",
+    const char* icons[] = {"icon_pause",  "icon_back",  "icon_close", "icon_play", "icon_home",
                            "icon_replay", "icon_video", "icon_music", "icon_sound"};
     for (int i = 0; i < 9; ++i) {
         Vec2 at = P(46 + i * 56.0f, 190);
@@ -131,7 +137,8 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
             Style(30 * k, Color::Hex(0x3A4168), true));
     media::TextStyle small = Style(20 * k, Color::Hex(0x6A7394));
     small.wrapWidth = 400 * k;
-    dl.Text("Tap a level to play. <color=#F24C5A>Hints</color> show where one piece belongs.", P(270, 76), small);
+    dl.Text("Tap a level to play. <color=#F24C5A>Hints</color> show where one piece belongs.", P(270, 76),
+            small);
     for (int i = 0; i < 3; ++i)
         Sprite(dl, atlas, i == 0 ? "indicate_on" : "indicate_off", P(240 + i * 30.0f, 36), 16 * k, 0,
                Color::Hex(0x4B5BA6, i == 0 ? 255 : 128));
@@ -142,6 +149,8 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
 int main(int argc, char** argv) {
     eng::SdlPlatformOptions options;
     std::string screenshot;
+    std::string atlasPath;
+    std::string wavDir;
     int frames = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -149,6 +158,10 @@ int main(int argc, char** argv) {
             options.headless = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (arg == "--wav" && i + 1 < argc) {
+            wavDir = argv[++i];
+        } else if (arg == "--atlas" && i + 1 < argc) {
+            atlasPath = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
         } else if (arg == "--size" && i + 1 < argc) {
@@ -158,10 +171,27 @@ int main(int argc, char** argv) {
             }
         } else {
             std::fprintf(stderr,
-                         "usage: zellora-demo [--headless] [--screenshot FILE] [--frames N] [--size WxH]\n");
+                         "usage: zellora-demo [--headless] [--screenshot FILE] [--frames N] [--size WxH] "
+                         "[--atlas FILE] [--wav DIR]\n");
             return 2;
         }
     }
+    if (!wavDir.empty()) {
+        for (const media::AudioClip& clip : media::SynthesizeGameSounds()) {
+            std::vector<uint8_t> bytes = media::EncodeWav(clip);
+            std::string path = wavDir + "/" + clip.name + ".wav";
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            if (!out) {
+                std::fprintf(stderr, "zellora-demo: could not write %s\n", path.c_str());
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (!atlasPath.empty())
+        return eng::SdlPlatform::SavePng(media::BuildGameAtlas().Sheet(), atlasPath) ? 0 : 1;
     if (options.headless && frames < 0) frames = 1;
     auto platform = eng::SdlPlatform::Create(options);
     if (!platform) return 1;
