@@ -62,134 +62,133 @@ Offsets CanonicalShape(const ByteArray& cells, int32_t width, bool turns) {
     return best;
 }
 
-// Dancing links over the board cells (primary columns) and the piece shapes (secondary columns
-// with a multiplicity: a shape's rows leave the matrix once all its copies are used).
-class Links {
+// Boards of up to 256 cells as bit sets of W words.
+template <int W>
+struct Mask {
+    uint64_t w[W] = {};
+    void Set(int i) { w[i >> 6] |= uint64_t{1} << (i & 63); }
+    bool Disjoint(const Mask& o) const {
+        for (int i = 0; i < W; ++i)
+            if (w[i] & o.w[i]) return false;
+        return true;
+    }
+    void Add(const Mask& o) {
+        for (int i = 0; i < W; ++i) w[i] |= o.w[i];
+    }
+    void Remove(const Mask& o) {
+        for (int i = 0; i < W; ++i) w[i] &= ~o.w[i];
+    }
+    // The lowest clear bit below `cells`, or -1 when every cell is set.
+    int FirstFree(int cells) const {
+        for (int i = 0; i < W; ++i) {
+            uint64_t free = ~w[i];
+            if (free) {
+                int bit = i * 64 + __builtin_ctzll(free);
+                return bit < cells ? bit : -1;
+            }
+        }
+        return -1;
+    }
+};
+
+// Fills the lowest free cell first: in a good cell order it is always the most boxed-in one, and
+// each placement is listed under its own lowest cell, so no tiling is found twice.
+template <int W>
+class Search {
 public:
-    Links(int cells, int types) : _cells(cells) {
-        int headers = cells + types;
-        _root = headers;
-        int n = headers + 1;
-        L.resize(n);
-        R.resize(n);
-        U.resize(n);
-        D.resize(n);
-        col.resize(n);
-        row.resize(n, -1);
-        size.assign(headers, 0);
-        for (int i = 0; i < n; ++i) {
-            U[i] = D[i] = i;
-            col[i] = i;
-            L[i] = R[i] = i;
-        }
-        // Only the cell columns are in the header ring; the search picks among them.
-        int prev = _root;
-        for (int c = 0; c < cells; ++c) {
-            R[prev] = c;
-            L[c] = prev;
-            prev = c;
-        }
-        R[prev] = _root;
-        L[_root] = prev;
+    Search(int cells, std::vector<int> copies, bool requireAll, int64_t limit, SolveResult& result)
+        : _cells(cells), _remaining(std::move(copies)), _requireAll(requireAll), _limit(limit), _result(result),
+          _pending(cells) {
+        // Bits past the board count as filled.
+        for (int i = cells; i < W * 64; ++i) _filled.Set(i);
     }
 
-    void AddRow(int type, const std::vector<int>& cellIds) {
-        int rowId = static_cast<int>(rowType.size());
-        rowType.push_back(type);
-        int first = -1;
-        auto addNode = [&](int c) {
-            int n = static_cast<int>(L.size());
-            L.push_back(n);
-            R.push_back(n);
-            U.push_back(U[c]);
-            D.push_back(c);
-            D[U[c]] = n;
-            U[c] = n;
-            col.push_back(c);
-            row.push_back(rowId);
-            ++size[c];
-            if (first < 0) {
-                first = n;
-            } else {
-                L[n] = L[first];
-                R[n] = first;
-                R[L[first]] = n;
-                L[first] = n;
-            }
-        };
-        for (int c : cellIds) addNode(c);
-        addNode(_cells + type);
+    void Add(int type, const std::vector<int>& ids) {
+        Mask<W> mask;
+        for (int id : ids) mask.Set(id);
+        _pending[ids.front()].push_back({type, mask});
     }
 
-    void Cover(int c) {
-        R[L[c]] = R[c];
-        L[R[c]] = L[c];
-        for (int i = D[c]; i != c; i = D[i]) {
-            for (int j = R[i]; j != i; j = R[j]) {
-                U[D[j]] = U[j];
-                D[U[j]] = D[j];
-                --size[col[j]];
-            }
+    void Run() {
+        // One flat run of placements per cell keeps the inner loop in one block of memory.
+        _start.assign(_cells + 1, 0);
+        for (int c = 0; c < _cells; ++c) {
+            auto& list = _pending[c];
+            std::stable_sort(list.begin(), list.end(),
+                             [](const Entry& a, const Entry& b) { return a.type < b.type; });
+            _start[c] = static_cast<int>(_entries.size());
+            _entries.insert(_entries.end(), list.begin(), list.end());
         }
+        _start[_cells] = static_cast<int>(_entries.size());
+        _pending.clear();
+        Step();
+        _result.solutions = _solutions;
+        _result.nodes = _nodes;
+        _result.capped = _capped;
     }
-
-    void Uncover(int c) {
-        for (int i = U[c]; i != c; i = U[i]) {
-            for (int j = L[i]; j != i; j = L[j]) {
-                ++size[col[j]];
-                U[D[j]] = j;
-                D[U[j]] = j;
-            }
-        }
-        R[L[c]] = c;
-        L[R[c]] = c;
-    }
-
-    void Search(std::vector<int>& remaining, SolveResult& result, int64_t limit) {
-        if (R[_root] == _root) {
-            // Without decoys every piece must be on the board, not just every cell covered.
-            if (requireAll)
-                for (int left : remaining)
-                    if (left != 0) return;
-            ++result.solutions;
-            if (result.solutions >= limit) result.capped = true;
-            return;
-        }
-        // The cell with the fewest placements left keeps the tree narrow.
-        int best = -1;
-        int bestSize = 1 << 30;
-        for (int c = R[_root]; c != _root; c = R[c]) {
-            if (size[c] < bestSize) {
-                bestSize = size[c];
-                best = c;
-                if (bestSize <= 1) break;
-            }
-        }
-        if (bestSize == 0) return;
-        Cover(best);
-        for (int r = D[best]; r != best && !result.capped; r = D[r]) {
-            ++result.nodes;
-            for (int j = R[r]; j != r; j = R[j])
-                if (col[j] < _cells) Cover(col[j]);
-            int type = rowType[row[r]];
-            bool used = --remaining[type] == 0;
-            if (used) Cover(_cells + type);
-            Search(remaining, result, limit);
-            if (used) Uncover(_cells + type);
-            ++remaining[type];
-            for (int j = L[r]; j != r; j = L[j])
-                if (col[j] < _cells) Uncover(col[j]);
-        }
-        Uncover(best);
-    }
-
-    bool requireAll = true;
 
 private:
+    struct Entry {
+        int type;
+        Mask<W> mask;
+    };
+
+    void Step() {
+        int cell = _filled.FirstFree(_cells);
+        if (cell < 0) {
+            // Without decoys every piece must be on the board, not just every cell covered.
+            if (_requireAll)
+                for (int left : _remaining)
+                    if (left != 0) return;
+            if (++_solutions >= _limit) _capped = true;
+            return;
+        }
+        const Entry* end = _entries.data() + _start[cell + 1];
+        for (const Entry* e = _entries.data() + _start[cell]; e != end; ++e) {
+            if (_remaining[e->type] == 0 || !e->mask.Disjoint(_filled)) continue;
+            ++_nodes;
+            --_remaining[e->type];
+            _filled.Add(e->mask);
+            Step();
+            _filled.Remove(e->mask);
+            ++_remaining[e->type];
+            if (_capped) return;
+        }
+    }
+
     int _cells;
-    int _root;
-    std::vector<int> L, R, U, D, col, row, size, rowType;
+    std::vector<int> _remaining;
+    bool _requireAll;
+    int64_t _limit;
+    SolveResult& _result;
+    std::vector<std::vector<Entry>> _pending;
+    std::vector<Entry> _entries;
+    std::vector<int> _start;
+    Mask<W> _filled;
+    int64_t _solutions = 0;
+    int64_t _nodes = 0;
+    bool _capped = false;
 };
+
+struct PlacementList {
+    int type;
+    std::vector<int> ids;
+};
+
+struct SearchInput {
+    int cells = 0;
+    std::vector<int> copies;
+    std::vector<PlacementList> placements;
+    bool requireAll = true;
+};
+
+template <int W>
+void RunSearch(const SearchInput& in, int64_t limit, SolveResult& result) {
+    Search<W> search(in.cells, in.copies, in.requireAll, limit, result);
+    const auto& placements = in.placements;
+    for (const auto& p : placements) search.Add(p.type, p.ids);
+    search.Run();
+}
 
 }  // namespace
 
@@ -224,11 +223,21 @@ SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
     }
 
     // The board is what the solution pieces cover; fixed cells are never part of it.
+    std::vector<bool> onBoard(cellCount, false);
+    for (int32_t i = 0; i < solutionCount; ++i)
+        for (uint8_t c : level.blocks[i]) onBoard[c] = true;
+    // Cells are numbered across the short side first, so the lowest free cell stays in a corner of
+    // the unfilled part.
     std::vector<int> cellId(cellCount, -1);
     int cells = 0;
-    for (int32_t i = 0; i < solutionCount; ++i)
-        for (uint8_t c : level.blocks[i])
-            if (cellId[c] < 0) cellId[c] = cells++;
+    bool columnsFirst = w >= h;
+    for (int32_t outer = 0; outer < (columnsFirst ? w : h); ++outer) {
+        for (int32_t inner = 0; inner < (columnsFirst ? h : w); ++inner) {
+            int32_t x = columnsFirst ? outer : inner;
+            int32_t y = columnsFirst ? inner : outer;
+            if (onBoard[x + y * w]) cellId[x + y * w] = cells++;
+        }
+    }
 
     std::map<Offsets, int> typeOf;
     std::vector<int> pieceType(level.blocks.size());
@@ -244,7 +253,7 @@ SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
         ++copies[it->second];
     }
 
-    Links links(cells, static_cast<int>(copies.size()));
+    std::vector<PlacementList> placements;
     std::vector<bool> typeDone(copies.size(), false);
     for (size_t i = 0; i < level.blocks.size(); ++i) {
         int type = pieceType[i];
@@ -271,14 +280,24 @@ SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
                 if (!fits) continue;
                 std::sort(ids.begin(), ids.end());
                 if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) continue;
-                if (seen.insert(ids).second) links.AddRow(type, ids);
+                if (seen.insert(ids).second) placements.push_back({type, ids});
             }
         }
     }
 
-    links.requireAll = !level.isFake;
-    std::vector<int> remaining = copies;
-    links.Search(remaining, result, limit);
+    SearchInput in;
+    in.cells = cells;
+    in.copies = copies;
+    in.placements = std::move(placements);
+    in.requireAll = !level.isFake;
+    if (cells <= 64)
+        RunSearch<1>(in, limit, result);
+    else if (cells <= 128)
+        RunSearch<2>(in, limit, result);
+    else if (cells <= 192)
+        RunSearch<3>(in, limit, result);
+    else
+        RunSearch<4>(in, limit, result);
     return result;
 }
 
