@@ -46,10 +46,6 @@ int PrimitiveSize(PrimitiveType type) {
     }
 }
 
-bool IsValuePrimitive(PrimitiveType type) {
-    return *PrimitiveTypeName(type) != '\0' && type != PrimitiveType::Null && type != PrimitiveType::String;
-}
-
 Value Value::Ref(uint32_t node) {
     Value v;
     v.kind = Kind::Ref;
@@ -123,14 +119,20 @@ uint32_t Graph::AddBytes(const std::vector<uint8_t>& bytes) {
                              static_cast<int32_t>(bytes.size()));
 }
 
-uint32_t Graph::AddPrimitiveArray(PrimitiveType type, std::string data, int32_t count) {
+uint32_t Graph::ArrayType(const ArrayInfo& info) {
+    for (size_t i = 0; i < arrays.size(); ++i) {
+        if (arrays[i] == info) return static_cast<uint32_t>(i);
+    }
+    arrays.push_back(info);
+    return static_cast<uint32_t>(arrays.size() - 1);
+}
+
+uint32_t Graph::AddPrimitiveArray(PrimitiveType type, std::string data, int32_t) {
     ArrayInfo a;
-    a.lengths = {count};
     a.element = MemberType::Primitive(type);
-    arrays.push_back(std::move(a));
     Node n;
     n.kind = NodeKind::PrimitiveArray;
-    n.info = static_cast<uint32_t>(arrays.size() - 1);
+    n.info = ArrayType(a);
     n.data = std::move(data);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
@@ -138,18 +140,18 @@ uint32_t Graph::AddPrimitiveArray(PrimitiveType type, std::string data, int32_t 
 
 uint32_t Graph::AddArray(MemberType element, std::vector<Value> elements) {
     ArrayInfo a;
-    a.lengths = {static_cast<int32_t>(elements.size())};
     a.element = std::move(element);
-    arrays.push_back(std::move(a));
     Node n;
     n.kind = NodeKind::ObjectArray;
-    n.info = static_cast<uint32_t>(arrays.size() - 1);
+    n.info = ArrayType(a);
     n.values = std::move(elements);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
 }
 
-size_t Graph::PrimitiveCount(const Node& n) const {
+size_t Graph::Count(const Node& n) const {
+    if (n.kind == NodeKind::ObjectArray) return n.values.size();
+    if (n.kind != NodeKind::PrimitiveArray) return 0;
     PrimitiveType t = arrays[n.info].element.primitive;
     int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
     return size == 0 ? 0 : n.data.size() / static_cast<size_t>(size);

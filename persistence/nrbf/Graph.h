@@ -62,7 +62,10 @@ const char* PrimitiveTypeName(PrimitiveType type);
 // Bytes of one value in the stream; 0 for the variable-length Char and Decimal.
 int PrimitiveSize(PrimitiveType type);
 // True for the types a primitive member or array element can have (not Null, not String).
-bool IsValuePrimitive(PrimitiveType type);
+inline bool IsValuePrimitive(PrimitiveType type) {
+    auto t = static_cast<uint8_t>(type);
+    return t >= 1 && t <= 16 && t != 4;
+}
 
 // One member value or array element: null, a primitive, or a reference to a node.
 struct Value {
@@ -127,12 +130,18 @@ struct ClassInfo {
     int Find(std::string_view member) const;
 };
 
+// The type of an array, shared by all arrays of that type.
 struct ArrayInfo {
     ArrayKind kind = ArrayKind::Single;
-    std::vector<int32_t> lengths;
-    // Empty unless kind is one of the offset kinds.
-    std::vector<int32_t> lowerBounds;
     MemberType element;
+    // Only for more than one dimension: the length of each (the elements are stored flat). A
+    // one-dimension array's length is its element count.
+    std::vector<int32_t> lengths;
+    // Only for the offset kinds: one per dimension.
+    std::vector<int32_t> lowerBounds;
+
+    size_t Rank() const { return lengths.empty() ? 1 : lengths.size(); }
+    bool operator==(const ArrayInfo&) const = default;
 };
 
 enum class NodeKind : uint8_t { Object, String, PrimitiveArray, ObjectArray };
@@ -167,11 +176,13 @@ public:
     uint32_t AddPrimitiveArray(PrimitiveType type, std::string data, int32_t count);
     // A single-dimension array of references or nulls.
     uint32_t AddArray(MemberType element, std::vector<Value> elements);
+    // The index of an equal array type, added when there is none.
+    uint32_t ArrayType(const ArrayInfo& info);
 
     const ClassInfo& ClassOf(const Node& n) const { return classes[n.info]; }
     const ArrayInfo& ArrayOf(const Node& n) const { return arrays[n.info]; }
-    // Element count of a primitive array.
-    size_t PrimitiveCount(const Node& n) const;
+    // Element count of an array.
+    size_t Count(const Node& n) const;
     // "class Level (object id 5 at offset 1234)", "Byte array (object id 7 at offset 99)", ...
     std::string Describe(uint32_t node) const;
     // What a value is, for messages: "null", "Int32", "string", "class Level", ...

@@ -97,7 +97,7 @@ private:
         _open[n] = true;
         if (node.kind == NodeKind::PrimitiveArray) {
             PrimitiveType t = _g.ArrayOf(node).element.primitive;
-            size_t count = _g.PrimitiveCount(node);
+            size_t count = _g.Count(node);
             int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
             _out.push_back('[');
             for (size_t i = 0; i < count; ++i) {

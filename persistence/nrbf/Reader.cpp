@@ -1,5 +1,6 @@
 #include "persistence/nrbf/Reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -14,7 +15,10 @@ constexpr uint32_t kUnresolved = UINT32_MAX;
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> in, const ReadLimits& limits) : _in(in), _limits(limits) {}
+    Parser(std::span<const uint8_t> in, const ReadLimits& limits) : _in(in), _limits(limits) {
+        std::fill(&_simpleTypes[0][0][0], &_simpleTypes[0][0][0] + sizeof(_simpleTypes) / sizeof(uint32_t),
+                  kUnresolved);
+    }
 
     Graph Run() {
         if (_in.empty()) Fail(0, "empty stream");
@@ -24,6 +28,8 @@ public:
                         ", not the stream header");
         }
         _pos = 1;
+        // Every object record takes at least five bytes; reserving only claims address space.
+        _graph.nodes.reserve(_in.size() / 5 + 1);
         int32_t rootId = I32("root id");
         I32("header id");
         int32_t major = I32("major version");
@@ -76,15 +82,17 @@ private:
         uint32_t offset;
     };
 
-    [[noreturn]] void Fail(size_t offset, const std::string& message) const {
+    [[noreturn]] [[gnu::noinline]] void Fail(size_t offset, const std::string& message) const {
         throw FormatError("offset " + std::to_string(offset) + ": " + message);
     }
 
     void Need(size_t n, const char* what) const {
-        if (_in.size() - _pos < n) {
-            Fail(_pos, std::string("truncated stream: ") + what + " needs " + std::to_string(n) +
-                           " bytes, only " + std::to_string(_in.size() - _pos) + " remain");
-        }
+        if (_in.size() - _pos < n) [[unlikely]] Truncated(n, what);
+    }
+
+    [[noreturn]] [[gnu::noinline]] void Truncated(size_t n, const char* what) const {
+        Fail(_pos, std::string("truncated stream: ") + what + " needs " + std::to_string(n) + " bytes, only " +
+                       std::to_string(_in.size() - _pos) + " remain");
     }
 
     uint8_t U8(const char* what) {
@@ -385,6 +393,7 @@ private:
         if (depth > _limits.maxDepth) Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
         int32_t id = I32("object id");
         ArrayInfo info;
+        int64_t total = 1;
         if (type == kBinaryArray) {
             size_t at = _pos;
             uint8_t kind = U8("array kind");
@@ -398,13 +407,12 @@ private:
             if (rank < 1 || rank > 32 || (!rectangular && rank != 1)) {
                 Fail(at, "invalid array rank " + std::to_string(rank));
             }
-            int64_t total = 1;
             for (int32_t r = 0; r < rank; ++r) {
                 at = _pos;
                 int32_t length = Count("array length", 0);
                 total *= length;
                 CheckLength(total, at);
-                info.lengths.push_back(length);
+                if (rank > 1) info.lengths.push_back(length);
             }
             if (info.kind >= ArrayKind::SingleOffset) {
                 for (int32_t r = 0; r < rank; ++r) info.lowerBounds.push_back(I32("array lower bound"));
@@ -412,20 +420,16 @@ private:
             info.element = AdditionalInfo(BinaryTypeByte());
         } else {
             size_t at = _pos;
-            int32_t length = Count("array length", 0);
-            CheckLength(length, at);
-            info.lengths.push_back(length);
+            total = Count("array length", 0);
+            CheckLength(total, at);
             if (type == kArraySinglePrimitive) {
                 info.element = MemberType::Primitive(PrimitiveTypeByte("array element type"));
             } else {
                 info.element = type == kArraySingleString ? MemberType::String() : MemberType::Object();
             }
         }
-        int64_t total = 1;
-        for (int32_t l : info.lengths) total *= l;
         MemberType element = info.element;
-        _graph.arrays.push_back(std::move(info));
-        auto arrayIndex = static_cast<uint32_t>(_graph.arrays.size() - 1);
+        uint32_t arrayIndex = ArrayTypeIndex(std::move(info));
         if (element.binary == BinaryType::Primitive) {
             uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayIndex);
             _graph.nodes[node].data = PrimitiveElements(element.primitive, static_cast<size_t>(total), offset);
@@ -442,6 +446,37 @@ private:
         }
         _graph.nodes[node].values = std::move(values);
         return node;
+    }
+
+    // Arrays of one type share one ArrayInfo; multi-dimensional ones keep their own lengths.
+    uint32_t ArrayTypeIndex(ArrayInfo info) {
+        if (!info.lengths.empty()) {
+            _graph.arrays.push_back(std::move(info));
+            return static_cast<uint32_t>(_graph.arrays.size() - 1);
+        }
+        if (info.element.className.empty() && info.lowerBounds.empty()) {
+            uint32_t& slot = _simpleTypes[static_cast<size_t>(info.kind)][static_cast<size_t>(info.element.binary)]
+                                         [static_cast<size_t>(info.element.primitive)];
+            if (slot == kUnresolved) {
+                _graph.arrays.push_back(std::move(info));
+                slot = static_cast<uint32_t>(_graph.arrays.size() - 1);
+            }
+            return slot;
+        }
+        std::string key;
+        key.push_back(static_cast<char>(info.kind));
+        key.push_back(static_cast<char>(info.element.binary));
+        key.push_back(static_cast<char>(info.element.primitive));
+        key.append(reinterpret_cast<const char*>(&info.element.library), 4);
+        for (int32_t b : info.lowerBounds) key.append(reinterpret_cast<const char*>(&b), 4);
+        key.push_back('|');
+        key += info.element.className;
+        auto it = _arrayTypes.find(key);
+        if (it != _arrayTypes.end()) return it->second;
+        _graph.arrays.push_back(std::move(info));
+        auto index = static_cast<uint32_t>(_graph.arrays.size() - 1);
+        _arrayTypes.emplace(std::move(key), index);
+        return index;
     }
 
     std::string PrimitiveElements(PrimitiveType t, size_t count, size_t offset) {
@@ -538,6 +573,9 @@ private:
     std::unordered_map<int32_t, int32_t> _libraries;
     std::unordered_map<int32_t, uint32_t> _metadata;
     std::vector<Fixup> _fixups;
+    std::unordered_map<std::string, uint32_t> _arrayTypes;
+    // Array types without a class name, by kind, binary type and primitive type.
+    uint32_t _simpleTypes[6][8][19];
 };
 
 }  // namespace

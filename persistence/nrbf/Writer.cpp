@@ -216,14 +216,18 @@ private:
         const Node& node = _g.nodes[n];
         if (node.info >= _g.arrays.size()) throw FormatError("writer: an array without shape");
         const ArrayInfo& a = _g.arrays[node.info];
-        int64_t count = 1;
-        for (int32_t l : a.lengths) count *= l;
-        bool single = a.kind == ArrayKind::Single && a.lengths.size() == 1;
+        int64_t count = static_cast<int64_t>(_g.Count(node));
+        if (a.Rank() > 1) {
+            int64_t product = 1;
+            for (int32_t l : a.lengths) product *= l;
+            if (product != count) throw FormatError("writer: an array whose elements do not match its lengths");
+        }
+        bool single = a.kind == ArrayKind::Single && a.Rank() == 1;
         if (node.kind == NodeKind::PrimitiveArray) {
             PrimitiveType t = a.element.primitive;
             int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
-            if (size == 0 || node.data.size() != static_cast<size_t>(count) * static_cast<size_t>(size)) {
-                throw FormatError("writer: a primitive array whose data does not match its length");
+            if (size == 0 || node.data.size() % static_cast<size_t>(size) != 0) {
+                throw FormatError("writer: a primitive array of partial elements");
             }
             if (single) {
                 Byte(kArraySinglePrimitive);
@@ -231,7 +235,7 @@ private:
                 I32(static_cast<int32_t>(count));
                 Byte(static_cast<uint8_t>(t));
             } else {
-                BinaryArrayHeader(n, a);
+                BinaryArrayHeader(n, a, count);
             }
             if (t == PrimitiveType::Char) {
                 for (int64_t i = 0; i < count; ++i) {
@@ -244,9 +248,6 @@ private:
             }
             return;
         }
-        if (node.values.size() != static_cast<size_t>(count)) {
-            throw FormatError("writer: an array whose elements do not match its length");
-        }
         if (single && a.element.binary == BinaryType::Object) {
             Byte(kArraySingleObject);
             I32(_ids[n]);
@@ -256,7 +257,7 @@ private:
             I32(_ids[n]);
             I32(static_cast<int32_t>(count));
         } else {
-            BinaryArrayHeader(n, a);
+            BinaryArrayHeader(n, a, count);
         }
         for (size_t i = 0; i < node.values.size();) {
             if (!node.values[i].IsNull()) {
@@ -279,15 +280,19 @@ private:
         }
     }
 
-    void BinaryArrayHeader(uint32_t n, const ArrayInfo& a) {
+    void BinaryArrayHeader(uint32_t n, const ArrayInfo& a, int64_t count) {
         if (a.element.binary == BinaryType::Class) Library(a.element.library);
         Byte(kBinaryArray);
         I32(_ids[n]);
         Byte(static_cast<uint8_t>(a.kind));
-        I32(static_cast<int32_t>(a.lengths.size()));
-        for (int32_t l : a.lengths) I32(l);
+        I32(static_cast<int32_t>(a.Rank()));
+        if (a.Rank() == 1) {
+            I32(static_cast<int32_t>(count));
+        } else {
+            for (int32_t l : a.lengths) I32(l);
+        }
         if (a.kind >= ArrayKind::SingleOffset) {
-            for (size_t r = 0; r < a.lengths.size(); ++r) I32(r < a.lowerBounds.size() ? a.lowerBounds[r] : 0);
+            for (size_t r = 0; r < a.Rank(); ++r) I32(r < a.lowerBounds.size() ? a.lowerBounds[r] : 0);
         }
         Byte(static_cast<uint8_t>(a.element.binary));
         TypeInfo(a.element);
