@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "core/CatalogueStream.h"
 #include "editor/BoardText.h"
 #include "editor/EditGenerator.h"
 #include "editor/PackageText.h"
@@ -66,6 +67,29 @@ bool LooksLikeText(const std::string& bytes) {
 }
 
 }  // namespace
+
+CatalogueCodec CatalogueFileCodec() {
+    CatalogueCodec codec;
+    codec.decode = [](const std::vector<uint8_t>& bytes, PackageList& out, std::string& error) {
+        try {
+            out = ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size()));
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+    };
+    codec.encode = [](const PackageList& packages, std::vector<uint8_t>& bytes, std::string& error) {
+        try {
+            bytes = WriteCatalogue(packages);
+            return true;
+        } catch (const std::exception& e) {
+            error = e.what();
+            return false;
+        }
+    };
+    return codec;
+}
 
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The editor page's start values.

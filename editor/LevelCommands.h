@@ -17,6 +17,9 @@ struct CatalogueCodec {
     std::function<bool(const PackageList& packages, std::vector<uint8_t>& bytes, std::string& error)> encode;
 };
 
+// The catalogue resources' binary stream (the game's own catalogue reader and writer).
+CatalogueCodec CatalogueFileCodec();
+
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Sets a package's display name and description (the editor's info update).
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

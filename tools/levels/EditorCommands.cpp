@@ -7,8 +7,7 @@
 namespace zellora::tools {
 
 namespace {
-// Filled in once the binary catalogue mapping is linked in.
-CatalogueCodec Codec() { return CatalogueCodec{}; }
+CatalogueCodec Codec() { return CatalogueFileCodec(); }
 
 int Generate(const std::vector<std::string>& args) { return RunGenerate(args, std::cout, std::cerr); }
 int Info(const std::vector<std::string>& args) { return RunInfo(args, std::cout, std::cerr); }
