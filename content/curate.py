@@ -125,13 +125,21 @@ def main():
     seed = 1000
     for folder, key, name, desc, levels in packages:
         previous = 0
+        picks = []
         for args in levels:
             chosen = choose(args, seed, previous)
             previous = chosen[3]
+            picks.append((args, chosen))
+            seed += 100
+        # Levels of the same piece count and board area go in order of effort.
+        def rank(pick):
+            args, chosen = pick
+            value = dict(zip(args[::2], args[1::2]))
+            return (int(value["--pieces"]), int(value["--width"]) * int(value["--height"]), chosen[3])
+        for args, chosen in sorted(picks, key=rank):
             cmd = ['"$TOOL"', "generate", "--package", key, "--workdir", f'"$HERE/{folder}"', "--seed",
                    str(chosen[0])] + args
             lines.append(" ".join(cmd) + f"  # cells {chosen[1]}, solutions {chosen[2]}, effort {chosen[3]}")
-            seed += 100
         lines.append(" ".join(['"$TOOL"', "info", "--package", key, "--workdir", f'"$HERE/{folder}"', "--name",
                                shlex.quote(name), "--desc", shlex.quote(desc)]))
         print(key, file=sys.stderr)
