@@ -19,10 +19,10 @@ constexpr int32_t kRotateSpan = 3;
 // Both ends included.
 int32_t Draw(int32_t low, int32_t high) { return eng::Random::Range(low, high + 1); }
 
-std::vector<EditGenerator::Direction> AllDirections() {
-    using D = EditGenerator::Direction;
-    return {D::U, D::D, D::LU, D::LD, D::RU, D::RD};
-}
+using D = EditGenerator::Direction;
+constexpr D kOrder[6] = {D::U, D::D, D::LU, D::LD, D::RU, D::RD};
+
+std::vector<EditGenerator::Direction> AllDirections() { return {std::begin(kOrder), std::end(kOrder)}; }
 }  // namespace
 
 bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const {
@@ -203,7 +203,7 @@ void EditGenerator::InitBlockCountGroup() {
 }
 
 bool EditGenerator::GeneratorBoard() {
-    vacancyPermitCount = static_cast<int32_t>(VacancyGroup(board).size());
+    vacancyPermitCount = AnalyseRegions(board);
     size_t k = 0;
     for (int32_t tries = 0; tries < kPlacementTries && k < blockCountGroup.size(); ++tries) {
         if (GeneratorBlock(static_cast<int32_t>(k) + 1, blockCountGroup[k])) {
@@ -215,33 +215,39 @@ bool EditGenerator::GeneratorBoard() {
 }
 
 std::vector<std::vector<Point>> EditGenerator::VacancyGroup(const IntGrid& _copyBoard) {
-    std::vector<std::vector<bool>> visited(width, std::vector<bool>(height, false));
+    AnalyseRegions(_copyBoard);
+    return vacancyGroup;
+}
+
+int32_t EditGenerator::AnalyseRegions(const IntGrid& _copyBoard) {
+    // Runs after every grown cell, so it avoids allocating per cell.
+    std::vector<uint8_t> visited(static_cast<size_t>(width) * height, 0);
     std::vector<std::vector<Point>> regions;
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            if (_copyBoard[x][y] != 0 || visited[x][y]) continue;
+            if (_copyBoard[x][y] != 0 || visited[x * height + y]) continue;
             std::vector<Point> region{Point(x, y)};
-            visited[x][y] = true;
+            visited[x * height + y] = 1;
             for (size_t i = 0; i < region.size(); ++i) {
-                for (Direction d : AllDirections()) {
+                for (Direction d : kOrder) {
                     int32_t nx = 0, ny = 0;
                     if (!Neighbour(region[i].x, region[i].y, d, nx, ny)) continue;
-                    if (_copyBoard[nx][ny] != 0 || visited[nx][ny]) continue;
-                    visited[nx][ny] = true;
+                    if (_copyBoard[nx][ny] != 0 || visited[nx * height + ny]) continue;
+                    visited[nx * height + ny] = 1;
                     region.emplace_back(nx, ny);
                 }
             }
             regions.push_back(std::move(region));
         }
     }
-    vacancyGroup = regions;
-    return regions;
+    vacancyGroup = std::move(regions);
+    return static_cast<int32_t>(vacancyGroup.size());
 }
 
 Point EditGenerator::GetStartCellPoint(const IntGrid&) {
     // A rejected last piece may have filled its working copy completely; the board itself still
     // has the free cells then.
-    if (vacancyGroup.empty()) VacancyGroup(board);
+    if (vacancyGroup.empty()) AnalyseRegions(board);
     if (vacancyGroup.empty()) return Point(0, 0);
     size_t best = 0;
     for (size_t i = 1; i < vacancyGroup.size(); ++i)
@@ -263,7 +269,7 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
     if (copyBoard[start.x][start.y] != 0) return false;
     std::vector<Point> frontier{start};
     copyBoard[start.x][start.y] = blockIndex;
-    if (count == 1) return static_cast<int32_t>(VacancyGroup(copyBoard).size()) <= vacancyPermitCount;
+    if (count == 1) return AnalyseRegions(copyBoard) <= vacancyPermitCount;
 
     int32_t placed = 1;
     for (int32_t step = 0; step < kGrowthSteps;) {
@@ -280,7 +286,7 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
             break;
         }
         if (added) {
-            if (static_cast<int32_t>(VacancyGroup(copyBoard).size()) > vacancyPermitCount) return false;
+            if (AnalyseRegions(copyBoard) > vacancyPermitCount) return false;
             ++placed;
         } else {
             frontier.erase(frontier.begin() + p);

@@ -104,6 +104,8 @@ public:
 private:
     // Neighbour of (x, y) in the generator's direction table, or false when off the board.
     bool Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const;
+    // The region analysis into `vacancyGroup`; returns the number of regions.
+    int32_t AnalyseRegions(const IntGrid& grid);
     bool WritePackage(Package& package);
     bool CheckName(const std::string& name) const;
 };
