@@ -18,7 +18,7 @@ using nrbf::Value;
 
 class CatalogueReader {
 public:
-    explicit CatalogueReader(const Graph& g) : _g(g) {}
+    explicit CatalogueReader(const Graph& g) : _g(g), _packages(g.nodes.size()), _levels(g.nodes.size()) {}
 
     PackageList Run() {
         const nrbf::Node& root = _g.nodes[_g.root];
@@ -27,7 +27,7 @@ public:
         }
         ObjectView list(_g, _g.root, _g.ClassOf(root).name);
         int32_t size = list.GetInt32("_size");
-        const std::vector<Value>* items = nrbf::ElementsOf(_g, list.Get("_items"), list.Where("_items"));
+        const std::vector<Value>* items = nrbf::ElementsOf(_g, list.Get("_items"), list.At("_items"));
         size_t count = items == nullptr ? 0 : items->size();
         if (size < 0 || static_cast<size_t>(size) > count) {
             throw FormatError(list.Where("_size") + ": " + std::to_string(size) + " packages but " +
@@ -36,13 +36,13 @@ public:
         PackageList out;
         out.reserve(static_cast<size_t>(size));
         for (int32_t i = 0; i < size; ++i) {
-            out.push_back(PackageOf((*items)[static_cast<size_t>(i)], "_items[" + std::to_string(i) + "]"));
+            out.push_back(PackageOf((*items)[static_cast<size_t>(i)], nrbf::Place{nullptr, 0, {}, i, "_items"}));
         }
         return out;
     }
 
 private:
-    std::shared_ptr<Package> PackageOf(const Value& v, const std::string& where) {
+    std::shared_ptr<Package> PackageOf(const Value& v, const nrbf::Place& where) {
         ObjectView o = ObjectView::Of(_g, v, "Package", where);
         auto& memo = _packages[o.Node()];
         if (memo) return memo;
@@ -51,31 +51,31 @@ private:
         p->name = o.GetString("name").value_or("");
         p->desc = o.GetString("desc").value_or("");
         p->isDaily = o.GetBool("isDaily");
-        if (const auto* levels = nrbf::ElementsOf(_g, o.Get("levels"), o.Where("levels"))) {
+        if (const auto* levels = nrbf::ElementsOf(_g, o.Get("levels"), o.At("levels"))) {
             p->levels.reserve(levels->size());
             for (size_t i = 0; i < levels->size(); ++i) {
-                p->levels.push_back(LevelOf((*levels)[i], o.Where("levels") + "[" + std::to_string(i) + "]"));
+                p->levels.push_back(LevelOf((*levels)[i], o.At("levels").At(static_cast<int64_t>(i))));
             }
         }
         const Value& record = o.Get("realRecord");
-        if (!record.IsNull()) p->realRecord = Record<Package::Record>(record, o.Where("realRecord"), _packageRecords);
+        if (!record.IsNull()) p->realRecord = Record<Package::Record>(record, o.At("realRecord"), _packageRecords);
         memo = p;
         return p;
     }
 
-    std::shared_ptr<Level> LevelOf(const Value& v, const std::string& where) {
+    std::shared_ptr<Level> LevelOf(const Value& v, const nrbf::Place& where) {
         ObjectView o = ObjectView::Of(_g, v, "Level", where);
         auto& memo = _levels[o.Node()];
         if (memo) return memo;
         auto l = std::make_shared<Level>();
         l->key = o.GetString("key").value_or("");
         l->stage = o.GetInt32("stage");
-        if (const auto* blocks = nrbf::ElementsOf(_g, o.Get("blocks"), o.Where("blocks"))) {
+        if (const auto* blocks = nrbf::ElementsOf(_g, o.Get("blocks"), o.At("blocks"))) {
             l->blocks.reserve(blocks->size());
             for (size_t i = 0; i < blocks->size(); ++i) {
-                std::string at = o.Where("blocks") + "[" + std::to_string(i) + "]";
+                nrbf::Place at = o.At("blocks").At(static_cast<int64_t>(i));
                 auto piece = nrbf::BytesOf(_g, (*blocks)[i], at);
-                if (!piece) throw FormatError(at + ": a null piece");
+                if (!piece) throw FormatError(at.Text() + ": a null piece");
                 l->blocks.push_back(std::move(*piece));
             }
         }
@@ -89,13 +89,13 @@ private:
         l->isRotate = o.GetBool("isRotate");
         l->rotateIndex = o.GetBytes("rotateIndex").value_or(ByteArray());
         const Value& record = o.Get("realRecord");
-        if (!record.IsNull()) l->realRecord = Record<Level::Record>(record, o.Where("realRecord"), _levelRecords);
+        if (!record.IsNull()) l->realRecord = Record<Level::Record>(record, o.At("realRecord"), _levelRecords);
         memo = l;
         return l;
     }
 
     template <typename R>
-    std::shared_ptr<R> Record(const Value& v, const std::string& where,
+    std::shared_ptr<R> Record(const Value& v, const nrbf::Place& where,
                               std::unordered_map<uint32_t, std::shared_ptr<R>>& memo) {
         ObjectView o = ObjectView::Of(_g, v, RecordTraits<R>::typeName, where);
         auto& held = memo[o.Node()];
@@ -104,8 +104,9 @@ private:
     }
 
     const Graph& _g;
-    std::unordered_map<uint32_t, std::shared_ptr<Package>> _packages;
-    std::unordered_map<uint32_t, std::shared_ptr<Level>> _levels;
+    // By node: an object referenced from several places becomes one shared instance.
+    std::vector<std::shared_ptr<Package>> _packages;
+    std::vector<std::shared_ptr<Level>> _levels;
     std::unordered_map<uint32_t, std::shared_ptr<Package::Record>> _packageRecords;
     std::unordered_map<uint32_t, std::shared_ptr<Level::Record>> _levelRecords;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "persistence/AtomicFile.h"
 #include "persistence/Services.h"
 
 namespace zellora {
@@ -29,27 +30,6 @@ std::string Quoted(std::string_view key) {
         }
     }
     return out + "\"";
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself survive a power loss.
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -74,33 +54,13 @@ bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key, cons
                         " is refused: it would leave the data folder");
         return false;
     }
-    const std::string& folder = Services::DataFolder();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    std::string path = FilePath(typeName, key);
-    std::string temp = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        eng::Log::Error("SaveSystem: cannot write " + path + ": " + std::strerror(errno));
+    std::filesystem::create_directories(Services::DataFolder(), ec);
+    std::string error;
+    if (!WriteFileAtomically(FilePath(typeName, key), bytes, error)) {
+        eng::Log::Error("SaveSystem: " + error);
         return false;
     }
-    ::fchmod(fd, 0644);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        eng::Log::Error("SaveSystem: cannot write " + path + ": " + std::strerror(error));
-        return false;
-    }
-    SyncFolder(folder);
     return true;
 }
 

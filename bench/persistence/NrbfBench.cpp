@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CatalogueStream.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/Writer.h"
 
@@ -25,6 +26,26 @@ void BM_ReadGraph(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadGraph)->Unit(benchmark::kMillisecond);
+
+// The whole load of a catalogue resource: bytes to packages and levels, as the game holds them.
+// The reference implementation that wrote this stream needs about 45 ms per read.
+void BM_ReadCatalogue(benchmark::State& state) {
+    auto bytes = LargeCatalogue();
+    for (auto _ : state) {
+        auto packages = zellora::ReadCatalogue(bytes);
+        benchmark::DoNotOptimize(packages.data());
+    }
+}
+BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_WriteCatalogue(benchmark::State& state) {
+    auto packages = zellora::ReadCatalogue(LargeCatalogue());
+    for (auto _ : state) {
+        auto out = zellora::WriteCatalogue(packages);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_WriteCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGraph(benchmark::State& state) {
     auto g = zellora::nrbf::Read(LargeCatalogue());

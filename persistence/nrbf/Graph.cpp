@@ -109,7 +109,7 @@ uint32_t Graph::AddObject(uint32_t classIndex, std::vector<Value> values) {
 uint32_t Graph::AddString(std::string_view text) {
     Node n;
     n.kind = NodeKind::String;
-    n.data.assign(text);
+    SetData(n, text);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
 }
@@ -133,7 +133,7 @@ uint32_t Graph::AddPrimitiveArray(PrimitiveType type, std::string data, int32_t)
     Node n;
     n.kind = NodeKind::PrimitiveArray;
     n.info = ArrayType(a);
-    n.data = std::move(data);
+    SetData(n, data);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
 }
@@ -154,7 +154,14 @@ size_t Graph::Count(const Node& n) const {
     if (n.kind != NodeKind::PrimitiveArray) return 0;
     PrimitiveType t = arrays[n.info].element.primitive;
     int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
-    return size == 0 ? 0 : n.data.size() / static_cast<size_t>(size);
+    return size == 0 ? 0 : n.dataSize / static_cast<size_t>(size);
+}
+
+void Graph::SetData(Node& n, std::string_view bytes) {
+    if (blob.size() + bytes.size() > UINT32_MAX) throw FormatError("the graph holds more than 4 GB of data");
+    n.dataOffset = static_cast<uint32_t>(blob.size());
+    n.dataSize = static_cast<uint32_t>(bytes.size());
+    blob.append(bytes);
 }
 
 std::string Graph::Describe(uint32_t index) const {

@@ -157,7 +157,9 @@ struct Node {
     // Object: one value per member. ObjectArray: the elements.
     std::vector<Value> values;
     // String: UTF-8 text. PrimitiveArray: the elements, little-endian, Char as UTF-16 units.
-    std::string data;
+    // A range of Graph::blob (see Graph::Data).
+    uint32_t dataOffset = 0;
+    uint32_t dataSize = 0;
 };
 
 class Graph {
@@ -167,6 +169,13 @@ public:
     std::vector<ArrayInfo> arrays;
     std::vector<Node> nodes;
     uint32_t root = 0;
+    // The bytes of all strings and primitive arrays; a read graph keeps the whole stream here and
+    // its nodes point into it, so reading copies no string or array.
+    std::string blob;
+
+    std::string_view Data(const Node& n) const { return std::string_view(blob.data() + n.dataOffset, n.dataSize); }
+    // Appends to the blob and points `n` at the appended bytes.
+    void SetData(Node& n, std::string_view bytes);
 
     int32_t AddLibrary(std::string name);
     uint32_t AddClass(ClassInfo info);

@@ -81,7 +81,7 @@ private:
             case PrimitiveType::UInt64: Number(v.u); return;
             case PrimitiveType::Single: Number(static_cast<float>(v.d)); return;
             case PrimitiveType::Double: Number(v.d); return;
-            case PrimitiveType::Decimal: _out += _g.nodes[v.node].data; return;
+            case PrimitiveType::Decimal: _out += _g.Data(_g.nodes[v.node]); return;
             default: Number(v.i); return;
         }
     }
@@ -91,7 +91,7 @@ private:
         if (_open[n]) throw FormatError(_g.Describe(n) + " contains itself");
         const nrbf::Node& node = _g.nodes[n];
         if (node.kind == NodeKind::String) {
-            AppendJsonString(_out, node.data);
+            AppendJsonString(_out, _g.Data(node));
             return;
         }
         _open[n] = true;
@@ -105,7 +105,7 @@ private:
                 nrbf::Value e;
                 e.kind = nrbf::Value::Kind::Primitive;
                 e.type = t;
-                const char* p = node.data.data() + i * static_cast<size_t>(size);
+                const char* p = _g.Data(node).data() + i * static_cast<size_t>(size);
                 switch (t) {
                     case PrimitiveType::Boolean:
                     case PrimitiveType::Byte: e.i = static_cast<uint8_t>(*p); break;

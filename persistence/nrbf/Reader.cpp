@@ -22,14 +22,19 @@ public:
 
     Graph Run() {
         if (_in.empty()) Fail(0, "empty stream");
+        if (_in.size() > (1u << 31)) Fail(0, "a stream larger than 2 GB");
+        // Strings and primitive arrays point into this copy of the stream.
+        _graph.blob.assign(reinterpret_cast<const char*>(_in.data()), _in.size());
         uint8_t first = _in[0];
         if (first != kHeader) {
             Fail(0, "not a binary object stream: the first record is " + RecordLabel(first) +
                         ", not the stream header");
         }
         _pos = 1;
-        // Every object record takes at least five bytes; reserving only claims address space.
-        _graph.nodes.reserve(_in.size() / 5 + 1);
+        // A guess from the size of typical streams (a catalogue has a node per 28 bytes); more
+        // nodes simply grow the vector.
+        _graph.nodes.reserve(_in.size() / 16 + 1);
+        _fixups.reserve(_in.size() / 32);
         int32_t rootId = I32("root id");
         I32("header id");
         int32_t major = I32("major version");
@@ -133,6 +138,15 @@ private:
 
     // Length-prefixed UTF-8 string.
     std::string Text(const char* what) {
+        size_t length = TextLength(what);
+        std::string text(reinterpret_cast<const char*>(_in.data() + _pos), length);
+        _pos += length;
+        return text;
+    }
+
+    // Reads and checks the length prefix and the UTF-8 text after it; leaves the position at the
+    // text.
+    size_t TextLength(const char* what) {
         size_t offset = _pos;
         uint32_t length = 0;
         for (int shift = 0;; shift += 7) {
@@ -142,11 +156,9 @@ private:
             if ((b & 0x80) == 0) break;
         }
         Need(length, what);
-        const char* p = reinterpret_cast<const char*>(_in.data() + _pos);
-        size_t bad = InvalidUtf8(reinterpret_cast<const uint8_t*>(p), length);
+        size_t bad = InvalidUtf8(_in.data() + _pos, length);
         if (bad != SIZE_MAX) Fail(_pos + bad, std::string("invalid UTF-8 in ") + what);
-        _pos += length;
-        return std::string(p, length);
+        return length;
     }
 
     // Position of the first byte of an invalid sequence, or SIZE_MAX.
@@ -376,9 +388,11 @@ private:
 
     uint32_t ReadStringRecord(size_t offset) {
         int32_t id = I32("object id");
-        std::string text = Text("string");
+        size_t length = TextLength("string");
         uint32_t node = NewNode(NodeKind::String, id, offset, 0);
-        _graph.nodes[node].data = std::move(text);
+        _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
+        _graph.nodes[node].dataSize = static_cast<uint32_t>(length);
+        _pos += length;
         return node;
     }
 
@@ -392,6 +406,23 @@ private:
     uint32_t ReadArray(uint8_t type, size_t offset, int depth) {
         if (depth > _limits.maxDepth) Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
         int32_t id = I32("object id");
+        if (type == kArraySinglePrimitive) {
+            // The common case (every byte array of a catalogue) without building an ArrayInfo.
+            size_t at = _pos;
+            int32_t length = Count("array length", 0);
+            CheckLength(length, at);
+            PrimitiveType t = PrimitiveTypeByte("array element type");
+            uint32_t& arrayType = _simpleTypes[0][0][static_cast<size_t>(t)];
+            if (arrayType == kUnresolved) {
+                ArrayInfo info;
+                info.element = MemberType::Primitive(t);
+                _graph.arrays.push_back(std::move(info));
+                arrayType = static_cast<uint32_t>(_graph.arrays.size() - 1);
+            }
+            uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayType);
+            PrimitiveElements(node, t, static_cast<size_t>(length), offset);
+            return node;
+        }
         ArrayInfo info;
         int64_t total = 1;
         if (type == kBinaryArray) {
@@ -432,7 +463,7 @@ private:
         uint32_t arrayIndex = ArrayTypeIndex(std::move(info));
         if (element.binary == BinaryType::Primitive) {
             uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayIndex);
-            _graph.nodes[node].data = PrimitiveElements(element.primitive, static_cast<size_t>(total), offset);
+            PrimitiveElements(node, element.primitive, static_cast<size_t>(total), offset);
             return node;
         }
         uint32_t node = NewNode(NodeKind::ObjectArray, id, offset, arrayIndex);
@@ -479,7 +510,7 @@ private:
         return index;
     }
 
-    std::string PrimitiveElements(PrimitiveType t, size_t count, size_t offset) {
+    void PrimitiveElements(uint32_t node, PrimitiveType t, size_t count, size_t offset) {
         if (t == PrimitiveType::Decimal) Fail(offset, "Decimal arrays are not supported");
         if (t == PrimitiveType::Char) {
             Need(count, "Char array");
@@ -488,7 +519,8 @@ private:
                 uint16_t c = Char();
                 std::memcpy(out.data() + i * 2, &c, 2);
             }
-            return out;
+            _graph.SetData(_graph.nodes[node], out);
+            return;
         }
         size_t bytes = count * static_cast<size_t>(PrimitiveSize(t));
         Need(bytes, "array elements");
@@ -498,8 +530,9 @@ private:
                 if (p[i] > 1) Fail(_pos + i, "invalid Boolean value " + std::to_string(p[i]));
             }
         }
+        _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
+        _graph.nodes[node].dataSize = static_cast<uint32_t>(bytes);
         _pos += bytes;
-        return std::string(reinterpret_cast<const char*>(p), bytes);
     }
 
     // One member value or array element given as a record. `nulls` receives how many further

@@ -13,19 +13,31 @@ ObjectView::ObjectView(const Graph& g, uint32_t node, std::string_view className
     }
 }
 
-ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view className, const std::string& where) {
+std::string Place::Text() const {
+    std::string out;
+    if (!text.empty() || graph == nullptr) {
+        out = std::string(text);
+    } else {
+        out = "member '" + std::string(member) + "' of " + graph->Describe(node);
+    }
+    if (index >= 0) out += "[" + std::to_string(index) + "]";
+    return out;
+}
+
+ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view className, const Place& where) {
     if (!v.IsRef() || !IsClass(g, v.node, className)) {
-        throw FormatError(where + ": expected class " + std::string(className) + ", found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " + g.DescribeValue(v));
     }
     return ObjectView(g, v.node, className);
 }
 
-std::string ObjectView::Where(std::string_view member) const {
-    return "member '" + std::string(member) + "' of " + _g->Describe(_node);
-}
-
 const Value& ObjectView::Get(std::string_view member) const {
-    int m = Class().Find(member);
+    const ClassInfo& cls = Class();
+    if (_next < cls.memberNames.size() && cls.memberNames[_next] == member) {
+        return _g->nodes[_node].values[_next++];
+    }
+    int m = cls.Find(member);
+    _next = static_cast<size_t>(m + 1);
     if (m < 0) throw FormatError(_g->Describe(_node) + " has no member '" + std::string(member) + "'");
     return _g->nodes[_node].values[static_cast<size_t>(m)];
 }
@@ -47,36 +59,36 @@ int32_t ObjectView::GetInt32(std::string_view member) const {
 }
 
 std::optional<std::string> ObjectView::GetString(std::string_view member) const {
-    return StringOf(*_g, Get(member), Where(member));
+    return StringOf(*_g, Get(member), At(member));
 }
 
 std::optional<std::vector<uint8_t>> ObjectView::GetBytes(std::string_view member) const {
-    return BytesOf(*_g, Get(member), Where(member));
+    return BytesOf(*_g, Get(member), At(member));
 }
 
-std::optional<std::string> StringOf(const Graph& g, const Value& v, const std::string& where) {
+std::optional<std::string> StringOf(const Graph& g, const Value& v, const Place& where) {
     if (v.IsNull()) return std::nullopt;
     if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::String) {
-        throw FormatError(where + ": expected a string, found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected a string, found " + g.DescribeValue(v));
     }
-    return g.nodes[v.node].data;
+    return std::string(g.Data(g.nodes[v.node]));
 }
 
-std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, const std::string& where) {
+std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, const Place& where) {
     if (v.IsNull()) return std::nullopt;
     if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::PrimitiveArray ||
         g.ArrayOf(g.nodes[v.node]).element.primitive != PrimitiveType::Byte ||
         g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
-        throw FormatError(where + ": expected a Byte array, found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected a Byte array, found " + g.DescribeValue(v));
     }
-    const std::string& d = g.nodes[v.node].data;
+    std::string_view d = g.Data(g.nodes[v.node]);
     return std::vector<uint8_t>(d.begin(), d.end());
 }
 
-const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const std::string& where) {
+const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where) {
     if (v.IsNull()) return nullptr;
     if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray || g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
-        throw FormatError(where + ": expected an array of objects, found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected an array of objects, found " + g.DescribeValue(v));
     }
     return &g.nodes[v.node].values;
 }

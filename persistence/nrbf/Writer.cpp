@@ -86,7 +86,7 @@ private:
             case PrimitiveType::Single: Fixed(static_cast<float>(v.d)); break;
             case PrimitiveType::Double: Fixed(v.d); break;
             case PrimitiveType::Char: CharUtf8(static_cast<uint32_t>(v.i)); break;
-            case PrimitiveType::Decimal: Text(_g.nodes.at(v.node).data); break;
+            case PrimitiveType::Decimal: Text(_g.Data(_g.nodes.at(v.node))); break;
             default: throw FormatError("writer: a value of no primitive type");
         }
     }
@@ -125,7 +125,7 @@ private:
             case NodeKind::String:
                 Byte(kBinaryObjectString);
                 I32(_ids[n]);
-                Text(node.data);
+                Text(_g.Data(node));
                 break;
             case NodeKind::PrimitiveArray:
             case NodeKind::ObjectArray: Array(n); break;
@@ -201,7 +201,7 @@ private:
             id = _nextId++;
             Byte(kBinaryObjectString);
             I32(id);
-            Text(target.data);
+            Text(_g.Data(target));
             return;
         }
         if (id == 0) {
@@ -226,7 +226,8 @@ private:
         if (node.kind == NodeKind::PrimitiveArray) {
             PrimitiveType t = a.element.primitive;
             int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
-            if (size == 0 || node.data.size() % static_cast<size_t>(size) != 0) {
+            std::string_view data = _g.Data(node);
+            if (size == 0 || data.size() % static_cast<size_t>(size) != 0) {
                 throw FormatError("writer: a primitive array of partial elements");
             }
             if (single) {
@@ -240,11 +241,11 @@ private:
             if (t == PrimitiveType::Char) {
                 for (int64_t i = 0; i < count; ++i) {
                     uint16_t c;
-                    std::memcpy(&c, node.data.data() + i * 2, 2);
+                    std::memcpy(&c, data.data() + i * 2, 2);
                     CharUtf8(c);
                 }
             } else {
-                _out.insert(_out.end(), node.data.begin(), node.data.end());
+                _out.insert(_out.end(), data.begin(), data.end());
             }
             return;
         }

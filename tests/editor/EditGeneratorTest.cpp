@@ -206,6 +206,12 @@ TEST_F(GeneratorFixture, RotateRejectsPiecesSpanningFiveRows) {
         }
         EXPECT_FALSE(results[1]) << seed;
         grown += results[0];
+        // A refused line that filled the whole working copy leaves no region to start from; the
+        // next piece still starts on a free cell of the board.
+        if (gen.vacancyGroup.empty()) {
+            Point p = gen.GetStartCellPoint(gen.board);
+            EXPECT_EQ(gen.board[p.x][p.y], 0);
+        }
     }
     EXPECT_GT(grown, 0);
 }

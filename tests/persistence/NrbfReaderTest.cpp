@@ -92,7 +92,7 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     // The very same string node, and the cycle back to the root is kept as a reference.
     EXPECT_EQ(other.values[0].node, root.values[0].node);
     EXPECT_EQ(other.values[2].node, g.root);
-    EXPECT_EQ(g.nodes[root.values[1].node].data, "shared");
+    EXPECT_EQ(g.Data(g.nodes[root.values[1].node]), "shared");
     EXPECT_THROW(ToCanonicalJson(g), FormatError);
 }
 
