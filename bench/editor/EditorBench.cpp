@@ -73,6 +73,12 @@ const char* kRotate60 =
     R"([44,45,53,54,55]],"width":10,"height":6,"index":[6,11,8,9,10,3,0,1,7,4,5,2],"isRotate":true,)"
     R"("rotateIndex":[1,1,5,0,1,5,2,0,0,0,1,5]}]})";
 
+const char* kRotate60Few =
+    R"({"levels":[{"blocks":[[13,23,31,32,34],[2,3,4,12,14],[0,1,11,21,22],[19,29,38,39,48],[9,17,18,27,28],)"
+    R"([10,20,30,40,41],[46,47,49,58,59],[5,6,7,8,16],[45,54,55,56,57],[42,50,51,52,53],[25,33,35,43,44],)"
+    R"([15,24,26,36,37]],"width":10,"height":6,"index":[4,3,8,5,0,6,7,1,10,11,9,2],"isRotate":true,)"
+    R"("rotateIndex":[0,3,3,3,3,4,0,0,5,1,1,2]}]})";
+
 void RunSolver(benchmark::State& state, const char* text, int64_t expected) {
     Package package;
     std::string error;
@@ -99,6 +105,10 @@ BENCHMARK(BM_SolveAll60CellsNormal)->Unit(benchmark::kMillisecond);
 // Six turns per piece: 6600 tilings.
 void BM_SolveAll60CellsRotate(benchmark::State& state) { RunSolver(state, kRotate60, 6600); }
 BENCHMARK(BM_SolveAll60CellsRotate)->Unit(benchmark::kMillisecond);
+
+// Six turns per piece on a board with 100 tilings.
+void BM_SolveAll60CellsRotateFewTilings(benchmark::State& state) { RunSolver(state, kRotate60Few, 100); }
+BENCHMARK(BM_SolveAll60CellsRotateFewTilings)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zellora

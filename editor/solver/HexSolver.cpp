@@ -121,6 +121,7 @@ public:
         }
         _start[_cells] = static_cast<int>(_entries.size());
         _pending.clear();
+        _buckets.resize(_cells);
         Step();
         _result.solutions = _solutions;
         _result.nodes = _nodes;
@@ -133,6 +134,36 @@ private:
         Mask<W> mask;
     };
 
+    // For one cell and each fill pattern of the cells just after it, the placements that pattern
+    // leaves room for: most placements fail on those cells, and now are never looked at. Built on
+    // the first visit, since small searches touch few cells.
+    struct Buckets {
+        std::vector<uint32_t> start;
+        std::vector<uint32_t> items;
+    };
+
+    void Build(int cell, Buckets& b) {
+        b.start.resize(kPatterns + 1);
+        for (uint32_t pattern = 0; pattern < kPatterns; ++pattern) {
+            b.start[pattern] = static_cast<uint32_t>(b.items.size());
+            for (int i = _start[cell]; i < _start[cell + 1]; ++i)
+                if ((Window(_entries[i].mask, cell + 1) & pattern) == 0) b.items.push_back(static_cast<uint32_t>(i));
+        }
+        b.start[kPatterns] = static_cast<uint32_t>(b.items.size());
+    }
+
+    static constexpr int kWindow = 8;
+    static constexpr uint32_t kPatterns = 1u << kWindow;
+
+    // Bits [start, start + kWindow) of a mask; bits past the last word read as filled.
+    static uint32_t Window(const Mask<W>& m, int start) {
+        int word = start >> 6, off = start & 63;
+        if (word >= W) return kPatterns - 1;
+        uint64_t v = m.w[word] >> off;
+        if (off > 64 - kWindow) v |= word + 1 < W ? m.w[word + 1] << (64 - off) : ~uint64_t{0} << (64 - off);
+        return static_cast<uint32_t>(v) & (kPatterns - 1);
+    }
+
     void Step() {
         int cell = _filled.FirstFree(_cells);
         if (cell < 0) {
@@ -143,8 +174,12 @@ private:
             if (++_solutions >= _limit) _capped = true;
             return;
         }
-        const Entry* end = _entries.data() + _start[cell + 1];
-        for (const Entry* e = _entries.data() + _start[cell]; e != end; ++e) {
+        Buckets& b = _buckets[cell];
+        if (b.start.empty()) Build(cell, b);
+        uint32_t pattern = Window(_filled, cell + 1);
+        const uint32_t* end = b.items.data() + b.start[pattern + 1];
+        for (const uint32_t* it = b.items.data() + b.start[pattern]; it != end; ++it) {
+            const Entry* e = &_entries[*it];
             if (_remaining[e->type] == 0 || !e->mask.Disjoint(_filled)) continue;
             ++_nodes;
             --_remaining[e->type];
@@ -164,6 +199,7 @@ private:
     std::vector<std::vector<Entry>> _pending;
     std::vector<Entry> _entries;
     std::vector<int> _start;
+    std::vector<Buckets> _buckets;
     Mask<W> _filled;
     int64_t _solutions = 0;
     int64_t _nodes = 0;
