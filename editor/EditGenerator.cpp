@@ -220,27 +220,48 @@ std::vector<std::vector<Point>> EditGenerator::VacancyGroup(const IntGrid& _copy
 }
 
 int32_t EditGenerator::AnalyseRegions(const IntGrid& _copyBoard) {
-    // Runs after every grown cell, so it avoids allocating per cell.
-    std::vector<uint8_t> visited(static_cast<size_t>(width) * height, 0);
-    std::vector<std::vector<Point>> regions;
+    // Runs after every grown cell: a flat neighbour table (in the direction order) and flat marks
+    // keep it free of per-cell work beyond the walk itself.
+    const int32_t cells = width * height;
+    if (_neighbourWidth != width || _neighbourHeight != height) {
+        _neighbourWidth = width;
+        _neighbourHeight = height;
+        _neighbours.assign(static_cast<size_t>(cells) * 6, -1);
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y)
+                for (int d = 0; d < 6; ++d) {
+                    int32_t nx = 0, ny = 0;
+                    if (Neighbour(x, y, kOrder[d], nx, ny)) _neighbours[(x * height + y) * 6 + d] = nx * height + ny;
+                }
+    }
+    _marks.assign(cells, 0);
+    for (int32_t x = 0; x < width; ++x)
+        for (int32_t y = 0; y < height; ++y)
+            if (_copyBoard[x][y] != 0) _marks[x * height + y] = 1;
+    vacancyGroup.clear();
+    std::vector<int32_t>& queue = _queue;
     for (int32_t y = 0; y < height; ++y) {
         for (int32_t x = 0; x < width; ++x) {
-            if (_copyBoard[x][y] != 0 || visited[x * height + y]) continue;
-            std::vector<Point> region{Point(x, y)};
-            visited[x * height + y] = 1;
-            for (size_t i = 0; i < region.size(); ++i) {
-                for (Direction d : kOrder) {
-                    int32_t nx = 0, ny = 0;
-                    if (!Neighbour(region[i].x, region[i].y, d, nx, ny)) continue;
-                    if (_copyBoard[nx][ny] != 0 || visited[nx * height + ny]) continue;
-                    visited[nx * height + ny] = 1;
-                    region.emplace_back(nx, ny);
+            int32_t first = x * height + y;
+            if (_marks[first]) continue;
+            queue.clear();
+            queue.push_back(first);
+            _marks[first] = 1;
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const int32_t* next = &_neighbours[static_cast<size_t>(queue[i]) * 6];
+                for (int d = 0; d < 6; ++d) {
+                    int32_t n = next[d];
+                    if (n < 0 || _marks[n]) continue;
+                    _marks[n] = 1;
+                    queue.push_back(n);
                 }
             }
-            regions.push_back(std::move(region));
+            std::vector<Point> region;
+            region.reserve(queue.size());
+            for (int32_t c : queue) region.emplace_back(c / height, c % height);
+            vacancyGroup.push_back(std::move(region));
         }
     }
-    vacancyGroup = std::move(regions);
     return static_cast<int32_t>(vacancyGroup.size());
 }
 

@@ -106,6 +106,11 @@ private:
     bool Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const;
     // The region analysis into `vacancyGroup`; returns the number of regions.
     int32_t AnalyseRegions(const IntGrid& grid);
+    int32_t _neighbourWidth = -1;
+    int32_t _neighbourHeight = -1;
+    std::vector<int32_t> _neighbours;
+    std::vector<uint8_t> _marks;
+    std::vector<int32_t> _queue;
     bool WritePackage(Package& package);
     bool CheckName(const std::string& name) const;
 };
