@@ -301,7 +301,7 @@ bool ReadPackageFolder(const std::string& dir, PackageList& out, std::string& er
     }
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") files.push_back(entry.path());
     if (ec) {
         error = dir + ": " + ec.message();
         return false;

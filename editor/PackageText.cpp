@@ -112,7 +112,8 @@ std::string PackageToText(const Package& package) {
     for (const auto& level : package.levels)
         if (level) levels.push_back(LevelToJson(*level));
     j["levels"] = levels;
-    return j.dump();
+    // Invalid UTF-8 (a name typed in another encoding) becomes U+FFFD instead of failing the write.
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool PackageFromText(const std::string& text, Package& out, std::string& error) {

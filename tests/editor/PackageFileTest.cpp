@@ -185,6 +185,13 @@ TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Lost.txt: folder"));
 }
 
+TEST_F(PackageFileFixture, TextThatIsNotUtf8IsWrittenReplaced) {
+    ASSERT_TRUE(gen.PackageInfoUpdate("P", "Caf\xe9", "ok"));
+    auto p = gen.GetPackage();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->name, "Caf\xef\xbf\xbd");
+}
+
 TEST_F(PackageFileFixture, NamesThatAreNotFileNamesAreRefused) {
     for (const char* name : {"", "a/b", "..", "x\\y", "../../etc/passwd"}) {
         eng::LogCapture log;
