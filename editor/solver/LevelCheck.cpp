@@ -53,7 +53,8 @@ LevelReport CheckLevel(const Level& level, int64_t limit) {
     if (pieces == 0) problems.push_back("no pieces");
     if (pieces > kColours) problems.push_back(std::to_string(pieces) + " pieces, at most 18 allowed");
     if (level.isFake && (level.fakeCount < 0 || level.fakeCount >= pieces))
-        problems.push_back("fakeCount " + std::to_string(level.fakeCount) + " leaves no solution pieces");
+        problems.push_back("fakeCount " + std::to_string(level.fakeCount) + " is not between 0 and " +
+                           std::to_string(pieces - 1) + " (there must be solution pieces)");
 
     std::vector<int> owner(cellCount, -1);
     const int32_t solutionPieces = level.SolutionCount();
