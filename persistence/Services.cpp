@@ -28,8 +28,12 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-const std::string& DataFolder() { return eng::Application::PersistentDataPath(); }
-void SetDataFolder(std::string folder) { eng::Application::SetPersistentDataPath(std::move(folder)); }
+const std::string& DataFolder() {
+    return eng::Application::PersistentDataPath();
+}
+void SetDataFolder(std::string folder) {
+    eng::Application::SetPersistentDataPath(std::move(folder));
+}
 
 std::optional<std::string> LoadResource(const std::string& name) {
     if (Loader()) return Loader()(name);
@@ -37,7 +41,11 @@ std::optional<std::string> LoadResource(const std::string& name) {
     return ReadWhole(ResourceFolder() + "/" + name + ".json");
 }
 
-void SetResourceLoader(ResourceLoader loader) { Loader() = std::move(loader); }
-void SetResourceFolder(std::string folder) { ResourceFolder() = std::move(folder); }
+void SetResourceLoader(ResourceLoader loader) {
+    Loader() = std::move(loader);
+}
+void SetResourceFolder(std::string folder) {
+    ResourceFolder() = std::move(folder);
+}
 
 }  // namespace zellora::Services

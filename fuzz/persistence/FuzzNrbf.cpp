@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         zellora::PackageList packages = zellora::ReadCatalogue(*graph);
-        if (zellora::ReadCatalogue(zellora::WriteCatalogue(packages)).size() != packages.size()) __builtin_trap();
+        if (zellora::ReadCatalogue(zellora::WriteCatalogue(packages)).size() != packages.size())
+            __builtin_trap();
     } catch (const FormatError&) {
     }
     try {

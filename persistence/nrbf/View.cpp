@@ -26,7 +26,8 @@ std::string Place::Text() const {
 
 ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view className, const Place& where) {
     if (!v.IsRef() || !IsClass(g, v.node, className)) {
-        throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " +
+                          g.DescribeValue(v));
     }
     return ObjectView(g, v.node, className);
 }
@@ -87,7 +88,8 @@ std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, cons
 
 const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where) {
     if (v.IsNull()) return nullptr;
-    if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray || g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
+    if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray ||
+        g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
         throw FormatError(where.Text() + ": expected an array of objects, found " + g.DescribeValue(v));
     }
     return &g.nodes[v.node].values;

@@ -129,8 +129,9 @@ TEST(Catalogue, NotACatalogue) {
             try {
                 ReadCatalogue(level);
             } catch (const nrbf::FormatError& e) {
-                EXPECT_NE(std::string(e.what()).find("the root object is class Level+Record (object id 1 at offset 86), "
-                                                     "not a list of Package"),
+                EXPECT_NE(std::string(e.what()).find(
+                              "the root object is class Level+Record (object id 1 at offset 86), "
+                              "not a list of Package"),
                           std::string::npos)
                     << e.what();
                 throw;
@@ -166,7 +167,8 @@ TEST(Catalogue, NotACatalogue) {
              }
          },
          "member 'stage' of class Level"},
-        {"missing member", [](nrbf::Graph& g) { g.classes[2].memberNames[0] = "kee"; }, "has no member 'key'"},
+        {"missing member", [](nrbf::Graph& g) { g.classes[2].memberNames[0] = "kee"; },
+         "has no member 'key'"},
     };
     for (const Case& c : cases) {
         nrbf::Graph g = CatalogueGraph(MakeCatalogue());
@@ -224,9 +226,8 @@ TEST(PackageNames, LoadedFromTheSettingsAsset) {
         {"not json", {}, {}, 1},
     };
     for (const Case& c : cases) {
-        Services::SetResourceLoader([&](const std::string& name) {
-            return name == "PackageNames" ? c.asset : std::nullopt;
-        });
+        Services::SetResourceLoader(
+            [&](const std::string& name) { return name == "PackageNames" ? c.asset : std::nullopt; });
         PackageNames::Unload();
         eng::LogCapture log;
         EXPECT_EQ(PackageNames::Instance().packageNames, c.names);
@@ -296,7 +297,8 @@ TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
         PackageInfo::Init();
         EXPECT_TRUE(PackageInfo::PackageData.empty()) << what;
         EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << what;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the catalogue resource \"level\" cannot be read")) << what;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the catalogue resource \"level\" cannot be read"))
+            << what;
     }
 }
 
