@@ -1,10 +1,22 @@
 #include "persistence/nrbf/View.h"
 
 namespace zellora::nrbf {
+namespace {
+
+// Member and class names are short; an inlined loop beats a call to memcmp here.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool IsClass(const Graph& g, uint32_t node, std::string_view className) {
     const Node& n = g.nodes[node];
-    return n.kind == NodeKind::Object && g.classes[n.info].name == className;
+    return n.kind == NodeKind::Object && SameName(g.classes[n.info].name, className);
 }
 
 ObjectView::ObjectView(const Graph& g, uint32_t node, std::string_view className) : _g(&g), _node(node) {
@@ -34,7 +46,7 @@ ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view class
 
 const Value& ObjectView::Get(std::string_view member) const {
     const ClassInfo& cls = Class();
-    if (_next < cls.memberNames.size() && cls.memberNames[_next] == member) {
+    if (_next < cls.memberNames.size() && SameName(cls.memberNames[_next], member)) {
         return _g->nodes[_node].values[_next++];
     }
     int m = cls.Find(member);
