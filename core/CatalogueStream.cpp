@@ -36,7 +36,8 @@ public:
         PackageList out;
         out.reserve(static_cast<size_t>(size));
         for (int32_t i = 0; i < size; ++i) {
-            out.push_back(PackageOf((*items)[static_cast<size_t>(i)], nrbf::Place{nullptr, 0, {}, i, "_items"}));
+            out.push_back(
+                PackageOf((*items)[static_cast<size_t>(i)], nrbf::Place{nullptr, 0, {}, i, "_items"}));
         }
         return out;
     }
@@ -58,7 +59,8 @@ private:
             }
         }
         const Value& record = o.Get("realRecord");
-        if (!record.IsNull()) p->realRecord = Record<Package::Record>(record, o.At("realRecord"), _packageRecords);
+        if (!record.IsNull())
+            p->realRecord = Record<Package::Record>(record, o.At("realRecord"), _packageRecords);
         memo = p;
         return p;
     }
@@ -89,7 +91,8 @@ private:
         l->isRotate = o.GetBool("isRotate");
         l->rotateIndex = o.GetBytes("rotateIndex").value_or(ByteArray());
         const Value& record = o.Get("realRecord");
-        if (!record.IsNull()) l->realRecord = Record<Level::Record>(record, o.At("realRecord"), _levelRecords);
+        if (!record.IsNull())
+            l->realRecord = Record<Level::Record>(record, o.At("realRecord"), _levelRecords);
         memo = l;
         return l;
     }
@@ -120,7 +123,8 @@ public:
         nrbf::ClassInfo list;
         list.name = "System.Collections.Generic.List`1[[Package, " + std::string(kLibraryName) + "]]";
         list.memberNames = {"_items", "_size", "_version"};
-        list.memberTypes = {MemberType::Class("Package[]", _library), MemberType::Primitive(PrimitiveType::Int32),
+        list.memberTypes = {MemberType::Class("Package[]", _library),
+                            MemberType::Primitive(PrimitiveType::Int32),
                             MemberType::Primitive(PrimitiveType::Int32)};
         uint32_t listClass = _g.AddClass(std::move(list));
 
@@ -139,15 +143,24 @@ public:
         nrbf::ClassInfo level;
         level.name = "Level";
         level.library = _library;
-        level.memberNames = {"key",     "stage",  "blocks",    "fixblocks", "width",    "height",      "index",
-                             "isDaily", "isFake", "fakeCount", "isRotate",  "rotateIndex", "realRecord"};
+        level.memberNames = {"key",      "stage",       "blocks",    "fixblocks", "width",
+                             "height",   "index",       "isDaily",   "isFake",    "fakeCount",
+                             "isRotate", "rotateIndex", "realRecord"};
         MemberType bytes = MemberType::PrimitiveArray(PrimitiveType::Byte);
         MemberType boolean = MemberType::Primitive(PrimitiveType::Boolean);
         MemberType int32 = MemberType::Primitive(PrimitiveType::Int32);
-        level.memberTypes = {MemberType::String(), int32,   MemberType::SystemClass("System.Byte[][]"),
-                             bytes,                int32,   int32,
-                             bytes,                boolean, boolean,
-                             int32,                boolean, bytes,
+        level.memberTypes = {MemberType::String(),
+                             int32,
+                             MemberType::SystemClass("System.Byte[][]"),
+                             bytes,
+                             int32,
+                             int32,
+                             bytes,
+                             boolean,
+                             boolean,
+                             int32,
+                             boolean,
+                             bytes,
                              MemberType::Class("Level+Record", _library)};
         _levelClass = _g.AddClass(std::move(level));
 
@@ -176,7 +189,8 @@ private:
         levels.reserve(p.levels.size());
         for (size_t i = 0; i < p.levels.size(); ++i) {
             if (!p.levels[i]) {
-                throw FormatError("catalogue: level " + std::to_string(i) + " of package \"" + p.key + "\" is null");
+                throw FormatError("catalogue: level " + std::to_string(i) + " of package \"" + p.key +
+                                  "\" is null");
             }
             levels.push_back(LevelNode(*p.levels[i]));
         }
@@ -198,7 +212,8 @@ private:
         std::vector<Value> pieces;
         pieces.reserve(l.blocks.size());
         for (const ByteArray& b : l.blocks) pieces.push_back(Value::Ref(_g.AddBytes(b)));
-        uint32_t blocks = _g.AddArray(nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Byte), std::move(pieces));
+        uint32_t blocks =
+            _g.AddArray(nrbf::MemberType::PrimitiveArray(nrbf::PrimitiveType::Byte), std::move(pieces));
         _g.nodes[blocks].info = _piecesArray;
         std::vector<Value> values = {
             String(l.key),
@@ -241,12 +256,20 @@ private:
 
 }  // namespace
 
-PackageList ReadCatalogue(const Graph& graph) { return CatalogueReader(graph).Run(); }
+PackageList ReadCatalogue(const Graph& graph) {
+    return CatalogueReader(graph).Run();
+}
 
-PackageList ReadCatalogue(std::span<const uint8_t> bytes) { return ReadCatalogue(nrbf::Read(bytes)); }
+PackageList ReadCatalogue(std::span<const uint8_t> bytes) {
+    return ReadCatalogue(nrbf::Read(bytes));
+}
 
-Graph CatalogueGraph(const PackageList& packages) { return CatalogueBuilder().Run(packages); }
+Graph CatalogueGraph(const PackageList& packages) {
+    return CatalogueBuilder().Run(packages);
+}
 
-std::vector<uint8_t> WriteCatalogue(const PackageList& packages) { return nrbf::Write(CatalogueGraph(packages)); }
+std::vector<uint8_t> WriteCatalogue(const PackageList& packages) {
+    return nrbf::Write(CatalogueGraph(packages));
+}
 
 }  // namespace zellora

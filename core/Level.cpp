@@ -7,7 +7,9 @@
 
 namespace zellora {
 
-std::string Level::RecordKey() const { return key + std::to_string(stage); }
+std::string Level::RecordKey() const {
+    return key + std::to_string(stage);
+}
 
 Level::Record& Level::record() {
     if (!realRecord) {
@@ -17,7 +19,9 @@ Level::Record& Level::record() {
     return *realRecord;
 }
 
-void Level::Save() { SaveSystem::Save(record(), RecordKey()); }
+void Level::Save() {
+    SaveSystem::Save(record(), RecordKey());
+}
 
 Package::Record& Package::record() {
     if (!realRecord) {
@@ -27,6 +31,8 @@ Package::Record& Package::record() {
     return *realRecord;
 }
 
-void Package::Save() { SaveSystem::Save(record(), DisplayName()); }
+void Package::Save() {
+    SaveSystem::Save(record(), DisplayName());
+}
 
 }  // namespace zellora

@@ -26,8 +26,8 @@ void PackageInfo::LoadBinary(const std::string& textName) {
     try {
         *target = ReadCatalogue(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
     } catch (const nrbf::FormatError& e) {
-        eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" + e.what() +
-                        "); it holds no packages");
+        eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" +
+                        e.what() + "); it holds no packages");
         return;
     }
     if (target == &DailyPackageData) {

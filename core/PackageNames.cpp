@@ -44,6 +44,8 @@ PackageNames& PackageNames::Instance() {
     return *held;
 }
 
-void PackageNames::Unload() { Held().reset(); }
+void PackageNames::Unload() {
+    Held().reset();
+}
 
 }  // namespace zellora

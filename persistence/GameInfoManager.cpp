@@ -37,7 +37,9 @@ GameInfoManager::GameInfoRecord& GameInfoManager::GameInfo() {
     return *held;
 }
 
-void GameInfoManager::OptionRecord::Save() const { SaveSystem::Save(GameInfoManager::Option(), "OptionRecord"); }
+void GameInfoManager::OptionRecord::Save() const {
+    SaveSystem::Save(GameInfoManager::Option(), "OptionRecord");
+}
 
 void GameInfoManager::GameInfoRecord::Save() const {
     SaveSystem::Save(GameInfoManager::GameInfo(), "GameInfoRecord");

@@ -27,8 +27,12 @@ namespace detail {
 
 struct SchemaVisitor {
     nrbf::ClassInfo& info;
-    void Bool(std::string_view name, bool) { Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean)); }
-    void Int32(std::string_view name, int32_t) { Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32)); }
+    void Bool(std::string_view name, bool) {
+        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Boolean));
+    }
+    void Int32(std::string_view name, int32_t) {
+        Add(name, nrbf::MemberType::Primitive(nrbf::PrimitiveType::Int32));
+    }
     void String(std::string_view name, const std::string&) { Add(name, nrbf::MemberType::String()); }
     void Add(std::string_view name, nrbf::MemberType type) {
         info.memberNames.emplace_back(name);
@@ -41,7 +45,9 @@ struct ValueVisitor {
     std::vector<nrbf::Value>& values;
     void Bool(std::string_view, bool b) { values.push_back(nrbf::Value::Bool(b)); }
     void Int32(std::string_view, int32_t i) { values.push_back(nrbf::Value::Int32(i)); }
-    void String(std::string_view, const std::string& s) { values.push_back(nrbf::Value::Ref(g.AddString(s))); }
+    void String(std::string_view, const std::string& s) {
+        values.push_back(nrbf::Value::Ref(g.AddString(s)));
+    }
 };
 
 struct ReadVisitor {

@@ -48,7 +48,8 @@ bool SaveSystem::IsValidKey(std::string_view key) {
            key.find('\0') == std::string_view::npos;
 }
 
-bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key, const std::vector<uint8_t>& bytes) {
+bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,
+                           const std::vector<uint8_t>& bytes) {
     if (!IsValidKey(key)) {
         eng::Log::Error("SaveSystem: record key " + Quoted(key) + " of " + std::string(typeName) +
                         " is refused: it would leave the data folder");

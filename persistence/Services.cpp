@@ -1,26 +1,12 @@
 #include "persistence/Services.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
+#include "engine/Application.h"
+
 namespace zellora::Services {
 namespace {
-
-std::string DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/Zellora";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/Zellora";
-    }
-    return "Zellora";
-}
-
-std::string& Folder() {
-    static std::string folder = DefaultDataFolder();
-    return folder;
-}
 
 std::string& ResourceFolder() {
     static std::string folder = "resources";
@@ -42,8 +28,12 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 }  // namespace
 
-const std::string& DataFolder() { return Folder(); }
-void SetDataFolder(std::string folder) { Folder() = std::move(folder); }
+const std::string& DataFolder() {
+    return eng::Application::PersistentDataPath();
+}
+void SetDataFolder(std::string folder) {
+    eng::Application::SetPersistentDataPath(std::move(folder));
+}
 
 std::optional<std::string> LoadResource(const std::string& name) {
     if (Loader()) return Loader()(name);
@@ -51,7 +41,11 @@ std::optional<std::string> LoadResource(const std::string& name) {
     return ReadWhole(ResourceFolder() + "/" + name + ".json");
 }
 
-void SetResourceLoader(ResourceLoader loader) { Loader() = std::move(loader); }
-void SetResourceFolder(std::string folder) { ResourceFolder() = std::move(folder); }
+void SetResourceLoader(ResourceLoader loader) {
+    Loader() = std::move(loader);
+}
+void SetResourceFolder(std::string folder) {
+    ResourceFolder() = std::move(folder);
+}
 
 }  // namespace zellora::Services

@@ -1,14 +1,14 @@
 #pragma once
-// The few engine services persistence needs: the persistent data folder and resources by name.
-// Until the engine's application and resource layer is in place these are set here; the engine
-// (or a test) installs its own with the setters.
+// The few engine services persistence needs: the persistent data folder (the engine's) and
+// resources by name. Until the engine's resource layer is in place the resource loader is set
+// here; the engine (or a test) installs its own with the setter.
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace zellora::Services {
 
-// Folder of the record files. Default: $XDG_DATA_HOME/Zellora, else ~/.local/share/Zellora.
+// Folder of the record files: eng::Application::PersistentDataPath().
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 

@@ -17,7 +17,9 @@ std::unique_ptr<WalletManager>& Held() {
     return held;
 }
 
-std::string RecordKey(const std::string& key) { return "wallet_" + key; }
+std::string RecordKey(const std::string& key) {
+    return "wallet_" + key;
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ bool WalletManager::FromJson(const std::string& text, WalletManager& out, std::s
         if (!e.is_object() || !e.contains("key") || !e["key"].is_string() ||
             (e.contains("disPlay") && !e["disPlay"].is_string()) ||
             (e.contains("count") && !e["count"].is_number_integer())) {
-            error = "inventoryItem[" + std::to_string(items.size()) + "] is not {\"key\", \"disPlay\", \"count\"}";
+            error = "inventoryItem[" + std::to_string(items.size()) +
+                    "] is not {\"key\", \"disPlay\", \"count\"}";
             return false;
         }
         int64_t count = e.value("count", int64_t{0});
@@ -58,7 +61,8 @@ bool WalletManager::FromJson(const std::string& text, WalletManager& out, std::s
             error = "inventoryItem[" + std::to_string(items.size()) + "].count is out of range";
             return false;
         }
-        items.push_back({e["key"].get<std::string>(), e.value("disPlay", std::string()), static_cast<int32_t>(count)});
+        items.push_back(
+            {e["key"].get<std::string>(), e.value("disPlay", std::string()), static_cast<int32_t>(count)});
     }
     out.inventoryItem = std::move(items);
     return true;
@@ -79,7 +83,9 @@ WalletManager& WalletManager::Instance() {
     return *held;
 }
 
-void WalletManager::Unload() { Held().reset(); }
+void WalletManager::Unload() {
+    Held().reset();
+}
 
 std::optional<InventoryItem> WalletManager::InitInventory(const std::string& key) {
     auto it = std::find_if(inventoryItem.begin(), inventoryItem.end(),
@@ -108,17 +114,23 @@ void WalletManager::Change(const std::string& key, int64_t delta) {
     int64_t next = record->count + delta;
     // A count past the 32-bit range would wrap to a wrong value; it stops at the bound instead.
     if (next > std::numeric_limits<int32_t>::max() || next < std::numeric_limits<int32_t>::min()) {
-        eng::Log::Error("WalletManager: count of \"" + key + "\" would leave the 32-bit range; kept at the bound");
-        next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        eng::Log::Error("WalletManager: count of \"" + key +
+                        "\" would leave the 32-bit range; kept at the bound");
+        next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(),
+                                   std::numeric_limits<int32_t>::max());
     }
     record->count = static_cast<int32_t>(next);
     if (!SaveSystem::Save(*record, RecordKey(key))) return;
     if (!OnChange.Empty()) OnChange.Invoke(key);
 }
 
-void WalletManager::Use(const std::string& key, int count) { Change(key, -static_cast<int64_t>(count)); }
+void WalletManager::Use(const std::string& key, int count) {
+    Change(key, -static_cast<int64_t>(count));
+}
 
-void WalletManager::Gain(const std::string& key, int count) { Change(key, count); }
+void WalletManager::Gain(const std::string& key, int count) {
+    Change(key, count);
+}
 
 void WalletManager::Gain(const std::vector<std::any>& obj) {
     const auto* keys = obj.size() == 2 ? std::any_cast<std::vector<std::string>>(&obj[0]) : nullptr;

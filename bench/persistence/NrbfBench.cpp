@@ -13,7 +13,8 @@
 namespace {
 
 std::vector<uint8_t> LargeCatalogue() {
-    std::ifstream in(std::string(ZELLORA_SOURCE_DIR) + "/tests/fixtures/nrbf/catalogue-large.bin", std::ios::binary);
+    std::ifstream in(std::string(ZELLORA_SOURCE_DIR) + "/tests/fixtures/nrbf/catalogue-large.bin",
+                     std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 

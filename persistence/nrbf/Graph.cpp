@@ -6,23 +6,40 @@ namespace zellora::nrbf {
 
 const char* PrimitiveTypeName(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Byte: return "Byte";
-        case PrimitiveType::Char: return "Char";
-        case PrimitiveType::Decimal: return "Decimal";
-        case PrimitiveType::Double: return "Double";
-        case PrimitiveType::Int16: return "Int16";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::SByte: return "SByte";
-        case PrimitiveType::Single: return "Single";
-        case PrimitiveType::TimeSpan: return "TimeSpan";
-        case PrimitiveType::DateTime: return "DateTime";
-        case PrimitiveType::UInt16: return "UInt16";
-        case PrimitiveType::UInt32: return "UInt32";
-        case PrimitiveType::UInt64: return "UInt64";
-        case PrimitiveType::Null: return "Null";
-        case PrimitiveType::String: return "String";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+        case PrimitiveType::Null:
+            return "Null";
+        case PrimitiveType::String:
+            return "String";
     }
     return "";
 }
@@ -31,18 +48,23 @@ int PrimitiveSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -168,12 +190,18 @@ std::string Graph::Describe(uint32_t index) const {
     const Node& n = nodes[index];
     std::string what;
     switch (n.kind) {
-        case NodeKind::Object: what = "class " + classes[n.info].name; break;
-        case NodeKind::String: what = "string"; break;
+        case NodeKind::Object:
+            what = "class " + classes[n.info].name;
+            break;
+        case NodeKind::String:
+            what = "string";
+            break;
         case NodeKind::PrimitiveArray:
             what = std::string(PrimitiveTypeName(arrays[n.info].element.primitive)) + " array";
             break;
-        case NodeKind::ObjectArray: what = "object array"; break;
+        case NodeKind::ObjectArray:
+            what = "object array";
+            break;
     }
     if (n.id == 0) return what;
     return what + " (object id " + std::to_string(n.id) + " at offset " + std::to_string(n.offset) + ")";
@@ -181,9 +209,12 @@ std::string Graph::Describe(uint32_t index) const {
 
 std::string Graph::DescribeValue(const Value& v) const {
     switch (v.kind) {
-        case Value::Kind::Null: return "null";
-        case Value::Kind::Primitive: return PrimitiveTypeName(v.type);
-        case Value::Kind::Ref: return Describe(v.node);
+        case Value::Kind::Null:
+            return "null";
+        case Value::Kind::Primitive:
+            return PrimitiveTypeName(v.type);
+        case Value::Kind::Ref:
+            return Describe(v.node);
     }
     return "?";
 }

@@ -173,7 +173,9 @@ public:
     // its nodes point into it, so reading copies no string or array.
     std::string blob;
 
-    std::string_view Data(const Node& n) const { return std::string_view(blob.data() + n.dataOffset, n.dataSize); }
+    std::string_view Data(const Node& n) const {
+        return std::string_view(blob.data() + n.dataOffset, n.dataSize);
+    }
     // Appends to the blob and points `n` at the appended bytes.
     void SetData(Node& n, std::string_view bytes);
 

@@ -12,14 +12,29 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
         }
         if (c < 0x20) {
             out += "\\u00";
@@ -69,20 +84,38 @@ private:
 
     void Value(const nrbf::Value& v, int depth) {
         switch (v.kind) {
-            case nrbf::Value::Kind::Null: _out += "null"; return;
-            case nrbf::Value::Kind::Primitive: Primitive(v); return;
-            case nrbf::Value::Kind::Ref: Node(v.node, depth); return;
+            case nrbf::Value::Kind::Null:
+                _out += "null";
+                return;
+            case nrbf::Value::Kind::Primitive:
+                Primitive(v);
+                return;
+            case nrbf::Value::Kind::Ref:
+                Node(v.node, depth);
+                return;
         }
     }
 
     void Primitive(const nrbf::Value& v) {
         switch (v.type) {
-            case PrimitiveType::Boolean: _out += v.i != 0 ? "true" : "false"; return;
-            case PrimitiveType::UInt64: Number(v.u); return;
-            case PrimitiveType::Single: Number(static_cast<float>(v.d)); return;
-            case PrimitiveType::Double: Number(v.d); return;
-            case PrimitiveType::Decimal: _out += _g.Data(_g.nodes[v.node]); return;
-            default: Number(v.i); return;
+            case PrimitiveType::Boolean:
+                _out += v.i != 0 ? "true" : "false";
+                return;
+            case PrimitiveType::UInt64:
+                Number(v.u);
+                return;
+            case PrimitiveType::Single:
+                Number(static_cast<float>(v.d));
+                return;
+            case PrimitiveType::Double:
+                Number(v.d);
+                return;
+            case PrimitiveType::Decimal:
+                _out += _g.Data(_g.nodes[v.node]);
+                return;
+            default:
+                Number(v.i);
+                return;
         }
     }
 
@@ -108,17 +141,37 @@ private:
                 const char* p = _g.Data(node).data() + i * static_cast<size_t>(size);
                 switch (t) {
                     case PrimitiveType::Boolean:
-                    case PrimitiveType::Byte: e.i = static_cast<uint8_t>(*p); break;
-                    case PrimitiveType::SByte: e.i = static_cast<int8_t>(*p); break;
+                    case PrimitiveType::Byte:
+                        e.i = static_cast<uint8_t>(*p);
+                        break;
+                    case PrimitiveType::SByte:
+                        e.i = static_cast<int8_t>(*p);
+                        break;
                     case PrimitiveType::Char:
-                    case PrimitiveType::UInt16: e.i = Load<uint16_t>(p); break;
-                    case PrimitiveType::Int16: e.i = Load<int16_t>(p); break;
-                    case PrimitiveType::Int32: e.i = Load<int32_t>(p); break;
-                    case PrimitiveType::UInt32: e.i = Load<uint32_t>(p); break;
-                    case PrimitiveType::UInt64: e.u = Load<uint64_t>(p); break;
-                    case PrimitiveType::Single: e.d = Load<float>(p); break;
-                    case PrimitiveType::Double: e.d = Load<double>(p); break;
-                    default: e.i = Load<int64_t>(p); break;
+                    case PrimitiveType::UInt16:
+                        e.i = Load<uint16_t>(p);
+                        break;
+                    case PrimitiveType::Int16:
+                        e.i = Load<int16_t>(p);
+                        break;
+                    case PrimitiveType::Int32:
+                        e.i = Load<int32_t>(p);
+                        break;
+                    case PrimitiveType::UInt32:
+                        e.i = Load<uint32_t>(p);
+                        break;
+                    case PrimitiveType::UInt64:
+                        e.u = Load<uint64_t>(p);
+                        break;
+                    case PrimitiveType::Single:
+                        e.d = Load<float>(p);
+                        break;
+                    case PrimitiveType::Double:
+                        e.d = Load<double>(p);
+                        break;
+                    default:
+                        e.i = Load<int64_t>(p);
+                        break;
                 }
                 Primitive(e);
             }
@@ -148,7 +201,8 @@ private:
     void List(const nrbf::Node& node, int items, int size, int depth) {
         const nrbf::Value& sizeValue = node.values[static_cast<size_t>(size)];
         const nrbf::Value& itemsValue = node.values[static_cast<size_t>(items)];
-        if (!sizeValue.Is(PrimitiveType::Int32)) throw FormatError("a list whose _size is " + _g.DescribeValue(sizeValue) + ", not an Int32");
+        if (!sizeValue.Is(PrimitiveType::Int32))
+            throw FormatError("a list whose _size is " + _g.DescribeValue(sizeValue) + ", not an Int32");
         if (sizeValue.i == 0 && itemsValue.IsNull()) {
             _out += "[]";
             return;

@@ -48,18 +48,27 @@ public:
             uint8_t type = _in[_pos++];
             if (type == kMessageEnd) break;
             switch (type) {
-                case kBinaryLibrary: ReadLibrary(offset); break;
+                case kBinaryLibrary:
+                    ReadLibrary(offset);
+                    break;
                 case kClassWithId:
                 case kSystemClassWithMembers:
                 case kClassWithMembers:
                 case kSystemClassWithMembersAndTypes:
-                case kClassWithMembersAndTypes: ReadClass(type, offset, 0); break;
-                case kBinaryObjectString: ReadStringRecord(offset); break;
+                case kClassWithMembersAndTypes:
+                    ReadClass(type, offset, 0);
+                    break;
+                case kBinaryObjectString:
+                    ReadStringRecord(offset);
+                    break;
                 case kBinaryArray:
                 case kArraySinglePrimitive:
                 case kArraySingleObject:
-                case kArraySingleString: ReadArray(type, offset, 0); break;
-                default: Fail(offset, "unexpected " + RecordLabel(type) + " at top level");
+                case kArraySingleString:
+                    ReadArray(type, offset, 0);
+                    break;
+                default:
+                    Fail(offset, "unexpected " + RecordLabel(type) + " at top level");
             }
         }
         if (_pos != _in.size()) {
@@ -68,13 +77,14 @@ public:
         for (const Fixup& f : _fixups) {
             uint32_t target = Lookup(f.id);
             if (target == kUnresolved) {
-                Fail(f.offset, "reference to object id " + std::to_string(f.id) +
-                                   ", which the stream never defines");
+                Fail(f.offset,
+                     "reference to object id " + std::to_string(f.id) + ", which the stream never defines");
             }
             _graph.nodes[f.node].values[f.slot] = Value::Ref(target);
         }
         uint32_t root = Lookup(rootId);
-        if (root == kUnresolved) Fail(1, "the root object id " + std::to_string(rootId) + " is never defined");
+        if (root == kUnresolved)
+            Fail(1, "the root object id " + std::to_string(rootId) + " is never defined");
         _graph.root = root;
         return std::move(_graph);
     }
@@ -92,12 +102,13 @@ private:
     }
 
     void Need(size_t n, const char* what) const {
-        if (_in.size() - _pos < n) [[unlikely]] Truncated(n, what);
+        if (_in.size() - _pos < n) [[unlikely]]
+            Truncated(n, what);
     }
 
     [[noreturn]] [[gnu::noinline]] void Truncated(size_t n, const char* what) const {
-        Fail(_pos, std::string("truncated stream: ") + what + " needs " + std::to_string(n) + " bytes, only " +
-                       std::to_string(_in.size() - _pos) + " remain");
+        Fail(_pos, std::string("truncated stream: ") + what + " needs " + std::to_string(n) +
+                       " bytes, only " + std::to_string(_in.size() - _pos) + " remain");
     }
 
     uint8_t U8(const char* what) {
@@ -218,8 +229,8 @@ private:
         size_t offset = _pos;
         auto t = static_cast<PrimitiveType>(U8(what));
         if (!IsValuePrimitive(t)) {
-            Fail(offset, std::string("invalid primitive type ") + std::to_string(static_cast<int>(t)) + " of " +
-                             what);
+            Fail(offset, std::string("invalid primitive type ") + std::to_string(static_cast<int>(t)) +
+                             " of " + what);
         }
         return t;
     }
@@ -232,19 +243,32 @@ private:
                 if (b > 1) Fail(offset, "invalid Boolean value " + std::to_string(b));
                 return Value::Bool(b != 0);
             }
-            case PrimitiveType::Byte: return Value::Int(t, U8("Byte"));
-            case PrimitiveType::SByte: return Value::Int(t, Fixed<int8_t>("SByte"));
-            case PrimitiveType::Int16: return Value::Int(t, Fixed<int16_t>("Int16"));
-            case PrimitiveType::UInt16: return Value::Int(t, Fixed<uint16_t>("UInt16"));
-            case PrimitiveType::Int32: return Value::Int(t, Fixed<int32_t>("Int32"));
-            case PrimitiveType::UInt32: return Value::Int(t, Fixed<uint32_t>("UInt32"));
-            case PrimitiveType::Int64: return Value::Int(t, Fixed<int64_t>("Int64"));
-            case PrimitiveType::TimeSpan: return Value::Int(t, Fixed<int64_t>("TimeSpan"));
-            case PrimitiveType::DateTime: return Value::Int(t, Fixed<int64_t>("DateTime"));
-            case PrimitiveType::UInt64: return Value::UInt64(Fixed<uint64_t>("UInt64"));
-            case PrimitiveType::Single: return Value::Real(t, Fixed<float>("Single"));
-            case PrimitiveType::Double: return Value::Real(t, Fixed<double>("Double"));
-            case PrimitiveType::Char: return Value::Int(t, Char());
+            case PrimitiveType::Byte:
+                return Value::Int(t, U8("Byte"));
+            case PrimitiveType::SByte:
+                return Value::Int(t, Fixed<int8_t>("SByte"));
+            case PrimitiveType::Int16:
+                return Value::Int(t, Fixed<int16_t>("Int16"));
+            case PrimitiveType::UInt16:
+                return Value::Int(t, Fixed<uint16_t>("UInt16"));
+            case PrimitiveType::Int32:
+                return Value::Int(t, Fixed<int32_t>("Int32"));
+            case PrimitiveType::UInt32:
+                return Value::Int(t, Fixed<uint32_t>("UInt32"));
+            case PrimitiveType::Int64:
+                return Value::Int(t, Fixed<int64_t>("Int64"));
+            case PrimitiveType::TimeSpan:
+                return Value::Int(t, Fixed<int64_t>("TimeSpan"));
+            case PrimitiveType::DateTime:
+                return Value::Int(t, Fixed<int64_t>("DateTime"));
+            case PrimitiveType::UInt64:
+                return Value::UInt64(Fixed<uint64_t>("UInt64"));
+            case PrimitiveType::Single:
+                return Value::Real(t, Fixed<float>("Single"));
+            case PrimitiveType::Double:
+                return Value::Real(t, Fixed<double>("Double"));
+            case PrimitiveType::Char:
+                return Value::Int(t, Char());
             case PrimitiveType::Decimal: {
                 // Kept as its text in a node of its own.
                 Value v = Value::Ref(_graph.AddString(Text("Decimal")));
@@ -252,7 +276,8 @@ private:
                 v.type = PrimitiveType::Decimal;
                 return v;
             }
-            default: Fail(offset, "invalid primitive type");
+            default:
+                Fail(offset, "invalid primitive type");
         }
     }
 
@@ -298,7 +323,8 @@ private:
     void ReadLibrary(size_t offset) {
         int32_t id = I32("library id");
         std::string name = Text("library name");
-        if (_libraries.count(id) != 0) Fail(offset, "library id " + std::to_string(id) + " is declared twice");
+        if (_libraries.count(id) != 0)
+            Fail(offset, "library id " + std::to_string(id) + " is declared twice");
         _libraries[id] = _graph.AddLibrary(std::move(name));
     }
 
@@ -307,15 +333,20 @@ private:
         t.binary = binary;
         switch (binary) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: t.primitive = PrimitiveTypeByte("member type"); break;
-            case BinaryType::SystemClass: t.className = Text("class name"); break;
+            case BinaryType::PrimitiveArray:
+                t.primitive = PrimitiveTypeByte("member type");
+                break;
+            case BinaryType::SystemClass:
+                t.className = Text("class name");
+                break;
             case BinaryType::Class: {
                 t.className = Text("class name");
                 size_t at = _pos;
                 t.library = LibraryIndex(I32("library id"), at);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return t;
     }
@@ -330,7 +361,8 @@ private:
     }
 
     uint32_t ReadClass(uint8_t type, size_t offset, int depth) {
-        if (depth > _limits.maxDepth) Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        if (depth > _limits.maxDepth)
+            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
         int32_t id = I32("object id");
         uint32_t cls;
         if (type == kClassWithId) {
@@ -338,7 +370,8 @@ private:
             int32_t metadataId = I32("metadata id");
             auto it = _metadata.find(metadataId);
             if (it == _metadata.end()) {
-                Fail(at, "class metadata id " + std::to_string(metadataId) + " refers to no earlier class record");
+                Fail(at, "class metadata id " + std::to_string(metadataId) +
+                             " refers to no earlier class record");
             }
             cls = it->second;
         } else {
@@ -373,7 +406,8 @@ private:
             const ClassInfo& info = _graph.classes[cls];
             MemberType declared = info.hasTypes ? info.memberTypes[m] : MemberType::Object();
             if (declared.binary == BinaryType::Primitive) {
-                if (nulls > 0) Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
+                if (nulls > 0)
+                    Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
                 values[m] = Primitive(declared.primitive);
             } else if (nulls > 0) {
                 --nulls;
@@ -381,7 +415,8 @@ private:
                 values[m] = Slot(declared.binary, depth, node, static_cast<uint32_t>(m), nulls);
             }
         }
-        if (nulls > 0) Fail(_pos, "a null run reaches past the last member of class " + _graph.classes[cls].name);
+        if (nulls > 0)
+            Fail(_pos, "a null run reaches past the last member of class " + _graph.classes[cls].name);
         _graph.nodes[node].values = std::move(values);
         return node;
     }
@@ -404,7 +439,8 @@ private:
     }
 
     uint32_t ReadArray(uint8_t type, size_t offset, int depth) {
-        if (depth > _limits.maxDepth) Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        if (depth > _limits.maxDepth)
+            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
         int32_t id = I32("object id");
         if (type == kArraySinglePrimitive) {
             // The common case (every byte array of a catalogue) without building an ArrayInfo.
@@ -434,7 +470,8 @@ private:
             info.kind = static_cast<ArrayKind>(kind);
             at = _pos;
             int32_t rank = I32("array rank");
-            bool rectangular = info.kind == ArrayKind::Rectangular || info.kind == ArrayKind::RectangularOffset;
+            bool rectangular =
+                info.kind == ArrayKind::Rectangular || info.kind == ArrayKind::RectangularOffset;
             if (rank < 1 || rank > 32 || (!rectangular && rank != 1)) {
                 Fail(at, "invalid array rank " + std::to_string(rank));
             }
@@ -471,7 +508,8 @@ private:
         std::vector<Value> values(static_cast<size_t>(total));
         for (int64_t i = 0; i < total;) {
             int64_t nulls = 0;
-            values[static_cast<size_t>(i)] = Slot(element.binary, depth, node, static_cast<uint32_t>(i), nulls);
+            values[static_cast<size_t>(i)] =
+                Slot(element.binary, depth, node, static_cast<uint32_t>(i), nulls);
             if (nulls > total - i - 1) Fail(_pos, "a null run reaches past the end of the array");
             i += 1 + nulls;
         }
@@ -486,8 +524,9 @@ private:
             return static_cast<uint32_t>(_graph.arrays.size() - 1);
         }
         if (info.element.className.empty() && info.lowerBounds.empty()) {
-            uint32_t& slot = _simpleTypes[static_cast<size_t>(info.kind)][static_cast<size_t>(info.element.binary)]
-                                         [static_cast<size_t>(info.element.primitive)];
+            uint32_t& slot =
+                _simpleTypes[static_cast<size_t>(info.kind)][static_cast<size_t>(info.element.binary)]
+                            [static_cast<size_t>(info.element.primitive)];
             if (slot == kUnresolved) {
                 _graph.arrays.push_back(std::move(info));
                 slot = static_cast<uint32_t>(_graph.arrays.size() - 1);
@@ -542,7 +581,9 @@ private:
             size_t offset = _pos;
             uint8_t type = U8("record type");
             switch (type) {
-                case kBinaryLibrary: ReadLibrary(offset); continue;
+                case kBinaryLibrary:
+                    ReadLibrary(offset);
+                    continue;
                 case kClassWithId:
                 case kSystemClassWithMembers:
                 case kClassWithMembers:
@@ -553,7 +594,8 @@ private:
                            type, expected, offset);
                     return Value::Ref(ReadClass(type, offset, depth + 1));
                 case kBinaryObjectString:
-                    Expect(expected == BinaryType::Object || expected == BinaryType::String, type, expected, offset);
+                    Expect(expected == BinaryType::Object || expected == BinaryType::String, type, expected,
+                           offset);
                     return Value::Ref(ReadStringRecord(offset));
                 case kBinaryArray:
                 case kArraySinglePrimitive:
@@ -570,7 +612,8 @@ private:
                     _fixups.push_back({owner, slot, id, static_cast<uint32_t>(offset)});
                     return Value::Ref(kUnresolved);
                 }
-                case kObjectNull: return Value::Null();
+                case kObjectNull:
+                    return Value::Null();
                 case kObjectNullMultiple256: {
                     uint8_t n = U8("null count");
                     if (n == 0) Fail(offset, "null run of length 0");
@@ -613,7 +656,9 @@ private:
 
 }  // namespace
 
-Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits) { return Parser(bytes, limits).Run(); }
+Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+    return Parser(bytes, limits).Run();
+}
 
 std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error, const ReadLimits& limits) {
     try {

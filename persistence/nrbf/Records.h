@@ -30,27 +30,48 @@ inline constexpr uint8_t kMethodReturn = 22;
 
 inline const char* RecordName(uint8_t type) {
     switch (type) {
-        case kHeader: return "SerializationHeader";
-        case kClassWithId: return "ClassWithId";
-        case kSystemClassWithMembers: return "SystemClassWithMembers";
-        case kClassWithMembers: return "ClassWithMembers";
-        case kSystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-        case kClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-        case kBinaryObjectString: return "BinaryObjectString";
-        case kBinaryArray: return "BinaryArray";
-        case kMemberPrimitiveTyped: return "MemberPrimitiveTyped";
-        case kMemberReference: return "MemberReference";
-        case kObjectNull: return "ObjectNull";
-        case kMessageEnd: return "MessageEnd";
-        case kBinaryLibrary: return "BinaryLibrary";
-        case kObjectNullMultiple256: return "ObjectNullMultiple256";
-        case kObjectNullMultiple: return "ObjectNullMultiple";
-        case kArraySinglePrimitive: return "ArraySinglePrimitive";
-        case kArraySingleObject: return "ArraySingleObject";
-        case kArraySingleString: return "ArraySingleString";
-        case kMethodCall: return "MethodCall";
-        case kMethodReturn: return "MethodReturn";
-        default: return "unknown";
+        case kHeader:
+            return "SerializationHeader";
+        case kClassWithId:
+            return "ClassWithId";
+        case kSystemClassWithMembers:
+            return "SystemClassWithMembers";
+        case kClassWithMembers:
+            return "ClassWithMembers";
+        case kSystemClassWithMembersAndTypes:
+            return "SystemClassWithMembersAndTypes";
+        case kClassWithMembersAndTypes:
+            return "ClassWithMembersAndTypes";
+        case kBinaryObjectString:
+            return "BinaryObjectString";
+        case kBinaryArray:
+            return "BinaryArray";
+        case kMemberPrimitiveTyped:
+            return "MemberPrimitiveTyped";
+        case kMemberReference:
+            return "MemberReference";
+        case kObjectNull:
+            return "ObjectNull";
+        case kMessageEnd:
+            return "MessageEnd";
+        case kBinaryLibrary:
+            return "BinaryLibrary";
+        case kObjectNullMultiple256:
+            return "ObjectNullMultiple256";
+        case kObjectNullMultiple:
+            return "ObjectNullMultiple";
+        case kArraySinglePrimitive:
+            return "ArraySinglePrimitive";
+        case kArraySingleObject:
+            return "ArraySingleObject";
+        case kArraySingleString:
+            return "ArraySingleString";
+        case kMethodCall:
+            return "MethodCall";
+        case kMethodReturn:
+            return "MethodReturn";
+        default:
+            return "unknown";
     }
 }
 
@@ -63,14 +84,22 @@ inline std::string RecordLabel(uint8_t type) {
 
 inline const char* BinaryTypeName(BinaryType type) {
     switch (type) {
-        case BinaryType::Primitive: return "Primitive";
-        case BinaryType::String: return "String";
-        case BinaryType::Object: return "Object";
-        case BinaryType::SystemClass: return "SystemClass";
-        case BinaryType::Class: return "Class";
-        case BinaryType::ObjectArray: return "ObjectArray";
-        case BinaryType::StringArray: return "StringArray";
-        case BinaryType::PrimitiveArray: return "PrimitiveArray";
+        case BinaryType::Primitive:
+            return "Primitive";
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
+        case BinaryType::SystemClass:
+            return "SystemClass";
+        case BinaryType::Class:
+            return "Class";
+        case BinaryType::ObjectArray:
+            return "ObjectArray";
+        case BinaryType::StringArray:
+            return "StringArray";
+        case BinaryType::PrimitiveArray:
+            return "PrimitiveArray";
     }
     return "unknown";
 }

@@ -1,10 +1,22 @@
 #include "persistence/nrbf/View.h"
 
 namespace zellora::nrbf {
+namespace {
+
+// Member and class names are short; an inlined loop beats a call to memcmp here.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool IsClass(const Graph& g, uint32_t node, std::string_view className) {
     const Node& n = g.nodes[node];
-    return n.kind == NodeKind::Object && g.classes[n.info].name == className;
+    return n.kind == NodeKind::Object && SameName(g.classes[n.info].name, className);
 }
 
 ObjectView::ObjectView(const Graph& g, uint32_t node, std::string_view className) : _g(&g), _node(node) {
@@ -26,14 +38,15 @@ std::string Place::Text() const {
 
 ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view className, const Place& where) {
     if (!v.IsRef() || !IsClass(g, v.node, className)) {
-        throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " + g.DescribeValue(v));
+        throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " +
+                          g.DescribeValue(v));
     }
     return ObjectView(g, v.node, className);
 }
 
 const Value& ObjectView::Get(std::string_view member) const {
     const ClassInfo& cls = Class();
-    if (_next < cls.memberNames.size() && cls.memberNames[_next] == member) {
+    if (_next < cls.memberNames.size() && SameName(cls.memberNames[_next], member)) {
         return _g->nodes[_node].values[_next++];
     }
     int m = cls.Find(member);
@@ -87,7 +100,8 @@ std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, cons
 
 const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where) {
     if (v.IsNull()) return nullptr;
-    if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray || g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
+    if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray ||
+        g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
         throw FormatError(where.Text() + ": expected an array of objects, found " + g.DescribeValue(v));
     }
     return &g.nodes[v.node].values;

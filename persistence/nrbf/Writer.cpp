@@ -13,7 +13,10 @@ namespace {
 class Emitter {
 public:
     explicit Emitter(const Graph& g)
-        : _g(g), _ids(g.nodes.size(), 0), _libraryIds(g.libraries.size(), 0), _classIds(g.classes.size(), 0) {}
+        : _g(g),
+          _ids(g.nodes.size(), 0),
+          _libraryIds(g.libraries.size(), 0),
+          _classIds(g.classes.size(), 0) {}
 
     std::vector<uint8_t> Run() {
         if (_g.root >= _g.nodes.size()) throw FormatError("writer: the graph has no root node");
@@ -72,22 +75,49 @@ private:
 
     void Primitive(const Value& v) {
         switch (v.type) {
-            case PrimitiveType::Boolean: Byte(v.i != 0 ? 1 : 0); break;
-            case PrimitiveType::Byte: Byte(static_cast<uint8_t>(v.i)); break;
-            case PrimitiveType::SByte: Fixed(static_cast<int8_t>(v.i)); break;
-            case PrimitiveType::Int16: Fixed(static_cast<int16_t>(v.i)); break;
-            case PrimitiveType::UInt16: Fixed(static_cast<uint16_t>(v.i)); break;
-            case PrimitiveType::Int32: Fixed(static_cast<int32_t>(v.i)); break;
-            case PrimitiveType::UInt32: Fixed(static_cast<uint32_t>(v.i)); break;
+            case PrimitiveType::Boolean:
+                Byte(v.i != 0 ? 1 : 0);
+                break;
+            case PrimitiveType::Byte:
+                Byte(static_cast<uint8_t>(v.i));
+                break;
+            case PrimitiveType::SByte:
+                Fixed(static_cast<int8_t>(v.i));
+                break;
+            case PrimitiveType::Int16:
+                Fixed(static_cast<int16_t>(v.i));
+                break;
+            case PrimitiveType::UInt16:
+                Fixed(static_cast<uint16_t>(v.i));
+                break;
+            case PrimitiveType::Int32:
+                Fixed(static_cast<int32_t>(v.i));
+                break;
+            case PrimitiveType::UInt32:
+                Fixed(static_cast<uint32_t>(v.i));
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: Fixed(v.i); break;
-            case PrimitiveType::UInt64: Fixed(v.u); break;
-            case PrimitiveType::Single: Fixed(static_cast<float>(v.d)); break;
-            case PrimitiveType::Double: Fixed(v.d); break;
-            case PrimitiveType::Char: CharUtf8(static_cast<uint32_t>(v.i)); break;
-            case PrimitiveType::Decimal: Text(_g.Data(_g.nodes.at(v.node))); break;
-            default: throw FormatError("writer: a value of no primitive type");
+            case PrimitiveType::DateTime:
+                Fixed(v.i);
+                break;
+            case PrimitiveType::UInt64:
+                Fixed(v.u);
+                break;
+            case PrimitiveType::Single:
+                Fixed(static_cast<float>(v.d));
+                break;
+            case PrimitiveType::Double:
+                Fixed(v.d);
+                break;
+            case PrimitiveType::Char:
+                CharUtf8(static_cast<uint32_t>(v.i));
+                break;
+            case PrimitiveType::Decimal:
+                Text(_g.Data(_g.nodes.at(v.node)));
+                break;
+            default:
+                throw FormatError("writer: a value of no primitive type");
         }
     }
 
@@ -105,8 +135,12 @@ private:
     void TypeInfo(const MemberType& t) {
         switch (t.binary) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: Byte(static_cast<uint8_t>(t.primitive)); break;
-            case BinaryType::SystemClass: Text(t.className); break;
+            case BinaryType::PrimitiveArray:
+                Byte(static_cast<uint8_t>(t.primitive));
+                break;
+            case BinaryType::SystemClass:
+                Text(t.className);
+                break;
             case BinaryType::Class:
                 if (t.library < 0 || static_cast<size_t>(t.library) >= _libraryIds.size()) {
                     throw FormatError("writer: class type " + t.className + " names no library");
@@ -114,21 +148,26 @@ private:
                 Text(t.className);
                 I32(_libraryIds[static_cast<size_t>(t.library)]);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
     void TopLevel(uint32_t n) {
         const Node& node = _g.nodes[n];
         switch (node.kind) {
-            case NodeKind::Object: Object(n); break;
+            case NodeKind::Object:
+                Object(n);
+                break;
             case NodeKind::String:
                 Byte(kBinaryObjectString);
                 I32(_ids[n]);
                 Text(_g.Data(node));
                 break;
             case NodeKind::PrimitiveArray:
-            case NodeKind::ObjectArray: Array(n); break;
+            case NodeKind::ObjectArray:
+                Array(n);
+                break;
         }
     }
 
@@ -185,14 +224,18 @@ private:
 
     void Slot(const Value& v, BinaryType declared) {
         switch (v.kind) {
-            case Value::Kind::Null: Byte(kObjectNull); return;
+            case Value::Kind::Null:
+                Byte(kObjectNull);
+                return;
             case Value::Kind::Primitive:
-                if (declared != BinaryType::Object) throw FormatError("writer: a primitive where a reference belongs");
+                if (declared != BinaryType::Object)
+                    throw FormatError("writer: a primitive where a reference belongs");
                 Byte(kMemberPrimitiveTyped);
                 Byte(static_cast<uint8_t>(v.type));
                 Primitive(v);
                 return;
-            case Value::Kind::Ref: break;
+            case Value::Kind::Ref:
+                break;
         }
         if (v.node >= _g.nodes.size()) throw FormatError("writer: a reference to no node");
         int32_t& id = _ids[v.node];
@@ -220,7 +263,8 @@ private:
         if (a.Rank() > 1) {
             int64_t product = 1;
             for (int32_t l : a.lengths) product *= l;
-            if (product != count) throw FormatError("writer: an array whose elements do not match its lengths");
+            if (product != count)
+                throw FormatError("writer: an array whose elements do not match its lengths");
         }
         bool single = a.kind == ArrayKind::Single && a.Rank() == 1;
         if (node.kind == NodeKind::PrimitiveArray) {
@@ -310,6 +354,8 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> Write(const Graph& graph) { return Emitter(graph).Run(); }
+std::vector<uint8_t> Write(const Graph& graph) {
+    return Emitter(graph).Run();
+}
 
 }  // namespace zellora::nrbf

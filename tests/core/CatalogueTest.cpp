@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/CatalogueStream.h"
 #include "core/Level.h"
 #include "core/PackageInfo.h"
+#include "core/PackageNames.h"
 #include "engine/Log.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/Services.h"
@@ -126,8 +129,9 @@ TEST(Catalogue, NotACatalogue) {
             try {
                 ReadCatalogue(level);
             } catch (const nrbf::FormatError& e) {
-                EXPECT_NE(std::string(e.what()).find("the root object is class Level+Record (object id 1 at offset 86), "
-                                                     "not a list of Package"),
+                EXPECT_NE(std::string(e.what()).find(
+                              "the root object is class Level+Record (object id 1 at offset 86), "
+                              "not a list of Package"),
                           std::string::npos)
                     << e.what();
                 throw;
@@ -163,7 +167,8 @@ TEST(Catalogue, NotACatalogue) {
              }
          },
          "member 'stage' of class Level"},
-        {"missing member", [](nrbf::Graph& g) { g.classes[2].memberNames[0] = "kee"; }, "has no member 'key'"},
+        {"missing member", [](nrbf::Graph& g) { g.classes[2].memberNames[0] = "kee"; },
+         "has no member 'key'"},
     };
     for (const Case& c : cases) {
         nrbf::Graph g = CatalogueGraph(MakeCatalogue());
@@ -175,6 +180,63 @@ TEST(Catalogue, NotACatalogue) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+// The reference record files load, and our records written in the reference library give the
+// reference bytes exactly.
+TEST(ProgressRecords, ReferenceRecordFiles) {
+    TempDataFolder folder;
+    auto level = ReadFile(FixturePath("record-Level+Record.bin"));
+    auto package = ReadFile(FixturePath("record-Package+Record.bin"));
+    folder.Put("Level+Recordabc12.bin", level);
+    folder.Put("Package+RecordPack.bin", package);
+    auto l = SaveSystem::Load<Level::Record>("abc12");
+    auto p = SaveSystem::Load<Package::Record>("Pack");
+    ASSERT_TRUE(l && p);
+    EXPECT_TRUE(l->isClear);
+    EXPECT_FALSE(l->isLock);
+    EXPECT_TRUE(p->isClear);
+    EXPECT_FALSE(p->isDailyRecive);
+    EXPECT_TRUE(p->isLock);
+    const std::string peer = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    nrbf::Graph lg = RecordToGraph(*l);
+    lg.libraries[0] = peer;
+    EXPECT_EQ(nrbf::Write(lg), level);
+    nrbf::Graph pg = RecordToGraph(*p);
+    pg.libraries[0] = peer;
+    EXPECT_EQ(nrbf::Write(pg), package);
+    // A record of one type is not read as the other.
+    folder.Put("Level+RecordPack.bin", package);
+    eng::LogCapture log;
+    EXPECT_FALSE(SaveSystem::Load<Level::Record>("Pack").has_value());
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+}
+
+TEST(PackageNames, LoadedFromTheSettingsAsset) {
+    struct Case {
+        std::optional<std::string> asset;
+        std::vector<std::string> names;
+        std::vector<std::string> daily;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"packageNames":["a","b"],"dailyPackageNames":["d1"]})", {"a", "b"}, {"d1"}, 0},
+        {std::nullopt, {}, {}, 0},
+        {R"({"packageNames":[1]})", {}, {}, 1},
+        {"not json", {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        Services::SetResourceLoader(
+            [&](const std::string& name) { return name == "PackageNames" ? c.asset : std::nullopt; });
+        PackageNames::Unload();
+        eng::LogCapture log;
+        EXPECT_EQ(PackageNames::Instance().packageNames, c.names);
+        EXPECT_EQ(PackageNames::Instance().dailyPackageNames, c.daily);
+        EXPECT_EQ(&PackageNames::Instance(), &PackageNames::Instance());
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), c.errors);
+    }
+    Services::SetResourceLoader(nullptr);
+    PackageNames::Unload();
 }
 
 class PackageInfoTest : public ::testing::Test {
@@ -235,7 +297,8 @@ TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
         PackageInfo::Init();
         EXPECT_TRUE(PackageInfo::PackageData.empty()) << what;
         EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << what;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the catalogue resource \"level\" cannot be read")) << what;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the catalogue resource \"level\" cannot be read"))
+            << what;
     }
 }
 

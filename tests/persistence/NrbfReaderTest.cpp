@@ -54,14 +54,13 @@ TEST_P(NrbfFixture, WritesBackTheSameBytes) {
     EXPECT_EQ(ToCanonicalJson(Read(written)), ToCanonicalJson(g));
 }
 
-INSTANTIATE_TEST_SUITE_P(References, NrbfFixture, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) {
-                             std::string s = info.param;
-                             for (char& c : s) {
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             }
-                             return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(References, NrbfFixture, ::testing::ValuesIn(kFixtures), [](const auto& info) {
+    std::string s = info.param;
+    for (char& c : s) {
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return s;
+});
 
 // A class Box { string name; object item; Box other; int n } as several writers lay it out.
 StreamBuilder BoxClass(int32_t id, int32_t library) {
@@ -112,7 +111,8 @@ TEST(NrbfReader, UntypedSystemAndInlineRecords) {
     s.U8(15).I32(10).I32(3).U8(2).U8(1).U8(2).U8(3);
     s.End();
     Graph g = Read(s.bytes);
-    EXPECT_EQ(ToCanonicalJson(g), "{\"a\":-5,\"b\":{\"flag\":true},\"c\":[\"x\",null,null,200],\"d\":[[1,2,3],null]}\n");
+    EXPECT_EQ(ToCanonicalJson(g),
+              "{\"a\":-5,\"b\":{\"flag\":true},\"c\":[\"x\",null,null,200],\"d\":[[1,2,3],null]}\n");
     EXPECT_FALSE(g.classes[0].hasTypes);
     EXPECT_EQ(g.classes[1].library, -1);
 }
@@ -137,37 +137,66 @@ struct BadStream {
     const char* message;
 };
 
-StreamBuilder Head() { return StreamBuilder().Header(1); }
+StreamBuilder Head() {
+    return StreamBuilder().Header(1);
+}
 
 std::vector<BadStream> BadStreams() {
     std::vector<BadStream> v;
     v.push_back({"empty", StreamBuilder(), "offset 0: empty stream"});
-    v.push_back({"no header", StreamBuilder().U8(0x42).I32(1), "offset 0: not a binary object stream: the first record is record type 66"});
-    v.push_back({"version", StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End(), "unsupported stream version 2.0"});
-    v.push_back({"no end", Head().String(1, "a"), "offset 24: truncated stream: the message end record is missing"});
-    v.push_back({"truncated string", Head().U8(6).I32(1).U8(9).U8('a'), "offset 23: truncated stream: string needs 9 bytes, only 1 remain"});
-    v.push_back({"huge string length", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End(), "string needs 2147483647 bytes"});
-    v.push_back({"bad length prefix", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).End(), "invalid length prefix"});
-    v.push_back({"invalid utf8", Head().U8(6).I32(1).U8(2).U8(0xC3).U8('(').End(), "offset 23: invalid UTF-8 in string"});
-    v.push_back({"huge array", Head().U8(15).I32(1).I32(0x7FFFFFFF).U8(2).End(), "array length 2147483647 exceeds the limit"});
-    v.push_back({"array past end", Head().U8(15).I32(1).I32(1000).U8(8).End(), "array elements needs 4000 bytes"});
+    v.push_back({"no header", StreamBuilder().U8(0x42).I32(1),
+                 "offset 0: not a binary object stream: the first record is record type 66"});
+    v.push_back({"version", StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End(),
+                 "unsupported stream version 2.0"});
+    v.push_back(
+        {"no end", Head().String(1, "a"), "offset 24: truncated stream: the message end record is missing"});
+    v.push_back({"truncated string", Head().U8(6).I32(1).U8(9).U8('a'),
+                 "offset 23: truncated stream: string needs 9 bytes, only 1 remain"});
+    v.push_back({"huge string length", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End(),
+                 "string needs 2147483647 bytes"});
+    v.push_back({"bad length prefix", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).End(),
+                 "invalid length prefix"});
+    v.push_back({"invalid utf8", Head().U8(6).I32(1).U8(2).U8(0xC3).U8('(').End(),
+                 "offset 23: invalid UTF-8 in string"});
+    v.push_back({"huge array", Head().U8(15).I32(1).I32(0x7FFFFFFF).U8(2).End(),
+                 "array length 2147483647 exceeds the limit"});
+    v.push_back(
+        {"array past end", Head().U8(15).I32(1).I32(1000).U8(8).End(), "array elements needs 4000 bytes"});
     v.push_back({"negative length", Head().U8(16).I32(1).I32(-1).End(), "negative array length -1"});
-    v.push_back({"huge null run", Head().U8(16).I32(1).I32(2).U8(14).I32(0x7FFFFFFF).End(), "a null run reaches past the end of the array"});
-    v.push_back({"huge member count", Head().U8(4).I32(1).Str("C").I32(0x40000000).End(), "member count 1073741824 exceeds the"});
+    v.push_back({"huge null run", Head().U8(16).I32(1).I32(2).U8(14).I32(0x7FFFFFFF).End(),
+                 "a null run reaches past the end of the array"});
+    v.push_back({"huge member count", Head().U8(4).I32(1).Str("C").I32(0x40000000).End(),
+                 "member count 1073741824 exceeds the"});
     v.push_back({"rank", Head().U8(7).I32(1).U8(0).I32(3).End(), "invalid array rank 3"});
-    v.push_back({"bad bool", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(1).U8(7).End(), "offset 32: invalid Boolean value 7"});
-    v.push_back({"bad primitive", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(4).End(), "invalid primitive type 4 of member type"});
-    v.push_back({"bad binary type", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(9).End(), "invalid binary type 9"});
-    v.push_back({"unknown library", Head().U8(5).I32(1).Str("C").I32(0).I32(7).End(), "library id 7 was never declared"});
-    v.push_back({"unknown metadata", Head().U8(1).I32(1).I32(4).End(), "class metadata id 4 refers to no earlier class record"});
-    v.push_back({"dangling", Head().U8(16).I32(1).I32(1).Ref(44).End(), "offset 26: reference to object id 44, which the stream never defines"});
-    v.push_back({"no root", StreamBuilder().Header(2).String(1, "a").End(), "the root object id 2 is never defined"});
-    v.push_back({"duplicate id", Head().String(1, "a").String(1, "b").End(), "offset 24: object id 1 is defined twice"});
-    v.push_back({"trailing", Head().String(1, "a").End().U8(0).U8(0), "offset 25: 2 trailing bytes after the message end record"});
-    v.push_back({"top-level null", Head().Null().End(), "offset 17: unexpected ObjectNull record at top level"});
-    v.push_back({"method call", Head().U8(16).I32(1).I32(1).U8(21).End(), "unexpected MethodCall record where a value belongs"});
-    v.push_back({"string member holds class", Head().U8(4).I32(1).Str("C").I32(1).Str("s").U8(1).U8(4).I32(2).Str("D").I32(0).End(), "type mismatch: a SystemClassWithMembersAndTypes record where the declared type is String"});
-    v.push_back({"null run over primitive", Head().U8(4).I32(1).Str("C").I32(2).Str("s").Str("n").U8(1).U8(0).U8(8).U8(13).U8(2).I32(0).End(), "a null run covers the primitive member 'n'"});
+    v.push_back({"bad bool", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(1).U8(7).End(),
+                 "offset 32: invalid Boolean value 7"});
+    v.push_back({"bad primitive", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(4).End(),
+                 "invalid primitive type 4 of member type"});
+    v.push_back({"bad binary type", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(9).End(),
+                 "invalid binary type 9"});
+    v.push_back({"unknown library", Head().U8(5).I32(1).Str("C").I32(0).I32(7).End(),
+                 "library id 7 was never declared"});
+    v.push_back({"unknown metadata", Head().U8(1).I32(1).I32(4).End(),
+                 "class metadata id 4 refers to no earlier class record"});
+    v.push_back({"dangling", Head().U8(16).I32(1).I32(1).Ref(44).End(),
+                 "offset 26: reference to object id 44, which the stream never defines"});
+    v.push_back(
+        {"no root", StreamBuilder().Header(2).String(1, "a").End(), "the root object id 2 is never defined"});
+    v.push_back({"duplicate id", Head().String(1, "a").String(1, "b").End(),
+                 "offset 24: object id 1 is defined twice"});
+    v.push_back({"trailing", Head().String(1, "a").End().U8(0).U8(0),
+                 "offset 25: 2 trailing bytes after the message end record"});
+    v.push_back(
+        {"top-level null", Head().Null().End(), "offset 17: unexpected ObjectNull record at top level"});
+    v.push_back({"method call", Head().U8(16).I32(1).I32(1).U8(21).End(),
+                 "unexpected MethodCall record where a value belongs"});
+    v.push_back({"string member holds class",
+                 Head().U8(4).I32(1).Str("C").I32(1).Str("s").U8(1).U8(4).I32(2).Str("D").I32(0).End(),
+                 "type mismatch: a SystemClassWithMembersAndTypes record where the declared type is String"});
+    v.push_back(
+        {"null run over primitive",
+         Head().U8(4).I32(1).Str("C").I32(2).Str("s").Str("n").U8(1).U8(0).U8(8).U8(13).U8(2).I32(0).End(),
+         "a null run covers the primitive member 'n'"});
     // Nesting: a chain of inline objects deeper than the limit.
     StreamBuilder deep = Head();
     deep.U8(4).I32(1).Str("N").I32(1).Str("next").U8(2);

@@ -78,7 +78,8 @@ TEST(SaveSystem, SaveThenLoadUnderTypeAndKey) {
 
 TEST(SaveSystem, KeysThatWouldLeaveTheFolderAreRefused) {
     TempDataFolder folder;
-    for (const std::string& key : std::vector<std::string>{"a/b", "../x", "..", "x..y", std::string("a\0b", 3)}) {
+    for (const std::string& key :
+         std::vector<std::string>{"a/b", "../x", "..", "x..y", std::string("a\0b", 3)}) {
         eng::LogCapture log;
         EXPECT_FALSE(SaveSystem::Save(InventoryItem{"k", "d", 1}, key)) << key;
         EXPECT_FALSE(SaveSystem::Load<InventoryItem>(key).has_value()) << key;
@@ -112,7 +113,8 @@ TEST(SaveSystem, UnreadableFilesAreAbsent) {
         eng::LogCapture log;
         EXPECT_FALSE(SaveSystem::Load<InventoryItem>("wallet_hint").has_value()) << c.what;
         EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << c.what;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "InventoryItemwallet_hint.bin does not hold a readable record"))
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                                 "InventoryItemwallet_hint.bin does not hold a readable record"))
             << c.what;
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message)) << c.what << ": " << log.Entries()[0].text;
     }

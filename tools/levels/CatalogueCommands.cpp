@@ -48,7 +48,8 @@ void Print(const nrbf::Graph& g) {
 
 void Arguments(const std::vector<std::string>& args, size_t count) {
     if (args.size() != count) {
-        throw UsageError{"expected " + std::to_string(count) + " arguments, got " + std::to_string(args.size())};
+        throw UsageError{"expected " + std::to_string(count) + " arguments, got " +
+                         std::to_string(args.size())};
     }
 }
 
@@ -142,8 +143,10 @@ private:
 
     static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
         if (!j.is_number_integer()) Fail(path, "expected an integer");
-        int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
-        if (v < low || v > high) Fail(path, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
+        int64_t v =
+            j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
+        if (v < low || v > high)
+            Fail(path, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
         return v;
     }
 
@@ -192,8 +195,9 @@ private:
     }
 
     std::shared_ptr<Level> LevelOf(const json& j, const std::string& path) {
-        Fields(j, path, {"key", "stage", "blocks", "fixblocks", "width", "height", "index", "isDaily", "isFake",
-                         "fakeCount", "isRotate", "rotateIndex", "realRecord"});
+        Fields(j, path,
+               {"key", "stage", "blocks", "fixblocks", "width", "height", "index", "isDaily", "isFake",
+                "fakeCount", "isRotate", "rotateIndex", "realRecord"});
         auto l = std::make_shared<Level>();
         l->key = String(j, "key", path);
         l->stage = Int32(j, "stage", path);
@@ -219,7 +223,8 @@ private:
             std::string at = path + ".realRecord";
             const json& r = j["realRecord"];
             Fields(r, at, {"isClear", "isLock"});
-            l->realRecord = std::make_shared<Level::Record>(Level::Record{Bool(r, "isClear", at), Bool(r, "isLock", at)});
+            l->realRecord =
+                std::make_shared<Level::Record>(Level::Record{Bool(r, "isClear", at), Bool(r, "isLock", at)});
         }
         return l;
     }
@@ -251,7 +256,8 @@ std::vector<Command> CatalogueCommands() {
          "prints a record file as canonical JSON (TYPE: Level+Record, Package+Record, InventoryItem, "
          "GameInfoManager+OptionRecord, GameInfoManager+GameInfoRecord)",
          DumpRecord},
-        {"write-catalogue", "JSONFILE OUT", "writes a catalogue resource from its canonical JSON", WriteCatalogueFile},
+        {"write-catalogue", "JSONFILE OUT", "writes a catalogue resource from its canonical JSON",
+         WriteCatalogueFile},
     };
 }
 

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
         try {
             return c.run(args);
         } catch (const UsageError& e) {
-            std::fprintf(stderr, "zellora-levels: %s\nusage: zellora-levels %s %s\n", e.message.c_str(), c.name,
-                         c.arguments);
+            std::fprintf(stderr, "zellora-levels: %s\nusage: zellora-levels %s %s\n", e.message.c_str(),
+                         c.name, c.arguments);
             return kUsage;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "zellora-levels: error: %s\n", e.what());

@@ -1,0 +1,7 @@
+#pragma once
+namespace eng {
+class TweenSystem {
+public:
+    void Step(float) {}
+};
+}  // namespace eng
