@@ -324,6 +324,13 @@ TEST(SdlAudio, DummyDriverMixesEffectsAndKeepsOneMusicSource) {
     EXPECT_TRUE(audio.MusicPlaying());
     audio.StopMusic();
     EXPECT_FALSE(audio.MusicPlaying());
+    // A clip whose storage now holds other samples is converted anew, even while the old one plays.
+    media::AudioClip reused = media::SynthesizeSound("popup_in");
+    audio.PlayEffect(reused, 1);
+    reused.samples.assign(reused.samples.size(), 0);
+    reused.samples[reused.samples.size() / 2] = 1000;
+    audio.PlayEffect(reused, 1);
+    EXPECT_GE(audio.PlayingEffects(), 1);
     // An empty clip is skipped quietly.
     audio.PlayEffect(media::AudioClip{}, 1);
     audio.PlayMusic(media::AudioClip{}, 1, true);
