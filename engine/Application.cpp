@@ -1,0 +1,129 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+struct AppState {
+    std::string dataPath;
+    bool dataPathReady = false;
+    std::string identifier = "com.zellora.hexpuzzle";
+    bool focused = true;
+    int nextListener = 1;
+    std::vector<std::pair<int, std::function<void(bool)>>> listeners;
+};
+AppState& S() {
+    static AppState s;
+    return s;
+}
+std::string DefaultDataPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/zellora";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/zellora";
+    return "./zellora-data";
+}
+}  // namespace
+
+const std::string& Application::PersistentDataPath() {
+    AppState& s = S();
+    if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
+    if (!s.dataPathReady) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.dataPath, ec);
+        if (ec) Log::Error("Cannot make the data folder " + s.dataPath + ": " + ec.message());
+        s.dataPathReady = true;
+    }
+    return s.dataPath;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    S().dataPath = std::move(path);
+    S().dataPathReady = false;
+}
+
+bool Application::ParseCommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--data-dir") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                Log::Error("--data-dir needs a folder");
+                return false;
+            }
+            SetPersistentDataPath(argv[++i]);
+        } else if (arg.rfind("--data-dir=", 0) == 0) {
+            std::string_view value = arg.substr(11);
+            if (value.empty()) {
+                Log::Error("--data-dir needs a folder");
+                return false;
+            }
+            SetPersistentDataPath(std::string(value));
+        }
+    }
+    return true;
+}
+
+const std::string& Application::Identifier() {
+    return S().identifier;
+}
+void Application::SetIdentifier(std::string identifier) {
+    S().identifier = std::move(identifier);
+}
+std::string Application::PlatformName() {
+    return "Linux";
+}
+
+void Application::Quit() {
+    if (Engine* e = Engine::Instance()) e->RequestQuit();
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.empty()) {
+        Log::Error("OpenURL with an empty link");
+        return false;
+    }
+    Engine* e = Engine::Instance();
+    if (!e) {
+        Log::Error("OpenURL with no running engine: " + url);
+        return false;
+    }
+    return e->GetPlatform().OpenURL(url);
+}
+
+bool Application::IsFocused() {
+    return S().focused;
+}
+
+int Application::AddPauseListener(std::function<void(bool)> listener) {
+    int id = S().nextListener++;
+    S().listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Application::RemovePauseListener(int id) {
+    auto& l = S().listeners;
+    for (auto it = l.begin(); it != l.end(); ++it)
+        if (it->first == id) {
+            l.erase(it);
+            return;
+        }
+}
+
+void Application::NotifyPause(bool paused) {
+    S().focused = !paused;
+    if (Scene* scene = Scene::Active()) scene->NotifyPause(paused);
+    // A copy: a listener may add or remove listeners.
+    auto listeners = S().listeners;
+    for (auto& [id, fn] : listeners)
+        if (fn) fn(paused);
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+// The running application: its data folder, identity, quitting, opening links and the
+// pause/resume (focus) events.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Application {
+public:
+    // The persistent data folder: $XDG_DATA_HOME/zellora, else ~/.local/share/zellora, unless the
+    // command line or a test set another. Made on first use.
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // Takes "--data-dir PATH" or "--data-dir=PATH"; other arguments are left for the caller.
+    // False, with a logged line, when the option has no value.
+    static bool ParseCommandLine(int argc, const char* const* argv);
+    static const std::string& Identifier();
+    static void SetIdentifier(std::string identifier);
+    static std::string PlatformName();
+    // Ends the frame loop after the current frame.
+    static void Quit();
+    // Hands the link to the backend's opener; false when refused or nothing can open it.
+    static bool OpenURL(const std::string& url);
+    static bool IsFocused();
+
+    // Listeners get true when the app goes to the background, false when it comes back.
+    static int AddPauseListener(std::function<void(bool)> listener);
+    static void RemovePauseListener(int id);
+    // Called by the frame loop: active components get OnApplicationPause, then the listeners.
+    static void NotifyPause(bool paused);
+};
+
+}  // namespace eng

@@ -1,0 +1,183 @@
+#include "engine/Prefs.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+using Value = std::variant<int, float, std::string>;
+struct Store {
+    bool loaded = false;
+    bool dirty = false;
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+
+const char* TypeName(const Value& v) {
+    switch (v.index()) {
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "string";
+    }
+}
+
+void Load(Store& s) {
+    s.loaded = true;
+    s.dirty = false;
+    s.values.clear();
+    s.path = Prefs::FilePath();
+    if (!std::filesystem::exists(s.path)) {
+        Log::Info("No preference file at " + s.path + "; starting empty");
+        return;
+    }
+    std::string err;
+    auto bytes = Files::ReadAll(s.path, &err);
+    nlohmann::json doc;
+    bool ok = false;
+    if (bytes) {
+        doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        ok = !doc.is_discarded() && doc.is_object();
+        if (!ok) err = "not a JSON object";
+    }
+    if (ok) {
+        for (auto& [key, entry] : doc.items()) {
+            if (!entry.is_object() || entry.size() != 1) {
+                ok = false;
+                err = "entry \"" + key + "\" is not one typed value";
+                break;
+            }
+            auto it = entry.begin();
+            if (it.key() == "int" && it->is_number_integer()) {
+                auto v = it->get<int64_t>();
+                if (v < INT32_MIN || v > INT32_MAX) {
+                    ok = false;
+                    err = "entry \"" + key + "\" is out of range";
+                    break;
+                }
+                s.values[key] = static_cast<int>(v);
+            } else if (it.key() == "float" && it->is_number()) {
+                s.values[key] = it->get<float>();
+            } else if (it.key() == "string" && it->is_string()) {
+                s.values[key] = it->get<std::string>();
+            } else {
+                ok = false;
+                err = "entry \"" + key + "\" has an unknown type";
+                break;
+            }
+        }
+    }
+    if (!ok) {
+        s.values.clear();
+        // Kept aside so that the next save does not destroy what may still be recovered.
+        std::string aside = s.path + ".bad";
+        std::error_code ec;
+        std::filesystem::rename(s.path, aside, ec);
+        Log::Warning("Preference file " + s.path + " is unreadable (" + err +
+                     "); starting empty, old file kept as " + aside);
+    }
+}
+
+Store& Loaded() {
+    Store& s = S();
+    if (!s.loaded || s.path != Prefs::FilePath()) Load(s);
+    return s;
+}
+
+template <class T>
+T Get(std::string_view key, T def) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return def;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return def;
+}
+
+void Set(std::string_view key, Value v) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it != s.values.end() && it->second == v) return;
+    s.values.insert_or_assign(std::string(key), std::move(v));
+    s.dirty = true;
+}
+}  // namespace
+
+std::string Prefs::FilePath() {
+    return Application::PersistentDataPath() + "/prefs.json";
+}
+bool Prefs::HasKey(std::string_view key) {
+    Store& s = Loaded();
+    return s.values.find(key) != s.values.end();
+}
+int Prefs::GetInt(std::string_view key, int def) {
+    return Get<int>(key, def);
+}
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+float Prefs::GetFloat(std::string_view key, float def) {
+    return Get<float>(key, def);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Prefs::SetFloat(" + std::string(key) + ") refused a value that is not finite");
+        return;
+    }
+    Set(key, value);
+}
+std::string Prefs::GetString(std::string_view key, std::string_view def) {
+    return Get<std::string>(key, std::string(def));
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+void Prefs::DeleteKey(std::string_view key) {
+    Store& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.values.erase(it);
+    s.dirty = true;
+}
+void Prefs::DeleteAll() {
+    Store& s = Loaded();
+    if (s.values.empty()) return;
+    s.values.clear();
+    s.dirty = true;
+}
+
+bool Prefs::Save() {
+    Store& s = S();
+    if (!s.loaded || !s.dirty) return true;
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, v] : s.values) {
+        nlohmann::json entry;
+        std::visit([&](const auto& x) { entry[TypeName(v)] = x; }, v);
+        doc[key] = entry;
+    }
+    std::string err;
+    if (!Files::WriteAtomic(s.path, doc.dump(1), &err)) {
+        Log::Error("Cannot save preferences: " + err);
+        return false;
+    }
+    s.dirty = false;
+    return true;
+}
+
+void Prefs::Unload() {
+    S() = Store{};
+}
+
+}  // namespace eng
