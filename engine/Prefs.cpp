@@ -162,10 +162,11 @@ bool Prefs::Save() {
     Store& s = S();
     if (!s.loaded || !s.dirty) return true;
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, v] : s.values) {
+    for (const auto& item : s.values) {
+        const auto& v = item.second;
         nlohmann::json entry;
         std::visit([&](const auto& x) { entry[TypeName(v)] = x; }, v);
-        doc[key] = entry;
+        doc[item.first] = entry;
     }
     std::string err;
     if (!Files::WriteAtomic(s.path, doc.dump(1), &err)) {
