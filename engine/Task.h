@@ -188,7 +188,6 @@ private:
     };
     detail::WaitNode _head;
     std::vector<Routine> _routines;
-    uint64_t _frame = 0;
     int _waiting = 0;
 };
 
