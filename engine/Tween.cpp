@@ -150,14 +150,12 @@ void Tween::Complete(bool withCallbacks) {
         return;
     }
     if (!withCallbacks) ++s->_suppressCallbacks;
-    double end;
     if (d->loops < 0) {
-        // An endless tween ends at the end of the loop it is in.
+        // An endless tween ends at the end of the loop it is in: it becomes that many loops long.
         double len = std::max(d->duration, 1e-6f);
-        end = (std::floor(d->position / len) + 1) * len;
-    } else {
-        end = static_cast<double>(d->duration) * d->loops;
+        d->loops = static_cast<int>(std::min(std::floor(d->position / len) + 1, 1e9));
     }
+    double end = static_cast<double>(d->duration) * d->loops;
     d->delayLeft = 0;
     uint32_t index = _index;
     s->Advance(index, end);

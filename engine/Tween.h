@@ -4,6 +4,8 @@
 // callbacks) once that object is destroyed. Sequences place tweens and callbacks on a time line.
 //
 // Handles are cheap values; a handle whose tween has ended (completed or killed) is inert.
+// A transform tween targets the transform itself: replace a plain transform by a derived one
+// before tweening it.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -305,3 +305,29 @@ TEST_F(TweenTest, GetterSetterTweensReachPropertiesOfAnyComponent) {
     EXPECT_NEAR(value, 3 + 2.0f / 30, 1e-3f);
     EXPECT_FALSE(Tweens::ToFloat(nullptr, nullptr, nullptr, 1, 1).IsActive());
 }
+
+TEST_F(TweenTest, CompletingAnEndlessTweenStopsAtTheEndOfItsCurrentLoop) {
+    struct Case {
+        LoopType type;
+        float seconds;
+        float end;
+    };
+    // Loop 0 runs forward to 2; a yoyo's loop 1 runs back to 0.
+    const Case cases[] = {{LoopType::Restart, 0.25f, 2},
+                          {LoopType::Restart, 0.75f, 2},
+                          {LoopType::Yoyo, 0.25f, 2},
+                          {LoopType::Yoyo, 0.75f, 0}};
+    for (const Case& c : cases) {
+        eng::Transform* t = T();
+        eng::Sequence seq = Tweens::NewSequence();
+        seq.Append(Tweens::LocalMoveX(t, 2, 0.5f)).SetLoops(-1, c.type);
+        Tween plain = Tweens::LocalMoveY(t, 2, 0.5f).SetLoops(-1, c.type);
+        Seconds(c.seconds);
+        seq.Complete();
+        plain.Complete();
+        EXPECT_NEAR(t->LocalPosition().x, c.end, 1e-5f) << c.seconds;
+        EXPECT_NEAR(t->LocalPosition().y, c.end, 1e-5f) << c.seconds;
+        EXPECT_FALSE(seq.IsActive());
+        EXPECT_FALSE(plain.IsActive());
+    }
+}
