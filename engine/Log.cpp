@@ -15,12 +15,9 @@ bool& Echo() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info:
-            return "[info] ";
-        case LogLevel::Warning:
-            return "[warning] ";
-        case LogLevel::Error:
-            return "[error] ";
+        case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
     }
     return "";
 }
@@ -31,23 +28,13 @@ void Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->_entries.push_back({level, std::string(text)});
     if (Echo()) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
 }
-void Info(std::string_view text) {
-    Write(LogLevel::Info, text);
-}
-void Warning(std::string_view text) {
-    Write(LogLevel::Warning, text);
-}
-void Error(std::string_view text) {
-    Write(LogLevel::Error, text);
-}
-void SetEcho(bool echo) {
-    Echo() = echo;
-}
+void Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void SetEcho(bool echo) { Echo() = echo; }
 }  // namespace Log
 
-LogCapture::LogCapture() {
-    Captures().push_back(this);
-}
+LogCapture::LogCapture() { Captures().push_back(this); }
 LogCapture::~LogCapture() {
     auto& c = Captures();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

@@ -46,12 +46,8 @@ State& Shared() {
 }  // namespace
 
 namespace Random {
-void InitState(uint32_t seed) {
-    Shared().Seed(seed);
-}
-uint32_t Next() {
-    return Shared().Next();
-}
+void InitState(uint32_t seed) { Shared().Seed(seed); }
+uint32_t Next() { return Shared().Next(); }
 int Range(int low, int high) {
     if (high <= low) return low;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(high) - low);
@@ -59,12 +55,8 @@ int Range(int low, int high) {
     uint64_t r = (static_cast<uint64_t>(Next()) * span) >> 32;
     return static_cast<int>(low + static_cast<int64_t>(r));
 }
-float Value() {
-    return static_cast<float>(Next() >> 8) / static_cast<float>(0xFFFFFF);
-}
-float Range(float low, float high) {
-    return low + (high - low) * Value();
-}
+float Value() { return static_cast<float>(Next() >> 8) / static_cast<float>(0xFFFFFF); }
+float Range(float low, float high) { return low + (high - low) * Value(); }
 }  // namespace Random
 
 }  // namespace eng
