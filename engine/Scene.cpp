@@ -225,6 +225,7 @@ void Scene::Register(Component* c) {
     c->_updateIndex = static_cast<int32_t>(_updateList.size());
     _updateList.push_back(c);
     if (auto* box = dynamic_cast<BoxCollider*>(c)) _colliders.push_back(box);
+    if (auto* cam = dynamic_cast<Camera*>(c)) _cameras.push_back(cam);
 }
 
 void Scene::Activate(Component* c) {
@@ -317,6 +318,8 @@ void Scene::FreeTree(GameObject* object) {
             std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
         if (auto* box = dynamic_cast<BoxCollider*>(c))
             _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), box), _colliders.end());
+        if (auto* cam = dynamic_cast<Camera*>(c))
+            _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), cam), _cameras.end());
     }
     --_objectCount;
     delete object;

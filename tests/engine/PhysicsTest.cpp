@@ -34,6 +34,17 @@ protected:
 };
 }  // namespace
 
+TEST_F(PhysicsTest, TheMainCameraIsTheTaggedOneWhileItIsActive) {
+    eng::GameObject* other = Make("Other");
+    Camera* untagged = other->AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(), camera);
+    camera->GetGameObject()->SetActive(false);
+    EXPECT_EQ(Camera::Main(), untagged);
+    eng::GameObject::Destroy(other);
+    Frames(1);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
 TEST_F(PhysicsTest, ScreenAndViewportPointsMapOntoTheOrthographicView) {
     EXPECT_EQ(Camera::Main(), camera);
     float halfW = 5.0f * 540 / 960;
