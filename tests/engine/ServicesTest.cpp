@@ -159,3 +159,19 @@ TEST_F(ServicesTest, ApplicationTakesTheDataFolderFromTheCommandLineAndOpensLink
     Frames(1);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
 }
+
+TEST_F(ServicesTest, AFailedPrefsSaveIsReportedAndKeepsTheValues) {
+    // The data folder is a file: nothing can be written under it.
+    Write(dir / "blocked", "x");
+    eng::Application::SetPersistentDataPath((dir / "blocked").string());
+    eng::Prefs::Unload();
+    eng::Prefs::SetInt("UpdatePopupCount", 4);
+    EXPECT_FALSE(eng::Prefs::Save());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Cannot save preferences"));
+    EXPECT_EQ(eng::Prefs::GetInt("UpdatePopupCount"), 4);
+    // Once the folder is usable the pending values go out.
+    fs::remove(dir / "blocked");
+    EXPECT_TRUE(eng::Prefs::Save());
+    eng::Prefs::Unload();
+    EXPECT_EQ(eng::Prefs::GetInt("UpdatePopupCount"), 4);
+}
