@@ -171,6 +171,10 @@ Scene* Scene::Active() {
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    if (parent && &parent->GetGameObject()->GetScene() != this) {
+        Log::Error("CreateObject: the parent of " + name + " is in another scene; made at the root");
+        parent = nullptr;
+    }
     auto* object = new GameObject(*this, std::move(name));
     ++_objectCount;
     object->_transform = nullptr;
