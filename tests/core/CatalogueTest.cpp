@@ -145,13 +145,13 @@ TEST(Catalogue, NotACatalogue) {
         const char* message;
     };
     const Case cases[] = {
-        {"size beyond items", [](nrbf::Graph& g) { g.nodes[g.root].values[1] = nrbf::Value::Int32(9); },
+        {"size beyond items", [](nrbf::Graph& g) { g.Values(g.nodes[g.root])[1] = nrbf::Value::Int32(9); },
          "9 packages but 2 items"},
         {"null level",
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
                  if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == "Level") {
-                     n.values[0] = nrbf::Value::Null();
+                     g.Values(n)[0] = nrbf::Value::Null();
                      return;
                  }
              }
@@ -161,7 +161,7 @@ TEST(Catalogue, NotACatalogue) {
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
                  if (n.kind == nrbf::NodeKind::Object && g.ClassOf(n).name == "Level") {
-                     n.values[1] = nrbf::Value::Bool(true);
+                     g.Values(n)[1] = nrbf::Value::Bool(true);
                      return;
                  }
              }
