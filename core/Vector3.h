@@ -1,11 +1,7 @@
 #pragma once
-// The 3D vector the grid works in. Kept as its own header so the grid stays pure arithmetic.
+// The grid works in the engine's plain 3D vector (three 32-bit floats).
+#include "engine/Math.h"
+
 namespace zellora {
-
-struct Vector3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
-
+using Vector3 = eng::Vector3;
 }  // namespace zellora

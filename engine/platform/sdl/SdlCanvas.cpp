@@ -1,0 +1,553 @@
+#include "engine/platform/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/platform/sdl/SdlText.h"
+
+namespace eng {
+
+// The list's vertices go to SDL as they are; this holds only while both layouts agree.
+static_assert(sizeof(media::Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(media::Vertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(media::Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(media::Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+// Text and sprite copies not drawn for this many frames are freed.
+constexpr uint64_t kKeepFrames = 120;
+constexpr size_t kCacheLimit = 1024;
+constexpr int kMaxCopySide = 4096;
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+uint32_t PackTint(media::Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+           static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+// Bilinear sample of a sprite rectangle, clamped to it so neighbours never bleed in; adds the
+// premultiplied colour and the alpha to acc.
+void SampleSprite(const media::Image& sheet, int rx, int ry, int rw, int rh, float sx, float sy,
+                  float acc[4]) {
+    sx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(rw - 1));
+    sy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(rh - 1));
+    int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+    int x1 = std::min(x0 + 1, rw - 1), y1 = std::min(y0 + 1, rh - 1);
+    float ax = sx - x0, ay = sy - y0;
+    const media::Color c[4] = {sheet.At(rx + x0, ry + y0), sheet.At(rx + x1, ry + y0),
+                               sheet.At(rx + x0, ry + y1), sheet.At(rx + x1, ry + y1)};
+    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+    for (int i = 0; i < 4; ++i) {
+        float a = c[i].a * w[i];
+        acc[0] += c[i].r * a;
+        acc[1] += c[i].g * a;
+        acc[2] += c[i].b * a;
+        acc[3] += a;
+    }
+}
+
+// Premultiplied ARGB from premultiplied sums over `samples` samples, tinted.
+uint32_t ResolvePixel(const float acc[4], int samples, uint32_t tint) {
+    if (acc[3] <= 0) return 0;
+    auto ch = [](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+    const float tr = (tint >> 24 & 0xFF) / 255.0f, tg = (tint >> 16 & 0xFF) / 255.0f;
+    const float tb = (tint >> 8 & 0xFF) / 255.0f, ta = (tint & 0xFF) / 255.0f;
+    // acc holds colour times alpha (0..255 each), so acc / samples / 255 is the premultiplied colour.
+    const float k = ta / (255.0f * samples);
+    uint32_t a = ch(acc[3] / samples * ta);
+    uint32_t r = std::min(ch(acc[0] * k * tr), a), g = std::min(ch(acc[1] * k * tg), a);
+    uint32_t b = std::min(ch(acc[2] * k * tb), a);
+    return a << 24 | r << 16 | g << 8 | b;
+}
+
+// dst = src + dst * (1 - src alpha), two channels per multiply; the window stays opaque.
+inline uint32_t BlendPremultiplied(uint32_t dst, uint32_t src) {
+    uint32_t ia = 255 - (src >> 24);
+    uint32_t rb = (dst & 0x00FF00FFu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t g = (dst & 0x0000FF00u) * ia + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x0000FF00u)) >> 8) & 0x0000FF00u;
+    return ((src & 0x00FFFFFFu) + rb + g) | 0xFF000000u;
+}
+
+inline uint32_t Fade(uint32_t p, uint32_t alpha) {
+    uint32_t rb = (p & 0x00FF00FFu) * alpha + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * alpha + 0x00800080u;
+    ag = ((ag + ((ag >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return ag << 8 | rb;
+}
+#if defined(__SSE2__)
+// x * y / 255, rounded, on eight 16-bit lanes.
+inline __m128i MulDiv255(__m128i x, __m128i y) {
+    __m128i p = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(p, _mm_srli_epi16(p, 8)), 8);
+}
+// Each pixel's alpha copied into its four channel lanes (two pixels per register).
+inline __m128i SpreadAlpha(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+// Blends n premultiplied pixels over the row, faded by alpha (255: as they are).
+void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255),
+                  fade = _mm_set1_epi16(static_cast<short>(alpha));
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
+        if (alpha != 255) {
+            slo = MulDiv255(slo, fade);
+            shi = MulDiv255(shi, fade);
+        }
+        __m128i dlo = _mm_unpacklo_epi8(dst, zero), dhi = _mm_unpackhi_epi8(dst, zero);
+        dlo = _mm_add_epi16(slo, MulDiv255(dlo, _mm_sub_epi16(full, SpreadAlpha(slo))));
+        dhi = _mm_add_epi16(shi, MulDiv255(dhi, _mm_sub_epi16(full, SpreadAlpha(shi))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_packus_epi16(dlo, dhi), opaque));
+    }
+#endif
+    for (; i < n; ++i) d[i] = BlendPremultiplied(d[i], alpha == 255 ? s[i] : Fade(s[i], alpha));
+}
+}  // namespace
+
+void SdlCanvas::Pixels::FindSpans() {
+    spans.clear();
+    rowStart.assign(static_cast<size_t>(height) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        rowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(spans.size());
+        const uint32_t* row = data.data() + static_cast<size_t>(y) * width;
+        int x = 0;
+        while (x < width) {
+            uint32_t a = row[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            bool opaque = a == 255;
+            int start = x;
+            while (x < width && (row[x] >> 24) != 0 && ((row[x] >> 24) == 255) == opaque && x - start < 65535)
+                ++x;
+            spans.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), opaque});
+        }
+    }
+    rowStart[static_cast<size_t>(height)] = static_cast<uint32_t>(spans.size());
+}
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlText& text) : _renderer(renderer), _text(text) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SdlCanvas::~SdlCanvas() {
+    for (auto& [id, tex] : _atlases)
+        if (tex != nullptr) SDL_DestroyTexture(tex);
+    for (auto& [key, t] : _texts) {
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+        if (t.surface != nullptr) SDL_FreeSurface(t.surface);
+    }
+}
+
+size_t SdlCanvas::SpriteKeyHash::operator()(const SpriteKey& k) const {
+    size_t h = k.atlas;
+    for (int v : {k.x, k.y, k.width, k.height, k.drawWidth, k.drawHeight, k.e1x, k.e1y, k.e2x, k.e2y})
+        h = h * 1000003u ^ static_cast<size_t>(static_cast<uint32_t>(v));
+    return h * 1000003u ^ k.tint;
+}
+
+SDL_Texture* SdlCanvas::AtlasTexture(const media::Atlas& atlas) {
+    auto it = _atlases.find(atlas.Id());
+    if (it != _atlases.end()) return it->second;
+    const media::Image& sheet = atlas.Sheet();
+    SDL_Texture* tex = nullptr;
+    if (!sheet.Empty()) {
+        tex = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sheet.Width(),
+                                sheet.Height());
+    }
+    if (tex == nullptr) {
+        Log::Error(std::string("Draw: the atlas sheet could not be uploaded: ") + SDL_GetError());
+    } else {
+        SDL_UpdateTexture(tex, nullptr, sheet.Data(), sheet.Width() * 4);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
+    _atlases.emplace(atlas.Id(), tex);
+    return tex;
+}
+
+SdlCanvas::CachedText* SdlCanvas::Text(const media::TextDraw& t) {
+    const media::TextStyle& s = t.style;
+    _key.assign(t.text);
+    _key.push_back('\0');
+    AppendBytes(_key, s.size);
+    AppendBytes(_key, s.color.r);
+    AppendBytes(_key, s.color.g);
+    AppendBytes(_key, s.color.b);
+    AppendBytes(_key, s.align);
+    AppendBytes(_key, s.bold);
+    AppendBytes(_key, s.rich);
+    AppendBytes(_key, s.wrapWidth);
+    auto it = _texts.find(_key);
+    if (it == _texts.end()) {
+        CachedText entry;
+        entry.surface = _text.Render(t.text, s);
+        ++_textRasters;
+        it = _texts.emplace(_key, std::move(entry)).first;
+    }
+    it->second.lastFrame = _frame;
+    return &it->second;
+}
+
+const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, const SpriteKey& key) {
+    auto it = _sprites.find(key);
+    if (it != _sprites.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.pixels;
+    }
+    ++_spriteRasters;
+    CachedSprite entry;
+    entry.lastFrame = _frame;
+    const int dw = key.drawWidth, dh = key.drawHeight;
+    if (dw <= kMaxCopySide && dh <= kMaxCopySide) {
+        // Each target pixel averages a grid of bilinear samples over its footprint on the sheet, in
+        // premultiplied alpha, so downscaled edges stay smooth and no dark fringe appears.
+        const media::Image& sheet = atlas.Sheet();
+        const float fx = static_cast<float>(key.width) / dw, fy = static_cast<float>(key.height) / dh;
+        const int nx = std::clamp(static_cast<int>(std::ceil(fx)), 1, 8);
+        const int ny = std::clamp(static_cast<int>(std::ceil(fy)), 1, 8);
+        entry.pixels = {std::vector<uint32_t>(static_cast<size_t>(dw) * dh), dw, dh, {}, {}};
+        for (int y = 0; y < dh; ++y) {
+            for (int x = 0; x < dw; ++x) {
+                float acc[4] = {0, 0, 0, 0};
+                for (int j = 0; j < ny; ++j)
+                    for (int i = 0; i < nx; ++i)
+                        SampleSprite(sheet, key.x, key.y, key.width, key.height, (x + (i + 0.5f) / nx) * fx,
+                                     (y + (j + 0.5f) / ny) * fy, acc);
+                entry.pixels.data[static_cast<size_t>(y) * dw + x] = ResolvePixel(acc, nx * ny, key.tint);
+            }
+        }
+        entry.pixels.FindSpans();
+    }
+    return _sprites.emplace(key, std::move(entry)).first->second.pixels;
+}
+
+const SdlCanvas::Pixels& SdlCanvas::TurnedSprite(const media::Atlas& atlas, const SpriteKey& key) {
+    auto it = _sprites.find(key);
+    if (it != _sprites.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.pixels;
+    }
+    ++_spriteRasters;
+    CachedSprite entry;
+    entry.lastFrame = _frame;
+    const float e1x = key.e1x / 4.0f, e1y = key.e1y / 4.0f, e2x = key.e2x / 4.0f, e2y = key.e2y / 4.0f;
+    const float det = e1x * e2y - e2x * e1y;
+    const int w = static_cast<int>(std::ceil(std::fabs(e1x) + std::fabs(e2x))) + 2;
+    const int h = static_cast<int>(std::ceil(std::fabs(e1y) + std::fabs(e2y))) + 2;
+    if (std::fabs(det) > 1e-3f && w <= kMaxCopySide && h <= kMaxCopySide) {
+        const media::Image& sheet = atlas.Sheet();
+        // Enough samples per pixel for the scale, at least 2 x 2 so the turned edges are smooth.
+        const float scale = std::max(key.width / std::hypot(e1x, e1y), key.height / std::hypot(e2x, e2y));
+        const int n = std::clamp(static_cast<int>(std::ceil(scale)), 2, 8);
+        entry.pixels = {std::vector<uint32_t>(static_cast<size_t>(w) * h), w, h, {}, {}};
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                float acc[4] = {0, 0, 0, 0};
+                for (int j = 0; j < n; ++j) {
+                    for (int i = 0; i < n; ++i) {
+                        // Offset from the quad's first corner, solved for the quad's own (s, t).
+                        float qx = x + (i + 0.5f) / n - w / 2.0f + (e1x + e2x) / 2;
+                        float qy = y + (j + 0.5f) / n - h / 2.0f + (e1y + e2y) / 2;
+                        float s = (qx * e2y - e2x * qy) / det;
+                        float t = (e1x * qy - qx * e1y) / det;
+                        if (s < 0 || s > 1 || t < 0 || t > 1) continue;
+                        SampleSprite(sheet, key.x, key.y, key.width, key.height, s * key.width,
+                                     (1 - t) * key.height, acc);
+                    }
+                }
+                entry.pixels.data[static_cast<size_t>(y) * w + x] = ResolvePixel(acc, n * n, key.tint);
+            }
+        }
+        entry.pixels.FindSpans();
+    }
+    return _sprites.emplace(key, std::move(entry)).first->second.pixels;
+}
+
+bool SdlCanvas::BeginDirect(int x, int y, int width, int height) {
+    if (!_software || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    SDL_Window* window = SDL_RenderGetWindow(_renderer);
+    SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface == nullptr || SDL_MUSTLOCK(surface)) return false;
+    Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (x < 0 || y < 0 || x + width > surface->w || y + height > surface->h) return false;
+    // Whatever the renderer still holds must land before the canvas writes pixels itself.
+    SDL_RenderFlush(_renderer);
+    _direct.pixels = static_cast<uint32_t*>(surface->pixels);
+    _direct.pitch = surface->pitch / 4;
+    _direct.originX = x;
+    _direct.originY = y;
+    SetDirectClip(nullptr, width, height);
+    return true;
+}
+
+void SdlCanvas::SetDirectClip(const media::ClipRect* clip, int viewWidth, int viewHeight) {
+    int x0 = 0, y0 = 0, x1 = viewWidth, y1 = viewHeight;
+    if (clip != nullptr) {
+        x0 = std::max(x0, clip->x);
+        y0 = std::max(y0, clip->y);
+        x1 = std::min(x1, clip->x + clip->width);
+        y1 = std::min(y1, clip->y + clip->height);
+    }
+    _direct.clipX0 = _direct.originX + x0;
+    _direct.clipY0 = _direct.originY + y0;
+    _direct.clipX1 = _direct.originX + std::max(x0, x1);
+    _direct.clipY1 = _direct.originY + std::max(y0, y1);
+}
+
+void SdlCanvas::Blit(const Pixels& src, int x, int y, uint8_t alpha) {
+    if (src.data.empty() || alpha == 0) return;
+    const int left = _direct.originX + x, top = _direct.originY + y;
+    const int x0 = std::max(left, _direct.clipX0), x1 = std::min(left + src.width, _direct.clipX1);
+    const int y0 = std::max(top, _direct.clipY0), y1 = std::min(top + src.height, _direct.clipY1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int spanX0 = x0 - left, spanX1 = x1 - left;
+    for (int yy = y0; yy < y1; ++yy) {
+        const size_t row = static_cast<size_t>(yy - top);
+        uint32_t* d = _direct.pixels + static_cast<size_t>(yy) * _direct.pitch + left;
+        const uint32_t* s = src.data.data() + row * src.width;
+        for (uint32_t k = src.rowStart[row]; k < src.rowStart[row + 1]; ++k) {
+            const Span& span = src.spans[k];
+            const int from = std::max<int>(span.x, spanX0), to = std::min<int>(span.x + span.length, spanX1);
+            if (from >= to) continue;
+            if (span.opaque && alpha == 255) {
+                std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+            } else {
+                BlendRow(d + from, s + from, to - from, alpha);
+            }
+        }
+    }
+}
+
+void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd,
+                                SDL_Texture* sheet) {
+    const media::Vertex* v = list.Vertices().data();
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(v);
+    const int vertexCount = static_cast<int>(list.Vertices().size());
+    const int32_t* idx = list.Indices().data();
+    const float sheetW = static_cast<float>(cmd.atlas->Sheet().Width());
+    const float sheetH = static_cast<float>(cmd.atlas->Sheet().Height());
+    int runStart = cmd.first;
+    const int end = cmd.first + cmd.count;
+    auto flush = [&](int upTo) {
+        if (upTo <= runStart) return;
+        SDL_RenderGeometry(_renderer, sheet, sdlVertices, vertexCount, idx + runStart, upTo - runStart);
+        SDL_RenderFlush(_renderer);
+    };
+    int i = cmd.first;
+    while (i < end) {
+        // A sprite quad as the list writes it: corners lower-left, lower-right, upper-right, upper-left.
+        const int32_t b = idx[i];
+        const bool pattern = i + 6 <= end && idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b &&
+                             idx[i + 4] == b + 2 && idx[i + 5] == b + 3;
+        if (!pattern) {
+            i += 3;
+            continue;
+        }
+        const media::Vertex& ll = v[b];
+        const media::Vertex& lr = v[b + 1];
+        const media::Vertex& ur = v[b + 2];
+        const media::Vertex& ul = v[b + 3];
+        const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
+        const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
+                            ul.uv.y == ur.uv.y && ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
+        const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
+        const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
+        const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
+        if (!oneColor || !uvRect || !parallelogram) {
+            i += 6;
+            continue;
+        }
+        flush(i);
+        i += 6;
+        runStart = i;
+        if (ll.color.a == 0) continue;
+        SpriteKey key;
+        key.atlas = cmd.atlas->Id();
+        key.x = static_cast<int>(std::lround(ul.uv.x * sheetW));
+        key.y = static_cast<int>(std::lround(ul.uv.y * sheetH));
+        key.width = static_cast<int>(std::lround(lr.uv.x * sheetW)) - key.x;
+        key.height = static_cast<int>(std::lround(lr.uv.y * sheetH)) - key.y;
+        // Alpha is applied while blending, so fades and pulses reuse one copy.
+        key.tint = PackTint(ll.color.WithAlpha(255));
+        const uint8_t alpha = ll.color.a;
+        if (key.width <= 0 || key.height <= 0) continue;
+        const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
+                             ll.position.x < lr.position.x && ul.position.y < ll.position.y;
+        if (upright) {
+            const int x0 = static_cast<int>(std::lround(ul.position.x));
+            const int y0 = static_cast<int>(std::lround(ul.position.y));
+            key.drawWidth = static_cast<int>(std::lround(lr.position.x)) - x0;
+            key.drawHeight = static_cast<int>(std::lround(lr.position.y)) - y0;
+            if (key.drawWidth <= 0 || key.drawHeight <= 0) continue;
+            Blit(ScaledSprite(*cmd.atlas, key), x0, y0, alpha);
+            continue;
+        }
+        key.e1x = static_cast<int>(std::lround((lr.position.x - ll.position.x) * 4));
+        key.e1y = static_cast<int>(std::lround((lr.position.y - ll.position.y) * 4));
+        key.e2x = static_cast<int>(std::lround((ul.position.x - ll.position.x) * 4));
+        key.e2y = static_cast<int>(std::lround((ul.position.y - ll.position.y) * 4));
+        const Pixels& turned = TurnedSprite(*cmd.atlas, key);
+        const float cx = (ll.position.x + ur.position.x) / 2, cy = (ll.position.y + ur.position.y) / 2;
+        Blit(turned, static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+             static_cast<int>(std::lround(cy - turned.height / 2.0f)), alpha);
+    }
+    flush(end);
+}
+
+void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
+    CachedText* cached = Text(t);
+    if (cached->surface == nullptr) return;
+    const int w = cached->surface->w, h = cached->surface->h;
+    float left = t.anchor.x, top = t.anchor.y;
+    if (t.style.align == media::HAlign::Center) left -= w / 2.0f;
+    if (t.style.align == media::HAlign::Right) left -= static_cast<float>(w);
+    if (t.style.valign == media::VAlign::Middle) top -= h / 2.0f;
+    if (t.style.valign == media::VAlign::Bottom) top -= static_cast<float>(h);
+    // Whole pixels keep the glyphs as sharp as they were rasterised.
+    const int x = static_cast<int>(std::lround(left)), y = static_cast<int>(std::lround(top));
+    const auto alpha = static_cast<uint8_t>(
+        std::lround(std::clamp(t.style.alpha, 0.0f, 1.0f) * static_cast<float>(t.style.color.a)));
+    if (direct) {
+        if (cached->pixels.data.empty()) {
+            // Straight RGBA bytes to premultiplied ARGB words.
+            cached->pixels = {std::vector<uint32_t>(static_cast<size_t>(w) * h), w, h, {}, {}};
+            for (int row = 0; row < h; ++row) {
+                const auto* p =
+                    static_cast<const uint8_t*>(cached->surface->pixels) + row * cached->surface->pitch;
+                for (int col = 0; col < w; ++col, p += 4) {
+                    uint32_t a = p[3];
+                    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+                    cached->pixels.data[static_cast<size_t>(row) * w + col] =
+                        a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]);
+                }
+            }
+            cached->pixels.FindSpans();
+        }
+        Blit(cached->pixels, x, y, alpha);
+        return;
+    }
+    if (cached->texture == nullptr) {
+        cached->texture = SDL_CreateTextureFromSurface(_renderer, cached->surface);
+        if (cached->texture == nullptr) return;
+        SDL_SetTextureBlendMode(cached->texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureAlphaMod(cached->texture, alpha);
+    SDL_Rect dst{x, y, w, h};
+    SDL_RenderCopy(_renderer, cached->texture, nullptr, &dst);
+}
+
+void SdlCanvas::DropStale() {
+    const bool textsFull = _texts.size() > kCacheLimit, spritesFull = _sprites.size() > kCacheLimit;
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        uint64_t age = _frame - it->second.lastFrame;
+        if (age > kKeepFrames || (textsFull && age > 0)) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            if (it->second.surface != nullptr) SDL_FreeSurface(it->second.surface);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _sprites.begin(); it != _sprites.end();) {
+        uint64_t age = _frame - it->second.lastFrame;
+        if (age > kKeepFrames || (spritesFull && age > 0))
+            it = _sprites.erase(it);
+        else
+            ++it;
+    }
+}
+
+void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int height) {
+    ++_frame;
+    SDL_Rect viewport{x, y, width, height};
+    SDL_RenderSetViewport(_renderer, &viewport);
+    float sx = list.Width() > 0 ? static_cast<float>(width) / list.Width() : 1.0f;
+    float sy = list.Height() > 0 ? static_cast<float>(height) / list.Height() : 1.0f;
+    SDL_RenderSetScale(_renderer, sx, sy);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const bool direct = sx == 1.0f && sy == 1.0f && BeginDirect(x, y, width, height);
+
+    const media::Color clear = list.ClearColor();
+    if (direct) {
+        const uint32_t fill = 0xFF000000u | static_cast<uint32_t>(clear.r) << 16 |
+                              static_cast<uint32_t>(clear.g) << 8 | clear.b;
+        for (int row = 0; row < height; ++row)
+            std::fill_n(_direct.pixels + static_cast<size_t>(y + row) * _direct.pitch + x, width, fill);
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_Rect all{0, 0, list.Width(), list.Height()};
+        SDL_RenderFillRect(_renderer, &all);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    const int vertexCount = static_cast<int>(list.Vertices().size());
+    const int32_t* indices = list.Indices().data();
+    bool clippedAway = false;
+    for (const media::DrawCommand& cmd : list.Commands()) {
+        switch (cmd.kind) {
+            case media::DrawKind::Triangles: {
+                if (clippedAway || cmd.count <= 0) break;
+                SDL_Texture* tex = cmd.atlas != nullptr ? AtlasTexture(*cmd.atlas) : nullptr;
+                if (cmd.atlas != nullptr && tex == nullptr) break;
+                if (direct && tex != nullptr) {
+                    DrawBatchDirect(list, cmd, tex);
+                    break;
+                }
+                SDL_RenderGeometry(_renderer, tex, vertices, vertexCount, indices + cmd.first, cmd.count);
+                if (direct) SDL_RenderFlush(_renderer);
+                break;
+            }
+            case media::DrawKind::Text:
+                if (!clippedAway) DrawTextCommand(list.Texts()[static_cast<size_t>(cmd.first)], direct);
+                break;
+            case media::DrawKind::Clip: {
+                const media::ClipRect* c =
+                    cmd.first < 0 ? nullptr : &list.Clips()[static_cast<size_t>(cmd.first)];
+                clippedAway = c != nullptr && (c->width <= 0 || c->height <= 0);
+                if (c == nullptr) {
+                    SDL_RenderSetClipRect(_renderer, nullptr);
+                } else if (!clippedAway) {
+                    SDL_Rect r{c->x, c->y, c->width, c->height};
+                    SDL_RenderSetClipRect(_renderer, &r);
+                }
+                if (direct) SetDirectClip(c, width, height);
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderSetScale(_renderer, 1, 1);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    if (_frame % 60 == 0 || _texts.size() > kCacheLimit || _sprites.size() > kCacheLimit) DropStale();
+}
+
+}  // namespace eng

@@ -1,0 +1,362 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/media/DrawList.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlCanvas.h"
+#include "engine/platform/sdl/SdlText.h"
+
+namespace eng {
+
+namespace {
+// A silent stand-in when audio is switched off in the options.
+class NoAudio : public AudioDevice {
+public:
+    void PlayEffect(const media::AudioClip&, float) override {}
+    void PlayMusic(const media::AudioClip&, float, bool) override { _playing = true; }
+    void StopMusic() override { _playing = false; }
+    bool MusicPlaying() const override { return _playing; }
+
+private:
+    bool _playing = false;
+};
+
+int ButtonIndex(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
+    }
+}
+}  // namespace
+
+Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight) {
+    Letterbox box;
+    if (outputWidth <= 0 || outputHeight <= 0 || aspectWidth <= 0 || aspectHeight <= 0) return box;
+    const double aspect = static_cast<double>(aspectWidth) / aspectHeight;
+    int w = outputWidth, h = static_cast<int>(std::lround(outputWidth / aspect));
+    if (h > outputHeight) {
+        h = outputHeight;
+        w = static_cast<int>(std::lround(outputHeight * aspect));
+    }
+    box.width = std::clamp(w, 1, outputWidth);
+    box.height = std::clamp(h, 1, outputHeight);
+    box.x = (outputWidth - box.width) / 2;
+    box.y = (outputHeight - box.height) / 2;
+    return box;
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (!platform->Init(options)) return nullptr;
+    return platform;
+}
+
+bool SdlPlatform::Init(const SdlPlatformOptions& options) {
+    _options = options;
+    if (_options.width <= 0 || _options.height <= 0) {
+        Log::Warning("Window: size " + std::to_string(_options.width) + " x " +
+                     std::to_string(_options.height) + " is not usable, 540 x 960 is used");
+        _options.width = 540;
+        _options.height = 960;
+    }
+    if (_options.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // Android's back button arrives as a key instead of quitting the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Window: video could not start: ") + SDL_GetError());
+        return false;
+    }
+    _sdlStarted = true;
+    _startCounter = SDL_GetPerformanceCounter();
+    _counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+
+    int w = _options.width, h = _options.height;
+    SDL_Rect usable;
+    if (!_options.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // Leave room for the title bar and keep the aspect.
+        float fit = std::min({1.0f, usable.w * 0.95f / w, usable.h * 0.9f / h});
+        w = std::max(1, static_cast<int>(w * fit));
+        h = std::max(1, static_cast<int>(h * fit));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_options.fullscreen && !_options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window =
+        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (_window == nullptr) {
+        Log::Error(std::string("Window: could not be created: ") + SDL_GetError());
+        return false;
+    }
+    _fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowMinimumSize(_window, 180, 320);
+    bool software = _options.headless || _options.softwareRenderer;
+    if (!software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        _renderer = SDL_CreateRenderer(_window, -1, rflags);
+        if (_renderer == nullptr)
+            Log::Warning(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                         "), software is used");
+    }
+    if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (_renderer == nullptr) {
+        Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    _text = std::make_unique<SdlText>(_options.fontDir);
+    _canvas = std::make_unique<SdlCanvas>(_renderer, *_text);
+    if (_options.audio) _audio = std::make_unique<SdlAudio>();
+    UpdateOutputSize();
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    _audio.reset();
+    _canvas.reset();
+    _text.reset();
+    if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+    if (_window != nullptr) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+void SdlPlatform::UpdateOutputSize() {
+    SDL_GetWindowSize(_window, &_windowWidth, &_windowHeight);
+    if (SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) != 0) {
+        _outputWidth = _windowWidth;
+        _outputHeight = _windowHeight;
+    }
+    _view = Letterbox::Fit(_outputWidth, _outputHeight, _options.width, _options.height);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(_window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
+        float pixelsPerPoint = _windowWidth > 0 ? static_cast<float>(_outputWidth) / _windowWidth : 1.0f;
+        _dpi = ddpi * pixelsPerPoint;
+    }
+}
+
+double SdlPlatform::RealTime() {
+    return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) / _counterFrequency;
+}
+
+void SdlPlatform::ToScreen(float windowX, float windowY, float& x, float& y) const {
+    float px = _windowWidth > 0 ? static_cast<float>(_outputWidth) / _windowWidth : 1.0f;
+    float py = _windowHeight > 0 ? static_cast<float>(_outputHeight) / _windowHeight : 1.0f;
+    _view.ToScreen(windowX * px, windowY * py, x, y);
+}
+
+void SdlPlatform::PollInput(PlatformInput& out) {
+    for (int i = 0; i < 3; ++i) {
+        out.mouseWentDown[i] = false;
+        out.mouseWentUp[i] = false;
+    }
+    out.backWentDown = false;
+    out.quitRequested = false;
+    out.focusLost = false;
+    out.focusGained = false;
+    for (auto it = _touches.begin(); it != _touches.end();) {
+        if (it->second.phase == TouchPoint::Phase::Ended) {
+            it = _touches.erase(it);
+        } else {
+            it->second.phase = TouchPoint::Phase::Stationary;
+            ++it;
+        }
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.quitRequested = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                out.focusLost = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                out.focusGained = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    UpdateOutputSize();
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat != 0) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    out.backWentDown = true;
+                if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!_fullscreen);
+                break;
+            case SDL_MOUSEMOTION:
+                ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), _mouseX, _mouseY);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y), _mouseX, _mouseY);
+                int b = ButtonIndex(e.button.button);
+                if (b < 0) break;
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (down)
+                    out.mouseWentDown[b] = true;
+                else
+                    out.mouseWentUp[b] = true;
+                _mouseHeld[b] = down;
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                TouchPoint& t = _touches[static_cast<int64_t>(e.tfinger.fingerId)];
+                t.id = static_cast<int64_t>(e.tfinger.fingerId);
+                ToScreen(e.tfinger.x * _windowWidth, e.tfinger.y * _windowHeight, t.x, t.y);
+                if (e.type == SDL_FINGERDOWN)
+                    t.phase = TouchPoint::Phase::Began;
+                else if (e.type == SDL_FINGERUP)
+                    t.phase = TouchPoint::Phase::Ended;
+                // A touch that began this frame stays Began even when it also moved.
+                else if (t.phase != TouchPoint::Phase::Began)
+                    t.phase = TouchPoint::Phase::Moved;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    out.mouseX = _mouseX;
+    out.mouseY = _mouseY;
+    for (int i = 0; i < 3; ++i) out.mouseHeld[i] = _mouseHeld[i];
+    out.touches.clear();
+    for (const auto& [id, t] : _touches) out.touches.push_back(t);
+}
+
+ScreenInfo SdlPlatform::Screen() const {
+    ScreenInfo info;
+    info.width = _view.width;
+    info.height = _view.height;
+    info.dpi = _dpi;
+    info.safeArea = {0, 0, static_cast<float>(_view.width), static_cast<float>(_view.height)};
+    return info;
+}
+
+void SdlPlatform::DrawFrame(const media::DrawList& frame) {
+    // The bars around the letterboxed area.
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    _canvas->Draw(frame, _view.x, _view.y, _view.width, _view.height);
+}
+
+media::Image SdlPlatform::ReadViewport() {
+    media::Image image(_view.width, _view.height);
+    SDL_Rect rect{_view.x, _view.y, _view.width, _view.height};
+    if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.Data(), _view.width * 4) != 0) {
+        Log::Error(std::string("Screenshot: the frame could not be read: ") + SDL_GetError());
+        return media::Image();
+    }
+    return image;
+}
+
+void SdlPlatform::Present(const media::DrawList& frame) {
+    DrawFrame(frame);
+    if (!_screenshotPath.empty()) {
+        media::Image shot = ReadViewport();
+        if (!shot.Empty() && SavePng(shot, _screenshotPath))
+            Log::Info("Screenshot saved to " + _screenshotPath);
+        _screenshotPath.clear();
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+media::Image SdlPlatform::Render(const media::DrawList& frame) {
+    DrawFrame(frame);
+    return ReadViewport();
+}
+
+void SdlPlatform::RequestScreenshot(std::string path) {
+    _screenshotPath = std::move(path);
+}
+
+bool SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
+    if (image.Empty()) {
+        Log::Error("Screenshot: nothing to save to " + path);
+        return false;
+    }
+    // The surface only borrows the pixels; the image outlives it.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<media::Color*>(image.Data()), image.Width(),
+                                           image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Error(std::string("Screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+    return ok;
+}
+
+AudioDevice& SdlPlatform::Audio() {
+    if (_audio) return *_audio;
+    static NoAudio silent;
+    return silent;
+}
+
+bool SdlPlatform::OpenURL(const std::string& url) {
+    bool plain = !url.empty() && std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    bool known = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://") ||
+                 url.starts_with("mailto:");
+    if (!plain || !known) {
+        Log::Warning("OpenURL: refused \"" + url + "\" (not a web, store or mail link)");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("OpenURL: could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::WaitUntil(double realTime) {
+    while (true) {
+        double left = realTime - RealTime();
+        if (left <= 0) return;
+        // Sleep in whole milliseconds, the last one is waited out in short steps.
+        if (left > 0.002)
+            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+        else
+            SDL_Delay(0);
+    }
+}
+
+const media::TextMetrics& SdlPlatform::Text() const {
+    return *_text;
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (_options.headless) return;
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        _fullscreen = fullscreen;
+    UpdateOutputSize();
+}
+
+CanvasStats SdlPlatform::Stats() const {
+    return _canvas->Stats();
+}
+
+}  // namespace eng

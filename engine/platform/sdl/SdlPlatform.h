@@ -1,0 +1,114 @@
+#pragma once
+// The desktop backend: a resizable portrait window (letterboxed to its aspect), mouse, touch and
+// keyboard input, drawing of draw lists, text, audio and PNG screenshots. Headless mode runs on the
+// dummy video and audio drivers with the software renderer, which gives the same pixels everywhere.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Platform.h"
+#include "engine/media/Image.h"
+#include "engine/media/TextMetrics.h"
+#include "engine/platform/sdl/SdlCanvas.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class SdlAudio;
+class SdlText;
+
+// Where the drawing area sits in the output: the largest rectangle of the wanted aspect, centred.
+struct Letterbox {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+
+    static Letterbox Fit(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight);
+    // A point in output pixels (origin top-left) to drawing-area pixels (origin bottom-left).
+    void ToScreen(float outputX, float outputY, float& x, float& y) const {
+        x = outputX - static_cast<float>(this->x);
+        y = static_cast<float>(height) - (outputY - static_cast<float>(this->y));
+    }
+};
+
+struct SdlPlatformOptions {
+    std::string title = "Zellora";
+    // Size at start in window points; also the aspect kept when the window is resized. A window that
+    // does not fit the desktop is shrunk to fit, keeping the aspect.
+    int width = 540;
+    int height = 960;
+    // Dummy video and audio drivers, the software renderer, and exactly width x height pixels.
+    bool headless = false;
+    bool fullscreen = false;
+    bool vsync = false;
+    bool softwareRenderer = false;
+    bool audio = true;
+    std::string fontDir = "/usr/share/fonts/truetype/dejavu/";
+};
+
+class SdlPlatform : public Platform {
+public:
+    // Null (with a logged error) when no window or renderer can be made.
+    static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    double RealTime() override;
+    void PollInput(PlatformInput& out) override;
+    // The letterboxed drawing area in output pixels (high-DPI pixels where the desktop has them).
+    ScreenInfo Screen() const override;
+    void Present(const media::DrawList& frame) override;
+    AudioDevice& Audio() override;
+    bool OpenURL(const std::string& url) override;
+    void WaitUntil(double realTime) override;
+
+    // Text measurement with the fonts the frames are drawn with.
+    const media::TextMetrics& Text() const;
+    // The next presented frame is also saved as a PNG at `path` (taken before it is shown).
+    void RequestScreenshot(std::string path);
+    // Draws the list and returns its pixels without showing them.
+    media::Image Render(const media::DrawList& frame);
+    // Writes an image as PNG; false (and a logged error) when it cannot be written.
+    static bool SavePng(const media::Image& image, const std::string& path);
+    void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const { return _fullscreen; }
+    // What the drawing caches hold and how often they had to rasterise.
+    CanvasStats Stats() const;
+
+private:
+    SdlPlatform() = default;
+    bool Init(const SdlPlatformOptions& options);
+    void UpdateOutputSize();
+    // Window points to drawing-area pixels, origin bottom-left.
+    void ToScreen(float windowX, float windowY, float& x, float& y) const;
+    void DrawFrame(const media::DrawList& frame);
+    media::Image ReadViewport();
+
+    SdlPlatformOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlText> _text;
+    std::unique_ptr<SdlCanvas> _canvas;
+    std::unique_ptr<SdlAudio> _audio;
+    bool _sdlStarted = false;
+    bool _fullscreen = false;
+    uint64_t _startCounter = 0;
+    double _counterFrequency = 1;
+    int _outputWidth = 0;
+    int _outputHeight = 0;
+    int _windowWidth = 0;
+    int _windowHeight = 0;
+    Letterbox _view;
+    float _dpi = 160;
+    bool _mouseHeld[3] = {};
+    float _mouseX = 0;
+    float _mouseY = 0;
+    std::map<int64_t, TouchPoint> _touches;
+    std::string _screenshotPath;
+};
+
+}  // namespace eng
