@@ -76,6 +76,8 @@ public:
         ~promise_type();
         Task get_return_object() {
             state->frame = Handle::from_promise(*this);
+            // One reference for the promise, one for the handle.
+            detail::Retain(state);
             return Task(state);
         }
         std::suspend_never initial_suspend() const noexcept { return {}; }

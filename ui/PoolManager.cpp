@@ -1,0 +1,164 @@
+#include "ui/PoolManager.h"
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "ui/PrefCreator.h"
+
+namespace zellora {
+namespace {
+std::unique_ptr<PoolManager>& InstanceSlot() {
+    static std::unique_ptr<PoolManager> instance;
+    return instance;
+}
+eng::Ref<eng::GameObject>& PoolsObject() {
+    static eng::Ref<eng::GameObject> pools;
+    return pools;
+}
+}  // namespace
+
+std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>>& PoolManager::dic() {
+    static std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>> d;
+    return d;
+}
+
+eng::Transform* PoolManager::trans() {
+    eng::GameObject* o = PoolsObject().Get();
+    return o ? o->GetTransform() : nullptr;
+}
+
+PoolManager* PoolManager::Instance() {
+    auto& slot = InstanceSlot();
+    if (slot) return slot.get();
+    auto settings = eng::Resources::LoadSettings("PoolManager");
+    if (!settings) return nullptr;
+    auto made = std::make_unique<PoolManager>();
+    const nlohmann::json* list =
+        settings->is_object() && settings->contains("items") ? &(*settings)["items"] : nullptr;
+    if (!list || !list->is_array()) {
+        eng::Log::Error("Settings asset \"PoolManager\" has no \"items\" list");
+        return nullptr;
+    }
+    for (const auto& item : *list) {
+        // An entry is a template name, or a template object carrying its name.
+        const nlohmann::json* name = &item;
+        if (item.is_object() && item.contains("name")) name = &item["name"];
+        if (!name->is_string() || name->get<std::string>().empty()) {
+            eng::Log::Error(
+                "Settings asset \"PoolManager\": an entry of \"items\" has no template name; skipped");
+            continue;
+        }
+        made->items.push_back(name->get<std::string>());
+    }
+    slot = std::move(made);
+    return slot.get();
+}
+
+void PoolManager::Reset() {
+    InstanceSlot().reset();
+    dic().clear();
+    PoolsObject().Reset();
+}
+
+void PoolManager::Init() {
+    auto& d = dic();
+    for (const std::string& name : items) {
+        // A repeated name keeps its first list.
+        d.try_emplace(name);
+    }
+}
+
+void PoolManager::InitTrans() {
+    eng::GameObject* pools = eng::GameObject::Create("Pools");
+    PoolsObject() = eng::Ref<eng::GameObject>(pools);
+}
+
+void PoolManager::Preamble() {
+    if (dic().empty()) Init();
+    if (!trans()) InitTrans();
+}
+
+std::vector<eng::Ref<PoolObject>>* PoolManager::Lookup(std::string_view name) {
+    auto it = dic().find(std::string(name));
+    if (it == dic().end()) {
+        eng::Log::Error("Missing key \"" + std::string(name) + "\": no such pool in PoolManager");
+        return nullptr;
+    }
+    return &it->second;
+}
+
+PoolObject* PoolManager::Make(std::string_view name) {
+    eng::GameObject* made = PrefCreator::Create(name, trans());
+    if (!made) return nullptr;
+    auto* pooled = made->GetComponent<PoolObject>();
+    if (!pooled) {
+        eng::Log::Error("Template \"Prefab/" + std::string(name) + "\" has no pooled component; not pooled");
+        eng::GameObject::Destroy(made);
+        return nullptr;
+    }
+    return pooled;
+}
+
+void PoolManager::Create(std::string_view name, int count) {
+    Preamble();
+    auto* list = Lookup(name);
+    if (!list) return;
+    for (int i = 0; i < count; ++i) {
+        PoolObject* o = Make(name);
+        if (!o) return;
+        o->GetTransform()->SetLocalPosition(eng::Vector3::Zero());
+        o->GetGameObject()->SetActive(false);
+        o->SetState(PoolState::RETURN);
+        // Creation may have run user code that grew the dictionary: look the list up again.
+        list = Lookup(name);
+        list->push_back(eng::Ref<PoolObject>(o));
+    }
+}
+
+PoolObject* PoolManager::GetObject(std::string_view name, eng::Transform* parent) {
+    Preamble();
+    auto* list = Lookup(name);
+    if (!list) return nullptr;
+    PoolObject* found = nullptr;
+    for (const auto& ref : *list) {
+        // An object destroyed by someone else stays listed but is never handed out.
+        PoolObject* o = ref.Get();
+        if (o && o->State() == PoolState::RETURN) {
+            found = o;
+            break;
+        }
+    }
+    if (!found) {
+        found = Make(name);
+        if (!found) return nullptr;
+        list = Lookup(name);
+        list->push_back(eng::Ref<PoolObject>(found));
+    }
+    if (parent) found->GetTransform()->SetParent(parent, true);
+    found->SetState(PoolState::USE);
+    found->GetGameObject()->SetActive(true);
+    found->GetTransform()->SetLocalScale(eng::Vector3::One());
+    return found;
+}
+
+void PoolManager::Return(PoolObject* pool) {
+    Preamble();
+    if (!pool || !eng::ObjectRegistry::IsAlive(pool->Handle())) {
+        eng::Log::Error("Pool.Return with no object");
+        return;
+    }
+    pool->GetTransform()->SetParent(trans(), true);
+    pool->GetTransform()->SetLocalPosition(eng::Vector3::Zero());
+    pool->SetState(PoolState::RETURN);
+    pool->GetGameObject()->SetActive(false);
+}
+
+void Pool::Create(std::string_view name, int count) {
+    if (PoolManager* m = PoolManager::Instance()) m->Create(name, count);
+}
+
+void Pool::Return(PoolObject* pool) {
+    if (PoolManager* m = PoolManager::Instance()) m->Return(pool);
+}
+
+}  // namespace zellora
