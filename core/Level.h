@@ -37,6 +37,15 @@ public:
     // The cached progress record; null until first read (or given by the stream).
     std::shared_ptr<Record> realRecord;
 
+    // The progress record, loaded on first use (a locked, uncleared one when there is no record
+    // file; it is not written until Save). Every call returns the same object, so screens change
+    // it in place and then call Save.
+    Record& record();
+    // Writes the record as "Level+Record" + RecordKey().
+    void Save();
+    // `key` followed by `stage` in decimal, with no separator.
+    std::string RecordKey() const;
+
     // Solution pieces are all pieces but the trailing decoys of a Fake level.
     int32_t SolutionCount() const {
         return static_cast<int32_t>(blocks.size()) - (isFake ? fakeCount : 0);
@@ -61,6 +70,11 @@ public:
 
     // `name`, or `key` when the name is empty.
     const std::string& DisplayName() const { return name.empty() ? key : name; }
+
+    // As Level::record, under the display name.
+    Record& record();
+    // Writes the record as "Package+Record" + DisplayName().
+    void Save();
 };
 
 using PackageList = std::vector<std::shared_ptr<Package>>;

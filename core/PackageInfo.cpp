@@ -1,0 +1,69 @@
+#include "core/PackageInfo.h"
+
+#include "core/CatalogueStream.h"
+#include "engine/Log.h"
+#include "persistence/Services.h"
+#include "persistence/nrbf/Graph.h"
+
+namespace zellora {
+
+void PackageInfo::Init() {
+    LoadBinary("level");
+    LoadBinary("dailylevel");
+}
+
+void PackageInfo::LoadBinary(const std::string& textName) {
+    PackageList* target = nullptr;
+    if (textName == "level") target = &PackageData;
+    if (textName == "dailylevel") target = &DailyPackageData;
+    if (target == nullptr) {
+        eng::Log::Error("PackageInfo: \"" + textName + "\" is not a catalogue resource");
+        return;
+    }
+    target->clear();
+    auto bytes = Services::LoadResource(textName);
+    if (!bytes) return;
+    try {
+        *target = ReadCatalogue(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+    } catch (const nrbf::FormatError& e) {
+        eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" +
+                        e.what() + "); it holds no packages");
+        return;
+    }
+    if (target == &DailyPackageData) {
+        for (auto& p : DailyPackageData) p->isDaily = true;
+    }
+}
+
+int PackageInfo::GetLastLevelIndex(Package& package) {
+    for (size_t i = 0; i < package.levels.size(); ++i) {
+        if (package.levels[i] && !package.levels[i]->record().isClear) return static_cast<int>(i);
+    }
+    return static_cast<int>(package.levels.size()) - 1;
+}
+
+int PackageInfo::GetClearCount(Package& package) {
+    int count = 0;
+    for (auto& level : package.levels) {
+        if (level && level->record().isClear) ++count;
+    }
+    return count;
+}
+
+int PackageInfo::GetAllClearCount() {
+    int count = 0;
+    for (auto& p : PackageData) {
+        if (p) count += GetClearCount(*p);
+    }
+    return count;
+}
+
+int PackageInfo::GetAllLevelCount() {
+    int count = 0;
+    for (auto& p : PackageData) {
+        if (p) count += static_cast<int>(p->levels.size());
+    }
+    return count;
+}
+
+}  // namespace zellora

@@ -1,0 +1,51 @@
+#include "core/PackageNames.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "persistence/Services.h"
+
+namespace zellora {
+namespace {
+
+std::unique_ptr<PackageNames>& Held() {
+    static std::unique_ptr<PackageNames> held;
+    return held;
+}
+
+bool ReadList(const nlohmann::json& json, const char* name, std::vector<std::string>& out) {
+    if (!json.contains(name)) return true;
+    const auto& list = json[name];
+    if (!list.is_array()) return false;
+    for (const auto& e : list) {
+        if (!e.is_string()) return false;
+        out.push_back(e.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
+PackageNames& PackageNames::Instance() {
+    auto& held = Held();
+    if (held) return *held;
+    held = std::make_unique<PackageNames>();
+    auto text = Services::LoadResource("PackageNames");
+    if (!text) return *held;
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    PackageNames loaded;
+    if (json.is_discarded() || !json.is_object() || !ReadList(json, "packageNames", loaded.packageNames) ||
+        !ReadList(json, "dailyPackageNames", loaded.dailyPackageNames)) {
+        eng::Log::Error("PackageNames: the settings asset \"PackageNames\" is not two lists of strings");
+        return *held;
+    }
+    *held = std::move(loaded);
+    return *held;
+}
+
+void PackageNames::Unload() {
+    Held().reset();
+}
+
+}  // namespace zellora

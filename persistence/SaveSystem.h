@@ -1,0 +1,58 @@
+#pragma once
+// Record files: one record per file in the data folder, named type name + key + ".bin", each a
+// single-object stream. A save is atomic (temporary file in the same folder, flushed, renamed), so
+// a crash leaves the old record or the new one. A file that exists but does not hold the record
+// is logged and treated as absent.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/RecordFormat.h"
+#include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
+
+namespace zellora {
+
+class SaveSystem {
+public:
+    // Writes `_data` as the record of type T and `key`, replacing any earlier one. False (and one
+    // error line in the log) when the key is refused or the file cannot be written; the earlier
+    // record is then left as it was.
+    template <typename T>
+    static bool Save(const T& _data, const std::string& key) {
+        return SaveBytes(RecordTraits<T>::typeName, key, nrbf::Write(RecordToGraph(_data)));
+    }
+
+    // The record of type T and `key`, a new object each call; nullopt when there is no such file
+    // or when it does not hold a record of class T (logged).
+    template <typename T>
+    static std::optional<T> Load(const std::string& key) {
+        std::string path;
+        auto bytes = LoadBytes(RecordTraits<T>::typeName, key, path);
+        if (!bytes) return std::nullopt;
+        try {
+            return RecordFromGraph<T>(nrbf::Read(*bytes));
+        } catch (const nrbf::FormatError& e) {
+            LogUnreadable(path, e.what());
+        }
+        return std::nullopt;
+    }
+
+    // Data folder + "/" + type name + key + ".bin".
+    static std::string FilePath(std::string_view typeName, std::string_view key);
+    // Keys that could make the path leave the data folder ("/", "..", NUL) are refused.
+    static bool IsValidKey(std::string_view key);
+
+    static bool SaveBytes(std::string_view typeName, std::string_view key, const std::vector<uint8_t>& bytes);
+    // nullopt without a message when the file does not exist; with one when the key is refused or
+    // the file cannot be read. `path` receives the file's path.
+    static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view typeName, std::string_view key,
+                                                         std::string& path);
+
+private:
+    static void LogUnreadable(const std::string& path, std::string_view why);
+};
+
+}  // namespace zellora

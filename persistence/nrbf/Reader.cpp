@@ -1,0 +1,674 @@
+#include "persistence/nrbf/Reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "persistence/nrbf/Records.h"
+
+namespace zellora::nrbf {
+namespace {
+
+constexpr uint32_t kUnresolved = UINT32_MAX;
+
+class Parser {
+public:
+    Parser(std::span<const uint8_t> in, const ReadLimits& limits) : _in(in), _limits(limits) {
+        std::fill(&_simpleTypes[0][0][0], &_simpleTypes[0][0][0] + sizeof(_simpleTypes) / sizeof(uint32_t),
+                  kUnresolved);
+    }
+
+    Graph Run() {
+        if (_in.empty()) Fail(0, "empty stream");
+        if (_in.size() > (1u << 31)) Fail(0, "a stream larger than 2 GB");
+        // Strings and primitive arrays point into this copy of the stream.
+        _graph.blob.assign(reinterpret_cast<const char*>(_in.data()), _in.size());
+        uint8_t first = _in[0];
+        if (first != kHeader) {
+            Fail(0, "not a binary object stream: the first record is " + RecordLabel(first) +
+                        ", not the stream header");
+        }
+        _pos = 1;
+        // A guess from the size of typical streams (a catalogue has a node per 28 bytes); more
+        // nodes simply grow the vector.
+        _graph.nodes.reserve(_in.size() / 16 + 1);
+        _fixups.reserve(_in.size() / 32);
+        int32_t rootId = I32("root id");
+        I32("header id");
+        int32_t major = I32("major version");
+        int32_t minor = I32("minor version");
+        if (major != 1 || minor != 0) {
+            Fail(9, "unsupported stream version " + std::to_string(major) + "." + std::to_string(minor));
+        }
+        while (true) {
+            size_t offset = _pos;
+            if (_pos >= _in.size()) Fail(offset, "truncated stream: the message end record is missing");
+            uint8_t type = _in[_pos++];
+            if (type == kMessageEnd) break;
+            switch (type) {
+                case kBinaryLibrary:
+                    ReadLibrary(offset);
+                    break;
+                case kClassWithId:
+                case kSystemClassWithMembers:
+                case kClassWithMembers:
+                case kSystemClassWithMembersAndTypes:
+                case kClassWithMembersAndTypes:
+                    ReadClass(type, offset, 0);
+                    break;
+                case kBinaryObjectString:
+                    ReadStringRecord(offset);
+                    break;
+                case kBinaryArray:
+                case kArraySinglePrimitive:
+                case kArraySingleObject:
+                case kArraySingleString:
+                    ReadArray(type, offset, 0);
+                    break;
+                default:
+                    Fail(offset, "unexpected " + RecordLabel(type) + " at top level");
+            }
+        }
+        if (_pos != _in.size()) {
+            Fail(_pos, std::to_string(_in.size() - _pos) + " trailing bytes after the message end record");
+        }
+        for (const Fixup& f : _fixups) {
+            uint32_t target = Lookup(f.id);
+            if (target == kUnresolved) {
+                Fail(f.offset,
+                     "reference to object id " + std::to_string(f.id) + ", which the stream never defines");
+            }
+            _graph.nodes[f.node].values[f.slot] = Value::Ref(target);
+        }
+        uint32_t root = Lookup(rootId);
+        if (root == kUnresolved)
+            Fail(1, "the root object id " + std::to_string(rootId) + " is never defined");
+        _graph.root = root;
+        return std::move(_graph);
+    }
+
+private:
+    struct Fixup {
+        uint32_t node;
+        uint32_t slot;
+        int32_t id;
+        uint32_t offset;
+    };
+
+    [[noreturn]] [[gnu::noinline]] void Fail(size_t offset, const std::string& message) const {
+        throw FormatError("offset " + std::to_string(offset) + ": " + message);
+    }
+
+    void Need(size_t n, const char* what) const {
+        if (_in.size() - _pos < n) [[unlikely]]
+            Truncated(n, what);
+    }
+
+    [[noreturn]] [[gnu::noinline]] void Truncated(size_t n, const char* what) const {
+        Fail(_pos, std::string("truncated stream: ") + what + " needs " + std::to_string(n) +
+                       " bytes, only " + std::to_string(_in.size() - _pos) + " remain");
+    }
+
+    uint8_t U8(const char* what) {
+        Need(1, what);
+        return _in[_pos++];
+    }
+
+    template <typename T>
+    T Fixed(const char* what) {
+        Need(sizeof(T), what);
+        T v;
+        std::memcpy(&v, _in.data() + _pos, sizeof(T));
+        _pos += sizeof(T);
+        return v;
+    }
+
+    int32_t I32(const char* what) { return Fixed<int32_t>(what); }
+
+    // A count or length: not negative and, when each item needs at least `minBytes`, no more items
+    // than the remaining bytes can hold.
+    int32_t Count(const char* what, size_t minBytes) {
+        size_t offset = _pos;
+        int32_t n = I32(what);
+        if (n < 0) Fail(offset, std::string("negative ") + what + " " + std::to_string(n));
+        if (minBytes > 0 && static_cast<uint64_t>(n) * minBytes > _in.size() - _pos) {
+            Fail(offset, std::string(what) + " " + std::to_string(n) + " exceeds the " +
+                             std::to_string(_in.size() - _pos) + " bytes that remain");
+        }
+        return n;
+    }
+
+    void Charge(int64_t slots, size_t offset) {
+        _slots += slots;
+        if (_slots > _limits.maxSlots) {
+            Fail(offset, "the graph holds more than " + std::to_string(_limits.maxSlots) + " values");
+        }
+    }
+
+    // Length-prefixed UTF-8 string.
+    std::string Text(const char* what) {
+        size_t length = TextLength(what);
+        std::string text(reinterpret_cast<const char*>(_in.data() + _pos), length);
+        _pos += length;
+        return text;
+    }
+
+    // Reads and checks the length prefix and the UTF-8 text after it; leaves the position at the
+    // text.
+    size_t TextLength(const char* what) {
+        size_t offset = _pos;
+        uint32_t length = 0;
+        for (int shift = 0;; shift += 7) {
+            uint8_t b = U8(what);
+            if (shift == 28 && b > 0x07) Fail(offset, std::string("invalid length prefix of ") + what);
+            length |= static_cast<uint32_t>(b & 0x7F) << shift;
+            if ((b & 0x80) == 0) break;
+        }
+        Need(length, what);
+        size_t bad = InvalidUtf8(_in.data() + _pos, length);
+        if (bad != SIZE_MAX) Fail(_pos + bad, std::string("invalid UTF-8 in ") + what);
+        return length;
+    }
+
+    // Position of the first byte of an invalid sequence, or SIZE_MAX.
+    static size_t InvalidUtf8(const uint8_t* s, size_t n) {
+        size_t i = 0;
+        while (i < n) {
+            uint8_t c = s[i];
+            if (c < 0x80) {
+                ++i;
+                continue;
+            }
+            size_t len;
+            uint32_t cp;
+            if (c >= 0xC2 && c <= 0xDF) {
+                len = 2;
+                cp = c & 0x1F;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                len = 3;
+                cp = c & 0x0F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                len = 4;
+                cp = c & 0x07;
+            } else {
+                return i;
+            }
+            if (n - i < len) return i;
+            for (size_t k = 1; k < len; ++k) {
+                if ((s[i + k] & 0xC0) != 0x80) return i;
+                cp = (cp << 6) | (s[i + k] & 0x3F);
+            }
+            if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+                (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+                return i;
+            }
+            i += len;
+        }
+        return SIZE_MAX;
+    }
+
+    // One UTF-16 unit written as UTF-8.
+    uint16_t Char() {
+        size_t offset = _pos;
+        uint8_t c = U8("Char");
+        if (c < 0x80) return c;
+        size_t len = c >= 0xE0 ? 3 : 2;
+        Need(len - 1, "Char");
+        if (InvalidUtf8(_in.data() + offset, len) != SIZE_MAX || c >= 0xF0) {
+            Fail(offset, "invalid Char value");
+        }
+        uint32_t cp = len == 2 ? (c & 0x1F) : (c & 0x0F);
+        for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (_in[offset + k] & 0x3F);
+        _pos = offset + len;
+        return static_cast<uint16_t>(cp);
+    }
+
+    PrimitiveType PrimitiveTypeByte(const char* what) {
+        size_t offset = _pos;
+        auto t = static_cast<PrimitiveType>(U8(what));
+        if (!IsValuePrimitive(t)) {
+            Fail(offset, std::string("invalid primitive type ") + std::to_string(static_cast<int>(t)) +
+                             " of " + what);
+        }
+        return t;
+    }
+
+    Value Primitive(PrimitiveType t) {
+        size_t offset = _pos;
+        switch (t) {
+            case PrimitiveType::Boolean: {
+                uint8_t b = U8("Boolean");
+                if (b > 1) Fail(offset, "invalid Boolean value " + std::to_string(b));
+                return Value::Bool(b != 0);
+            }
+            case PrimitiveType::Byte:
+                return Value::Int(t, U8("Byte"));
+            case PrimitiveType::SByte:
+                return Value::Int(t, Fixed<int8_t>("SByte"));
+            case PrimitiveType::Int16:
+                return Value::Int(t, Fixed<int16_t>("Int16"));
+            case PrimitiveType::UInt16:
+                return Value::Int(t, Fixed<uint16_t>("UInt16"));
+            case PrimitiveType::Int32:
+                return Value::Int(t, Fixed<int32_t>("Int32"));
+            case PrimitiveType::UInt32:
+                return Value::Int(t, Fixed<uint32_t>("UInt32"));
+            case PrimitiveType::Int64:
+                return Value::Int(t, Fixed<int64_t>("Int64"));
+            case PrimitiveType::TimeSpan:
+                return Value::Int(t, Fixed<int64_t>("TimeSpan"));
+            case PrimitiveType::DateTime:
+                return Value::Int(t, Fixed<int64_t>("DateTime"));
+            case PrimitiveType::UInt64:
+                return Value::UInt64(Fixed<uint64_t>("UInt64"));
+            case PrimitiveType::Single:
+                return Value::Real(t, Fixed<float>("Single"));
+            case PrimitiveType::Double:
+                return Value::Real(t, Fixed<double>("Double"));
+            case PrimitiveType::Char:
+                return Value::Int(t, Char());
+            case PrimitiveType::Decimal: {
+                // Kept as its text in a node of its own.
+                Value v = Value::Ref(_graph.AddString(Text("Decimal")));
+                v.kind = Value::Kind::Primitive;
+                v.type = PrimitiveType::Decimal;
+                return v;
+            }
+            default:
+                Fail(offset, "invalid primitive type");
+        }
+    }
+
+    uint32_t Lookup(int32_t id) const {
+        if (id > 0 && static_cast<size_t>(id) < _dense.size()) return _dense[static_cast<size_t>(id)];
+        auto it = _sparse.find(id);
+        return it == _sparse.end() ? kUnresolved : it->second;
+    }
+
+    void Register(int32_t id, uint32_t node, size_t offset) {
+        if (Lookup(id) != kUnresolved) Fail(offset, "object id " + std::to_string(id) + " is defined twice");
+        // Ids of real streams count up from 1; a flat table serves them, bounded by the input size.
+        if (id > 0 && static_cast<size_t>(id) <= _in.size()) {
+            if (static_cast<size_t>(id) >= _dense.size()) {
+                _dense.resize(std::max<size_t>(static_cast<size_t>(id) + 1, _dense.size() * 2), kUnresolved);
+            }
+            _dense[static_cast<size_t>(id)] = node;
+        } else {
+            _sparse[id] = node;
+        }
+    }
+
+    uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info) {
+        Node n;
+        n.kind = kind;
+        n.id = id;
+        n.offset = static_cast<uint32_t>(offset);
+        n.info = info;
+        _graph.nodes.push_back(std::move(n));
+        auto index = static_cast<uint32_t>(_graph.nodes.size() - 1);
+        Register(id, index, offset);
+        return index;
+    }
+
+    int32_t LibraryIndex(int32_t streamId, size_t offset) {
+        auto it = _libraries.find(streamId);
+        if (it == _libraries.end()) {
+            Fail(offset, "library id " + std::to_string(streamId) + " was never declared");
+        }
+        return it->second;
+    }
+
+    void ReadLibrary(size_t offset) {
+        int32_t id = I32("library id");
+        std::string name = Text("library name");
+        if (_libraries.count(id) != 0)
+            Fail(offset, "library id " + std::to_string(id) + " is declared twice");
+        _libraries[id] = _graph.AddLibrary(std::move(name));
+    }
+
+    MemberType AdditionalInfo(BinaryType binary) {
+        MemberType t;
+        t.binary = binary;
+        switch (binary) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                t.primitive = PrimitiveTypeByte("member type");
+                break;
+            case BinaryType::SystemClass:
+                t.className = Text("class name");
+                break;
+            case BinaryType::Class: {
+                t.className = Text("class name");
+                size_t at = _pos;
+                t.library = LibraryIndex(I32("library id"), at);
+                break;
+            }
+            default:
+                break;
+        }
+        return t;
+    }
+
+    BinaryType BinaryTypeByte() {
+        size_t offset = _pos;
+        uint8_t b = U8("binary type");
+        if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
+            Fail(offset, "invalid binary type " + std::to_string(b));
+        }
+        return static_cast<BinaryType>(b);
+    }
+
+    uint32_t ReadClass(uint8_t type, size_t offset, int depth) {
+        if (depth > _limits.maxDepth)
+            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        int32_t id = I32("object id");
+        uint32_t cls;
+        if (type == kClassWithId) {
+            size_t at = _pos;
+            int32_t metadataId = I32("metadata id");
+            auto it = _metadata.find(metadataId);
+            if (it == _metadata.end()) {
+                Fail(at, "class metadata id " + std::to_string(metadataId) +
+                             " refers to no earlier class record");
+            }
+            cls = it->second;
+        } else {
+            ClassInfo info;
+            info.name = Text("class name");
+            // Every member name takes at least its length byte.
+            int32_t count = Count("member count", 1);
+            info.memberNames.reserve(static_cast<size_t>(count));
+            for (int32_t i = 0; i < count; ++i) info.memberNames.push_back(Text("member name"));
+            info.hasTypes = type == kClassWithMembersAndTypes || type == kSystemClassWithMembersAndTypes;
+            if (info.hasTypes) {
+                Need(static_cast<size_t>(count), "member types");
+                std::vector<BinaryType> binaries;
+                binaries.reserve(static_cast<size_t>(count));
+                for (int32_t i = 0; i < count; ++i) binaries.push_back(BinaryTypeByte());
+                info.memberTypes.reserve(static_cast<size_t>(count));
+                for (BinaryType b : binaries) info.memberTypes.push_back(AdditionalInfo(b));
+            }
+            if (type == kClassWithMembers || type == kClassWithMembersAndTypes) {
+                size_t at = _pos;
+                info.library = LibraryIndex(I32("library id"), at);
+            }
+            cls = _graph.AddClass(std::move(info));
+        }
+        if (_metadata.count(id) == 0) _metadata[id] = cls;
+        uint32_t node = NewNode(NodeKind::Object, id, offset, cls);
+        size_t count = _graph.classes[cls].memberNames.size();
+        Charge(static_cast<int64_t>(count), offset);
+        std::vector<Value> values(count);
+        int64_t nulls = 0;
+        for (size_t m = 0; m < count; ++m) {
+            const ClassInfo& info = _graph.classes[cls];
+            MemberType declared = info.hasTypes ? info.memberTypes[m] : MemberType::Object();
+            if (declared.binary == BinaryType::Primitive) {
+                if (nulls > 0)
+                    Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
+                values[m] = Primitive(declared.primitive);
+            } else if (nulls > 0) {
+                --nulls;
+            } else {
+                values[m] = Slot(declared.binary, depth, node, static_cast<uint32_t>(m), nulls);
+            }
+        }
+        if (nulls > 0)
+            Fail(_pos, "a null run reaches past the last member of class " + _graph.classes[cls].name);
+        _graph.nodes[node].values = std::move(values);
+        return node;
+    }
+
+    uint32_t ReadStringRecord(size_t offset) {
+        int32_t id = I32("object id");
+        size_t length = TextLength("string");
+        uint32_t node = NewNode(NodeKind::String, id, offset, 0);
+        _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
+        _graph.nodes[node].dataSize = static_cast<uint32_t>(length);
+        _pos += length;
+        return node;
+    }
+
+    void CheckLength(int64_t length, size_t offset) {
+        if (length > _limits.maxArrayLength) {
+            Fail(offset, "array length " + std::to_string(length) + " exceeds the limit of " +
+                             std::to_string(_limits.maxArrayLength));
+        }
+    }
+
+    uint32_t ReadArray(uint8_t type, size_t offset, int depth) {
+        if (depth > _limits.maxDepth)
+            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        int32_t id = I32("object id");
+        if (type == kArraySinglePrimitive) {
+            // The common case (every byte array of a catalogue) without building an ArrayInfo.
+            size_t at = _pos;
+            int32_t length = Count("array length", 0);
+            CheckLength(length, at);
+            PrimitiveType t = PrimitiveTypeByte("array element type");
+            uint32_t& arrayType = _simpleTypes[0][0][static_cast<size_t>(t)];
+            if (arrayType == kUnresolved) {
+                ArrayInfo info;
+                info.element = MemberType::Primitive(t);
+                _graph.arrays.push_back(std::move(info));
+                arrayType = static_cast<uint32_t>(_graph.arrays.size() - 1);
+            }
+            uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayType);
+            PrimitiveElements(node, t, static_cast<size_t>(length), offset);
+            return node;
+        }
+        ArrayInfo info;
+        int64_t total = 1;
+        if (type == kBinaryArray) {
+            size_t at = _pos;
+            uint8_t kind = U8("array kind");
+            if (kind > static_cast<uint8_t>(ArrayKind::RectangularOffset)) {
+                Fail(at, "invalid array kind " + std::to_string(kind));
+            }
+            info.kind = static_cast<ArrayKind>(kind);
+            at = _pos;
+            int32_t rank = I32("array rank");
+            bool rectangular =
+                info.kind == ArrayKind::Rectangular || info.kind == ArrayKind::RectangularOffset;
+            if (rank < 1 || rank > 32 || (!rectangular && rank != 1)) {
+                Fail(at, "invalid array rank " + std::to_string(rank));
+            }
+            for (int32_t r = 0; r < rank; ++r) {
+                at = _pos;
+                int32_t length = Count("array length", 0);
+                total *= length;
+                CheckLength(total, at);
+                if (rank > 1) info.lengths.push_back(length);
+            }
+            if (info.kind >= ArrayKind::SingleOffset) {
+                for (int32_t r = 0; r < rank; ++r) info.lowerBounds.push_back(I32("array lower bound"));
+            }
+            info.element = AdditionalInfo(BinaryTypeByte());
+        } else {
+            size_t at = _pos;
+            total = Count("array length", 0);
+            CheckLength(total, at);
+            if (type == kArraySinglePrimitive) {
+                info.element = MemberType::Primitive(PrimitiveTypeByte("array element type"));
+            } else {
+                info.element = type == kArraySingleString ? MemberType::String() : MemberType::Object();
+            }
+        }
+        MemberType element = info.element;
+        uint32_t arrayIndex = ArrayTypeIndex(std::move(info));
+        if (element.binary == BinaryType::Primitive) {
+            uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayIndex);
+            PrimitiveElements(node, element.primitive, static_cast<size_t>(total), offset);
+            return node;
+        }
+        uint32_t node = NewNode(NodeKind::ObjectArray, id, offset, arrayIndex);
+        Charge(total, offset);
+        std::vector<Value> values(static_cast<size_t>(total));
+        for (int64_t i = 0; i < total;) {
+            int64_t nulls = 0;
+            values[static_cast<size_t>(i)] =
+                Slot(element.binary, depth, node, static_cast<uint32_t>(i), nulls);
+            if (nulls > total - i - 1) Fail(_pos, "a null run reaches past the end of the array");
+            i += 1 + nulls;
+        }
+        _graph.nodes[node].values = std::move(values);
+        return node;
+    }
+
+    // Arrays of one type share one ArrayInfo; multi-dimensional ones keep their own lengths.
+    uint32_t ArrayTypeIndex(ArrayInfo info) {
+        if (!info.lengths.empty()) {
+            _graph.arrays.push_back(std::move(info));
+            return static_cast<uint32_t>(_graph.arrays.size() - 1);
+        }
+        if (info.element.className.empty() && info.lowerBounds.empty()) {
+            uint32_t& slot =
+                _simpleTypes[static_cast<size_t>(info.kind)][static_cast<size_t>(info.element.binary)]
+                            [static_cast<size_t>(info.element.primitive)];
+            if (slot == kUnresolved) {
+                _graph.arrays.push_back(std::move(info));
+                slot = static_cast<uint32_t>(_graph.arrays.size() - 1);
+            }
+            return slot;
+        }
+        std::string key;
+        key.push_back(static_cast<char>(info.kind));
+        key.push_back(static_cast<char>(info.element.binary));
+        key.push_back(static_cast<char>(info.element.primitive));
+        key.append(reinterpret_cast<const char*>(&info.element.library), 4);
+        for (int32_t b : info.lowerBounds) key.append(reinterpret_cast<const char*>(&b), 4);
+        key.push_back('|');
+        key += info.element.className;
+        auto it = _arrayTypes.find(key);
+        if (it != _arrayTypes.end()) return it->second;
+        _graph.arrays.push_back(std::move(info));
+        auto index = static_cast<uint32_t>(_graph.arrays.size() - 1);
+        _arrayTypes.emplace(std::move(key), index);
+        return index;
+    }
+
+    void PrimitiveElements(uint32_t node, PrimitiveType t, size_t count, size_t offset) {
+        if (t == PrimitiveType::Decimal) Fail(offset, "Decimal arrays are not supported");
+        if (t == PrimitiveType::Char) {
+            Need(count, "Char array");
+            std::string out(count * 2, '\0');
+            for (size_t i = 0; i < count; ++i) {
+                uint16_t c = Char();
+                std::memcpy(out.data() + i * 2, &c, 2);
+            }
+            _graph.SetData(_graph.nodes[node], out);
+            return;
+        }
+        size_t bytes = count * static_cast<size_t>(PrimitiveSize(t));
+        Need(bytes, "array elements");
+        const uint8_t* p = _in.data() + _pos;
+        if (t == PrimitiveType::Boolean) {
+            for (size_t i = 0; i < count; ++i) {
+                if (p[i] > 1) Fail(_pos + i, "invalid Boolean value " + std::to_string(p[i]));
+            }
+        }
+        _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
+        _graph.nodes[node].dataSize = static_cast<uint32_t>(bytes);
+        _pos += bytes;
+    }
+
+    // One member value or array element given as a record. `nulls` receives how many further
+    // slots a null run covers.
+    Value Slot(BinaryType expected, int depth, uint32_t owner, uint32_t slot, int64_t& nulls) {
+        while (true) {
+            size_t offset = _pos;
+            uint8_t type = U8("record type");
+            switch (type) {
+                case kBinaryLibrary:
+                    ReadLibrary(offset);
+                    continue;
+                case kClassWithId:
+                case kSystemClassWithMembers:
+                case kClassWithMembers:
+                case kSystemClassWithMembersAndTypes:
+                case kClassWithMembersAndTypes:
+                    Expect(expected == BinaryType::Object || expected == BinaryType::Class ||
+                               expected == BinaryType::SystemClass,
+                           type, expected, offset);
+                    return Value::Ref(ReadClass(type, offset, depth + 1));
+                case kBinaryObjectString:
+                    Expect(expected == BinaryType::Object || expected == BinaryType::String, type, expected,
+                           offset);
+                    return Value::Ref(ReadStringRecord(offset));
+                case kBinaryArray:
+                case kArraySinglePrimitive:
+                case kArraySingleObject:
+                case kArraySingleString:
+                    Expect(expected != BinaryType::String, type, expected, offset);
+                    return Value::Ref(ReadArray(type, offset, depth + 1));
+                case kMemberPrimitiveTyped: {
+                    Expect(expected == BinaryType::Object, type, expected, offset);
+                    return Primitive(PrimitiveTypeByte("boxed value type"));
+                }
+                case kMemberReference: {
+                    int32_t id = I32("reference id");
+                    _fixups.push_back({owner, slot, id, static_cast<uint32_t>(offset)});
+                    return Value::Ref(kUnresolved);
+                }
+                case kObjectNull:
+                    return Value::Null();
+                case kObjectNullMultiple256: {
+                    uint8_t n = U8("null count");
+                    if (n == 0) Fail(offset, "null run of length 0");
+                    nulls = n - 1;
+                    return Value::Null();
+                }
+                case kObjectNullMultiple: {
+                    int32_t n = I32("null count");
+                    if (n <= 0) Fail(offset, "null run of length " + std::to_string(n));
+                    nulls = n - 1;
+                    return Value::Null();
+                }
+                default:
+                    Fail(offset, "unexpected " + RecordLabel(type) + " where a value belongs");
+            }
+        }
+    }
+
+    void Expect(bool ok, uint8_t record, BinaryType expected, size_t offset) const {
+        if (!ok) {
+            Fail(offset, "type mismatch: a " + RecordLabel(record) + " where the declared type is " +
+                             BinaryTypeName(expected));
+        }
+    }
+
+    std::span<const uint8_t> _in;
+    ReadLimits _limits;
+    size_t _pos = 0;
+    int64_t _slots = 0;
+    Graph _graph;
+    std::vector<uint32_t> _dense;
+    std::unordered_map<int32_t, uint32_t> _sparse;
+    std::unordered_map<int32_t, int32_t> _libraries;
+    std::unordered_map<int32_t, uint32_t> _metadata;
+    std::vector<Fixup> _fixups;
+    std::unordered_map<std::string, uint32_t> _arrayTypes;
+    // Array types without a class name, by kind, binary type and primitive type.
+    uint32_t _simpleTypes[6][8][19];
+};
+
+}  // namespace
+
+Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+    return Parser(bytes, limits).Run();
+}
+
+std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error, const ReadLimits& limits) {
+    try {
+        return Read(bytes, limits);
+    } catch (const FormatError& e) {
+        error = e.what();
+    } catch (const std::bad_alloc&) {
+        error = "out of memory while reading the stream";
+    }
+    return std::nullopt;
+}
+
+}  // namespace zellora::nrbf

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CatalogueStream.h"
+#include "core/Level.h"
+#include "core/PackageInfo.h"
+#include "core/PackageNames.h"
+#include "engine/Log.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/Services.h"
+#include "persistence/StreamBuilder.h"
+#include "persistence/TempDataFolder.h"
+#include "persistence/nrbf/Json.h"
+#include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
+
+namespace zellora {
+namespace {
+
+using test::FixturePath;
+using test::ReadFile;
+using test::TempDataFolder;
+
+void ExpectSameLevel(const Level& a, const Level& b) {
+    EXPECT_EQ(a.key, b.key);
+    EXPECT_EQ(a.stage, b.stage);
+    EXPECT_EQ(a.blocks, b.blocks);
+    EXPECT_EQ(a.fixblocks, b.fixblocks);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.index, b.index);
+    EXPECT_EQ(a.isDaily, b.isDaily);
+    EXPECT_EQ(a.isFake, b.isFake);
+    EXPECT_EQ(a.fakeCount, b.fakeCount);
+    EXPECT_EQ(a.isRotate, b.isRotate);
+    EXPECT_EQ(a.rotateIndex, b.rotateIndex);
+    ASSERT_EQ(a.realRecord == nullptr, b.realRecord == nullptr);
+    if (a.realRecord) {
+        EXPECT_EQ(a.realRecord->isClear, b.realRecord->isClear);
+        EXPECT_EQ(a.realRecord->isLock, b.realRecord->isLock);
+    }
+}
+
+void ExpectSameCatalogue(const PackageList& a, const PackageList& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->key, b[i]->key);
+        EXPECT_EQ(a[i]->name, b[i]->name);
+        EXPECT_EQ(a[i]->desc, b[i]->desc);
+        EXPECT_EQ(a[i]->isDaily, b[i]->isDaily);
+        ASSERT_EQ(a[i]->levels.size(), b[i]->levels.size());
+        for (size_t l = 0; l < a[i]->levels.size(); ++l) ExpectSameLevel(*a[i]->levels[l], *b[i]->levels[l]);
+        ASSERT_EQ(a[i]->realRecord == nullptr, b[i]->realRecord == nullptr);
+    }
+}
+
+std::shared_ptr<Level> MakeLevel(const std::string& key, int stage) {
+    auto l = std::make_shared<Level>();
+    l->key = key;
+    l->stage = stage;
+    l->blocks = {{0, 1}, {2}};
+    l->width = 2;
+    l->height = 2;
+    l->index = {1, 0};
+    return l;
+}
+
+PackageList MakeCatalogue() {
+    auto p = std::make_shared<Package>();
+    p->key = "pk";
+    p->name = "Pack";
+    for (int s = 0; s < 5; ++s) p->levels.push_back(MakeLevel("pk", s));
+    auto q = std::make_shared<Package>();
+    q->key = "empty-name";
+    return {p, q};
+}
+
+TEST(Catalogue, ReferenceCataloguesRoundTrip) {
+    for (const char* name : {"catalogue-empty.bin", "catalogue-strings.bin", "catalogue-large.bin"}) {
+        SCOPED_TRACE(name);
+        auto bytes = ReadFile(FixturePath(name));
+        PackageList read = ReadCatalogue(bytes);
+        auto written = WriteCatalogue(read);
+        ExpectSameCatalogue(ReadCatalogue(written), read);
+        // Our stream reads back the same whether or not null members were empty ones.
+        EXPECT_EQ(nrbf::ToCanonicalJson(nrbf::Read(written)), nrbf::ToCanonicalJson(CatalogueGraph(read)));
+    }
+    PackageList large = ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin")));
+    ASSERT_EQ(large.size(), 40u);
+    EXPECT_EQ(large[0]->levels.size(), 30u);
+    EXPECT_EQ(large[0]->name, "Package 0 패키지");
+    ASSERT_TRUE(large[0]->levels[0]->realRecord);
+    EXPECT_TRUE(large[0]->levels[0]->realRecord->isClear);
+    EXPECT_TRUE(large[0]->levels[1]->rotateIndex.empty());
+    PackageList strings = ReadCatalogue(ReadFile(FixturePath("catalogue-strings.bin")));
+    EXPECT_EQ(strings[0]->name, "");
+    EXPECT_EQ(strings[0]->DisplayName(), "null-name-desc");
+}
+
+TEST(Catalogue, SharedObjectsStayShared) {
+    PackageList c = MakeCatalogue();
+    auto record = std::make_shared<Level::Record>(Level::Record{true, false});
+    c[0]->levels[0]->realRecord = record;
+    c[0]->levels[1]->realRecord = record;
+    c[1]->levels.push_back(c[0]->levels[2]);
+    c.push_back(c[0]);
+    PackageList read = ReadCatalogue(WriteCatalogue(c));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[2], read[0]);
+    EXPECT_EQ(read[1]->levels[0], read[0]->levels[2]);
+    ASSERT_TRUE(read[0]->levels[0]->realRecord);
+    EXPECT_EQ(read[0]->levels[0]->realRecord, read[0]->levels[1]->realRecord);
+    EXPECT_TRUE(read[0]->levels[0]->realRecord->isClear);
+    // A change through one is seen through the other, as in the stream's object graph.
+    read[0]->levels[0]->record().isLock = true;
+    EXPECT_TRUE(read[0]->levels[1]->record().isLock);
+}
+
+// Streams that are not catalogues name what is wrong and where.
+TEST(Catalogue, NotACatalogue) {
+    auto level = ReadFile(FixturePath("record-Level+Record.bin"));
+    EXPECT_THROW(
+        {
+            try {
+                ReadCatalogue(level);
+            } catch (const nrbf::FormatError& e) {
+                EXPECT_NE(std::string(e.what()).find(
+                              "the root object is class Level+Record (object id 1 at offset 86), "
+                              "not a list of Package"),
+                          std::string::npos)
+                    << e.what();
+                throw;
+            }
+        },
+        nrbf::FormatError);
+
+    struct Case {
+        const char* what;
+        void (*change)(nrbf::Graph&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"size beyond items", [](nrbf::Graph& g) { g.nodes[g.root].values[1] = nrbf::Value::Int32(9); },
+         "9 packages but 2 items"},
+        {"null level",
+         [](nrbf::Graph& g) {
+             for (auto& n : g.nodes) {
+                 if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == "Level") {
+                     n.values[0] = nrbf::Value::Null();
+                     return;
+                 }
+             }
+         },
+         "expected class Level, found null"},
+        {"stage of another type",
+         [](nrbf::Graph& g) {
+             for (auto& n : g.nodes) {
+                 if (n.kind == nrbf::NodeKind::Object && g.ClassOf(n).name == "Level") {
+                     n.values[1] = nrbf::Value::Bool(true);
+                     return;
+                 }
+             }
+         },
+         "member 'stage' of class Level"},
+        {"missing member", [](nrbf::Graph& g) { g.classes[2].memberNames[0] = "kee"; },
+         "has no member 'key'"},
+    };
+    for (const Case& c : cases) {
+        nrbf::Graph g = CatalogueGraph(MakeCatalogue());
+        c.change(g);
+        try {
+            ReadCatalogue(nrbf::Read(nrbf::Write(g)));
+            ADD_FAILURE() << c.what;
+        } catch (const nrbf::FormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+// The reference record files load, and our records written in the reference library give the
+// reference bytes exactly.
+TEST(ProgressRecords, ReferenceRecordFiles) {
+    TempDataFolder folder;
+    auto level = ReadFile(FixturePath("record-Level+Record.bin"));
+    auto package = ReadFile(FixturePath("record-Package+Record.bin"));
+    folder.Put("Level+Recordabc12.bin", level);
+    folder.Put("Package+RecordPack.bin", package);
+    auto l = SaveSystem::Load<Level::Record>("abc12");
+    auto p = SaveSystem::Load<Package::Record>("Pack");
+    ASSERT_TRUE(l && p);
+    EXPECT_TRUE(l->isClear);
+    EXPECT_FALSE(l->isLock);
+    EXPECT_TRUE(p->isClear);
+    EXPECT_FALSE(p->isDailyRecive);
+    EXPECT_TRUE(p->isLock);
+    const std::string peer = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    nrbf::Graph lg = RecordToGraph(*l);
+    lg.libraries[0] = peer;
+    EXPECT_EQ(nrbf::Write(lg), level);
+    nrbf::Graph pg = RecordToGraph(*p);
+    pg.libraries[0] = peer;
+    EXPECT_EQ(nrbf::Write(pg), package);
+    // A record of one type is not read as the other.
+    folder.Put("Level+RecordPack.bin", package);
+    eng::LogCapture log;
+    EXPECT_FALSE(SaveSystem::Load<Level::Record>("Pack").has_value());
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+}
+
+TEST(PackageNames, LoadedFromTheSettingsAsset) {
+    struct Case {
+        std::optional<std::string> asset;
+        std::vector<std::string> names;
+        std::vector<std::string> daily;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"({"packageNames":["a","b"],"dailyPackageNames":["d1"]})", {"a", "b"}, {"d1"}, 0},
+        {std::nullopt, {}, {}, 0},
+        {R"({"packageNames":[1]})", {}, {}, 1},
+        {"not json", {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        Services::SetResourceLoader(
+            [&](const std::string& name) { return name == "PackageNames" ? c.asset : std::nullopt; });
+        PackageNames::Unload();
+        eng::LogCapture log;
+        EXPECT_EQ(PackageNames::Instance().packageNames, c.names);
+        EXPECT_EQ(PackageNames::Instance().dailyPackageNames, c.daily);
+        EXPECT_EQ(&PackageNames::Instance(), &PackageNames::Instance());
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), c.errors);
+    }
+    Services::SetResourceLoader(nullptr);
+    PackageNames::Unload();
+}
+
+class PackageInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Services::SetResourceLoader([this](const std::string& name) -> std::optional<std::string> {
+            auto it = resources.find(name);
+            if (it == resources.end()) return std::nullopt;
+            return it->second;
+        });
+        PackageInfo::PackageData.clear();
+        PackageInfo::DailyPackageData.clear();
+    }
+    void TearDown() override { Services::SetResourceLoader(nullptr); }
+    void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
+        resources[name] = std::string(bytes.begin(), bytes.end());
+    }
+    TempDataFolder folder;
+    std::map<std::string, std::string> resources;
+};
+
+TEST_F(PackageInfoTest, InitLoadsBothCataloguesAndMarksDailyPackages) {
+    Put("level", ReadFile(FixturePath("catalogue-strings.bin")));
+    Put("dailylevel", ReadFile(FixturePath("catalogue-large.bin")));
+    PackageInfo::Init();
+    ASSERT_EQ(PackageInfo::PackageData.size(), 8u);
+    EXPECT_TRUE(PackageInfo::PackageData[2]->isDaily);
+    ASSERT_EQ(PackageInfo::DailyPackageData.size(), 40u);
+    for (const auto& p : PackageInfo::DailyPackageData) EXPECT_TRUE(p->isDaily);
+    // Loading again replaces, and a missing resource leaves its list empty.
+    resources.erase("dailylevel");
+    PackageInfo::Init();
+    EXPECT_EQ(PackageInfo::PackageData.size(), 8u);
+    EXPECT_TRUE(PackageInfo::DailyPackageData.empty());
+}
+
+TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
+    auto good = ReadFile(FixturePath("catalogue-large.bin"));
+    auto huge = good;
+    // The length of the _items array (capacity 64) becomes 2^31 - 1.
+    std::vector<uint8_t> huge_count = {0xFF, 0xFF, 0xFF, 0x7F};
+    ASSERT_EQ(huge[0x10D], 64);
+    std::copy(huge_count.begin(), huge_count.end(), huge.begin() + 0x10D);
+    auto flipped = good;
+    flipped[0x250] ^= 0x10;
+    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
+        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
+        {"huge count", huge},
+        {"flipped", flipped},
+        {"a record", ReadFile(FixturePath("record-Package+Record.bin"))},
+        {"text", {'[', ']'}},
+    };
+    for (const auto& [what, bytes] : cases) {
+        Put("level", ReadFile(FixturePath("catalogue-strings.bin")));
+        PackageInfo::Init();
+        Put("level", bytes);
+        eng::LogCapture log;
+        PackageInfo::Init();
+        EXPECT_TRUE(PackageInfo::PackageData.empty()) << what;
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << what;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the catalogue resource \"level\" cannot be read"))
+            << what;
+    }
+}
+
+TEST_F(PackageInfoTest, RecordsAreLazySharedAndSavedUnderTheirKeys) {
+    PackageList c = MakeCatalogue();
+    Level& level = *c[0]->levels[2];
+    EXPECT_TRUE(level.record().isLock);
+    EXPECT_FALSE(level.record().isClear);
+    EXPECT_EQ(&level.record(), &level.record());
+    EXPECT_TRUE(folder.Files().empty());
+    level.record().isClear = true;
+    level.Save();
+    EXPECT_TRUE(folder.Exists("Level+Recordpk2.bin"));
+    // A package without a name is stored under its key.
+    c[1]->record().isDailyRecive = true;
+    c[1]->Save();
+    EXPECT_TRUE(folder.Exists("Package+Recordempty-name.bin"));
+    EXPECT_TRUE(SaveSystem::Load<Package::Record>("empty-name")->isDailyRecive);
+
+    // Keys are joined without a separator: a1 stage 2 and a stage 12 share one file.
+    auto a1 = MakeLevel("a1", 2);
+    a1->record().isClear = true;
+    a1->Save();
+    auto a = MakeLevel("a", 12);
+    EXPECT_TRUE(a->record().isClear);
+
+    // A record given by the stream is used as is; the record file is never read for it.
+    auto fresh = ReadCatalogue(WriteCatalogue(MakeCatalogue()));
+    fresh[0]->levels[2]->realRecord = std::make_shared<Level::Record>(Level::Record{false, false});
+    auto withRecord = ReadCatalogue(WriteCatalogue(fresh));
+    EXPECT_FALSE(withRecord[0]->levels[2]->record().isClear);
+}
+
+TEST_F(PackageInfoTest, Counts) {
+    PackageInfo::PackageData = MakeCatalogue();
+    Package& p = *PackageInfo::PackageData[0];
+    EXPECT_EQ(PackageInfo::GetLastLevelIndex(p), 0);
+    for (int s : {0, 1, 3}) p.levels[static_cast<size_t>(s)]->record().isClear = true;
+    EXPECT_EQ(PackageInfo::GetClearCount(p), 3);
+    EXPECT_EQ(PackageInfo::GetLastLevelIndex(p), 2);
+    for (auto& l : p.levels) l->record().isClear = true;
+    EXPECT_EQ(PackageInfo::GetLastLevelIndex(p), 4);
+    EXPECT_EQ(PackageInfo::GetLastLevelIndex(*PackageInfo::PackageData[1]), -1);
+
+    PackageInfo::DailyPackageData = MakeCatalogue();
+    for (auto& l : PackageInfo::DailyPackageData[0]->levels) l->record().isClear = true;
+    EXPECT_EQ(PackageInfo::GetAllClearCount(), 5);
+    EXPECT_EQ(PackageInfo::GetAllLevelCount(), 5);
+}
+
+}  // namespace
+}  // namespace zellora

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "persistence/StreamBuilder.h"
+#include "persistence/nrbf/Json.h"
+#include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
+
+namespace zellora::nrbf {
+namespace {
+
+using test::FixturePath;
+using test::ReadFile;
+using test::StreamBuilder;
+
+const char* const kFixtures[] = {
+    "catalogue-empty",
+    "catalogue-strings",
+    "catalogue-large",
+    "record-GameInfoManager+GameInfoRecord",
+    "record-GameInfoManager+OptionRecord",
+    "record-InventoryItem",
+    "record-Level+Record",
+    "record-Package+Record",
+};
+
+std::string ReadText(const std::string& path) {
+    auto b = ReadFile(path);
+    return std::string(b.begin(), b.end());
+}
+
+class NrbfFixture : public ::testing::TestWithParam<const char*> {};
+
+// The reference streams read back to exactly the JSON their writer read back.
+TEST_P(NrbfFixture, ReadsToTheReferenceJson) {
+    std::string name = GetParam();
+    auto bytes = ReadFile(FixturePath(name + ".bin"));
+    ASSERT_FALSE(bytes.empty());
+    Graph g = Read(bytes);
+    EXPECT_EQ(ToCanonicalJson(g), ReadText(FixturePath(name + ".json")));
+}
+
+// Our writer follows the same layout as the reference writer, so a graph read from a reference
+// stream is written back byte for byte; and what we write reads back to the same JSON.
+TEST_P(NrbfFixture, WritesBackTheSameBytes) {
+    std::string name = GetParam();
+    auto bytes = ReadFile(FixturePath(name + ".bin"));
+    Graph g = Read(bytes);
+    auto written = Write(g);
+    EXPECT_EQ(written, bytes);
+    EXPECT_EQ(ToCanonicalJson(Read(written)), ToCanonicalJson(g));
+}
+
+INSTANTIATE_TEST_SUITE_P(References, NrbfFixture, ::testing::ValuesIn(kFixtures), [](const auto& info) {
+    std::string s = info.param;
+    for (char& c : s) {
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return s;
+});
+
+// A class Box { string name; object item; Box other; int n } as several writers lay it out.
+StreamBuilder BoxClass(int32_t id, int32_t library) {
+    StreamBuilder s;
+    s.U8(5).I32(id).Str("Box").I32(4).Str("name").Str("item").Str("other").Str("n");
+    s.U8(1).U8(2).U8(4).U8(0).Str("Box").I32(library).U8(8).I32(library);
+    return s;
+}
+
+void Append(StreamBuilder& to, const StreamBuilder& from) {
+    to.bytes.insert(to.bytes.end(), from.bytes.begin(), from.bytes.end());
+}
+
+TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
+    // Root 50 refers forward to 7; object 7 and the root share the string 900.
+    StreamBuilder s;
+    s.Header(50).Library(3, "Some.Other.Library, Version=9.9");
+    Append(s, BoxClass(50, 3));
+    s.String(900, "shared").Ref(900).Ref(7).I32(1);
+    s.U8(1).I32(7).I32(50).Ref(900).Null().Ref(50).I32(2);
+    s.End();
+    Graph g = Read(s.bytes);
+    const Node& root = g.nodes[g.root];
+    EXPECT_EQ(g.ClassOf(root).name, "Box");
+    ASSERT_TRUE(root.values[2].IsRef());
+    const Node& other = g.nodes[root.values[2].node];
+    EXPECT_EQ(other.id, 7);
+    // The very same string node, and the cycle back to the root is kept as a reference.
+    EXPECT_EQ(other.values[0].node, root.values[0].node);
+    EXPECT_EQ(other.values[2].node, g.root);
+    EXPECT_EQ(g.Data(g.nodes[root.values[1].node]), "shared");
+    EXPECT_THROW(ToCanonicalJson(g), FormatError);
+}
+
+TEST(NrbfReader, UntypedSystemAndInlineRecords) {
+    StreamBuilder s;
+    s.Header(1);
+    // ClassWithMembers (no types): every member is a record, primitives boxed.
+    s.Library(2, "L");
+    s.U8(3).I32(1).Str("Loose").I32(4).Str("a").Str("b").Str("c").Str("d").I32(2);
+    s.U8(8).U8(8).I32(-5);
+    // An inline system class with typed members.
+    s.U8(4).I32(5).Str("System.Thing").I32(1).Str("flag").U8(0).U8(1).U8(1);
+    // Single object array with a null run, single string array and jagged byte array.
+    s.U8(16).I32(6).I32(4).String(8, "x").U8(13).U8(2).U8(8).U8(2).U8(200);
+    s.U8(7).I32(9).U8(1).I32(1).I32(2).U8(7).U8(2);
+    s.Ref(10).Null();
+    s.U8(15).I32(10).I32(3).U8(2).U8(1).U8(2).U8(3);
+    s.End();
+    Graph g = Read(s.bytes);
+    EXPECT_EQ(ToCanonicalJson(g),
+              "{\"a\":-5,\"b\":{\"flag\":true},\"c\":[\"x\",null,null,200],\"d\":[[1,2,3],null]}\n");
+    EXPECT_FALSE(g.classes[0].hasTypes);
+    EXPECT_EQ(g.classes[1].library, -1);
+}
+
+TEST(NrbfReader, ListItemsBeyondSizeAreNotShown) {
+    StreamBuilder s;
+    s.Header(1);
+    s.U8(4).I32(1).Str("System.Collections.Generic.List`1[[System.String, mscorlib]]").I32(3);
+    s.Str("_items").Str("_size").Str("_version").U8(6).U8(0).U8(0).U8(8).U8(8);
+    s.Ref(3).I32(1).I32(4);
+    s.U8(17).I32(3).I32(300).String(4, "only").U8(14).I32(299);
+    s.End();
+    Graph g = Read(s.bytes);
+    EXPECT_EQ(ToCanonicalJson(g), "[\"only\"]\n");
+    // The long null run is written back as one record.
+    EXPECT_EQ(Write(g).size(), s.bytes.size());
+}
+
+struct BadStream {
+    const char* what;
+    StreamBuilder stream;
+    const char* message;
+};
+
+StreamBuilder Head() {
+    return StreamBuilder().Header(1);
+}
+
+std::vector<BadStream> BadStreams() {
+    std::vector<BadStream> v;
+    v.push_back({"empty", StreamBuilder(), "offset 0: empty stream"});
+    v.push_back({"no header", StreamBuilder().U8(0x42).I32(1),
+                 "offset 0: not a binary object stream: the first record is record type 66"});
+    v.push_back({"version", StreamBuilder().U8(0).I32(1).I32(-1).I32(2).I32(0).End(),
+                 "unsupported stream version 2.0"});
+    v.push_back(
+        {"no end", Head().String(1, "a"), "offset 24: truncated stream: the message end record is missing"});
+    v.push_back({"truncated string", Head().U8(6).I32(1).U8(9).U8('a'),
+                 "offset 23: truncated stream: string needs 9 bytes, only 1 remain"});
+    v.push_back({"huge string length", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x07).End(),
+                 "string needs 2147483647 bytes"});
+    v.push_back({"bad length prefix", Head().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x7F).End(),
+                 "invalid length prefix"});
+    v.push_back({"invalid utf8", Head().U8(6).I32(1).U8(2).U8(0xC3).U8('(').End(),
+                 "offset 23: invalid UTF-8 in string"});
+    v.push_back({"huge array", Head().U8(15).I32(1).I32(0x7FFFFFFF).U8(2).End(),
+                 "array length 2147483647 exceeds the limit"});
+    v.push_back(
+        {"array past end", Head().U8(15).I32(1).I32(1000).U8(8).End(), "array elements needs 4000 bytes"});
+    v.push_back({"negative length", Head().U8(16).I32(1).I32(-1).End(), "negative array length -1"});
+    v.push_back({"huge null run", Head().U8(16).I32(1).I32(2).U8(14).I32(0x7FFFFFFF).End(),
+                 "a null run reaches past the end of the array"});
+    v.push_back({"huge member count", Head().U8(4).I32(1).Str("C").I32(0x40000000).End(),
+                 "member count 1073741824 exceeds the"});
+    v.push_back({"rank", Head().U8(7).I32(1).U8(0).I32(3).End(), "invalid array rank 3"});
+    v.push_back({"bad bool", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(1).U8(7).End(),
+                 "offset 32: invalid Boolean value 7"});
+    v.push_back({"bad primitive", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(0).U8(4).End(),
+                 "invalid primitive type 4 of member type"});
+    v.push_back({"bad binary type", Head().U8(4).I32(1).Str("C").I32(1).Str("b").U8(9).End(),
+                 "invalid binary type 9"});
+    v.push_back({"unknown library", Head().U8(5).I32(1).Str("C").I32(0).I32(7).End(),
+                 "library id 7 was never declared"});
+    v.push_back({"unknown metadata", Head().U8(1).I32(1).I32(4).End(),
+                 "class metadata id 4 refers to no earlier class record"});
+    v.push_back({"dangling", Head().U8(16).I32(1).I32(1).Ref(44).End(),
+                 "offset 26: reference to object id 44, which the stream never defines"});
+    v.push_back(
+        {"no root", StreamBuilder().Header(2).String(1, "a").End(), "the root object id 2 is never defined"});
+    v.push_back({"duplicate id", Head().String(1, "a").String(1, "b").End(),
+                 "offset 24: object id 1 is defined twice"});
+    v.push_back({"trailing", Head().String(1, "a").End().U8(0).U8(0),
+                 "offset 25: 2 trailing bytes after the message end record"});
+    v.push_back(
+        {"top-level null", Head().Null().End(), "offset 17: unexpected ObjectNull record at top level"});
+    v.push_back({"method call", Head().U8(16).I32(1).I32(1).U8(21).End(),
+                 "unexpected MethodCall record where a value belongs"});
+    v.push_back({"string member holds class",
+                 Head().U8(4).I32(1).Str("C").I32(1).Str("s").U8(1).U8(4).I32(2).Str("D").I32(0).End(),
+                 "type mismatch: a SystemClassWithMembersAndTypes record where the declared type is String"});
+    v.push_back(
+        {"null run over primitive",
+         Head().U8(4).I32(1).Str("C").I32(2).Str("s").Str("n").U8(1).U8(0).U8(8).U8(13).U8(2).I32(0).End(),
+         "a null run covers the primitive member 'n'"});
+    // Nesting: a chain of inline objects deeper than the limit.
+    StreamBuilder deep = Head();
+    deep.U8(4).I32(1).Str("N").I32(1).Str("next").U8(2);
+    for (int i = 2; i < 100; ++i) deep.U8(1).I32(i).I32(1);
+    v.push_back({"nesting", deep, "records nested deeper than 64"});
+    return v;
+}
+
+TEST(NrbfReader, BadStreamsNameWhatAndWhere) {
+    for (const BadStream& b : BadStreams()) {
+        std::string error;
+        auto g = TryRead(b.stream.bytes, error);
+        EXPECT_FALSE(g.has_value()) << b.what;
+        EXPECT_NE(error.find(b.message), std::string::npos) << b.what << ": " << error;
+    }
+}
+
+// Every cut of a reference stream is refused with a message, never read as something else.
+TEST(NrbfReader, EveryTruncationIsAnError) {
+    for (const char* name : {"record-InventoryItem.bin", "catalogue-strings.bin"}) {
+        auto bytes = ReadFile(FixturePath(name));
+        for (size_t n = 0; n < bytes.size(); ++n) {
+            std::string error;
+            auto g = TryRead(std::span(bytes.data(), n), error);
+            ASSERT_FALSE(g.has_value()) << name << " cut at " << n;
+            ASSERT_EQ(error.rfind("offset ", 0), 0u) << error;
+        }
+    }
+}
+
+// Flipped bits either still read (a changed value) or give a message; any graph that reads also
+// prints and writes. Under the sanitizers this also shows no out-of-bounds access.
+TEST(NrbfReader, FlippedBitsNeverCrash) {
+    struct Case {
+        const char* file;
+        size_t firstBytes;
+        std::vector<int> bits;
+    };
+    // Every bit of a record; two bits of each byte of a catalogue's class records and first packages.
+    const Case cases[] = {{"record-InventoryItem.bin", 1 << 20, {0, 1, 2, 3, 4, 5, 6, 7}},
+                          {"catalogue-strings.bin", 1500, {0, 7}}};
+    for (const Case& c : cases) {
+        auto bytes = ReadFile(FixturePath(c.file));
+        size_t errors = 0;
+        for (size_t i = 0; i < std::min(bytes.size(), c.firstBytes); ++i) {
+            for (int bit : c.bits) {
+                auto copy = bytes;
+                copy[i] ^= static_cast<uint8_t>(1 << bit);
+                std::string error;
+                auto g = TryRead(copy, error);
+                if (!g) {
+                    ++errors;
+                    EXPECT_EQ(error.rfind("offset ", 0), 0u) << error;
+                    continue;
+                }
+                try {
+                    ToCanonicalJson(*g);
+                    Read(Write(*g));
+                } catch (const FormatError&) {
+                }
+            }
+        }
+        EXPECT_GT(errors, 0u) << c.file;
+    }
+}
+
+TEST(NrbfReader, LimitsBoundTheGraph) {
+    // 16 arrays of 1000 nulls: 6 bytes each in the stream, 16000 values in memory.
+    StreamBuilder s = Head();
+    s.U8(16).I32(1).I32(16);
+    for (int i = 0; i < 16; ++i) s.Ref(100 + i);
+    for (int i = 0; i < 16; ++i) s.U8(16).I32(100 + i).I32(1000).U8(14).I32(1000);
+    s.End();
+    EXPECT_NO_THROW(Read(s.bytes));
+    ReadLimits tight;
+    tight.maxSlots = 10000;
+    std::string error;
+    EXPECT_FALSE(TryRead(s.bytes, error, tight).has_value());
+    EXPECT_NE(error.find("the graph holds more than 10000 values"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace zellora::nrbf

@@ -1,0 +1,264 @@
+// dump, dump-record and write-catalogue: catalogue resources and record files to and from the
+// canonical JSON form.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/CatalogueStream.h"
+#include "persistence/AtomicFile.h"
+#include "persistence/GameInfoManager.h"
+#include "persistence/InventoryItem.h"
+#include "persistence/nrbf/Json.h"
+#include "persistence/nrbf/Reader.h"
+#include "tools/levels/Command.h"
+
+namespace zellora::tools {
+namespace {
+
+using nlohmann::json;
+
+std::vector<uint8_t> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad()) throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+nrbf::Graph ReadStream(const std::string& path) {
+    auto bytes = ReadWhole(path);
+    try {
+        return nrbf::Read(bytes);
+    } catch (const nrbf::FormatError& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
+void Print(const nrbf::Graph& g) {
+    std::string text = nrbf::ToCanonicalJson(g);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void Arguments(const std::vector<std::string>& args, size_t count) {
+    if (args.size() != count) {
+        throw UsageError{"expected " + std::to_string(count) + " arguments, got " +
+                         std::to_string(args.size())};
+    }
+}
+
+int Dump(const std::vector<std::string>& args) {
+    Arguments(args, 1);
+    nrbf::Graph g = ReadStream(args[0]);
+    try {
+        ReadCatalogue(g);
+    } catch (const nrbf::FormatError& e) {
+        throw std::runtime_error(args[0] + ": not a catalogue: " + e.what());
+    }
+    Print(g);
+    return kOk;
+}
+
+template <typename T>
+void CheckRecord(const nrbf::Graph& g) {
+    RecordFromGraph<T>(g);
+}
+
+struct RecordType {
+    const char* name;
+    void (*check)(const nrbf::Graph&);
+};
+
+const RecordType kRecordTypes[] = {
+    {"Level+Record", CheckRecord<Level::Record>},
+    {"Package+Record", CheckRecord<Package::Record>},
+    {"InventoryItem", CheckRecord<InventoryItem>},
+    {"GameInfoManager+OptionRecord", CheckRecord<GameInfoManager::OptionRecord>},
+    {"GameInfoManager+GameInfoRecord", CheckRecord<GameInfoManager::GameInfoRecord>},
+};
+
+int DumpRecord(const std::vector<std::string>& args) {
+    Arguments(args, 2);
+    const RecordType* type = nullptr;
+    for (const RecordType& t : kRecordTypes) {
+        if (args[0] == t.name) type = &t;
+    }
+    if (type == nullptr) {
+        std::string known;
+        for (const RecordType& t : kRecordTypes) known += std::string(known.empty() ? "" : ", ") + t.name;
+        throw UsageError{"unknown record type \"" + args[0] + "\" (one of " + known + ")"};
+    }
+    nrbf::Graph g = ReadStream(args[1]);
+    try {
+        type->check(g);
+    } catch (const nrbf::FormatError& e) {
+        throw std::runtime_error(args[1] + ": not a " + args[0] + " record: " + e.what());
+    }
+    Print(g);
+    return kOk;
+}
+
+// The canonical JSON of a catalogue back into packages; every mismatch names its JSON path.
+class CatalogueJson {
+public:
+    PackageList Packages(const json& j) {
+        if (!j.is_array()) Fail("$", "expected an array of packages");
+        PackageList out;
+        for (size_t i = 0; i < j.size(); ++i) out.push_back(PackageOf(j[i], "$[" + std::to_string(i) + "]"));
+        return out;
+    }
+
+private:
+    [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
+        throw std::runtime_error(path + ": " + what);
+    }
+
+    // Checks that `j` is an object with only the given fields.
+    static void Fields(const json& j, const std::string& path, std::initializer_list<const char*> names) {
+        if (!j.is_object()) Fail(path, "expected an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            for (const char* n : names) known = known || it.key() == n;
+            if (!known) Fail(path, "unknown field \"" + it.key() + "\"");
+        }
+    }
+
+    static std::string String(const json& j, const char* name, const std::string& path) {
+        if (!j.contains(name) || j[name].is_null()) return {};
+        if (!j[name].is_string()) Fail(path + "." + name, "expected a string or null");
+        return j[name].get<std::string>();
+    }
+
+    static bool Bool(const json& j, const char* name, const std::string& path) {
+        if (!j.contains(name)) return false;
+        if (!j[name].is_boolean()) Fail(path + "." + name, "expected true or false");
+        return j[name].get<bool>();
+    }
+
+    static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
+        if (!j.is_number_integer()) Fail(path, "expected an integer");
+        int64_t v =
+            j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
+        if (v < low || v > high)
+            Fail(path, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
+        return v;
+    }
+
+    static int32_t Int32(const json& j, const char* name, const std::string& path) {
+        if (!j.contains(name)) return 0;
+        return static_cast<int32_t>(Integer(j[name], path + "." + name, std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max()));
+    }
+
+    static ByteArray Bytes(const json& j, const std::string& path) {
+        if (j.is_null()) return {};
+        if (!j.is_array()) Fail(path, "expected an array of bytes or null");
+        ByteArray out;
+        for (size_t i = 0; i < j.size(); ++i) {
+            out.push_back(static_cast<uint8_t>(Integer(j[i], path + "[" + std::to_string(i) + "]", 0, 255)));
+        }
+        return out;
+    }
+
+    static ByteArray Bytes(const json& j, const char* name, const std::string& path) {
+        return j.contains(name) ? Bytes(j[name], path + "." + name) : ByteArray();
+    }
+
+    std::shared_ptr<Package> PackageOf(const json& j, const std::string& path) {
+        Fields(j, path, {"key", "name", "desc", "isDaily", "levels", "realRecord"});
+        auto p = std::make_shared<Package>();
+        p->key = String(j, "key", path);
+        p->name = String(j, "name", path);
+        p->desc = String(j, "desc", path);
+        p->isDaily = Bool(j, "isDaily", path);
+        if (j.contains("levels") && !j["levels"].is_null()) {
+            const json& levels = j["levels"];
+            if (!levels.is_array()) Fail(path + ".levels", "expected an array of levels or null");
+            for (size_t i = 0; i < levels.size(); ++i) {
+                p->levels.push_back(LevelOf(levels[i], path + ".levels[" + std::to_string(i) + "]"));
+            }
+        }
+        if (j.contains("realRecord") && !j["realRecord"].is_null()) {
+            std::string at = path + ".realRecord";
+            const json& r = j["realRecord"];
+            Fields(r, at, {"isClear", "isDailyRecive", "isLock"});
+            p->realRecord = std::make_shared<Package::Record>(
+                Package::Record{Bool(r, "isClear", at), Bool(r, "isDailyRecive", at), Bool(r, "isLock", at)});
+        }
+        return p;
+    }
+
+    std::shared_ptr<Level> LevelOf(const json& j, const std::string& path) {
+        Fields(j, path,
+               {"key", "stage", "blocks", "fixblocks", "width", "height", "index", "isDaily", "isFake",
+                "fakeCount", "isRotate", "rotateIndex", "realRecord"});
+        auto l = std::make_shared<Level>();
+        l->key = String(j, "key", path);
+        l->stage = Int32(j, "stage", path);
+        if (j.contains("blocks") && !j["blocks"].is_null()) {
+            const json& blocks = j["blocks"];
+            if (!blocks.is_array()) Fail(path + ".blocks", "expected an array of byte arrays or null");
+            for (size_t i = 0; i < blocks.size(); ++i) {
+                std::string at = path + ".blocks[" + std::to_string(i) + "]";
+                if (blocks[i].is_null()) Fail(at, "a null piece");
+                l->blocks.push_back(Bytes(blocks[i], at));
+            }
+        }
+        l->fixblocks = Bytes(j, "fixblocks", path);
+        l->width = Int32(j, "width", path);
+        l->height = Int32(j, "height", path);
+        l->index = Bytes(j, "index", path);
+        l->isDaily = Bool(j, "isDaily", path);
+        l->isFake = Bool(j, "isFake", path);
+        l->fakeCount = Int32(j, "fakeCount", path);
+        l->isRotate = Bool(j, "isRotate", path);
+        l->rotateIndex = Bytes(j, "rotateIndex", path);
+        if (j.contains("realRecord") && !j["realRecord"].is_null()) {
+            std::string at = path + ".realRecord";
+            const json& r = j["realRecord"];
+            Fields(r, at, {"isClear", "isLock"});
+            l->realRecord =
+                std::make_shared<Level::Record>(Level::Record{Bool(r, "isClear", at), Bool(r, "isLock", at)});
+        }
+        return l;
+    }
+};
+
+int WriteCatalogueFile(const std::vector<std::string>& args) {
+    Arguments(args, 2);
+    auto text = ReadWhole(args[0]);
+    json j = json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) throw std::runtime_error(args[0] + ": not valid JSON");
+    PackageList packages;
+    try {
+        packages = CatalogueJson().Packages(j);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(args[0] + ": " + e.what());
+    }
+    auto bytes = WriteCatalogue(packages);
+    std::string error;
+    if (!WriteFileAtomically(args[1], bytes, error)) throw std::runtime_error(error);
+    return kOk;
+}
+
+}  // namespace
+
+std::vector<Command> CatalogueCommands() {
+    return {
+        {"dump", "FILE", "prints a catalogue resource as canonical JSON", Dump},
+        {"dump-record", "TYPE FILE",
+         "prints a record file as canonical JSON (TYPE: Level+Record, Package+Record, InventoryItem, "
+         "GameInfoManager+OptionRecord, GameInfoManager+GameInfoRecord)",
+         DumpRecord},
+        {"write-catalogue", "JSONFILE OUT", "writes a catalogue resource from its canonical JSON",
+         WriteCatalogueFile},
+    };
+}
+
+}  // namespace zellora::tools

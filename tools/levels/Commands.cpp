@@ -1,0 +1,13 @@
+#include "tools/levels/Command.h"
+
+namespace zellora::tools {
+
+std::vector<Command> AllCommands() {
+    std::vector<Command> all;
+    for (auto group : {CatalogueCommands}) {
+        for (const Command& c : group()) all.push_back(c);
+    }
+    return all;
+}
+
+}  // namespace zellora::tools
