@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/UiAdapter.h"
+#include "ui/AtlasManager.h"
 #include "engine/Log.h"
 #include "ui/PoolManager.h"
 
@@ -17,6 +17,11 @@ const char* BlockRootTypeName(BlockRootType type) {
         case BlockRootType::Edit: return "Edit";
     }
     return "Unknown";
+}
+
+eng::Sprite BlockObj::SpriteNamed(const std::string& name) {
+    AtlasManager* atlas = AtlasManager::Instance();
+    return atlas ? atlas->GetSprite(name) : eng::Sprite{};
 }
 
 const std::vector<std::string>& BlockObj::BlockName() {
@@ -41,7 +46,7 @@ void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _bloc
     color = _color;
     if (whiteLine) whiteLine->SetActive(false);
     if (type == BlockRootType::Init) {
-        image->sprite = ui_adapter::getSprite("block_white");
+        image->sprite = SpriteNamed("block_white");
         image->color = eng::Color::FromBytes(58, 65, 104, 255);
         image->SetEnabled(true);
         boxCollider->SetEnabled(false);
@@ -52,7 +57,7 @@ void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _bloc
         eng::Log::Error("BlockObj: colour " + std::to_string(color) + " is outside 0..17; using 0");
         color = 0;
     }
-    image->sprite = ui_adapter::getSprite(BlockName()[static_cast<size_t>(color)]);
+    image->sprite = SpriteNamed(BlockName()[static_cast<size_t>(color)]);
     bool halfSeen = type == BlockRootType::Shadow || type == BlockRootType::Hint;
     image->color = eng::Color::FromBytes(255, 255, 255, halfSeen ? 150 : 255);
     if (type == BlockRootType::Hint) {

@@ -40,6 +40,8 @@ class BlockObj : public PoolObject {
 public:
     static constexpr int ColorCount = 18;
     static const std::vector<std::string>& BlockName();
+    // A sprite of the atlases by name; an empty sprite when the scene has no AtlasManager.
+    static eng::Sprite SpriteNamed(const std::string& name);
 
     eng::SpriteRenderer* image = nullptr;
     eng::GameObject* whiteLine = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/HexGrid.h"
-#include "core/UiAdapter.h"
+#include "ui/ScreenSize.h"
 #include "engine/Log.h"
 
 namespace zellora {
@@ -29,7 +29,7 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     float top = topRoot->Position().y;
     board->SetPosition({0, (boundary + top) * 0.5f, 0});
 
-    float screenWidth = ui_adapter::screenSize().x;
+    float screenWidth = ScreenSize::GetScreenSize().x;
     totalBoardScreenSize = {screenWidth, top - boundary};
     float s = FitCellSize(totalBoardScreenSize, w, h);
     BlockCoordinate::coordinate.sizeX = s;

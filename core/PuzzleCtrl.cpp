@@ -5,17 +5,18 @@
 #include <cmath>
 
 #include "core/MouseManager.h"
-#include "core/UiAdapter.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "persistence/ShuffleList.h"
 #include "ui/PoolManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
 
 namespace zellora {
 namespace {
 void PlaySound(const char* name) {
-    ui_adapter::playSound(name, 1);
+    Sound::Play(name, 1);
 }
 
 void SetUniformScale(eng::Transform* t, float s) {
@@ -328,7 +329,7 @@ BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
 }
 
 void PuzzleCtrl::OnMouseDown(eng::Vector3) {
-    if (ui_adapter::popupOpen() || isClear) return;
+    if (PopupManager::CurrentPopup() || isClear) return;
     if (!camera) camera = eng::Camera::Main();
     if (!camera) {
         eng::Log::Error("PuzzleCtrl: no main camera; press ignored");
@@ -389,7 +390,7 @@ void PuzzleCtrl::StartDrag(BlockRootObj* piece, eng::Vector3 pointer) {
 }
 
 void PuzzleCtrl::OnMouseDrag(eng::Vector3) {
-    if (ui_adapter::popupOpen() || !currentRoot || isClear) return;
+    if (PopupManager::CurrentPopup() || !currentRoot || isClear) return;
     OnDrag(currentRoot);
 }
 
@@ -442,7 +443,7 @@ void PuzzleCtrl::OnDrag(BlockRootObj* piece) {
 }
 
 void PuzzleCtrl::OnMouseUp(eng::Vector3) {
-    if (ui_adapter::popupOpen() || !currentRoot || isClear) return;
+    if (PopupManager::CurrentPopup() || !currentRoot || isClear) return;
     OnUp(currentRoot);
     currentRoot = nullptr;
 }

@@ -1,7 +1,6 @@
 #include "core/PuzzlePrefabs.h"
 
 #include "core/BlockObj.h"
-#include "core/UiAdapter.h"
 #include "engine/Resources.h"
 #include "engine/media/GameArt.h"
 
@@ -12,7 +11,7 @@ constexpr eng::Vector2 CellSize{1.0f, 0.866f};
 
 eng::SpriteRenderer* AddSprite(eng::GameObject* o, const char* sprite, int order) {
     auto* r = o->AddComponent<eng::SpriteRenderer>();
-    r->sprite = ui_adapter::getSprite(sprite);
+    r->sprite = BlockObj::SpriteNamed(sprite);
     r->size = CellSize;
     r->sortingOrder = order;
     return r;

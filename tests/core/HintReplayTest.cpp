@@ -93,9 +93,9 @@ TEST_F(HintReplayTest, ReplaySendsEveryPieceHomeFreesTheBoardAndSoundsOnce) {
     DropOnCell(0, {0, 0});
     DropOnCell(2, {0, 1});
     ASSERT_TRUE(ctrl->UseHint());
-    sounds.clear();
+    ClearSounds();
     ctrl->UseReply();
-    EXPECT_EQ(sounds, std::vector<std::string>{"block_wrong"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"block_wrong"});
     for (const auto& b : ctrl->boards) EXPECT_EQ(b.index, -1);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(InTray(i));
@@ -115,7 +115,7 @@ TEST_F(HintReplayTest, ReplaySendsEveryPieceHomeFreesTheBoardAndSoundsOnce) {
     EXPECT_TRUE(ctrl->blockHintRoots[1]->UsedHint());
     EXPECT_TRUE(ctrl->blockHintRoots[1]->blocks[0]->image->Enabled());
     ctrl->UseReply();
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(Sounds().size(), 2u);
     EXPECT_FALSE(ctrl->blockRoots[1]->IsPermit());
 }
 

@@ -44,7 +44,7 @@ TEST_F(PointerTest, ADropSnapsToTheNearestFittingCellWithinTheRadius) {
         ASSERT_TRUE(Load(Singles()));
         DropOnCell(0, {1, 0});
         ASSERT_EQ(Covered(0), std::vector<Point>{Point(1, 0)}) << c.what;
-        sounds.clear();
+        ClearSounds();
         eng::Vector3 at = BoardCell(c.from);
         at.x += c.dx;
         Drop(1, at);
@@ -55,11 +55,11 @@ TEST_F(PointerTest, ADropSnapsToTheNearestFittingCellWithinTheRadius) {
             auto want = BoardCell(c.cell);
             EXPECT_NEAR(p.x, want.x, 1e-4f) << c.what;
             EXPECT_NEAR(p.y, want.y, 1e-4f) << c.what;
-            EXPECT_EQ(sounds, (std::vector<std::string>{"block_click", "block_down"})) << c.what;
+            EXPECT_EQ(Sounds(), (std::vector<std::string>{"block_click", "block_down"})) << c.what;
         } else {
             EXPECT_TRUE(Covered(1).empty()) << c.what;
             EXPECT_TRUE(InTray(1)) << c.what;
-            EXPECT_EQ(sounds, (std::vector<std::string>{"block_click", "block_wrong"})) << c.what;
+            EXPECT_EQ(Sounds(), (std::vector<std::string>{"block_click", "block_wrong"})) << c.what;
         }
     }
 }
@@ -99,10 +99,10 @@ TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) 
     EXPECT_FALSE(piece->IsPermit());
     EXPECT_FALSE(shadow->GetGameObject()->ActiveSelf());
     // A press on the flying piece picks nothing.
-    sounds.clear();
+    ClearSounds();
     PressAt(CellCentre(piece));
     EXPECT_EQ(ctrl->currentRoot, nullptr);
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
     ReleaseAt(CellCentre(piece));
     // 0.2 s is 12 frames at 60 per second; the shadow comes back only on landing.
     Frames(8);
@@ -144,10 +144,10 @@ TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
         auto* other = eng::GameObject::Create("Panel");
         other->GetTransform()->SetPosition({0, 0, z});
         other->AddComponent<eng::BoxCollider>()->size = {20, 20, 0.1f};
-        sounds.clear();
+        ClearSounds();
         PressAt(CellCentre(ctrl->blockRoots[0]));
         EXPECT_EQ(ctrl->currentRoot, nullptr) << z;
-        EXPECT_TRUE(sounds.empty()) << z;
+        EXPECT_TRUE(Sounds().empty()) << z;
         ReleaseAt(CellCentre(ctrl->blockRoots[0]));
         engine.GetScene().DestroyImmediate(other);
     }
@@ -159,23 +159,23 @@ TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
 TEST_F(PointerTest, UnderAPopupPressesMovesAndReleasesAreIgnored) {
     ASSERT_TRUE(Load(Singles()));
     auto* piece = ctrl->blockRoots[0];
-    popup = true;
+    OpenPopup();
     PressAt(CellCentre(piece));
     EXPECT_EQ(ctrl->currentRoot, nullptr);
     ReleaseAt(CellCentre(piece));
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 
-    popup = false;
+    ClosePopup();
     PressAt(CellCentre(piece));
     ASSERT_EQ(ctrl->currentRoot, piece);
     eng::Vector3 held = piece->GetTransform()->Position();
-    popup = true;
+    OpenPopup();
     MoveTo(BoardCell({0, 0}));
     EXPECT_EQ(piece->GetTransform()->Position(), held);
     ReleaseAt(BoardCell({0, 0}));
     EXPECT_EQ(ctrl->currentRoot, piece);
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
-    EXPECT_EQ(sounds, std::vector<std::string>{"block_click"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"block_click"});
 }
 
 TEST_F(PointerTest, OnARotateLevelATapTurnsATrayPieceAndSixTapsBringItBack) {
@@ -209,8 +209,8 @@ TEST_F(PointerTest, OnARotateLevelATapTurnsATrayPieceAndSixTapsBringItBack) {
     }
     EXPECT_EQ(piece->blocks[1]->block->x, startAnchor.x);
     EXPECT_EQ(piece->blocks[1]->block->y, startAnchor.y);
-    EXPECT_EQ(Count(sounds, "block_click"), 6);
-    EXPECT_EQ(Count(sounds, "block_down") + Count(sounds, "block_wrong"), 0);
+    EXPECT_EQ(Count(Sounds(), "block_click"), 6);
+    EXPECT_EQ(Count(Sounds(), "block_down") + Count(Sounds(), "block_wrong"), 0);
 }
 
 TEST_F(PointerTest, OnARotateLevelAMoveOfMoreThanAHundredPixelsMakesTheTapADrag) {
@@ -281,11 +281,11 @@ TEST_F(PointerTest, TheReleaseThatFillsTheLastCellClearsOnceAndLaterInputIsIgnor
     DropOnCell(1, {1, 0});
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(seen, 1);
-    sounds.clear();
+    ClearSounds();
     PressAt(CellCentre(ctrl->blockRoots[1]));
     EXPECT_EQ(ctrl->currentRoot, nullptr);
     ReleaseAt(CellCentre(ctrl->blockRoots[1]));
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(clears, 1);
     // The next level clears afresh.
     ASSERT_TRUE(Load(MakeLevel(2, 1, {{0}, {1}})));

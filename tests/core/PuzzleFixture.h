@@ -1,7 +1,7 @@
 #pragma once
 // A headless play area: engine on the null platform, main camera, pools with the puzzle's
-// templates, MouseManager and the play controller. Sounds are recorded, popups are a switch, and
-// pointer helpers work in scene coordinates.
+// templates, the game atlas, MouseManager and the play controller. Sounds are recorded by name,
+// one flat popup can be opened, and pointer helpers work in scene coordinates.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -11,7 +11,12 @@
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
-#include "core/UiAdapter.h"
+#include "engine/media/GameArt.h"
+#include "ui/AtlasManager.h"
+#include "ui/PopupHandler.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSize.h"
+#include "ui_framework/UiFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
@@ -50,19 +55,40 @@ inline void ClearPointerEvents() {
     MouseManager::onMouseDrag.Clear();
 }
 
+inline const media::Atlas& GameAtlas() {
+    static const media::Atlas atlas = media::BuildGameAtlas();
+    return atlas;
+}
+
+class FlatPopup : public zellora::PopupHandler {};
+
 class PuzzleTest : public ::testing::Test {
 protected:
     PuzzleTest() {
         eng::Log::SetEcho(false);
         ClearPointerEvents();
+        eng::Application::SetPersistentDataPath(data.path);
+        zellora::GameInfoManager::Unload();
+        zellora::SoundManager::Unload();
         zellora::PoolManager::Reset();
+        zellora::PopupManager::Reset();
+        zellora::ScreenSize::Reset();
         eng::Resources::ClearRegistrations();
+        std::vector<media::AudioClip> clips;
+        nlohmann::json table = nlohmann::json::array();
+        for (const char* name : {"block_click", "block_down", "block_wrong"}) {
+            clips.push_back(uitest::Clip(name));
+            table.push_back({{"audio", name}, {"volume", 1}});
+        }
+        zellora::SoundManager::SetClipLibrary(std::move(clips));
+        eng::Resources::RegisterSettings("SoundManager", {{"audioClips", table}});
         eng::Resources::RegisterSettings("PoolManager",
                                          {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
         zellora::RegisterPuzzlePrefabs();
-        zellora::ui_adapter::Reset();
-        zellora::ui_adapter::playSound = [this](const std::string& name, float) { sounds.push_back(name); };
-        zellora::ui_adapter::popupOpen = [this] { return popup; };
+        eng::GameObject::Create("AtlasManager")->AddComponent<zellora::AtlasManager>()->atlases = {&GameAtlas()};
+        eng::GameObject* popups = eng::GameObject::Create("Popup");
+        eng::GameObject::Create("TestPopup", popups->GetTransform())->AddComponent<FlatPopup>()->isPopupAnimation = false;
+        zellora::PopupManager::Init();
 
         eng::GameObject* cam = eng::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -77,7 +103,10 @@ protected:
     }
     ~PuzzleTest() override {
         ClearPointerEvents();
-        zellora::ui_adapter::Reset();
+        zellora::PopupManager::Reset();
+        zellora::SoundManager::Unload();
+        zellora::GameInfoManager::Unload();
+        zellora::ScreenSize::Reset();
         zellora::PoolManager::Reset();
         eng::Resources::ClearRegistrations();
         eng::Log::SetEcho(true);
@@ -148,11 +177,24 @@ protected:
         return ctrl->blockRoots[static_cast<size_t>(i)]->GetTransform()->Parent() == ctrl->boardParent;
     }
 
-    std::vector<std::string> sounds;
-    bool popup = false;
+    // Effect names played since the last ClearSounds.
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> out;
+        for (size_t i = _soundsSeen; i < platform.audio.played.size(); ++i) out.push_back(platform.audio.played[i].name);
+        return out;
+    }
+    void ClearSounds() { _soundsSeen = platform.audio.played.size(); }
+    void OpenPopup() { zellora::PopupManager::ShowPopup("TestPopup"); }
+    void ClosePopup() {
+        zellora::PopupManager::ClosePopup("TestPopup");
+        Frames(2);
+    }
+
     int clears = 0;
+    size_t _soundsSeen = 0;
     eng::LogCapture log;
-    eng::NullPlatform platform;
+    uitest::TempFolder data;
+    uitest::RecordingPlatform platform;
     eng::Engine engine{platform};
     eng::Camera* camera = nullptr;
     zellora::PlayArea area;
