@@ -59,4 +59,23 @@ Button* CreateButton(const std::string& name, Transform* parent, Vector2 size, c
     return b;
 }
 
+ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 size, bool vertical) {
+    Image* back = CreateImage(name, parent, size, Color::Clear());
+    if (!back) return nullptr;
+    GameObject* o = back->GetGameObject();
+    o->AddComponent<RectMask>();
+    ScrollRect* s = o->AddComponent<ScrollRect>();
+    RectTransform* content = CreateRect("Content", o->GetTransform(), size);
+    if (vertical)
+        content->SetLayout({0, 1}, {1, 1}, {0.5f, 1});
+    else
+        content->SetLayout({0, 0}, {0, 1}, {0, 0.5f});
+    content->SetSizeDelta(vertical ? Vector2{0, size.y} : Vector2{size.x, 0});
+    content->SetAnchoredPosition({0, 0});
+    s->content = content;
+    s->horizontal = !vertical;
+    s->vertical = vertical;
+    return s;
+}
+
 }  // namespace eng::UIFactory

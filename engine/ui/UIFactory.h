@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace eng::UIFactory {
@@ -26,5 +27,10 @@ Text* CreateText(const std::string& name, Transform* parent, const std::string& 
 // text "Text".
 Button* CreateButton(const std::string& name, Transform* parent, Vector2 size = {200, 80},
                      const std::string& label = "");
+
+// A scroll view that is its own viewport: a clear image that takes the hits, a mask, and a child
+// "Content" spanning the view across and anchored at its start (the top for a vertical view, the
+// left for a horizontal one), as long as the view to begin with.
+ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 size, bool vertical = true);
 
 }  // namespace eng::UIFactory
