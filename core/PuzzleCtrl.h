@@ -1,0 +1,110 @@
+#pragma once
+// The play controller: lays a level out on the board and in the tray, turns pointer events into
+// picking, dragging, snapping, flying home and tap-to-turn, detects the clear, and serves hints and
+// replay to the play page.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/BlockObj.h"
+#include "core/Event.h"
+#include "core/HexGrid.h"
+#include "core/Level.h"
+#include "core/PlayUICtrl.h"
+#include "engine/Component.h"
+#include "engine/Physics.h"
+#include "engine/Tween.h"
+
+namespace zellora {
+
+class PuzzleCtrl : public eng::Component {
+public:
+    // Parent of pieces while they are built, and of the hint pieces always (board grid space).
+    eng::Transform* grid = nullptr;
+    // Parent of board cells, fixed cells and placed pieces (board grid space); must coincide with grid.
+    eng::Transform* boardParent = nullptr;
+    // Parent of the tray pieces (tray grid space); its parent must be neither scaled nor turned.
+    eng::Transform* initParent = nullptr;
+    // Carries the dragged piece.
+    eng::Transform* clickRoot = nullptr;
+    // Pivot for turning a piece.
+    eng::Transform* rotateRoot = nullptr;
+
+    // Raised once per level, by the release that covers the last board cell.
+    Event<> OnPuzzleClear;
+    eng::Camera* camera = nullptr;
+
+    std::vector<BlockBoard*> blockBoards;
+    std::vector<BlockRootObj*> blockRoots;
+    std::vector<BlockRootObj*> blockShadowRoots;
+    std::vector<BlockRootObj*> blockHintRoots;
+    std::vector<BlockRootObj*> blockInitRoots;
+    std::vector<FixBlockObj*> fixBlocks;
+    std::vector<Boards> initBoards;
+    std::vector<Boards> boards;
+    Level currentLevel;
+    PlayUICtrl* playUICtrl = nullptr;
+    bool isClear = false;
+    bool isRotateMode = false;
+    bool isRotate = false;
+    BlockRootObj* currentRoot = nullptr;
+    eng::Vector3 downPos{};
+
+    bool IsClear() const { return isClear; }
+
+    // Lays the level out; a level that breaks the data rules is refused with a logged message and
+    // leaves the board empty. False when refused.
+    bool LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl);
+    // Empty when the level can be laid out; otherwise what is wrong with it.
+    static std::string LevelProblem(const Level& level);
+
+    void ClearAnimation(std::function<void()> callback);
+    bool UseHint();
+    void UseReply();
+
+    void Rotate(int index, int angle, bool isInit);
+    void SetOverlapPointColor();
+    bool IsCleared() const;
+
+    // Pointer handlers; public so the editor page can drive the board the same way.
+    void OnMouseDown(eng::Vector3 position);
+    void OnMouseDrag(eng::Vector3 position);
+    void OnMouseUp(eng::Vector3 position);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void InitMap();
+    void CreateMap();
+    void CreateFixBlocks();
+    void InitRoots();
+    void ClearRoot(std::vector<BlockRootObj*>& roots);
+    bool CreateRoots();
+    bool CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type);
+    bool FixPositions();
+    Point FixBlockPosition(BlockRootObj* piece);
+    void InitBoards();
+
+    void OnDown(BlockRootObj* piece);
+    void OnDrag(BlockRootObj* piece);
+    void OnUp(BlockRootObj* piece);
+    void StartDrag(BlockRootObj* piece, eng::Vector3 pointer);
+    std::optional<Point> SnapPoint(BlockRootObj* piece);
+    void UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShadow);
+    void StartHintAnimation(BlockRootObj* hintRoot);
+    BlockRootObj* ShadowOf(const BlockRootObj* piece) const;
+
+    int _downToken = 0;
+    int _dragToken = 0;
+    int _upToken = 0;
+    eng::Sequence _clearSeq;
+    std::vector<eng::RaycastHit> _hits;
+    std::vector<std::pair<float, int>> _candidates;
+};
+
+}  // namespace zellora
