@@ -7,19 +7,22 @@
 
 namespace eng {
 
-namespace {
-const RectTransform* AsRect(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t);
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* p = Parent();
+    if (p != _parentSeen) {
+        _parentSeen = p;
+        _parentRect = dynamic_cast<const RectTransform*>(p);
+    }
+    return _parentRect;
 }
-}  // namespace
 
 Vector2 RectTransform::ParentSize() const {
-    const RectTransform* p = AsRect(Parent());
+    const RectTransform* p = ParentRect();
     return p ? p->Size() : Vector2{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* p = AsRect(Parent());
+    const RectTransform* p = ParentRect();
     if (!p) return {};
     Rect pr = p->GetRect();
     Vector2 lo{pr.x + _anchorMin.x * pr.width, pr.y + _anchorMin.y * pr.height};

@@ -64,6 +64,8 @@ private:
     void Sync() const;
     void Place();
     void LayoutChildren();
+    // The parent as a rectangle, or null; the type test is redone only when the parent changes.
+    const RectTransform* ParentRect() const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -73,6 +75,8 @@ private:
     // The local position this class wrote last.
     mutable Vector3 _written{};
     mutable bool _writtenValid = false;
+    mutable const Transform* _parentSeen = nullptr;
+    mutable const RectTransform* _parentRect = nullptr;
 };
 
 }  // namespace eng
