@@ -32,10 +32,11 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     Vector3 local = LocalPosition();
-    if (_writtenValid && local == _written) return;
+    if (_writtenValid && local == _written && Parent() == _writtenParent) return;
     Vector2 ref = AnchorReference();
     _anchoredPosition = {local.x - ref.x, local.y - ref.y};
     _written = local;
+    _writtenParent = Parent();
     _writtenValid = true;
 }
 
@@ -44,6 +45,7 @@ void RectTransform::Place() {
     Vector3 local = LocalPosition();
     Vector3 p{ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, local.z};
     _written = p;
+    _writtenParent = Parent();
     _writtenValid = true;
     if (!(p == local)) SetLocalPosition(p);
 }
