@@ -1,0 +1,132 @@
+#include "screens/GameScene.h"
+
+#include "core/Director.h"
+#include "core/MouseManager.h"
+#include "core/PackageInfo.h"
+#include "core/PuzzlePrefabs.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIFactory.h"
+#include "persistence/GameInfoManager.h"
+#include "persistence/WalletManager.h"
+#include "screens/ClearPopup.h"
+#include "screens/ExitPopup.h"
+#include "screens/HintFreePopup.h"
+#include "screens/PausePopup.h"
+#include "screens/PlayPage.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/StandInPages.h"
+#include "screens/TutorialPopup.h"
+#include "screens/UpdatePopup.h"
+#include "ui/AtlasManager.h"
+#include "ui/MessageManager.h"
+#include "ui/PageManager.h"
+#include "ui/PoolManager.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSize.h"
+#include "ui/SoundManager.h"
+#include "ui/TransitionManager.h"
+
+namespace zellora {
+
+namespace {
+eng::Canvas* Layer(const char* name, int order) {
+    return eng::UIFactory::CreateCanvas(name, order, {ui::Width, ui::Height}, 0.5f);
+}
+
+void RegisterPools() {
+    nlohmann::json items = nlohmann::json::array();
+    for (const char* name : PuzzlePoolNames) items.push_back(name);
+    items.push_back("Message");
+    eng::Resources::RegisterSettings("PoolManager", {{"items", items}});
+    RegisterPuzzlePrefabs();
+    // A toast is one bold line on the pooled object itself.
+    eng::Resources::RegisterTemplate("Prefab/Message", [] {
+        eng::Text* text = eng::UIFactory::CreateText("Message", nullptr, "", {480, 64}, 30);
+        text->bold = true;
+        text->GetGameObject()->AddComponent<Message>()->text = text;
+        return text->GetGameObject();
+    });
+}
+}  // namespace
+
+void ResetGameState() {
+    PageManager::Reset();
+    PopupManager::Reset();
+    PoolManager::Reset();
+    ScreenSize::Reset();
+    SoundManager::Unload();
+    GameInfoManager::Unload();
+    WalletManager::Unload();
+    PackageInfo::PackageData.clear();
+    PackageInfo::DailyPackageData.clear();
+    PackageInfo::currentPackage.reset();
+    MouseManager::onMouseDragLeft.Clear();
+    MouseManager::onMouseDragRight.Clear();
+    MouseManager::onMouseDragWheel.Clear();
+    MouseManager::onMouseDown.Clear();
+    MouseManager::onMouseUp.Clear();
+    MouseManager::onMouseDrag.Clear();
+}
+
+GameScene BuildGameScene(const media::Atlas& atlas) {
+    GameScene scene;
+    RegisterPools();
+
+    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    scene.camera = cam->AddComponent<eng::Camera>();
+    // 9.6 world units of height: 100 reference pixels a unit.
+    scene.camera->orthographicSize = 4.8f;
+    cam->GetTransform()->SetLocalPosition({0, 0, -10});
+
+    scene.eventSystem = eng::UIFactory::CreateEventSystem();
+    eng::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>()->atlases = {&atlas};
+    eng::GameObject::Create("MouseManager")->AddComponent<MouseManager>();
+
+    eng::Transform* pages = Layer("Page", 0)->GetTransform();
+    StandInMainPage::Build(pages);
+    StandInLevelPage::Build(pages, "LevelPage");
+    StandInLevelPage::Build(pages, "PackagePage");
+    scene.playPage = PlayPage::Build(pages);
+
+    eng::Transform* popups = Layer("Popup", 10)->GetTransform();
+    ClearPopup::Build(popups);
+    PausePopup::Build(popups);
+    TutorialPopup::Build(popups);
+    HintFreePopup::Build(popups);
+    ExitPopup::Build(popups);
+    UpdatePopup::Build(popups);
+
+    // Toasts rise over pages and popups.
+    eng::Transform* toasts = Layer("Toast", 900)->GetTransform();
+    ui::Rect("MessageManager", toasts, {0, 120}, {460, 64})->GetGameObject()->AddComponent<MessageManager>();
+
+    eng::Transform* curtain = Layer("Transition", 1000)->GetTransform();
+    auto* transition = eng::GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
+    transition->panel = ui::Sprite("Panel", curtain, "white", {0, 0}, {0, 0}, eng::Color::Black());
+    transition->panel->GetRectTransform()->Stretch();
+    transition->panel->raycastTarget = true;
+    transition->panel->GetGameObject()->SetActive(false);
+    transition->eventSystem = scene.eventSystem->GetGameObject();
+    // While locked, the board's ray casts meet this wall first and pick nothing.
+    transition->boxCollider = eng::GameObject::Create("Blocker");
+    transition->boxCollider->GetTransform()->SetLocalPosition({0, 0, -50});
+    transition->boxCollider->AddComponent<eng::BoxCollider>()->size = {100, 100, 1};
+    transition->boxCollider->SetActive(false);
+
+    // Made last and inactive, so its start-up sees the whole scene and its fields set.
+    eng::GameObject* directorObject = eng::GameObject::Create("Director");
+    directorObject->SetActive(false);
+    scene.director = directorObject->AddComponent<Director>();
+    scene.director->eventSystem = scene.eventSystem;
+    scene.director->consentDialog = [](std::function<void()> done) { ScreenServices::ShowConsent(std::move(done)); };
+    directorObject->SetActive(true);
+    return scene;
+}
+
+}  // namespace zellora

@@ -1,0 +1,31 @@
+#pragma once
+// The game's one scene, built in code: camera, UI event system, the one-instance components, the
+// "Page" tree with every page, the "Popup" tree with every popup, the transition curtain, and
+// last the Director that starts the game.
+#include "engine/media/Atlas.h"
+
+namespace eng {
+class Camera;
+class EventSystem;
+}  // namespace eng
+
+namespace zellora {
+
+class Director;
+class PlayPage;
+
+struct GameScene {
+    eng::Camera* camera = nullptr;
+    eng::EventSystem* eventSystem = nullptr;
+    PlayPage* playPage = nullptr;
+    Director* director = nullptr;
+};
+
+// Builds the scene in the active scene. The atlas must outlive the scene; the screen should be
+// known (one frame run) so the drag threshold reads the real dpi.
+GameScene BuildGameScene(const media::Atlas& atlas);
+
+// Forgets the static state of the screens and managers (a new scene, tests).
+void ResetGameState();
+
+}  // namespace zellora

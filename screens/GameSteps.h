@@ -1,0 +1,32 @@
+#pragma once
+// The game's script steps and the pointer-driven solver behind them. Programs and tests that use
+// these link the engine's test driver too.
+//
+//   solve-step | solve
+//   expect-page NAME | expect-popup NAME|none
+//   expect-board cleared true|false | expect-board covered N | expect-board free N
+//   expect-wallet KEY N
+//   expect-record level PACKAGE STAGE clear|open|locked|none
+//   expect-record package PACKAGE clear|open|none
+#include <string>
+
+namespace eng {
+class ScriptRunner;
+class TestDriver;
+}  // namespace eng
+
+namespace zellora {
+
+class PuzzleCtrl;
+
+namespace GameSteps {
+// Carries the next solution piece from wherever it lies to its place through pointer events,
+// turning it first by taps on Rotate levels. False, with `error`, when nothing can be placed.
+bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+// Solve steps until the level is cleared.
+bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+// Adds the steps above to a runner (names it already has are kept).
+void Register(eng::ScriptRunner& runner, eng::TestDriver& driver);
+}  // namespace GameSteps
+
+}  // namespace zellora

@@ -1,0 +1,108 @@
+#include "screens/PausePopup.h"
+
+#include <vector>
+
+#include "engine/Log.h"
+#include "persistence/GameInfoManager.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenWidgets.h"
+#include "ui/ButtonToggle.h"
+#include "ui/PageManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace zellora {
+
+namespace {
+eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float y) {
+    eng::Image* img = ui::Sprite(std::string(label) + "Icon", form, icon, {-140, y}, {46, 46}, ui::Hex(0x4A5078));
+    ui::Label(std::string(label) + "Label", form, label, {-30, y}, {150, 50}, 30, ui::Hex(ui::Ink), true)->alignment =
+        eng::TextAnchor::MiddleLeft;
+    return img;
+}
+}  // namespace
+
+PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
+    eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 560});
+    auto* self = form->Parent()->GetGameObject()->AddComponent<PausePopup>();
+    ui::Label("Title", form, "Paused", {0, 222}, {300, 60}, 42, ui::Hex(ui::Ink), true);
+    ui::Button("CloseButton", form, "pink_btn", "", {184, 244}, {64, 64}, [self] { self->OnClickClose(); },
+               "icon_close");
+    self->sfx = Row(form, "Sound", "icon_sound", 130);
+    self->bgm = Row(form, "Music", "icon_music", 50);
+    self->sfxBtn = ui::Switch("SoundSwitch", form, {120, 130}, [self] { self->OnClickSFX(); });
+    self->bgmBtn = ui::Switch("MusicSwitch", form, {120, 50}, [self] { self->OnClickBGM(); });
+    ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -42}, {300, 72},
+               [self] { self->OnClickTutorial(); });
+    ui::Button("RetryButton", form, "green_btn", "Continue", {0, -128}, {300, 72}, [self] { self->OnClickRetry(); },
+               "icon_play");
+    eng::Button* home = ui::Button("HomeButton", form, "yellow_btn", "Level", {0, -214}, {300, 72},
+                                   [self] { self->OnClickHome(); }, "icon_home");
+    self->homeBtn = home->GetGameObject();
+    self->homeText = ui::ButtonText(home);
+    self->rateBtn = ui::Button("RateButton", form, "pink_btn", "Rate us", {0, -214}, {300, 72},
+                               [self] { self->OnClickRate(); }, "star")
+                        ->GetGameObject();
+    return self;
+}
+
+void PausePopup::OnEnter(const std::any& param) {
+    isRate = false;
+    isDaily = false;
+    if (const auto* flags = std::any_cast<std::vector<bool>>(&param); flags && flags->size() == 2) {
+        isRate = (*flags)[0];
+        isDaily = (*flags)[1];
+    } else {
+        eng::Log::Error("PausePopup: opened without [isRate, isDaily]");
+    }
+    Sound::Play("popup_in", 1);
+    sfxBtn->Init(GameInfoManager::Option().isSfx);
+    bgmBtn->Init(GameInfoManager::Option().isBgm);
+    rateBtn->SetActive(isRate);
+    homeBtn->SetActive(!isRate);
+    if (homeText) homeText->text = isDaily ? "Home" : "Level";
+}
+
+void PausePopup::OnLeave() {
+    Sound::Play("popup_out", 1);
+}
+
+void PausePopup::OnClickRetry() {
+    PopupManager::ClosePopup("PausePopup", PAUSESTATE::RETRY);
+}
+
+void PausePopup::OnClickHome() {
+    PopupManager::ClosePopup("PausePopup", isDaily ? PAUSESTATE::HOME : PAUSESTATE::LEVEL);
+}
+
+void PausePopup::OnClickRate() {
+    ScreenServices::OpenStore();
+}
+
+void PausePopup::OnClickClose() {
+    PopupManager::ClosePopup("PausePopup", PAUSESTATE::NONE);
+}
+
+void PausePopup::OnClickSFX() {
+    auto& option = GameInfoManager::Option();
+    option.isSfx = !option.isSfx;
+    option.Save();
+    sfxBtn->SetToggle(option.isSfx);
+}
+
+void PausePopup::OnClickBGM() {
+    auto& option = GameInfoManager::Option();
+    option.isBgm = !option.isBgm;
+    option.Save();
+    if (option.isBgm)
+        Sound::PlayBGM(PageManager::CurrentPageName() == "PlayPage" ? "playbgm" : "mainbgm", 1);
+    else
+        Sound::StopBGM();
+    bgmBtn->SetToggle(option.isBgm);
+}
+
+void PausePopup::OnClickTutorial() {
+    PopupManager::ShowPopup("TutorialPopup", static_cast<int32_t>(0));
+}
+
+}  // namespace zellora

@@ -1,0 +1,306 @@
+#include "screens/PlayPage.h"
+
+#include <vector>
+
+#include "core/PackageInfo.h"
+#include "core/PlayUICtrl.h"
+#include "core/PuzzleCtrl.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Prefs.h"
+#include "engine/render/Sprite.h"
+#include "persistence/GameInfoManager.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "persistence/WalletManager.h"
+#include "screens/ClearPopup.h"
+#include "screens/PausePopup.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenWidgets.h"
+#include "ui/AtlasManager.h"
+#include "ui/MessageManager.h"
+#include "ui/PageManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace zellora {
+
+namespace {
+// World layout of the play area: the camera shows 9.6 units of height, 100 reference pixels a unit.
+// The board fills the band between the title block and the tray; the tray sits over the buttons.
+constexpr float kBoardTop = 3.15f;
+constexpr float kTrayBottom = -3.45f;
+constexpr float kTrayHeight = 2.75f;
+
+eng::SpriteRenderer* WorldSprite(const char* name, eng::Transform* parent, const char* sprite, eng::Vector3 at,
+                                 eng::Vector2 size, eng::Color tint, int order) {
+    eng::GameObject* o = eng::GameObject::Create(name, parent);
+    o->GetTransform()->SetLocalPosition(at);
+    auto* r = o->AddComponent<eng::SpriteRenderer>();
+    if (AtlasManager* atlas = AtlasManager::Instance()) r->sprite = atlas->GetSprite(sprite);
+    r->size = size;
+    r->color = tint;
+    r->sortingOrder = order;
+    return r;
+}
+}  // namespace
+
+std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level) {
+    return std::vector<std::any>{std::any(std::move(package)), std::any(std::move(level))};
+}
+
+std::string PlayPage::ModeLabel(const Level& level) {
+    std::string label = "Normal";
+    if (level.isFake) label = "<color=#FFBB39>Fake</color>";
+    if (level.isRotate) label = "<color=#FF7ADA>Rotate</color>";
+    return label;
+}
+
+std::string PlayPage::AnalyticsName(const Package& package) {
+    std::string out;
+    for (char c : package.DisplayName())
+        if (c != ' ') out.push_back(c);
+    return out;
+}
+
+PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
+    eng::RectTransform* page = ui::PageShell("PlayPage", pageRoot);
+    auto* self = page->GetGameObject()->AddComponent<PlayPage>();
+
+    // Title block: back and pause at the corners, the level's name and mode between them.
+    ui::Button("BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
+               "icon_back");
+    ui::Button("PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
+               "icon_pause");
+    self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
+    self->title->wrap = false;
+    eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x0E1230, 0.55f));
+    self->dailyTitle = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
+                                 ui::Hex(0xC9D3F5), true);
+
+    // Bottom bar: replay, hint with its count, free hint for a video.
+    ui::Button("ReplayButton", page, "blue_btn", "", {-170, -418}, {84, 84}, [self] { self->Replay(); },
+               "icon_replay");
+    eng::Button* hint = ui::Button("HintButton", page, "yellow_btn", "Hint", {0, -418}, {190, 84},
+                                   [self] { self->UseHint(); }, "hint_icon");
+    eng::Image* badge = ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {86, 34}, {52, 40},
+                                   ui::Hex(0xF24C5A));
+    self->hintCount = ui::Label("HintCount", badge->GetTransform(), "+", {0, 1}, {52, 40}, 24,
+                                eng::Color::White(), true);
+    eng::Button* free = ui::Button("FreeHintButton", page, "green_btn", "", {170, -418}, {84, 84},
+                                   [self] { self->UseRewardHint(); }, "icon_video");
+    ui::Label("Free", free->GetTransform(), "FREE", {0, -30}, {84, 24}, 16, eng::Color::White(), true);
+
+    // The board and the tray live in the world, drawn under the page's controls.
+    eng::GameObject* world = eng::GameObject::Create("PlayWorld");
+    PlayAreaLayout layout;
+    layout.top = kBoardTop;
+    layout.bottom = kTrayBottom;
+    layout.trayHeight = kTrayHeight;
+    PlayArea area = BuildPlayArea(world->GetTransform(), layout);
+    float boardMid = (kBoardTop + kTrayBottom + kTrayHeight) * 0.5f;
+    float boardHeight = kBoardTop - (kTrayBottom + kTrayHeight);
+    WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5}, {5.1f, boardHeight + 0.1f},
+                eng::Color{0.25f, 0.30f, 0.55f, 0.35f}, -20);
+    WorldSprite("TrayBack", world->GetTransform(), "round_rect", {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5},
+                {5.2f, kTrayHeight}, eng::Color{0.04f, 0.05f, 0.14f, 0.55f}, -20);
+    world->SetActive(false);
+    self->playArea = world;
+    self->puzzleCtrl = area.puzzleCtrl;
+    self->playUICtrl = area.playUICtrl;
+    return self;
+}
+
+void PlayPage::OnEnter(const std::any& param) {
+    Sound::StopBGM();
+    Sound::PlayBGM("playbgm", 1);
+    const auto* pair = std::any_cast<std::vector<std::any>>(&param);
+    const auto* package = pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Package>>(&(*pair)[0]) : nullptr;
+    const auto* level = pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Level>>(&(*pair)[1]) : nullptr;
+    if (!package || !level || !*package || !*level) {
+        eng::Log::Error("PlayPage: entered without [package, level]; nothing to play");
+        return;
+    }
+    currentPackage = *package;
+    currentLevel = *level;
+    RemoveListeners();
+    if (playArea) playArea->SetActive(true);
+    _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] { OnPuzzleClear(); });
+    _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
+    SetItemCount();
+    LoadLevel();
+}
+
+void PlayPage::OnLeave() {
+    RemoveListeners();
+    if (playArea) playArea->SetActive(false);
+    Sound::StopBGM();
+    Sound::PlayBGM("mainbgm", 1);
+}
+
+void PlayPage::OnDestroy() {
+    RemoveListeners();
+}
+
+void PlayPage::RemoveListeners() {
+    if (_clearToken && puzzleCtrl) puzzleCtrl->OnPuzzleClear.Remove(_clearToken);
+    if (_walletToken) WalletManager::Instance().OnChange.Remove(_walletToken);
+    _clearToken = 0;
+    _walletToken = 0;
+}
+
+void PlayPage::SetItemCount() {
+    int count = WalletManager::Instance().GetItemCount("hint");
+    if (hintCount) hintCount->text = count <= 0 ? "+" : std::to_string(count);
+}
+
+void PlayPage::LoadLevel() {
+    if (!currentPackage || !currentLevel) return;
+    title->text = currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1);
+    dailyTitle->GetGameObject()->SetActive(true);
+    dailyTitle->text = ModeLabel(*currentLevel);
+    playUICtrl->Init(*currentLevel);
+    GameInfoManager::GameInfo().isPlaying = true;
+    GameInfoManager::GameInfo().Save();
+    if (!puzzleCtrl->LoadLevel(*currentLevel, playUICtrl)) {
+        MessageManager::ShowMessage("This level cannot be played");
+        return;
+    }
+    ShowTutorial();
+}
+
+void PlayPage::ShowTutorial() {
+    const Level& level = *currentLevel;
+    std::string_view key;
+    int page = 0;
+    if (!eng::Prefs::HasKey(PlayerPrefsKey::FirstPlayKey) && !level.isFake && !level.isRotate) {
+        key = PlayerPrefsKey::FirstPlayKey;
+        page = 0;
+    } else if (!eng::Prefs::HasKey(PlayerPrefsKey::FirstFakePlayKey) && level.isFake) {
+        key = PlayerPrefsKey::FirstFakePlayKey;
+        page = 2;
+    } else if (!eng::Prefs::HasKey(PlayerPrefsKey::FirstRotatePlayKey) && level.isRotate) {
+        key = PlayerPrefsKey::FirstRotatePlayKey;
+        page = 3;
+    } else {
+        return;
+    }
+    PopupManager::QueuePopup("TutorialPopup", static_cast<int32_t>(page));
+    eng::Prefs::SetString(key, "false");
+    eng::Prefs::Save();
+}
+
+void PlayPage::UseHint() {
+    if (puzzleCtrl->IsClear()) return;
+    // With no hints left the button offers one for a video instead.
+    if (WalletManager::Instance().GetItemCount("hint") <= 0) {
+        UseRewardHint();
+        return;
+    }
+    if (puzzleCtrl->UseHint()) {
+        Sound::Play("item_hint", 1);
+        WalletManager::Instance().Use("hint", 1);
+    }
+}
+
+void PlayPage::UseRewardHint() {
+    if (puzzleCtrl->IsClear()) return;
+    eng::Ref<PlayPage> self(this);
+    PopupManager::QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
+        const bool* watched = std::any_cast<bool>(&value);
+        if (!self.Get() || !watched || !*watched) return;
+        if (self->puzzleCtrl->UseHint()) Sound::Play("item_hint", 1);
+    });
+}
+
+void PlayPage::Replay() {
+    if (!puzzleCtrl->IsClear()) puzzleCtrl->UseReply();
+}
+
+void PlayPage::OnClickPause() {
+    if (!currentPackage) return;
+    eng::Ref<PlayPage> self(this);
+    std::vector<bool> open{false, currentPackage->isDaily};
+    PopupManager::QueuePopup("PausePopup", open, [self](const std::any& value) {
+        const auto* state = std::any_cast<PausePopup::PAUSESTATE>(&value);
+        if (!self.Get() || !state) return;
+        switch (*state) {
+            case PausePopup::PAUSESTATE::LEVEL:
+                PageManager::ChangeTo("LevelPage", self->currentPackage);
+                break;
+            case PausePopup::PAUSESTATE::HOME:
+                PageManager::ChangeTo("MainPage", self->currentPackage->isDaily);
+                break;
+            case PausePopup::PAUSESTATE::RETRY:
+            case PausePopup::PAUSESTATE::NONE:
+                break;
+        }
+    });
+}
+
+void PlayPage::OnClickBack() {
+    if (!currentPackage) return;
+    if (currentPackage->isDaily)
+        PageManager::ChangeTo("MainPage", true);
+    else
+        PageManager::ChangeTo("LevelPage", currentPackage);
+}
+
+void PlayPage::OnPuzzleClear() {
+    Level& level = *currentLevel;
+    level.record().isClear = true;
+    level.Save();
+    const auto& levels = currentPackage->levels;
+    size_t next = static_cast<size_t>(level.stage) + 1;
+    if (next < levels.size()) {
+        levels[next]->record().isLock = false;
+        levels[next]->Save();
+    } else {
+        currentPackage->record().isClear = true;
+        currentPackage->Save();
+    }
+    ClearLog();
+    std::vector<std::any> clearParam{std::any(static_cast<int32_t>(level.stage)), std::any()};
+    Sound::Play("clear", 1);
+    eng::Ref<PlayPage> self(this);
+    puzzleCtrl->ClearAnimation([self, clearParam] {
+        PopupManager::QueuePopup("ClearPopup", clearParam, [self](const std::any& value) {
+            int state = static_cast<int>(ClearPopup::CLEARSTATE::NEXT);
+            if (const auto* s = std::any_cast<ClearPopup::CLEARSTATE>(&value)) state = static_cast<int>(*s);
+            ScreenServices::PacedBreak([self, state](bool isBreak) {
+                if (self.Get()) self->StartRoutine(self->OnPuzzleClearAfter(state, isBreak));
+            });
+        });
+    });
+}
+
+void PlayPage::ClearLog() {
+    GameInfoManager::GameInfo().isPlaying = false;
+    GameInfoManager::GameInfo().Save();
+    ScreenServices::LogEvent("ClearInfo", {{"stage", std::to_string(PackageInfo::GetAllClearCount())}});
+    ScreenServices::LogEvent("PackageInfo", {{"package", AnalyticsName(*currentPackage)}});
+}
+
+eng::Task PlayPage::OnPuzzleClearAfter(int clearState, bool isBreak) {
+    if (isBreak) co_await eng::NextFrame();
+    switch (static_cast<ClearPopup::CLEARSTATE>(clearState)) {
+        case ClearPopup::CLEARSTATE::HOME:
+            PageManager::ChangeTo("MainPage", currentPackage->isDaily);
+            break;
+        case ClearPopup::CLEARSTATE::NEXT: {
+            size_t next = static_cast<size_t>(currentLevel->stage) + 1;
+            if (next < currentPackage->levels.size()) {
+                currentLevel = currentPackage->levels[next];
+                LoadLevel();
+            } else if (currentPackage->isDaily) {
+                PageManager::ChangeTo("MainPage", true);
+            } else {
+                PageManager::ChangeTo("PackagePage");
+            }
+            break;
+        }
+        case ClearPopup::CLEARSTATE::DAILY:
+            break;
+    }
+}
+
+}  // namespace zellora

@@ -1,0 +1,74 @@
+#pragma once
+// The page on which one level is played: title, mode label and hint count over the board, the hint,
+// free-hint, replay, pause and back controls, first-play tutorials, and the clear flow (records,
+// analytics, clear animation, clear popup, paced break, next level or another page).
+#include <any>
+#include <memory>
+#include <string>
+
+#include "core/Level.h"
+#include "core/PlayArea.h"
+#include "engine/Task.h"
+#include "ui/PageHandler.h"
+
+namespace eng {
+class Text;
+}
+
+namespace zellora {
+
+class PuzzleCtrl;
+class PlayUICtrl;
+
+class PlayPage : public PageHandler {
+public:
+    PuzzleCtrl* puzzleCtrl = nullptr;
+    PlayUICtrl* playUICtrl = nullptr;
+    eng::Text* title = nullptr;
+    eng::Text* hintCount = nullptr;
+    // The mode label, for every level.
+    eng::Text* dailyTitle = nullptr;
+    // The board and tray objects (world space); shown only while the page is.
+    eng::GameObject* playArea = nullptr;
+
+    std::shared_ptr<Package> currentPackage;
+    std::shared_ptr<Level> currentLevel;
+
+    // The parameter the page is entered with: [package, level].
+    static std::any MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level);
+    // The mode label of a level.
+    static std::string ModeLabel(const Level& level);
+    // The package's display name with its spaces removed, as analytics shows it.
+    static std::string AnalyticsName(const Package& package);
+
+    // Builds the page under the page root and its play area in the world; the main camera must exist.
+    static PlayPage* Build(eng::Transform* pageRoot);
+
+    void OnEnter(const std::any& param) override;
+    void OnLeave() override;
+    void OnEscape() override { OnClickBack(); }
+
+    void UseHint();
+    void UseRewardHint();
+    void Replay();
+    void OnClickPause();
+    void OnClickBack();
+
+    void SetItemCount();
+    void LoadLevel();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowTutorial();
+    void OnPuzzleClear();
+    void ClearLog();
+    eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
+    void RemoveListeners();
+
+    int _clearToken = 0;
+    int _walletToken = 0;
+};
+
+}  // namespace zellora

@@ -1,0 +1,54 @@
+#pragma once
+// Building blocks of the game's screens: atlas images, labels, sounding buttons, switches and the
+// popup shell, laid out in a 540 x 960 reference frame with the origin at the parent's centre.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace zellora {
+
+class ButtonToggle;
+
+namespace ui {
+
+inline constexpr float Width = 540;
+inline constexpr float Height = 960;
+
+// The screens' palette.
+eng::Color Hex(uint32_t rgb, float alpha = 1);
+inline constexpr uint32_t Ink = 0x2A2F55;
+inline constexpr uint32_t SoftInk = 0x5A6190;
+
+eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
+// An atlas sprite, sliced when the sprite has borders; a missing sprite leaves a tinted rectangle.
+// Decoration: it does not take the pointer.
+eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
+                   eng::Vector2 size, eng::Color tint = eng::Color::White());
+eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
+                 eng::Vector2 size, float fontSize, eng::Color color = eng::Color::White(), bool bold = false);
+// A sprite button with a label or an icon (or both: icon left of the label) that grows and clicks
+// when pressed.
+eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                    const std::string& label, eng::Vector2 at, eng::Vector2 size, std::function<void()> onClick,
+                    const std::string& icon = "");
+// The text of a button made by Button (null without a label).
+eng::Text* ButtonText(eng::Button* button);
+// A sliding on/off switch; the caller's click handler animates it.
+ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vector2 at, std::function<void()> onClick);
+// A flat-topped hex cell sprite (a piece colour's "block_N", "board_cell", ...) `width` wide.
+eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
+                    float width, eng::Color tint = eng::Color::White());
+
+// A popup's object under the popup root: its own canvas, a dimmed backdrop that takes the pointer
+// (so nothing under the popup is pressed) and the sliding "Form" panel, which is returned.
+eng::Transform* PopupShell(const std::string& name, eng::Transform* popupRoot, eng::Vector2 formSize);
+// A page's object under the page root, stretched over the screen.
+eng::RectTransform* PageShell(const std::string& name, eng::Transform* pageRoot);
+
+}  // namespace ui
+}  // namespace zellora

@@ -1,0 +1,186 @@
+#include "screens/TutorialPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/HexGrid.h"
+#include "engine/Log.h"
+#include "engine/media/GameArt.h"
+#include "screens/ScreenWidgets.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace zellora {
+
+namespace {
+constexpr float kCell = 52;
+constexpr float kRowHeight = kCell * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
+constexpr float kDimmed = 125.0f / 255.0f;
+
+// Where cell (x, y) of a small picture grid lies: the board's own layout, flat-topped hexagons in
+// columns 0.75 cells apart, odd columns half a row higher.
+eng::Vector2 CellAt(eng::Vector2 origin, int x, int y) {
+    return {origin.x + static_cast<float>(x) * 0.75f * kCell,
+            origin.y + static_cast<float>(y) * kRowHeight + (x % 2 == 1 ? kRowHeight * 0.5f : 0.0f)};
+}
+
+struct Cell {
+    int x, y;
+};
+
+// A piece as the game draws it: cells of one colour, with the white outline while it is held.
+void Piece(eng::Transform* parent, eng::Vector2 origin, const std::vector<Cell>& cells, int color, bool held = false,
+           float alpha = 1) {
+    for (const Cell& c : cells) {
+        eng::Vector2 at = CellAt(origin, c.x, c.y);
+        ui::Hexagon("Cell", parent, media::BlockSpriteName(color), at, kCell, eng::Color{1, 1, 1, alpha});
+        if (held) ui::Hexagon("Outline", parent, "block_outline", at, kCell);
+    }
+}
+
+void Board(eng::Transform* parent, eng::Vector2 origin, int w, int h) {
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) ui::Hexagon("Board", parent, "board_cell", CellAt(origin, x, y), kCell);
+}
+
+eng::Transform* NewPage(eng::Transform* form, int index, const std::string& heading, const std::string& caption) {
+    eng::RectTransform* p = ui::Rect("Page" + std::to_string(index), form, {0, 0}, {440, 560});
+    ui::Label("Heading", p, heading, {0, 190}, {380, 50}, 34, ui::Hex(ui::Ink), true);
+    eng::Text* text = ui::Label("Caption", p, caption, {0, -130}, {370, 100}, 24, ui::Hex(ui::SoftInk));
+    text->wrap = true;
+    return p;
+}
+
+// Pieces of the pictures (cell lists in picture grid coordinates).
+const std::vector<Cell> kBar = {{0, 0}, {0, 1}, {1, 1}};
+const std::vector<Cell> kHook = {{0, 0}, {1, 0}, {2, 0}};
+const std::vector<Cell> kDrop = {{0, 0}, {1, 0}, {1, 1}};
+
+void DragPage(eng::Transform* page) {
+    eng::Vector2 board{-100, -50};
+    Board(page, board, 5, 2);
+    Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
+    Piece(page, board, {{3, 0}, {4, 0}, {4, 1}}, 11);
+    // The held piece floats over its landing place, whose cells show its shadow.
+    for (Cell c : {Cell{1, 1}, Cell{2, 0}, Cell{2, 1}})
+        ui::Hexagon("Shadow", page, "block_shadow", CellAt(board, c.x, c.y), kCell);
+    eng::Vector2 held{board.x + 0.75f * kCell, board.y + 2.3f * kRowHeight};
+    Piece(page, held, {{0, 0}, {1, -1}, {1, 0}}, 7, true);
+    ui::Sprite("Finger", page, "round_rect", {held.x + 46, held.y + 6}, {34, 34}, ui::Hex(0xFFFFFF, 0.85f));
+}
+
+void FillPage(eng::Transform* page) {
+    eng::Vector2 board{-100, -50};
+    Board(page, board, 5, 3);
+    Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
+    Piece(page, board, {{0, 2}, {1, 1}, {1, 2}}, 5);
+    Piece(page, board, {{2, 0}, {2, 1}, {2, 2}}, 9);
+    Piece(page, board, {{3, 0}, {4, 0}, {4, 1}}, 11);
+    Piece(page, board, {{3, 1}, {3, 2}, {4, 2}}, 14);
+    ui::Sprite("Star", page, "star", {150, 120}, {64, 64});
+}
+
+void DecoyPage(eng::Transform* page) {
+    eng::Vector2 board{-150, 10};
+    Board(page, board, 3, 2);
+    Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 4);
+    // The tray: two pieces that fit, and a decoy that belongs nowhere.
+    Piece(page, {-160, -65}, kBar, 7);
+    Piece(page, {-40, -65}, kHook, 16, false, 0.45f);
+    ui::Sprite("Cross", page, "icon_close", {28, -36}, {44, 44}, ui::Hex(0xF24C5A));
+    ui::Sprite("Tag", page, "round_rect", {125, 60}, {120, 40}, ui::Hex(0xFFBB39));
+    ui::Label("Fake", page, "Fake", {125, 61}, {120, 40}, 24, eng::Color::White(), true);
+    Piece(page, {90, -65}, kDrop, 12);
+}
+
+void TurnPage(eng::Transform* page) {
+    // The same piece before and after one tap: a turn of 60 degrees counter-clockwise.
+    Piece(page, {-150, 0}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 13);
+    ui::Sprite("Arrow", page, "icon_replay", {0, 40}, {56, 56}, ui::Hex(0xFF7ADA));
+    ui::Label("Tap", page, "tap", {0, -8}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
+    Piece(page, {70, -20}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}, 13, true);
+}
+}  // namespace
+
+TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
+    eng::Transform* form = ui::PopupShell("TutorialPopup", popupRoot, {460, 600});
+    auto* self = form->Parent()->GetGameObject()->AddComponent<TutorialPopup>();
+    ui::Button("CloseButton", form, "pink_btn", "", {194, 264}, {64, 64}, [self] { self->OnClickClose(); },
+               "icon_close");
+    struct Spec {
+        const char* heading;
+        const char* caption;
+        void (*draw)(eng::Transform*);
+    };
+    const Spec pages[] = {
+        {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.", DragPage},
+        {"Fill the board", "Cover every free cell of the board to clear the level.", FillPage},
+        {"Decoys", "In Fake levels some pieces are decoys that fit in no solution. Leave them in the tray.",
+         DecoyPage},
+        {"Turn", "In Rotate levels pieces start turned. Tap a piece in the tray to turn it, then drag it.",
+         TurnPage},
+    };
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        eng::Transform* p = NewPage(form, static_cast<int>(i), pages[i].heading, pages[i].caption);
+        pages[i].draw(p);
+        self->page.push_back(p->GetGameObject());
+    }
+    self->btnPrev = ui::Button("PrevButton", form, "blue_btn", "", {-150, -232}, {84, 72},
+                               [self] { self->OnClickPrev(); }, "icon_back");
+    self->btnNext = ui::Button("NextButton", form, "blue_btn", "", {150, -232}, {84, 72},
+                               [self] { self->OnClickNext(); }, "icon_play");
+    self->imgPrev = self->btnPrev->GetComponent<eng::Image>();
+    self->imgNext = self->btnNext->GetComponent<eng::Image>();
+    for (size_t i = 0; i < self->page.size(); ++i) {
+        float x = (static_cast<float>(i) - static_cast<float>(self->page.size() - 1) * 0.5f) * 28;
+        self->dots.push_back(ui::Sprite("Dot" + std::to_string(i), form, "indicate_on", {x, -232}, {16, 16},
+                                        ui::Hex(0x4B5BA6)));
+    }
+    return self;
+}
+
+void TutorialPopup::OnEnter(const std::any& param) {
+    currentPage = 0;
+    if (const auto* first = std::any_cast<int32_t>(&param))
+        currentPage = std::clamp<int32_t>(*first, 0, static_cast<int32_t>(page.size()) - 1);
+    else
+        eng::Log::Error("TutorialPopup: opened without a page number; showing the first page");
+    SetCurrentPage();
+    Sound::Play("popup_in", 1);
+}
+
+void TutorialPopup::OnLeave() {
+    Sound::Play("popup_out", 1);
+}
+
+void TutorialPopup::SetCurrentPage() {
+    for (size_t i = 0; i < page.size(); ++i) page[i]->SetActive(static_cast<int32_t>(i) == currentPage);
+    bool prev = currentPage != 0;
+    bool next = currentPage + 1 != static_cast<int32_t>(page.size());
+    btnPrev->interactable = prev;
+    btnNext->interactable = next;
+    imgPrev->color = eng::Color{1, 1, 1, prev ? 1.0f : kDimmed};
+    imgNext->color = eng::Color{1, 1, 1, next ? 1.0f : kDimmed};
+    for (size_t i = 0; i < dots.size(); ++i)
+        dots[i]->color = ui::Hex(0x4B5BA6, static_cast<int32_t>(i) == currentPage ? 1.0f : 0.3f);
+}
+
+void TutorialPopup::OnClickPrev() {
+    if (currentPage > 0) {
+        --currentPage;
+        SetCurrentPage();
+    }
+}
+
+void TutorialPopup::OnClickNext() {
+    if (currentPage < static_cast<int32_t>(page.size()) - 1) {
+        ++currentPage;
+        SetCurrentPage();
+    }
+}
+
+void TutorialPopup::OnClickClose() {
+    PopupManager::ClosePopup("TutorialPopup");
+}
+
+}  // namespace zellora

@@ -1,0 +1,154 @@
+#pragma once
+// The whole game scene over the test driver: shipped catalogue and settings, a fresh data folder,
+// recorded sounds, and services whose answers the test chooses. Played through pointer events.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Director.h"
+#include "core/PackageInfo.h"
+#include "core/PuzzleCtrl.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/driver/TestDriver.h"
+#include "engine/media/GameArt.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "screens/GameScene.h"
+#include "screens/GameSteps.h"
+#include "screens/PlayPage.h"
+#include "screens/ScreenServices.h"
+#include "screens/StandInPages.h"
+#include "ui/PageManager.h"
+#include "ui/PopupManager.h"
+#include "ui_framework/UiFixture.h"
+
+namespace screentest {
+
+inline const media::Atlas& Atlas() {
+    static const media::Atlas atlas = media::BuildGameAtlas();
+    return atlas;
+}
+
+struct Event {
+    std::string name;
+    std::string parameter;
+    std::string value;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { eng::Log::SetEcho(false); }
+    ~GameTest() override {
+        driver.reset();
+        zellora::ScreenServices::Reset();
+        zellora::ResetGameState();
+        eng::Prefs::Unload();
+        eng::Resources::ClearRegistrations();
+        eng::Resources::ClearRoots();
+        eng::Log::SetEcho(true);
+    }
+
+    // Starts the game; `consent` false leaves the consent dialog open until CloseConsent.
+    void Start(bool consent = true) {
+        zellora::ResetGameState();
+        eng::Prefs::Unload();
+        eng::Application::SetPersistentDataPath(data.path);
+        eng::Resources::ClearRegistrations();
+        eng::Resources::ClearRoots();
+        eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
+        std::vector<media::AudioClip> clips;
+        for (const char* name : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear",
+                                 "clearAfter", "item_hint", "popup_in", "popup_out", "reward", "reward2",
+                                 "button_down", "button_up"})
+            clips.push_back(uitest::Clip(name));
+        zellora::SoundManager::SetClipLibrary(std::move(clips));
+        zellora::ScreenServices::Reset();
+        zellora::ScreenServices::logEvent = [this](const std::string& name,
+                                                   const zellora::ScreenServices::Parameters& p) {
+            events.push_back({name, p.empty() ? "" : p[0].first, p.empty() ? "" : p[0].second});
+        };
+        zellora::ScreenServices::pacedBreak = [this](zellora::ScreenServices::Answer a) {
+            ++breaks;
+            a(breakTaken);
+        };
+        zellora::ScreenServices::showRewardAd = [this](zellora::ScreenServices::Answer a) {
+            ++videos;
+            a(videoRewarded);
+        };
+        zellora::ScreenServices::showConsent = [this, consent](zellora::ScreenServices::Done done) {
+            ++consentShown;
+            if (consent)
+                done();
+            else
+                pendingConsent = std::move(done);
+        };
+        eng::DriverOptions options;
+        options.backend = &platform;
+        driver = std::make_unique<eng::TestDriver>(options);
+        driver->Frames(1);
+        scene = zellora::BuildGameScene(Atlas());
+        Settle();
+    }
+    void CloseConsent() {
+        auto done = std::move(pendingConsent);
+        pendingConsent = nullptr;
+        if (done) done();
+        Settle();
+    }
+    // Long enough for a page fade or a popup animation.
+    void Settle(double seconds = 1.2) { driver->Seconds(seconds); }
+
+    zellora::PuzzleCtrl& Ctrl() { return *scene.playPage->puzzleCtrl; }
+    std::string Page() const { return zellora::PageManager::CurrentPageName(); }
+    std::string Popup() const {
+        zellora::PopupHandler* p = zellora::PopupManager::CurrentPopup();
+        return p ? p->Name() : "none";
+    }
+    std::string Text(const char* path) { return driver->TextOf(path).value_or("<missing>"); }
+
+    // Marks every tutorial as seen so none covers the board.
+    void SkipTutorials() {
+        for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,
+                         zellora::PlayerPrefsKey::FirstRotatePlayKey})
+            eng::Prefs::SetString(key, "false");
+    }
+    std::shared_ptr<zellora::Package> First(zellora::PlayMode mode) { return zellora::LevelStart::FirstPackage(mode); }
+    void Play(const std::shared_ptr<zellora::Package>& p, size_t stage) {
+        ASSERT_TRUE(p);
+        ASSERT_LT(stage, p->levels.size());
+        ASSERT_TRUE(zellora::LevelStart::Play(p, p->levels[stage]));
+        Settle();
+        ASSERT_EQ(Page(), "PlayPage");
+    }
+    void Solve() {
+        std::string error;
+        ASSERT_TRUE(zellora::GameSteps::Solve(*driver, Ctrl(), error)) << error;
+    }
+    // Solves the level and waits out the clear animation and the popup's opening.
+    void SolveToPopup() {
+        Solve();
+        Settle(2.5);
+        ASSERT_EQ(Popup(), "ClearPopup");
+    }
+    void TapNext() {
+        Settle(1.0);
+        ASSERT_TRUE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << driver->LastError();
+        Settle();
+    }
+
+    uitest::TempFolder data;
+    uitest::RecordingPlatform platform;
+    std::unique_ptr<eng::TestDriver> driver;
+    zellora::GameScene scene;
+    std::vector<Event> events;
+    int breaks = 0;
+    bool breakTaken = false;
+    int videos = 0;
+    bool videoRewarded = true;
+    int consentShown = 0;
+    zellora::ScreenServices::Done pendingConsent;
+};
+
+}  // namespace screentest
