@@ -6,6 +6,7 @@
 
 #include "core/CatalogueStream.h"
 #include "core/PuzzleCtrl.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/driver/ScriptRunner.h"
@@ -80,7 +81,9 @@ bool ParseInt(const std::string& text, int& out) {
 }
 }  // namespace
 
-bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+namespace {
+// Carries the next solution piece over its place; `release` drops it there.
+bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string& error) {
     if (ctrl.IsClear()) return Fail(error, "the level is already cleared");
     if (PopupManager::CurrentPopup())
         return Fail(error, "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
@@ -134,11 +137,22 @@ bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
         driver.Move({lift.x + (drop.x - lift.x) * f, lift.y + (drop.y - lift.y) * f});
         driver.Frames(1);
     }
+    if (!release) return true;
     driver.Release(drop);
     driver.Frames(1);
     if (Covered(ctrl, static_cast<int>(i)) != Target(level, i))
         return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
     return true;
+}
+
+}  // namespace
+
+bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+    return Carry(driver, ctrl, true, error);
+}
+
+bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+    return Carry(driver, ctrl, false, error);
 }
 
 bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
@@ -162,6 +176,25 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     add("solve", [d](const Args&, std::string& e) {
         PuzzleCtrl* ctrl = FindCtrl();
         return ctrl ? Solve(*d, *ctrl, e) : Fail(e, "no board in the scene");
+    });
+    add("play", [](const Args& a, std::string& e) {
+        int stage = 0;
+        if (a.size() != 2 || !ParseInt(a[1], stage)) return Fail(e, "expected PACKAGE STAGE");
+        std::shared_ptr<Package> p = LevelStart::FindPackage(a[0]);
+        if (!p) return Fail(e, "no package \"" + a[0] + "\"");
+        if (stage < 1 || static_cast<size_t>(stage) > p->levels.size())
+            return Fail(e, "\"" + a[0] + "\" has no stage " + a[1]);
+        return LevelStart::Play(p, p->levels[static_cast<size_t>(stage - 1)]) || Fail(e, "the level did not start");
+    });
+    add("hold-piece", [d](const Args&, std::string& e) {
+        PuzzleCtrl* ctrl = FindCtrl();
+        return ctrl ? HoldPiece(*d, *ctrl, e) : Fail(e, "no board in the scene");
+    });
+    add("let-go", [d](const Args&, std::string&) {
+        eng::Vector3 at = eng::Input::MousePosition();
+        d->Release({at.x, at.y});
+        d->Frames(1);
+        return true;
     });
     add("expect-page", [](const Args& a, std::string& e) {
         if (a.size() != 1) return Fail(e, "expected NAME");

@@ -2,7 +2,7 @@
 // The game's script steps and the pointer-driven solver behind them. Programs and tests that use
 // these link the engine's test driver too.
 //
-//   solve-step | solve
+//   play PACKAGE STAGE | solve-step | solve | hold-piece | let-go
 //   expect-page NAME | expect-popup NAME|none
 //   expect-board cleared true|false | expect-board covered N | expect-board free N
 //   expect-wallet KEY N
@@ -23,6 +23,8 @@ namespace GameSteps {
 // Carries the next solution piece from wherever it lies to its place through pointer events,
 // turning it first by taps on Rotate levels. False, with `error`, when nothing can be placed.
 bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+// As SolveStep, but the piece stays held over its place, its shadow on the board.
+bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
 // Solve steps until the level is cleared.
 bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
 // Adds the steps above to a runner (names it already has are kept).

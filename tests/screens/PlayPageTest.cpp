@@ -1,5 +1,9 @@
 #include "GameFixture.h"
 
+#include <algorithm>
+
+#include "core/CatalogueStream.h"
+#include "persistence/SaveSystem.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
@@ -20,18 +24,351 @@ TEST_F(GameTest, FirstNormalLevelFromTheMainPageWithItsTutorialThenClearAndNext)
     auto package = First(PlayMode::Normal);
     EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-1");
     EXPECT_EQ(Text("Page/PlayPage/ModeChip/ModeLabel"), "Normal");
+    EXPECT_TRUE(zellora::GameInfoManager::GameInfo().isPlaying);
     ASSERT_EQ(Popup(), "TutorialPopup");
     ASSERT_TRUE(driver->Tap("Popup/TutorialPopup/Form/CloseButton")) << driver->LastError();
     Settle();
     ASSERT_EQ(Popup(), "none");
 
     SolveToPopup();
-    EXPECT_TRUE(package->levels[0]->record().isClear);
     TapNext();
     EXPECT_EQ(Popup(), "none");
     EXPECT_EQ(Page(), "PlayPage");
     EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-2");
     EXPECT_FALSE(Ctrl().IsClear());
+    EXPECT_TRUE(zellora::GameInfoManager::GameInfo().isPlaying);
+}
+
+TEST_F(GameTest, AClearWritesTheRecordsUnlocksTheNextLevelAndLogsBothEvents) {
+    Start();
+    SkipTutorials();
+    auto package = First(PlayMode::Normal);
+    Play(package, 0);
+    SolveToPopup();
+
+    // What a restart would read: the record files themselves.
+    using zellora::SaveSystem;
+    auto cleared = SaveSystem::Load<zellora::Level::Record>(package->levels[0]->RecordKey());
+    auto next = SaveSystem::Load<zellora::Level::Record>(package->levels[1]->RecordKey());
+    ASSERT_TRUE(cleared && next);
+    EXPECT_TRUE(cleared->isClear);
+    EXPECT_FALSE(next->isLock);
+    EXPECT_FALSE(next->isClear);
+    EXPECT_FALSE(SaveSystem::Load<zellora::Package::Record>(package->DisplayName()));
+    EXPECT_FALSE(zellora::GameInfoManager::GameInfo().isPlaying);
+
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "ClearInfo");
+    EXPECT_EQ(events[0].parameter, "stage");
+    EXPECT_EQ(events[0].value, "1");
+    EXPECT_EQ(events[1].name, "PackageInfo");
+    EXPECT_EQ(events[1].parameter, "package");
+    EXPECT_EQ(events[1].value, zellora::PlayPage::AnalyticsName(*package));
+    EXPECT_EQ(breaks, 0) << "the break comes after the clear popup";
+
+    TapNext();
+    EXPECT_EQ(breaks, 1);
+}
+
+TEST_F(GameTest, ClearingAgainLogsAgainAndCountsOnlyNormalPackages) {
+    Start();
+    SkipTutorials();
+    auto package = First(PlayMode::Normal);
+    Play(package, 0);
+    SolveToPopup();
+    TapNext();
+    Play(package, 0);
+    SolveToPopup();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2].value, "1") << "the same level cleared twice counts once";
+
+    auto daily = zellora::PackageInfo::DailyPackageData.at(0);
+    TapNext();
+    Play(daily, 0);
+    SolveToPopup();
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[4].value, "1") << "daily clears are not counted";
+}
+
+TEST_F(GameTest, AnalyticsNameDropsEverySpace) {
+    zellora::Package p;
+    p.name = "Level Pack 2";
+    EXPECT_EQ(zellora::PlayPage::AnalyticsName(p), "LevelPack2");
+    p.name = "";
+    p.key = "  key  x";
+    EXPECT_EQ(zellora::PlayPage::AnalyticsName(p), "keyx");
+}
+
+TEST_F(GameTest, ModeLabelLaterFlagsWin) {
+    struct Case {
+        bool fake, rotate;
+        const char* label;
+    };
+    for (const Case& c : {Case{false, false, "Normal"}, Case{true, false, "<color=#FFBB39>Fake</color>"},
+                          Case{false, true, "<color=#FF7ADA>Rotate</color>"},
+                          Case{true, true, "<color=#FF7ADA>Rotate</color>"}}) {
+        zellora::Level l;
+        l.isFake = c.fake;
+        l.isRotate = c.rotate;
+        EXPECT_EQ(zellora::PlayPage::ModeLabel(l), c.label) << c.fake << c.rotate;
+    }
+}
+
+// After the clear popup, where the last level of a package leads.
+TEST_F(GameTest, LastLevelOfAPackageLeadsToThePackagePageOrForADailyOneToTheMainPage) {
+    Start();
+    SkipTutorials();
+    auto package = First(PlayMode::Normal);
+    size_t last = package->levels.size() - 1;
+    Play(package, last);
+    SolveToPopup();
+    TapNext();
+    EXPECT_EQ(Page(), "PackagePage");
+    auto record = zellora::SaveSystem::Load<zellora::Package::Record>(package->DisplayName());
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->isClear);
+
+    auto daily = zellora::PackageInfo::DailyPackageData.at(2);
+    Play(daily, daily->levels.size() - 1);
+    SolveToPopup();
+    TapNext();
+    EXPECT_EQ(Page(), "MainPage");
+    auto dailyRecord = zellora::SaveSystem::Load<zellora::Package::Record>(daily->DisplayName());
+    ASSERT_TRUE(dailyRecord);
+    EXPECT_TRUE(dailyRecord->isClear);
+}
+
+TEST_F(GameTest, ATakenBreakDelaysTheNextLevelByOneFrame) {
+    Start();
+    SkipTutorials();
+    breakTaken = true;
+    auto package = First(PlayMode::Normal);
+    Play(package, 0);
+    SolveToPopup();
+    Settle(1.0);
+    ASSERT_TRUE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << driver->LastError();
+    // The popup closes over its out animation, then the break answers.
+    while (breaks == 0) driver->Frames(1);
+    EXPECT_TRUE(Ctrl().IsClear()) << "the next level waits a frame after a break";
+    driver->Frames(1);
+    EXPECT_FALSE(Ctrl().IsClear());
+    EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-2");
+}
+
+TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswersNext) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    Solve();
+    while (Popup() != "ClearPopup") driver->Frames(1);
+    eng::GameObject* next = driver->Find("Popup/ClearPopup/Form/NextButton");
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->GetTransform()->LocalScale().x, 0);
+    EXPECT_FALSE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << "a zero-sized button cannot be pressed";
+    std::string message = Text("Popup/ClearPopup/Form/LevelComplete");
+    EXPECT_NE(std::find(zellora::ClearPopup::clearMessages.begin(), zellora::ClearPopup::clearMessages.end(), message),
+              zellora::ClearPopup::clearMessages.end())
+        << message;
+    // Past the opening animation, before the button has grown.
+    Settle(0.6);
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_EQ(breaks, 1);
+    EXPECT_FALSE(Ctrl().IsClear()) << "the next level is loaded";
+}
+
+TEST_F(GameTest, TutorialsShowOncePerMode) {
+    Start();
+    struct Step {
+        PlayMode mode;
+        size_t stage;
+        int page;
+    };
+    // -1: no tutorial.
+    for (const Step& s : {Step{PlayMode::Normal, 0, 0}, Step{PlayMode::Normal, 1, -1}, Step{PlayMode::Fake, 0, 2},
+                          Step{PlayMode::Fake, 1, -1}, Step{PlayMode::Rotate, 0, 3}, Step{PlayMode::Rotate, 2, -1},
+                          Step{PlayMode::Normal, 3, -1}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(s.mode)) + " stage " + std::to_string(s.stage));
+        Play(First(s.mode), s.stage);
+        if (s.page < 0) {
+            EXPECT_EQ(Popup(), "none");
+            continue;
+        }
+        ASSERT_EQ(Popup(), "TutorialPopup");
+        auto* tutorial = static_cast<zellora::TutorialPopup*>(zellora::PopupManager::CurrentPopup());
+        EXPECT_EQ(tutorial->currentPage, s.page);
+        driver->Back();
+        Settle();
+        EXPECT_EQ(Popup(), "none");
+    }
+    for (auto key : {"FirstPlay", "FirstFakePlay", "FirstRotatePlay"}) EXPECT_TRUE(eng::Prefs::HasKey(key)) << key;
+}
+
+TEST_F(GameTest, HintCountShowsPlusAtZeroAndFollowsTheWallet) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    auto& wallet = zellora::WalletManager::Instance();
+    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), std::to_string(wallet.GetItemCount("hint")));
+    int have = wallet.GetItemCount("hint");
+    wallet.Use("hint", have);
+    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), "+");
+    wallet.Gain("hint", 12);
+    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), "12");
+
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
+    EXPECT_EQ(wallet.GetItemCount("hint"), 11);
+    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), "11");
+    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
+}
+
+TEST_F(GameTest, HintsAreRefusedOnceEveryPieceIsRevealedAndAfterTheClear) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    auto& wallet = zellora::WalletManager::Instance();
+    wallet.Gain("hint", 20);
+    int before = wallet.GetItemCount("hint");
+    size_t pieces = Ctrl().blockHintRoots.size();
+    for (size_t k = 0; k < pieces + 2; ++k) {
+        ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
+        Settle(0.6);
+    }
+    EXPECT_EQ(wallet.GetItemCount("hint"), before - static_cast<int>(pieces)) << "a hint with nothing to show is free";
+    Solve();
+    int after = wallet.GetItemCount("hint");
+    zellora::PlayPage* page = scene.playPage;
+    page->UseHint();
+    page->UseRewardHint();
+    page->Replay();
+    EXPECT_EQ(wallet.GetItemCount("hint"), after);
+    EXPECT_EQ(videos, 0);
+    EXPECT_TRUE(Ctrl().IsClear());
+}
+
+TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    auto& wallet = zellora::WalletManager::Instance();
+    int hints = wallet.GetItemCount("hint");
+
+    videoRewarded = false;
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/FreeHintButton")) << driver->LastError();
+    Settle();
+    ASSERT_EQ(Popup(), "HintFreePopup");
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(videos, 1);
+    EXPECT_EQ(Popup(), "HintFreePopup") << "a video closed early leaves the offer open";
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/CloseButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_FALSE(Ctrl().blockHintRoots[0]->UsedHint());
+
+    videoRewarded = true;
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/FreeHintButton")) << driver->LastError();
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_EQ(wallet.GetItemCount("hint"), hints);
+}
+
+TEST_F(GameTest, NoHintsLeftOffersTheFreeHint) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    auto& wallet = zellora::WalletManager::Instance();
+    wallet.Use("hint", wallet.GetItemCount("hint"));
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Popup(), "HintFreePopup");
+    EXPECT_EQ(wallet.GetItemCount("hint"), 0);
+}
+
+TEST_F(GameTest, PauseCloseValues) {
+    Start();
+    SkipTutorials();
+    struct Case {
+        bool daily;
+        const char* button;
+        const char* page;
+    };
+    for (const Case& c : {Case{false, "RetryButton", "PlayPage"}, Case{false, "CloseButton", "PlayPage"},
+                          Case{false, "HomeButton", "LevelPage"}, Case{true, "HomeButton", "MainPage"},
+                          Case{true, "CloseButton", "PlayPage"}}) {
+        SCOPED_TRACE(std::string(c.button) + (c.daily ? " daily" : ""));
+        auto package = c.daily ? zellora::PackageInfo::DailyPackageData.at(0) : First(PlayMode::Normal);
+        Play(package, 0);
+        std::string error;
+        ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+        int covered = 0;
+        for (const auto& b : Ctrl().boards) covered += b.index >= 0;
+        ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
+        Settle();
+        ASSERT_EQ(Popup(), "PausePopup");
+        EXPECT_EQ(Text("Popup/PausePopup/Form/HomeButton/Text"), c.daily ? "Home" : "Level");
+        EXPECT_EQ(driver->IsActive("Popup/PausePopup/Form/RateButton"), false);
+        ASSERT_TRUE(driver->Tap((std::string("Popup/PausePopup/Form/") + c.button).c_str())) << driver->LastError();
+        Settle();
+        EXPECT_EQ(Popup(), "none");
+        EXPECT_EQ(Page(), c.page);
+        if (Page() == "PlayPage") {
+            int still = 0;
+            for (const auto& b : Ctrl().boards) still += b.index >= 0;
+            EXPECT_EQ(still, covered) << "the level stays as it was";
+        }
+    }
+}
+
+TEST_F(GameTest, BackLeadsToTheLevelPageOrForADailyLevelToTheMainPage) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Page(), "LevelPage");
+    Play(zellora::PackageInfo::DailyPackageData.at(0), 0);
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/BackButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Page(), "MainPage");
+}
+
+TEST_F(GameTest, TheBoardIgnoresThePointerUnderAPopup) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
+    Settle();
+    ASSERT_EQ(Popup(), "PausePopup");
+    zellora::BlockRootObj* piece = Ctrl().blockRoots[0];
+    eng::Vector3 before = piece->GetTransform()->Position();
+    eng::Vector3 s = scene.camera->WorldToScreenPoint(piece->blocks[0]->GetTransform()->Position());
+    driver->Drag({s.x, s.y}, {270, 600}, 10);
+    Settle(0.5);
+    EXPECT_EQ(Ctrl().currentRoot, nullptr);
+    EXPECT_EQ(piece->GetTransform()->Position().x, before.x);
+    EXPECT_EQ(piece->GetTransform()->Position().y, before.y);
+    std::string error;
+    EXPECT_FALSE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error));
+    EXPECT_NE(error.find("PausePopup"), std::string::npos) << error;
+}
+
+TEST_F(GameTest, EnteredWithoutALevelThePageLogsAndKeepsWorking) {
+    Start();
+    eng::LogCapture log;
+    zellora::PageManager::ChangeTo("PlayPage", 7);
+    Settle();
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "PlayPage: entered without [package, level]"));
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Page(), "PlayPage") << "no package: back has nowhere to go";
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    EXPECT_EQ(Page(), "MainPage");
 }
 
 }  // namespace

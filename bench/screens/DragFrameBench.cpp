@@ -1,0 +1,92 @@
+// One frame of the play page while a piece is dragged on an 18-piece level: the scene's update
+// and the software drawing of the frame through a headless window.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/PackageInfo.h"
+#include "core/PuzzleCtrl.h"
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/driver/TestDriver.h"
+#include "engine/media/GameArt.h"
+#include "engine/media/Synth.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "screens/GameScene.h"
+#include "screens/GameSteps.h"
+#include "screens/PlayPage.h"
+#include "screens/StandInPages.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+// The shipped level with the most pieces, 18 or more when there is one.
+std::shared_ptr<zellora::Level> LargestLevel(std::shared_ptr<zellora::Package>& owner) {
+    std::shared_ptr<zellora::Level> best;
+    for (const auto& p : zellora::PackageInfo::PackageData)
+        for (const auto& l : p->levels)
+            if (!best || l->blocks.size() > best->blocks.size()) {
+                best = l;
+                owner = p;
+            }
+    return best;
+}
+
+void BM_PlayPageDragFrame(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    std::string folder = "/tmp/zellora-bench-screens";
+    std::filesystem::create_directories(folder);
+    eng::Application::SetPersistentDataPath(folder);
+    eng::SdlPlatformOptions options;
+    options.headless = true;
+    options.softwareRenderer = true;
+    options.audio = false;
+    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(options);
+    if (!sdl) {
+        state.SkipWithError("no headless window");
+        return;
+    }
+    eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
+    static const media::Atlas atlas = media::BuildGameAtlas();
+    zellora::SoundManager::SetClipLibrary(media::SynthesizeGameSounds());
+    for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,
+                     zellora::PlayerPrefsKey::FirstRotatePlayKey})
+        eng::Prefs::SetString(key, "false");
+    {
+        eng::DriverOptions driverOptions;
+        driverOptions.backend = sdl.get();
+        eng::TestDriver driver(driverOptions);
+        driver.Frames(1);
+        zellora::GameScene scene = zellora::BuildGameScene(atlas);
+        driver.Seconds(1.2);
+        std::shared_ptr<zellora::Package> package;
+        std::shared_ptr<zellora::Level> level = LargestLevel(package);
+        zellora::LevelStart::Play(package, level);
+        driver.Seconds(1.2);
+        std::string error;
+        if (!zellora::GameSteps::HoldPiece(driver, *scene.playPage->puzzleCtrl, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        eng::Vector3 at = eng::Input::MousePosition();
+        float dx = 0;
+        for (auto _ : state) {
+            dx = dx > 40 ? -40 : dx + 2;
+            driver.Move({at.x + dx, at.y});
+            driver.Frames(1);
+        }
+        state.counters["pieces"] = static_cast<double>(level->blocks.size());
+    }
+    zellora::ResetGameState();
+    eng::Prefs::Unload();
+}
+BENCHMARK(BM_PlayPageDragFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
