@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/CatalogueStream.h"
@@ -60,6 +61,27 @@ int TurnsAway(const PuzzleCtrl& ctrl, size_t i) {
     return ((turns % 6) + 6) % 6;
 }
 
+// A cell of piece i whose centre no other piece shares: a press there picks piece i. Null when
+// every cell lies under another piece (turned pieces can overlap in the tray).
+BlockObj* FreeCell(const PuzzleCtrl& ctrl, size_t i) {
+    for (BlockObj* cell : ctrl.blockRoots[i]->blocks) {
+        eng::Vector3 c = cell->GetTransform()->Position();
+        bool shared = false;
+        for (size_t j = 0; j < ctrl.blockRoots.size() && !shared; ++j) {
+            if (j == i || !ctrl.blockRoots[j]->GetGameObject()->ActiveInHierarchy()) continue;
+            for (BlockObj* other : ctrl.blockRoots[j]->blocks) {
+                eng::Vector3 o = other->GetTransform()->Position();
+                if (std::abs(o.x - c.x) < 0.05f && std::abs(o.y - c.y) < 0.05f) {
+                    shared = true;
+                    break;
+                }
+            }
+        }
+        if (!shared) return cell;
+    }
+    return nullptr;
+}
+
 bool Fail(std::string& error, std::string message) {
     error = std::move(message);
     return false;
@@ -92,9 +114,16 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     const Level& level = ctrl.currentLevel;
     size_t n = static_cast<size_t>(std::max(0, level.SolutionCount()));
     if (n == 0 || ctrl.blockRoots.size() < n) return Fail(error, "no level on the board");
-    size_t i = 0;
-    while (i < n && Covered(ctrl, static_cast<int>(i)) == Target(level, i)) ++i;
-    if (i == n) return Fail(error, "every solution piece is in place but the board is not cleared");
+    // The first piece out of place that can be picked; pieces hidden under others wait their turn.
+    size_t i = n;
+    bool anyOut = false;
+    for (size_t k = 0; k < n && i == n; ++k) {
+        if (Covered(ctrl, static_cast<int>(k)) == Target(level, k)) continue;
+        anyOut = true;
+        if (FreeCell(ctrl, k)) i = k;
+    }
+    if (!anyOut) return Fail(error, "every solution piece is in place but the board is not cleared");
+    if (i == n) return Fail(error, "every piece out of place lies under another piece");
     for (int cell : Target(level, i))
         for (const Boards& b : ctrl.boards)
             if (BlockCoordinate::coordinate.PuzzleToIndex(b.point) == cell && b.index >= 0 &&
@@ -102,16 +131,26 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
                 return Fail(error, "the place of piece " + std::to_string(i) + " is taken by piece " +
                                        std::to_string(b.index));
     BlockRootObj* piece = ctrl.blockRoots[i];
-    auto grab = [&] { return ToScreen(*camera, piece->blocks[0]->GetTransform()->Position()); };
+    auto grab = [&]() -> std::optional<eng::Vector2> {
+        BlockObj* cell = FreeCell(ctrl, i);
+        if (!cell) return std::nullopt;
+        return ToScreen(*camera, cell->GetTransform()->Position());
+    };
 
     // A piece in the tray of a Rotate level turns by taps.
     if (level.isRotate && piece->GetTransform()->Parent() == ctrl.initParent) {
         int taps = (6 - TurnsAway(ctrl, i)) % 6;
-        for (int t = 0; t < taps; ++t) driver.TapAt(grab());
+        for (int t = 0; t < taps; ++t) {
+            std::optional<eng::Vector2> at = grab();
+            if (!at) return Fail(error, "piece " + std::to_string(i) + " turned under another piece");
+            driver.TapAt(*at);
+        }
         if (TurnsAway(ctrl, i) != 0) return Fail(error, "piece " + std::to_string(i) + " did not turn into shape");
     }
 
-    eng::Vector2 start = grab();
+    std::optional<eng::Vector2> grabAt = grab();
+    if (!grabAt) return Fail(error, "piece " + std::to_string(i) + " lies under another piece");
+    eng::Vector2 start = *grabAt;
     driver.Press(start);
     driver.Frames(1);
     if (ctrl.currentRoot != piece) {

@@ -1,5 +1,6 @@
 #include "screens/PlayPage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/PackageInfo.h"
@@ -99,8 +100,8 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     PlayArea area = BuildPlayArea(world->GetTransform(), layout);
     float boardMid = (kBoardTop + kTrayBottom + kTrayHeight) * 0.5f;
     float boardHeight = kBoardTop - (kTrayBottom + kTrayHeight);
-    WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5}, {5.1f, boardHeight + 0.1f},
-                eng::Color{0.25f, 0.30f, 0.55f, 0.35f}, -20);
+    self->boardBack = WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5},
+                                  {5.1f, boardHeight + 0.1f}, eng::Color{0.25f, 0.30f, 0.55f, 0.35f}, -20);
     WorldSprite("TrayBack", world->GetTransform(), "round_rect", {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5},
                 {5.2f, kTrayHeight}, eng::Color{0.04f, 0.05f, 0.14f, 0.55f}, -20);
     world->SetActive(false);
@@ -165,7 +166,27 @@ void PlayPage::LoadLevel() {
         MessageManager::ShowMessage("This level cannot be played");
         return;
     }
+    FitBoardBack();
     ShowTutorial();
+}
+
+void PlayPage::FitBoardBack() {
+    if (!boardBack || puzzleCtrl->blockBoards.empty()) return;
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (BlockBoard* cell : puzzleCtrl->blockBoards) {
+        eng::Vector3 c = cell->GetTransform()->Position();
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    // A cell's extent around its centre, plus a margin that frames the board.
+    const Coordinate& board = BlockCoordinate::coordinate;
+    eng::Vector3 scale = puzzleCtrl->boardParent->LossyScale();
+    float padX = board.sizeX * scale.x * 0.5f + 0.3f;
+    float padY = board.sizeY * scale.y * 0.5f + 0.3f;
+    boardBack->GetTransform()->SetPosition({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 5});
+    boardBack->size = {maxX - minX + padX * 2, maxY - minY + padY * 2};
 }
 
 void PlayPage::ShowTutorial() {

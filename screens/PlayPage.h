@@ -12,8 +12,9 @@
 #include "ui/PageHandler.h"
 
 namespace eng {
+class SpriteRenderer;
 class Text;
-}
+}  // namespace eng
 
 namespace zellora {
 
@@ -30,6 +31,8 @@ public:
     eng::Text* dailyTitle = nullptr;
     // The board and tray objects (world space); shown only while the page is.
     eng::GameObject* playArea = nullptr;
+    // The frame behind the board, fitted to each level's cells.
+    eng::SpriteRenderer* boardBack = nullptr;
 
     std::shared_ptr<Package> currentPackage;
     std::shared_ptr<Level> currentLevel;
@@ -62,6 +65,7 @@ protected:
 
 private:
     void ShowTutorial();
+    void FitBoardBack();
     void OnPuzzleClear();
     void ClearLog();
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);

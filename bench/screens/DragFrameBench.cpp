@@ -25,16 +25,20 @@
 
 namespace {
 
-// The shipped level with the most pieces, 18 or more when there is one.
-std::shared_ptr<zellora::Level> LargestLevel(std::shared_ptr<zellora::Package>& owner) {
-    std::shared_ptr<zellora::Level> best;
-    for (const auto& p : zellora::PackageInfo::PackageData)
-        for (const auto& l : p->levels)
-            if (!best || l->blocks.size() > best->blocks.size()) {
-                best = l;
-                owner = p;
-            }
-    return best;
+// A 6 x 6 board cut into 18 upright pairs (cells of one column are always neighbours).
+std::shared_ptr<zellora::Package> EighteenPieces() {
+    auto package = std::make_shared<zellora::Package>();
+    package->key = "bench18";
+    auto level = std::make_shared<zellora::Level>();
+    level->key = "bench18";
+    level->width = 6;
+    level->height = 6;
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 6; y += 2)
+            level->blocks.push_back({static_cast<uint8_t>(x + y * 6), static_cast<uint8_t>(x + (y + 1) * 6)});
+    for (size_t i = 0; i < level->blocks.size(); ++i) level->index.push_back(static_cast<uint8_t>(i));
+    package->levels.push_back(level);
+    return package;
 }
 
 void BM_PlayPageDragFrame(benchmark::State& state) {
@@ -64,8 +68,8 @@ void BM_PlayPageDragFrame(benchmark::State& state) {
         driver.Frames(1);
         zellora::GameScene scene = zellora::BuildGameScene(atlas);
         driver.Seconds(1.2);
-        std::shared_ptr<zellora::Package> package;
-        std::shared_ptr<zellora::Level> level = LargestLevel(package);
+        std::shared_ptr<zellora::Package> package = EighteenPieces();
+        std::shared_ptr<zellora::Level> level = package->levels[0];
         zellora::LevelStart::Play(package, level);
         driver.Seconds(1.2);
         std::string error;
