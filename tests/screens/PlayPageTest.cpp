@@ -138,21 +138,25 @@ TEST_F(GameTest, LastLevelOfAPackageLeadsToThePackagePageOrForADailyOneToTheMain
     EXPECT_TRUE(dailyRecord->isClear);
 }
 
-TEST_F(GameTest, ATakenBreakDelaysTheNextLevelByOneFrame) {
+TEST_F(GameTest, ATakenBreakDelaysTheNextLevelByOneFrameARefusedOneDoesNot) {
     Start();
     SkipTutorials();
-    breakTaken = true;
     auto package = First(PlayMode::Normal);
-    Play(package, 0);
-    SolveToPopup();
-    Settle(1.0);
-    ASSERT_TRUE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << driver->LastError();
-    // The popup closes over its out animation, then the break answers.
-    while (breaks == 0) driver->Frames(1);
-    EXPECT_TRUE(Ctrl().IsClear()) << "the next level waits a frame after a break";
-    driver->Frames(1);
-    EXPECT_FALSE(Ctrl().IsClear());
-    EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-2");
+    for (bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "break taken" : "break refused");
+        breakTaken = taken;
+        breaks = 0;
+        Play(package, 0);
+        SolveToPopup();
+        Settle(1.0);
+        ASSERT_TRUE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << driver->LastError();
+        // The popup closes over its out animation, then the break answers.
+        while (breaks == 0) driver->Frames(1);
+        EXPECT_EQ(Ctrl().IsClear(), taken);
+        driver->Frames(1);
+        EXPECT_FALSE(Ctrl().IsClear());
+        EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-2");
+    }
 }
 
 TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswersNext) {

@@ -1,0 +1,168 @@
+#include "GameFixture.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "persistence/GameInfoManager.h"
+#include "screens/PausePopup.h"
+#include "screens/TutorialPopup.h"
+
+namespace screentest {
+namespace {
+
+constexpr float kDimmed = 125.0f / 255.0f;
+
+TEST_F(GameTest, TutorialButtonsDimAndStopAtEitherEnd) {
+    Start();
+    auto* tutorial = static_cast<zellora::TutorialPopup*>(driver->Find("Popup/TutorialPopup")->GetComponent<zellora::TutorialPopup>());
+    ASSERT_GE(tutorial->page.size(), 4u);
+    int last = static_cast<int>(tutorial->page.size()) - 1;
+    struct Case {
+        int open;
+        bool prev, next;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}, Case{99, true, false}}) {
+        SCOPED_TRACE("opened at " + std::to_string(c.open));
+        zellora::PopupManager::ShowPopup("TutorialPopup", static_cast<int32_t>(c.open));
+        Settle();
+        int shown = std::min(c.open, last);
+        for (size_t i = 0; i < tutorial->page.size(); ++i)
+            EXPECT_EQ(tutorial->page[i]->ActiveSelf(), static_cast<int>(i) == shown) << i;
+        EXPECT_EQ(tutorial->imgPrev->color.a, c.prev ? 1.0f : kDimmed);
+        EXPECT_EQ(tutorial->imgNext->color.a, c.next ? 1.0f : kDimmed);
+        EXPECT_EQ(tutorial->btnPrev->interactable, c.prev);
+        EXPECT_EQ(tutorial->btnNext->interactable, c.next);
+        // A disabled button does nothing; an enabled one moves one page.
+        driver->Tap("Popup/TutorialPopup/Form/NextButton");
+        EXPECT_EQ(tutorial->currentPage, c.next ? shown + 1 : shown);
+        driver->Tap("Popup/TutorialPopup/Form/PrevButton");
+        driver->Tap("Popup/TutorialPopup/Form/PrevButton");
+        EXPECT_EQ(tutorial->currentPage, std::max(0, (c.next ? shown + 1 : shown) - 2));
+        driver->Back();
+        Settle();
+        EXPECT_EQ(Popup(), "none");
+    }
+}
+
+TEST_F(GameTest, PauseMusicSwitchPlaysThePagesMusicAndIsKeptAcrossARestart) {
+    Start();
+    SkipTutorials();
+    Play(First(zellora::PlayMode::Normal), 0);
+    EXPECT_EQ(platform.audio.music, "playbgm");
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton"));
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
+    EXPECT_EQ(platform.audio.music, "");
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
+    EXPECT_EQ(platform.audio.music, "playbgm");
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/SoundSwitch"));
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/CloseButton"));
+    Settle();
+    zellora::GameInfoManager::Unload();
+    EXPECT_FALSE(zellora::GameInfoManager::Option().isSfx) << "the switch wrote the option record";
+    EXPECT_TRUE(zellora::GameInfoManager::Option().isBgm);
+
+    driver->Back();
+    Settle();
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    ASSERT_TRUE(driver->Tap("Page/MainPage/OptionsButton"));
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
+    EXPECT_EQ(platform.audio.music, "mainbgm");
+}
+
+TEST_F(GameTest, PauseOnTheMainPageOffersRatingAndStaysOpen) {
+    Start();
+    int opened = 0;
+    zellora::ScreenServices::openStore = [&opened] { ++opened; };
+    ASSERT_TRUE(driver->Tap("Page/MainPage/OptionsButton"));
+    Settle();
+    ASSERT_EQ(Popup(), "PausePopup");
+    EXPECT_EQ(driver->IsActive("Popup/PausePopup/Form/RateButton"), true);
+    EXPECT_EQ(driver->IsActive("Popup/PausePopup/Form/HomeButton"), false);
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/RateButton"));
+    Settle();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Popup(), "PausePopup");
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_EQ(Page(), "MainPage");
+}
+
+TEST_F(GameTest, TutorialFromPauseLiesOverItAndClosesBackToIt) {
+    Start();
+    SkipTutorials();
+    Play(First(zellora::PlayMode::Normal), 0);
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton"));
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/TutorialButton"));
+    Settle();
+    ASSERT_EQ(Popup(), "TutorialPopup");
+    auto* tutorial = static_cast<zellora::TutorialPopup*>(zellora::PopupManager::CurrentPopup());
+    EXPECT_EQ(tutorial->currentPage, 0);
+    ASSERT_TRUE(driver->Tap("Popup/TutorialPopup/Form/CloseButton"));
+    Settle();
+    EXPECT_EQ(Popup(), "PausePopup");
+}
+
+TEST_F(GameTest, ExitPopupQuitsOnlyFromItsButton) {
+    Start();
+    driver->Back();
+    Settle();
+    ASSERT_EQ(Popup(), "ExitPopup");
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_FALSE(driver->GetEngine().QuitRequested());
+    driver->Back();
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/ExitPopup/Form/CloseButton"));
+    Settle();
+    EXPECT_FALSE(driver->GetEngine().QuitRequested());
+    driver->Back();
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/ExitPopup/Form/ExitButton"));
+    EXPECT_TRUE(driver->GetEngine().QuitRequested());
+}
+
+TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
+    Start();
+    for (const char* name : {"PausePopup", "TutorialPopup", "HintFreePopup", "ExitPopup", "UpdatePopup"}) {
+        SCOPED_TRACE(name);
+        size_t from = platform.audio.played.size();
+        std::any value;
+        bool answered = false;
+        std::any open;
+        if (std::string(name) == "PausePopup") open = std::vector<bool>{true, false};
+        if (std::string(name) == "TutorialPopup") open = static_cast<int32_t>(1);
+        zellora::PopupManager::ShowPopup(name, open, [&](const std::any& v) {
+            value = v;
+            answered = true;
+        });
+        Settle();
+        driver->Back();
+        Settle();
+        EXPECT_EQ(Popup(), "none");
+        EXPECT_TRUE(answered);
+        std::vector<std::string> sounds;
+        for (size_t i = from; i < platform.audio.played.size(); ++i) sounds.push_back(platform.audio.played[i].name);
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_in"), sounds.end());
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_out"), sounds.end());
+        if (std::string(name) == "PausePopup") {
+            auto* state = std::any_cast<zellora::PausePopup::PAUSESTATE>(&value);
+            ASSERT_TRUE(state);
+            EXPECT_EQ(*state, zellora::PausePopup::PAUSESTATE::NONE);
+        }
+        if (std::string(name) == "HintFreePopup") {
+            auto* watched = std::any_cast<bool>(&value);
+            ASSERT_TRUE(watched);
+            EXPECT_FALSE(*watched);
+        }
+    }
+    EXPECT_EQ(videos, 0);
+}
+
+}  // namespace
+}  // namespace screentest
