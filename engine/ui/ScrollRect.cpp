@@ -39,7 +39,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::ViewRect() const {
-    return viewport ? viewport : dynamic_cast<RectTransform*>(GetTransform());
+    if (RectTransform* v = viewport.Get()) return v;
+    return dynamic_cast<RectTransform*>(GetTransform());
 }
 
 bool ScrollRect::ComputeBounds(Bounds& view, Bounds& cont) const {

@@ -19,9 +19,10 @@ class ScrollRect : public Component,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    RectTransform* content = nullptr;
-    // Null: the scroll view's own rectangle.
-    RectTransform* viewport = nullptr;
+    // Held by handle: a destroyed content or viewport reads as none.
+    Ref<RectTransform> content;
+    // None: the scroll view's own rectangle.
+    Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;

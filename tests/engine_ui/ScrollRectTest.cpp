@@ -95,7 +95,7 @@ TEST_F(ScrollRectTest, InertiaGlidesOnAfterReleaseAndSlowsDown) {
 TEST_F(ScrollRectTest, ButtonsInTheContentClickButDragsScroll) {
     scroll->inertia = false;
     int clicks = 0;
-    eng::Button* b = UIFactory::CreateButton("Entry", scroll->content, {200, 100});
+    eng::Button* b = UIFactory::CreateButton("Entry", scroll->content.Get(), {200, 100});
     b->onClick.AddListener([&] { ++clicks; });
     auto* rt = static_cast<eng::RectTransform*>(b->GetTransform());
     rt->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
@@ -224,7 +224,7 @@ TEST_F(UITest, NestedScrollViewHandsSidewaysDragsToThePagerAroundIt) {
     ScrollRect* pager = UIFactory::CreateScrollView("Pager", canvas->GetTransform(), {540, 960}, false);
     pager->content->SetSizeDelta({1620, 0});
     pager->inertia = false;
-    eng::RectTransform* page = UIFactory::CreateRect("Page", pager->content, {540, 960});
+    eng::RectTransform* page = UIFactory::CreateRect("Page", pager->content.Get(), {540, 960});
     page->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f});
     page->SetAnchoredPosition({0, 0});
     UIFactory::CreateImage("Back", page, {540, 960}, eng::Color::Clear());
@@ -263,4 +263,18 @@ TEST_F(UITest, NestedScrollViewHandsSidewaysDragsToThePagerAroundIt) {
         EXPECT_NEAR(pager->content->AnchoredPosition().x, c.pagerX, 1e-3f);
         EXPECT_NEAR(list->content->AnchoredPosition().y, c.listY, 1e-3f);
     }
+}
+
+TEST_F(ScrollRectTest, DestroyedContentLeavesAQuietScrollView) {
+    platform.Press(0, 270, 400);
+    Frames();
+    platform.Move(270, 450);
+    Frames();
+    eng::GameObject::Destroy(scroll->content->GetGameObject());
+    platform.Move(270, 500);
+    Frames(3);
+    platform.Release(0, 270, 500);
+    Frames(3);
+    EXPECT_FALSE(scroll->content);
+    EXPECT_EQ(scroll->NormalizedPosition(), (Vector2{0, 0}));
 }
