@@ -77,6 +77,11 @@ TEST_F(DriverTest, TapsAButtonByItsPathThroughRealPointerEvents) {
     EXPECT_FALSE(driver.LastFrame().Texts().empty());
 }
 
+TEST_F(DriverTest, TappingAButtonLabelClicksTheButton) {
+    ASSERT_TRUE(driver.Tap("Canvas/Menu/Play/Text")) << driver.LastError();
+    EXPECT_EQ(driver.TextOf("Canvas/Menu/Play"), "Started");
+}
+
 TEST_F(DriverTest, RefusedTapsSayWhy) {
     struct Case {
         const char* what;
