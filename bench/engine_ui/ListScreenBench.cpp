@@ -87,7 +87,7 @@ struct ListScreen {
         layout->fitContent = true;
         for (int i = 0; i < 60; ++i) {
             eng::Button* b =
-                eng::UIFactory::CreateButton("Level" + std::to_string(i), scroll->content.Get(), {900, 160});
+                eng::UIFactory::CreateButton("Level" + std::to_string(i), scroll->content, {900, 160});
             auto* img = b->GetGameObject()->GetComponent<eng::Image>();
             img->sprite = sprite(i % 3 == 0 ? "gray_btn" : "blue_btn");
             img->type = eng::Image::Type::Sliced;

@@ -95,7 +95,7 @@ TEST_F(ScrollRectTest, InertiaGlidesOnAfterReleaseAndSlowsDown) {
 TEST_F(ScrollRectTest, ButtonsInTheContentClickButDragsScroll) {
     scroll->inertia = false;
     int clicks = 0;
-    eng::Button* b = UIFactory::CreateButton("Entry", scroll->content.Get(), {200, 100});
+    eng::Button* b = UIFactory::CreateButton("Entry", scroll->content, {200, 100});
     b->onClick.AddListener([&] { ++clicks; });
     auto* rt = static_cast<eng::RectTransform*>(b->GetTransform());
     rt->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
@@ -224,7 +224,7 @@ TEST_F(UITest, NestedScrollViewHandsSidewaysDragsToThePagerAroundIt) {
     ScrollRect* pager = UIFactory::CreateScrollView("Pager", canvas->GetTransform(), {540, 960}, false);
     pager->content->SetSizeDelta({1620, 0});
     pager->inertia = false;
-    eng::RectTransform* page = UIFactory::CreateRect("Page", pager->content.Get(), {540, 960});
+    eng::RectTransform* page = UIFactory::CreateRect("Page", pager->content, {540, 960});
     page->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f});
     page->SetAnchoredPosition({0, 0});
     UIFactory::CreateImage("Back", page, {540, 960}, eng::Color::Clear());
@@ -275,6 +275,6 @@ TEST_F(ScrollRectTest, DestroyedContentLeavesAQuietScrollView) {
     Frames(3);
     platform.Release(0, 270, 500);
     Frames(3);
-    EXPECT_FALSE(scroll->content);
+    EXPECT_EQ(scroll->content, nullptr);
     EXPECT_EQ(scroll->NormalizedPosition(), (Vector2{0, 0}));
 }
