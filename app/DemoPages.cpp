@@ -27,9 +27,15 @@ eng::RectTransform* PageObject(const char* name, eng::Transform* root, uint32_t 
 // Seven cells: one in the middle and its six neighbours.
 void HexFlower(eng::Transform* parent, eng::Vector2 at, float width, const int colors[7]) {
     float h = width * 84.0f / 96.0f;
-    const eng::Vector2 offsets[7] = {{0, 0},        {0, h},         {0.75f * width, h / 2}, {0.75f * width, -h / 2},
-                                     {0, -h},       {-0.75f * width, -h / 2}, {-0.75f * width, h / 2}};
-    for (int i = 0; i < 7; ++i) Hexagon(parent, colors[i], {at.x + offsets[i].x, at.y + offsets[i].y}, width * 0.96f);
+    const eng::Vector2 offsets[7] = {{0, 0},
+                                     {0, h},
+                                     {0.75f * width, h / 2},
+                                     {0.75f * width, -h / 2},
+                                     {0, -h},
+                                     {-0.75f * width, -h / 2},
+                                     {-0.75f * width, h / 2}};
+    for (int i = 0; i < 7; ++i)
+        Hexagon(parent, colors[i], {at.x + offsets[i].x, at.y + offsets[i].y}, width * 0.96f);
 }
 
 const char* const kModeNames[3] = {"Normal", "<color=#FFBB39>Fake</color>", "<color=#FF7ADA>Rotate</color>"};
@@ -48,10 +54,11 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
     // Top bar: leaves upwards while a popup is open.
     eng::Image* bar = Sprite("TopBar", safe, "round_rect", {0, 425}, {500, 76}, Hex(0x2C3878));
     Sprite("HintIcon", bar->GetTransform(), "hint_icon", {-205, 0}, {46, 46})->raycastTarget = false;
-    Label("Hints", bar->GetTransform(), "Hints  3", {-110, 0}, {150, 50}, 26, Hex(0xFFE08A), true)->alignment =
-        eng::TextAnchor::MiddleLeft;
-    Button("OptionsButton", bar->GetTransform(), "blue_btn", "", {205, 2}, {64, 64},
-           [] { PopupManager::ShowPopup("OptionsPopup"); }, "icon_music");
+    Label("Hints", bar->GetTransform(), "Hints  3", {-110, 0}, {150, 50}, 26, Hex(0xFFE08A), true)
+        ->alignment = eng::TextAnchor::MiddleLeft;
+    Button(
+        "OptionsButton", bar->GetTransform(), "blue_btn", "", {205, 2}, {64, 64},
+        [] { PopupManager::ShowPopup("OptionsPopup"); }, "icon_music");
     bar->GetGameObject()->AddComponent<UIMoveHandler>()->state = UIMoveHandler::State::TOP;
 
     const int colors[7] = {4, 0, 2, 5, 9, 12, 15};
@@ -63,25 +70,28 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
     Button("PlayButton", buttons, "green_btn", "Play", {0, 135}, {320, 78},
            [] { PageManager::ChangeTo("ModesPage", 0); });
     Button("DailyButton", buttons, "yellow_btn", "Daily Puzzle", {0, 45}, {320, 78}, [] {
-        PopupManager::QueuePopup("InfoPopup",
-                                 InfoRequest{"Daily Puzzle", "A new puzzle every day arrives with the next update.", "", "OK"});
+        PopupManager::QueuePopup(
+            "InfoPopup",
+            InfoRequest{"Daily Puzzle", "A new puzzle every day arrives with the next update.", "", "OK"});
     });
     Button("StackButton", buttons, "blue_btn", "Two Popups", {0, -45}, {320, 78}, [] {
-        PopupManager::ShowPopup("InfoPopup",
-                                InfoRequest{"Two popups", "The options wait in the queue until this one closes.", "",
-                                            "Next"});
+        PopupManager::ShowPopup(
+            "InfoPopup",
+            InfoRequest{"Two popups", "The options wait in the queue until this one closes.", "", "Next"});
         PopupManager::QueuePopup("OptionsPopup");
     });
     Button("ToastButton", buttons, "pink_btn", "Show a Toast", {0, -135}, {320, 78},
            [] { MessageManager::ShowMessage("Levels added soon."); });
 
-    eng::Text* hint = Label("Footer", safe, "Back key: leave the game", {0, -445}, {480, 36}, 20, Hex(0x7E89BF));
+    eng::Text* hint =
+        Label("Footer", safe, "Back key: leave the game", {0, -445}, {480, 36}, 20, Hex(0x7E89BF));
     hint->GetGameObject()->AddComponent<UIMoveHandler>()->state = UIMoveHandler::State::BOTTOM;
     return page->GetGameObject()->AddComponent<DemoHomePage>();
 }
 
 void DemoHomePage::OnEscape() {
-    PopupManager::QueuePopup("InfoPopup", InfoRequest{"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"},
+    PopupManager::QueuePopup("InfoPopup",
+                             InfoRequest{"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"},
                              [](const std::any& answer) {
                                  const bool* leave = std::any_cast<bool>(&answer);
                                  if (leave && *leave) eng::Application::Quit();
@@ -90,8 +100,9 @@ void DemoHomePage::OnEscape() {
 
 DemoModesPage* DemoModesPage::Build(eng::Transform* pageRoot) {
     eng::RectTransform* page = PageObject("ModesPage", pageRoot, 0x1F1C46);
-    Button("BackButton", page, "blue_btn", "", {-215, 425}, {70, 70}, [] { PageManager::ChangeTo("MainPage", false); },
-           "icon_back");
+    Button(
+        "BackButton", page, "blue_btn", "", {-215, 425}, {70, 70},
+        [] { PageManager::ChangeTo("MainPage", false); }, "icon_back");
     Label("Title", page, "Modes", {0, 425}, {300, 70}, 44, eng::Color::White(), true);
 
     // The pager: a viewport pinned at its upper-left corner holds the row of pages.
@@ -102,12 +113,13 @@ DemoModesPage* DemoModesPage::Build(eng::Transform* pageRoot) {
     viewport->GetGameObject()->AddComponent<eng::RectMask>();
     eng::RectTransform* content = eng::UIFactory::CreateRect("Content", viewport->GetTransform());
     for (int i = 0; i < 3; ++i) {
-        eng::RectTransform* modePage = eng::UIFactory::CreateRect(std::string("Mode") + std::to_string(i), content,
-                                                                  {540, 660});
+        eng::RectTransform* modePage =
+            eng::UIFactory::CreateRect(std::string("Mode") + std::to_string(i), content, {540, 660});
         eng::Image* card = Sprite("Card", modePage, "panel", {0, 0}, {440, 600});
         Label("Name", card->GetTransform(), kModeNames[i], {0, 230}, {400, 70}, 48, Hex(0x2A2F55), true);
         HexFlower(card->GetTransform(), {0, 50}, 80, kModeColors[i]);
-        eng::Text* text = Label("Text", card->GetTransform(), kModeText[i], {0, -120}, {360, 100}, 24, Hex(0x4A5078));
+        eng::Text* text =
+            Label("Text", card->GetTransform(), kModeText[i], {0, -120}, {360, 100}, 24, Hex(0x4A5078));
         (void)text;
         Button("StartButton", card->GetTransform(), "yellow_btn", "Start", {0, -225}, {240, 76},
                [] { MessageManager::ShowMessage("Levels added soon."); });
@@ -125,7 +137,8 @@ DemoModesPage* DemoModesPage::Build(eng::Transform* pageRoot) {
     self->pager = pager;
     eng::RectTransform* dots = Rect("Dots", page, {0, -345}, {160, 30});
     for (int i = 0; i < 3; ++i) {
-        self->dots[i] = Sprite("Dot" + std::to_string(i), dots, "indicate_off", {-40.0f + 40.0f * i, 0}, {22, 22});
+        self->dots[i] =
+            Sprite("Dot" + std::to_string(i), dots, "indicate_off", {-40.0f + 40.0f * i, 0}, {22, 22});
         self->dots[i]->raycastTarget = false;
     }
     Label("Footer", page, "Swipe to change the mode", {0, -420}, {480, 36}, 22, Hex(0x8C86C8));
@@ -137,7 +150,8 @@ void DemoModesPage::ShowDot(int index) {
     _shownDot = index;
     AtlasManager* atlas = AtlasManager::Instance();
     if (!atlas) return;
-    for (int i = 0; i < 3; ++i) dots[i]->sprite = atlas->GetSprite(i == index ? "indicate_on" : "indicate_off");
+    for (int i = 0; i < 3; ++i)
+        dots[i]->sprite = atlas->GetSprite(i == index ? "indicate_on" : "indicate_off");
 }
 
 void DemoModesPage::Update() {

@@ -22,7 +22,8 @@ eng::Transform* PopupShell(const char* name, eng::Transform* root, eng::Vector2 
 }
 
 // A sliding switch: the green track shows while on, the grey one while off.
-ButtonToggle* Switch(const char* name, eng::Transform* parent, eng::Vector2 at, std::function<void()> onClick) {
+ButtonToggle* Switch(const char* name, eng::Transform* parent, eng::Vector2 at,
+                     std::function<void()> onClick) {
     eng::Button* track = Button(name, parent, "white", "", at, {112, 52}, std::move(onClick));
     static_cast<eng::Image*>(track->GetComponent<eng::Image>())->color = eng::Color::Clear();
     eng::Image* off = Sprite("Off", track->GetTransform(), "round_rect", {0, 0}, {112, 52}, Hex(0xB8BED3));
@@ -42,17 +43,19 @@ ButtonToggle* Switch(const char* name, eng::Transform* parent, eng::Vector2 at, 
 }
 
 void Row(eng::Transform* form, const char* label, const char* icon, float y) {
-    Sprite(std::string(label) + "Icon", form, icon, {-150, y}, {44, 44}, Hex(0x4A5078))->raycastTarget = false;
-    Label(std::string(label) + "Label", form, label, {-40, y}, {160, 50}, 30, Hex(0x2A2F55), true)->alignment =
-        eng::TextAnchor::MiddleLeft;
+    Sprite(std::string(label) + "Icon", form, icon, {-150, y}, {44, 44}, Hex(0x4A5078))->raycastTarget =
+        false;
+    Label(std::string(label) + "Label", form, label, {-40, y}, {160, 50}, 30, Hex(0x2A2F55), true)
+        ->alignment = eng::TextAnchor::MiddleLeft;
 }
 }  // namespace
 
 DemoOptionsPopup* DemoOptionsPopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = PopupShell("OptionsPopup", popupRoot, {440, 420});
     Label("Title", form, "Options", {0, 148}, {360, 60}, 40, Hex(0x2A2F55), true);
-    Button("CloseButton", form, "pink_btn", "", {186, 176}, {64, 64}, [] { PopupManager::ClosePopup("OptionsPopup"); },
-           "icon_close");
+    Button(
+        "CloseButton", form, "pink_btn", "", {186, 176}, {64, 64},
+        [] { PopupManager::ClosePopup("OptionsPopup"); }, "icon_close");
     Row(form, "Sound", "icon_sound", 55);
     Row(form, "Music", "icon_music", -35);
     auto* self = form->Parent()->GetGameObject()->AddComponent<DemoOptionsPopup>();
@@ -110,7 +113,8 @@ void DemoInfoPopup::OnEnter(const std::any& param) {
     body->text = request.body;
     bool two = !request.cancel.empty();
     cancel->GetGameObject()->SetActive(two);
-    if (eng::Text* t = cancel->GetGameObject()->GetComponentInChildren<eng::Text>(true); t && two) t->text = request.cancel;
+    if (eng::Text* t = cancel->GetGameObject()->GetComponentInChildren<eng::Text>(true); t && two)
+        t->text = request.cancel;
     ok->GetComponent<eng::Image>()->GetRectTransform()->SetAnchoredPosition({two ? 95.0f : 0.0f, -105});
     if (eng::Text* t = ok->GetGameObject()->GetComponentInChildren<eng::Text>(true)) t->text = request.ok;
     Sound::Play("popup_in", 1);

@@ -10,7 +10,7 @@
 namespace eng {
 class Text;
 class Button;
-}
+}  // namespace eng
 
 namespace zellora::demo {
 

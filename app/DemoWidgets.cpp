@@ -12,14 +12,15 @@ eng::Color Hex(uint32_t rgb, float alpha) {
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
-eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at,
+                         eng::Vector2 size) {
     eng::RectTransform* r = eng::UIFactory::CreateRect(name, parent, size);
     r->SetAnchoredPosition(at);
     return r;
 }
 
-eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
-                   eng::Vector2 size, eng::Color tint) {
+eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                   eng::Vector2 at, eng::Vector2 size, eng::Color tint) {
     eng::Image* img = eng::UIFactory::CreateImage(name, parent, size, tint);
     img->GetRectTransform()->SetAnchoredPosition(at);
     if (AtlasManager* atlas = AtlasManager::Instance()) {
@@ -42,8 +43,8 @@ eng::Text* Label(const std::string& name, eng::Transform* parent, const std::str
 }
 
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
-                    const std::string& label, eng::Vector2 at, eng::Vector2 size, std::function<void()> onClick,
-                    const std::string& icon) {
+                    const std::string& label, eng::Vector2 at, eng::Vector2 size,
+                    std::function<void()> onClick, const std::string& icon) {
     eng::Image* face = Sprite(name, parent, sprite, at, size);
     eng::Button* b = face->GetGameObject()->AddComponent<eng::Button>();
     if (!icon.empty()) {
@@ -51,7 +52,8 @@ eng::Button* Button(const std::string& name, eng::Transform* parent, const std::
         Sprite("Icon", face->GetTransform(), icon, {0, 3}, {side, side})->raycastTarget = false;
     }
     if (!label.empty()) {
-        eng::Text* t = Label("Text", face->GetTransform(), label, {0, 4}, size, size.y * 0.36f, eng::Color::White(), true);
+        eng::Text* t = Label("Text", face->GetTransform(), label, {0, 4}, size, size.y * 0.36f,
+                             eng::Color::White(), true);
         t->GetRectTransform()->Stretch();
         t->GetRectTransform()->SetAnchoredPosition({0, 4});
     }

@@ -43,10 +43,18 @@ void UIMoveHandler::Leave() {
     // `offset` beyond the rest position on the chosen side: a bar resting below the middle must
     // still go down, not up across the screen.
     switch (state) {
-        case State::TOP: tween = eng::Tweens::LocalMoveY(t, rest.y + offset, time); break;
-        case State::BOTTOM: tween = eng::Tweens::LocalMoveY(t, rest.y - offset, time); break;
-        case State::LEFT: tween = eng::Tweens::LocalMoveX(t, rest.x - offset, time); break;
-        case State::RIGHT: tween = eng::Tweens::LocalMoveX(t, rest.x + offset, time); break;
+        case State::TOP:
+            tween = eng::Tweens::LocalMoveY(t, rest.y + offset, time);
+            break;
+        case State::BOTTOM:
+            tween = eng::Tweens::LocalMoveY(t, rest.y - offset, time);
+            break;
+        case State::LEFT:
+            tween = eng::Tweens::LocalMoveX(t, rest.x - offset, time);
+            break;
+        case State::RIGHT:
+            tween = eng::Tweens::LocalMoveX(t, rest.x + offset, time);
+            break;
     }
 }
 

@@ -1,10 +1,10 @@
+#include "ScreenFixture.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/ButtonToggle.h"
 #include "ui/ButtonTween.h"
 #include "ui/NavigationAni.h"
 #include "ui/UIMoveHandler.h"
-#include "ScreenFixture.h"
 
 using zellora::PopupManager;
 
@@ -13,7 +13,8 @@ class ControlsTest : public uitest::ScreenTest {
 protected:
     ControlsTest() {
         zellora::SoundManager::SetClipLibrary({uitest::Clip("down"), uitest::Clip("up")});
-        eng::Resources::RegisterSettings("SoundManager", {{"audioClips", {{{"audio", "down"}}, {{"audio", "up"}}}}});
+        eng::Resources::RegisterSettings("SoundManager",
+                                         {{"audioClips", {{{"audio", "down"}}, {{"audio", "up"}}}}});
         ui = eng::UIFactory::CreateCanvas("Controls", 5)->GetTransform();
     }
     eng::Transform* ui = nullptr;
@@ -91,8 +92,9 @@ TEST_F(ControlsTest, UIMoveHandlerStaysAwayUntilTheLastPopupHasClosed) {
         eng::Vector3 away;
     };
     // Bars resting off the middle go further out on their own side.
-    for (Case c : {Case{State::TOP, {0, 50, 0}, {0, 250, 0}}, Case{State::BOTTOM, {0, -400, 0}, {0, -600, 0}},
-                   Case{State::LEFT, {-150, 50, 0}, {-350, 50, 0}}, Case{State::RIGHT, {150, 50, 0}, {350, 50, 0}}}) {
+    for (Case c :
+         {Case{State::TOP, {0, 50, 0}, {0, 250, 0}}, Case{State::BOTTOM, {0, -400, 0}, {0, -600, 0}},
+          Case{State::LEFT, {-150, 50, 0}, {-350, 50, 0}}, Case{State::RIGHT, {150, 50, 0}, {350, 50, 0}}}) {
         eng::RectTransform* bar = eng::UIFactory::CreateRect("Bar", ui);
         bar->SetLocalPosition(c.rest);
         auto* mover = bar->GetGameObject()->AddComponent<zellora::UIMoveHandler>();
