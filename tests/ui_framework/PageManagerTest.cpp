@@ -90,6 +90,7 @@ TEST_F(PageTest, TheBackKeyReachesThePageOnlyWhenNothingBlocksIt) {
 }
 
 TEST_F(PageTest, WithoutATransitionAChangeStillSwapsThePages) {
+    for (auto* p : pages) p->transition = nullptr;
     eng::GameObject::Destroy(transition->GetGameObject());
     engine.RunFrames(1);
     PageManager::ChangeTo("MainPage", 1);

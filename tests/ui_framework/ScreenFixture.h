@@ -30,6 +30,7 @@ public:
     zellora::TransitionManager* transition = nullptr;
     std::string Tag() const {
         // The curtain's alpha and the lock, as the page sees them.
+        if (!transition) return "";
         float a = transition->panel->color.a;
         return " a=" + std::to_string(static_cast<int>(a + 0.5f)) + (transition->isLock ? " locked" : "");
     }
