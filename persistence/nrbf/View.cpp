@@ -1,10 +1,22 @@
 #include "persistence/nrbf/View.h"
 
 namespace zellora::nrbf {
+namespace {
+
+// Member and class names are short; an inlined loop beats a call to memcmp here.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 bool IsClass(const Graph& g, uint32_t node, std::string_view className) {
     const Node& n = g.nodes[node];
-    return n.kind == NodeKind::Object && g.classes[n.info].name == className;
+    return n.kind == NodeKind::Object && SameName(g.classes[n.info].name, className);
 }
 
 ObjectView::ObjectView(const Graph& g, uint32_t node, std::string_view className) : _g(&g), _node(node) {
@@ -34,13 +46,13 @@ ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view class
 
 const Value& ObjectView::Get(std::string_view member) const {
     const ClassInfo& cls = Class();
-    if (_next < cls.memberNames.size() && cls.memberNames[_next] == member) {
-        return _g->nodes[_node].values[_next++];
+    if (_next < cls.memberNames.size() && SameName(cls.memberNames[_next], member)) {
+        return _g->Values(_g->nodes[_node])[_next++];
     }
     int m = cls.Find(member);
     _next = static_cast<size_t>(m + 1);
     if (m < 0) throw FormatError(_g->Describe(_node) + " has no member '" + std::string(member) + "'");
-    return _g->nodes[_node].values[static_cast<size_t>(m)];
+    return _g->Values(_g->nodes[_node])[static_cast<size_t>(m)];
 }
 
 bool ObjectView::GetBool(std::string_view member) const {
@@ -86,13 +98,13 @@ std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, cons
     return std::vector<uint8_t>(d.begin(), d.end());
 }
 
-const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where) {
-    if (v.IsNull()) return nullptr;
+std::optional<std::span<const Value>> ElementsOf(const Graph& g, const Value& v, const Place& where) {
+    if (v.IsNull()) return std::nullopt;
     if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray ||
         g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
         throw FormatError(where.Text() + ": expected an array of objects, found " + g.DescribeValue(v));
     }
-    return &g.nodes[v.node].values;
+    return g.Values(g.nodes[v.node]);
 }
 
 }  // namespace zellora::nrbf
