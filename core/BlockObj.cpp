@@ -113,14 +113,28 @@ void BlockRootObj::DestroyBlocks() {
     RotateRoot = nullptr;
 }
 
+namespace {
+// The first record at `p`. Tray records are laid out column by column over the tray grid, so the
+// record's place is tried first; record lists never hold a point twice, so a match there is the
+// first one.
+int FindRecord(const std::vector<Boards>& boards, Point p) {
+    const Coordinate& tray = BlockCoordinate::initCoordinate;
+    if (tray.Contains(p)) {
+        size_t at = static_cast<size_t>(p.x) * static_cast<size_t>(tray.height) + static_cast<size_t>(p.y);
+        if (at < boards.size() && boards[at].point == p) return static_cast<int>(at);
+    }
+    for (size_t i = 0; i < boards.size(); ++i)
+        if (boards[i].point == p) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
 int BlockRootObj::GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
                                int index) const {
     const Block& anchor = *blocks[0]->block;
     const Block& cell = *blocks[static_cast<size_t>(index)]->block;
     gapPoint = Hex::Translate(Point(cell.x, cell.y), Point(anchor.x, anchor.y), currentRootPoint);
-    for (size_t i = 0; i < boards.size(); ++i)
-        if (boards[i].point == gapPoint) return static_cast<int>(i);
-    return -1;
+    return FindRecord(boards, gapPoint);
 }
 
 bool BlockRootObj::IsValidPosition(const std::vector<Boards>& boards, Point currentRootPoint) const {
@@ -150,12 +164,10 @@ void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point curre
         boards[static_cast<size_t>(at)].index = v;
         Point around[6];
         Hex::Neighbours(gap, around);
-        for (const Point& n : around)
-            for (Boards& b : boards)
-                if (b.point == n) {
-                    b.index = v;
-                    break;
-                }
+        for (const Point& n : around) {
+            int r = FindRecord(boards, n);
+            if (r >= 0) boards[static_cast<size_t>(r)].index = v;
+        }
     }
 }
 

@@ -99,10 +99,12 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     InitMap();
     CreateMap();
     CreateFixBlocks();
-    while (true) {
-        InitRoots();
-        if (!CreateRoots()) return false;
-        if (FixPositions()) break;
+    InitRoots();
+    if (!CreateRoots()) return false;
+    while (!FixPositions()) {
+        // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
+        // back first) without the pool traffic.
+        ResetTrayRoots();
         playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4, BlockCoordinate::initCoordinate.height + 2);
         InitBoards();
     }
@@ -122,6 +124,10 @@ void PuzzleCtrl::InitMap() {
 
 void PuzzleCtrl::InitRoots() {
     if (_clearSeq.IsActive()) _clearSeq.Kill(false);
+    // A flight home still under way would land the pooled piece in the next level's tray.
+    for (eng::Sequence& flight : _flights)
+        if (flight.IsActive()) flight.Kill(false);
+    _flights.clear();
     ClearRoot(blockRoots);
     ClearRoot(blockShadowRoots);
     ClearRoot(blockHintRoots);
@@ -131,8 +137,6 @@ void PuzzleCtrl::InitRoots() {
 void PuzzleCtrl::ClearRoot(std::vector<BlockRootObj*>& roots) {
     for (BlockRootObj* root : roots) {
         if (!root) continue;
-        // A flight home still under way would land the pooled piece in the next level's tray.
-        eng::Tweens::Kill(root->GetGameObject()->Name(), false);
         root->DestroyBlocks();
         Pool::Return(root);
     }
@@ -197,7 +201,9 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
             eng::Log::Error("PuzzleCtrl: no piece object from pool \"BlockRootObj\"; level not loaded");
             return false;
         }
-        root->GetTransform()->SetLocalPosition(board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0])));
+        eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
+        root->GetTransform()->SetLocalPosition(rootAt);
+        root->GetTransform()->SetLocalRotation(eng::Quaternion::Identity());
         float fi = static_cast<float>(i);
         float z = 0;
         if (type == BlockRootType::Root) z = -0.001f * fi;
@@ -207,26 +213,63 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
         cells.reserve(cellsOfPiece.size());
         for (uint8_t b : cellsOfPiece) {
             Point p = board.IndexToPuzzle(b);
-            BlockObj* cell = Pool::Get<BlockObj>("BlockObj", grid);
+            // Taken straight under the piece, which stands unscaled and unturned in grid: its
+            // local offsets are the grid offsets from the anchor.
+            BlockObj* cell = Pool::Get<BlockObj>("BlockObj", root->GetTransform());
             if (!cell) {
                 eng::Log::Error("PuzzleCtrl: no cell from pool \"BlockObj\"; level not loaded");
                 root->blocks = std::move(cells);
                 roots.push_back(root);
                 return false;
             }
-            eng::Vector3 pos = board.PuzzleToWorld(p);
+            eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
             cell->GetTransform()->SetLocalPosition({pos.x, pos.y, z});
             SetUniformScale(cell->GetTransform(), board.sizeX);
             cell->SetData(root, std::make_shared<const Block>(p.x, p.y), currentLevel.index[static_cast<size_t>(i)],
                           type);
             cells.push_back(cell);
-            cell->GetTransform()->SetParent(root->GetTransform(), true);
         }
         root->GetGameObject()->SetName(std::string(BlockRootTypeName(type)) + "_" + std::to_string(i));
         root->SetData(std::move(cells), i);
         roots.push_back(root);
     }
     return true;
+}
+
+void PuzzleCtrl::ResetTrayRoots() {
+    const Coordinate& board = BlockCoordinate::coordinate;
+    struct Role {
+        std::vector<BlockRootObj*>* roots;
+        BlockRootType type;
+    } roles[] = {{&blockRoots, BlockRootType::Root}, {&blockShadowRoots, BlockRootType::Shadow},
+                 {&blockInitRoots, BlockRootType::Init}};
+    for (const Role& role : roles)
+        for (size_t i = 0; i < role.roots->size(); ++i) {
+            BlockRootObj* root = (*role.roots)[i];
+            const ByteArray& cellsOfPiece = currentLevel.blocks[i];
+            eng::Transform* rt = root->GetTransform();
+            rt->SetParent(grid, false);
+            rt->SetLocalRotation(eng::Quaternion::Identity());
+            rt->SetLocalScale(eng::Vector3::One());
+            rt->SetLocalPosition(board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0])));
+            float fi = static_cast<float>(i);
+            float z = role.type == BlockRootType::Root ? -0.001f * fi
+                      : role.type == BlockRootType::Shadow ? -1 - 0.001f * fi
+                                                           : 1 - 0.001f * fi;
+            for (size_t k = 0; k < cellsOfPiece.size(); ++k) {
+                BlockObj* cell = root->blocks[k];
+                Point p = board.IndexToPuzzle(cellsOfPiece[k]);
+                eng::Vector3 pos = board.PuzzleToWorld(p);
+                eng::Transform* ct = cell->GetTransform();
+                ct->SetParent(grid, false);
+                ct->SetLocalRotation(eng::Quaternion::Identity());
+                ct->SetLocalPosition({pos.x, pos.y, z});
+                SetUniformScale(ct, board.sizeX);
+                cell->block = std::make_shared<const Block>(p.x, p.y);
+                ct->SetParent(rt, true);
+            }
+            root->SetRotateRoot();
+        }
 }
 
 Point PuzzleCtrl::FixBlockPosition(BlockRootObj* piece) {
@@ -302,18 +345,18 @@ void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
 }
 
 void PuzzleCtrl::SetOverlapPointColor() {
-    std::vector<BlockObj*> cells;
+    _overlap.clear();
     for (BlockRootObj* shadow : blockShadowRoots)
         if (shadow->GetTransform()->Parent() == initParent)
-            for (BlockObj* cell : shadow->blocks) cells.push_back(cell);
-    for (BlockObj* cell : cells) {
-        bool overlap = false;
-        for (BlockObj* other : cells)
-            if (other != cell && other->block->x == cell->block->x && other->block->y == cell->block->y) {
-                overlap = true;
-                break;
-            }
-        cell->SetOverlap(overlap);
+            for (BlockObj* cell : shadow->blocks) _overlap.push_back({cell->block->x, cell->block->y, cell});
+    // Sorted by address, cells sharing one sit side by side.
+    std::sort(_overlap.begin(), _overlap.end(), [](const OverlapCell& a, const OverlapCell& b) {
+        return a.x != b.x ? a.x < b.x : a.y < b.y;
+    });
+    for (size_t i = 0; i < _overlap.size(); ++i) {
+        auto same = [&](size_t j) { return _overlap[j].x == _overlap[i].x && _overlap[j].y == _overlap[i].y; };
+        bool overlap = (i > 0 && same(i - 1)) || (i + 1 < _overlap.size() && same(i + 1));
+        _overlap[i].cell->SetOverlap(overlap);
     }
 }
 
@@ -489,6 +532,9 @@ void PuzzleCtrl::UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShado
     eng::Vector3 targetScale = init->GetTransform()->LocalScale();
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.SetId(id);
+    size_t slot = static_cast<size_t>(rootObj->rootIndex);
+    if (_flights.size() <= slot) _flights.resize(slot + 1);
+    _flights[slot] = seq;
     seq.Insert(0, eng::Tweens::LocalMove(rootObj->GetTransform(), target, 0.2f));
     seq.Insert(0, eng::Tweens::Scale(rootObj->GetTransform(), targetScale, 0.2f));
     seq.OnComplete([this, rootObj, rootShadow, target, targetScale] {

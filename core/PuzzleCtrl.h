@@ -87,6 +87,8 @@ private:
     bool CreateRoots();
     bool CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type);
     bool FixPositions();
+    // Puts the tray roles back where CreateRoot left them, for another layout pass.
+    void ResetTrayRoots();
     Point FixBlockPosition(BlockRootObj* piece);
     void InitBoards();
 
@@ -103,8 +105,15 @@ private:
     int _dragToken = 0;
     int _upToken = 0;
     eng::Sequence _clearSeq;
+    // The latest flight home of each Root piece, by piece index.
+    std::vector<eng::Sequence> _flights;
     std::vector<eng::RaycastHit> _hits;
     std::vector<std::pair<float, int>> _candidates;
+    struct OverlapCell {
+        int32_t x, y;
+        BlockObj* cell;
+    };
+    std::vector<OverlapCell> _overlap;
 };
 
 }  // namespace zellora

@@ -104,7 +104,9 @@ TEST_F(PieceTest, EachRoleHasItsLook) {
     for (const Case& c : cases) {
         BlockObj* cell = (*c.roots)[2]->blocks[0];
         EXPECT_EQ(cell->image->sprite.Name(), c.sprite);
-        if (c.alpha >= 0) EXPECT_FLOAT_EQ(cell->image->color.a, c.alpha / 255.0f);
+        if (c.alpha >= 0) {
+            EXPECT_FLOAT_EQ(cell->image->color.a, c.alpha / 255.0f);
+        }
         EXPECT_EQ(cell->image->Enabled(), c.shown);
         EXPECT_EQ(cell->boxCollider->Enabled(), c.collider);
         EXPECT_FALSE(cell->whiteLine->ActiveSelf());
