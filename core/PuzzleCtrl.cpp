@@ -100,6 +100,7 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     CreateMap();
     CreateFixBlocks();
     InitRoots();
+    _turned.assign(currentLevel.blocks.size(), {});
     if (!CreateRoots()) return false;
     while (!FixPositions()) {
         // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
@@ -280,12 +281,37 @@ Point PuzzleCtrl::FixBlockPosition(BlockRootObj* piece) {
     return Point(-100, -100);
 }
 
+void PuzzleCtrl::TurnForTray(int index, int angle) {
+    size_t i = static_cast<size_t>(index);
+    BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
+    std::vector<TurnedRole>& saved = _turned[i];
+    if (saved.empty()) {
+        Rotate(index, angle, true);
+        for (BlockRootObj* piece : three) {
+            TurnedRole role{piece->GetTransform()->LocalPosition(), {}, {}};
+            for (BlockObj* cell : piece->blocks) {
+                role.cellLocal.push_back(cell->GetTransform()->LocalPosition());
+                role.blocks.push_back(cell->block);
+            }
+            saved.push_back(std::move(role));
+        }
+        return;
+    }
+    for (size_t r = 0; r < 3; ++r) {
+        three[r]->GetTransform()->SetLocalPosition(saved[r].rootLocal);
+        for (size_t c = 0; c < three[r]->blocks.size(); ++c) {
+            three[r]->blocks[c]->GetTransform()->SetLocalPosition(saved[r].cellLocal[c]);
+            three[r]->blocks[c]->block = saved[r].blocks[c];
+        }
+    }
+}
+
 bool PuzzleCtrl::FixPositions() {
     const Coordinate& tray = BlockCoordinate::initCoordinate;
     const Coordinate& board = BlockCoordinate::coordinate;
     for (size_t k = 0; k < currentLevel.index.size(); ++k) {
         int p = currentLevel.index[k];
-        if (currentLevel.isRotate) Rotate(p, currentLevel.rotateIndex[k], true);
+        if (currentLevel.isRotate) TurnForTray(p, currentLevel.rotateIndex[k]);
         Point q = FixBlockPosition(blockRoots[static_cast<size_t>(p)]);
         if (q.x == -100) return false;
         blockInitRoots[static_cast<size_t>(p)]->SetInitValidPosition(initBoards, q, true);

@@ -4,6 +4,7 @@
 // replay to the play page.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -114,6 +115,15 @@ private:
         BlockObj* cell;
     };
     std::vector<OverlapCell> _overlap;
+    // A piece's start turn as the first layout pass left it (Root, Shadow, Init), replayed by later
+    // passes instead of turning again: the turn does not depend on the tray.
+    struct TurnedRole {
+        eng::Vector3 rootLocal;
+        std::vector<eng::Vector3> cellLocal;
+        std::vector<std::shared_ptr<const Block>> blocks;
+    };
+    std::vector<std::vector<TurnedRole>> _turned;
+    void TurnForTray(int index, int angle);
 };
 
 }  // namespace zellora

@@ -154,6 +154,29 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     EXPECT_EQ(ctrl->blockRoots[0]->blocks[1]->GetTransform()->Rotation(), eng::Quaternion::Identity());
 }
 
+TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
+    // Turned half a turn a column of nine still needs three passes, each starting unturned.
+    Level level = Column(9);
+    level.isRotate = true;
+    level.rotateIndex = {3};
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(BlockCoordinate::initCoordinate.width, 25);
+    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    float a = 3.14159265f;
+    for (auto* roots : {&ctrl->blockRoots, &ctrl->blockShadowRoots, &ctrl->blockInitRoots}) {
+        auto* piece = (*roots)[0];
+        auto* hint = ctrl->blockHintRoots[0];
+        auto pivot = piece->RotateRoot->GetTransform()->Position();
+        auto hintPivot = hint->RotateRoot->GetTransform()->Position();
+        for (size_t i = 0; i < piece->blocks.size(); ++i) {
+            auto d = piece->blocks[i]->GetTransform()->Position() - pivot;
+            auto h = (hint->blocks[i]->GetTransform()->Position() - hintPivot) * scale;
+            EXPECT_NEAR(d.x, h.x * std::cos(a) - h.y * std::sin(a), 1e-4f) << i;
+            EXPECT_NEAR(d.y, h.x * std::sin(a) + h.y * std::cos(a), 1e-4f) << i;
+        }
+    }
+}
+
 TEST_F(BoardBuildTest, ASecondLoadReturnsEveryObjectOfTheFirstBeforeTakingNewOnes) {
     Level big = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
     big.fixblocks = {};
