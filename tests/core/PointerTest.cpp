@@ -149,7 +149,7 @@ TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
         EXPECT_EQ(ctrl->currentRoot, nullptr) << z;
         EXPECT_TRUE(Sounds().empty()) << z;
         ReleaseAt(CellCentre(ctrl->blockRoots[0]));
-        engine.GetScene().DestroyImmediate(other);
+        engine->GetScene().DestroyImmediate(other);
     }
     // Off every piece nothing is hit either.
     PressAt({2.5f, 4.5f, 0});
