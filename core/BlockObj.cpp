@@ -2,19 +2,24 @@
 
 #include <cmath>
 
-#include "ui/AtlasManager.h"
 #include "engine/Log.h"
+#include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
 
 namespace zellora {
 
 const char* BlockRootTypeName(BlockRootType type) {
     switch (type) {
-        case BlockRootType::Root: return "Root";
-        case BlockRootType::Shadow: return "Shadow";
-        case BlockRootType::Hint: return "Hint";
-        case BlockRootType::Init: return "Init";
-        case BlockRootType::Edit: return "Edit";
+        case BlockRootType::Root:
+            return "Root";
+        case BlockRootType::Shadow:
+            return "Shadow";
+        case BlockRootType::Hint:
+            return "Hint";
+        case BlockRootType::Init:
+            return "Init";
+        case BlockRootType::Edit:
+            return "Edit";
     }
     return "Unknown";
 }
@@ -39,7 +44,8 @@ void BlockObj::StopPulse() {
     hasSeq = false;
 }
 
-void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _block, int _color, BlockRootType type) {
+void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _block, int _color,
+                       BlockRootType type) {
     StopPulse();
     parent = _parent;
     block = std::move(_block);
@@ -82,7 +88,8 @@ void BlockObj::SetHint() {
 }
 
 void BlockObj::SetOverlap(bool isOverlap) {
-    image->color = isOverlap ? eng::Color::FromBytes(125, 125, 125, 150) : eng::Color::FromBytes(255, 255, 255, 150);
+    image->color =
+        isOverlap ? eng::Color::FromBytes(125, 125, 125, 150) : eng::Color::FromBytes(255, 255, 255, 150);
 }
 
 eng::Task BlockObj::StartParticle(float time) {
@@ -155,7 +162,8 @@ void BlockRootObj::SetValidPosition(std::vector<Boards>& boards, Point currentRo
     }
 }
 
-void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint, bool isSet) const {
+void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint,
+                                        bool isSet) const {
     int32_t v = isSet ? rootIndex : -1;
     for (size_t i = 0; i < blocks.size(); ++i) {
         Point gap;
@@ -208,7 +216,8 @@ void BlockRootObj::SetRotateRoot() {
     float my = static_cast<float>(sumY) / count;
     float best = 9999;
     for (BlockObj* cell : blocks) {
-        float d = std::fabs(static_cast<float>(cell->block->x) - mx) + std::fabs(static_cast<float>(cell->block->y) - my);
+        float d = std::fabs(static_cast<float>(cell->block->x) - mx) +
+                  std::fabs(static_cast<float>(cell->block->y) - my);
         if (d < best) {
             best = d;
             RotateRoot = cell;

@@ -34,8 +34,9 @@ std::string PuzzleCtrl::LevelProblem(const Level& level) {
     if (n > static_cast<size_t>(BlockObj::ColorCount)) return std::to_string(n) + " pieces, at most 18";
     if (level.isFake && (level.fakeCount < 0 || static_cast<size_t>(level.fakeCount) >= n))
         return "fakeCount " + std::to_string(level.fakeCount) + " leaves no solution piece";
-    if (level.index.size() != n) return "index has " + std::to_string(level.index.size()) + " entries for " +
-                                        std::to_string(n) + " pieces";
+    if (level.index.size() != n)
+        return "index has " + std::to_string(level.index.size()) + " entries for " + std::to_string(n) +
+               " pieces";
     std::vector<bool> seen(n, false);
     for (uint8_t v : level.index) {
         if (v >= n || seen[v]) return "index is not a permutation of the pieces";
@@ -49,7 +50,8 @@ std::string PuzzleCtrl::LevelProblem(const Level& level) {
     for (size_t i = 0; i < n; ++i) {
         if (level.blocks[i].empty()) return "piece " + std::to_string(i) + " has no cells";
         for (uint8_t b : level.blocks[i]) {
-            if (b >= cells) return "piece " + std::to_string(i) + " has cell " + std::to_string(b) + " off the board";
+            if (b >= cells)
+                return "piece " + std::to_string(i) + " has cell " + std::to_string(b) + " off the board";
             if (i < solution) {
                 if (covered[b]) return "cell " + std::to_string(b) + " is in two solution pieces";
                 covered[b] = true;
@@ -106,7 +108,8 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
         // back first) without the pool traffic.
         ResetTrayRoots();
-        playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4, BlockCoordinate::initCoordinate.height + 2);
+        playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4,
+                                  BlockCoordinate::initCoordinate.height + 2);
         InitBoards();
     }
     return true;
@@ -187,7 +190,8 @@ void PuzzleCtrl::CreateFixBlocks() {
 }
 
 bool PuzzleCtrl::CreateRoots() {
-    return CreateRoot(blockRoots, BlockRootType::Root) && CreateRoot(blockShadowRoots, BlockRootType::Shadow) &&
+    return CreateRoot(blockRoots, BlockRootType::Root) &&
+           CreateRoot(blockShadowRoots, BlockRootType::Shadow) &&
            CreateRoot(blockHintRoots, BlockRootType::Hint) && CreateRoot(blockInitRoots, BlockRootType::Init);
 }
 
@@ -226,8 +230,8 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
             eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
             cell->GetTransform()->SetLocalPosition({pos.x, pos.y, z});
             SetUniformScale(cell->GetTransform(), board.sizeX);
-            cell->SetData(root, std::make_shared<const Block>(p.x, p.y), currentLevel.index[static_cast<size_t>(i)],
-                          type);
+            cell->SetData(root, std::make_shared<const Block>(p.x, p.y),
+                          currentLevel.index[static_cast<size_t>(i)], type);
             cells.push_back(cell);
         }
         root->GetGameObject()->SetName(std::string(BlockRootTypeName(type)) + "_" + std::to_string(i));
@@ -242,7 +246,8 @@ void PuzzleCtrl::ResetTrayRoots() {
     struct Role {
         std::vector<BlockRootObj*>* roots;
         BlockRootType type;
-    } roles[] = {{&blockRoots, BlockRootType::Root}, {&blockShadowRoots, BlockRootType::Shadow},
+    } roles[] = {{&blockRoots, BlockRootType::Root},
+                 {&blockShadowRoots, BlockRootType::Shadow},
                  {&blockInitRoots, BlockRootType::Init}};
     for (const Role& role : roles)
         for (size_t i = 0; i < role.roots->size(); ++i) {
@@ -254,7 +259,7 @@ void PuzzleCtrl::ResetTrayRoots() {
             rt->SetLocalScale(eng::Vector3::One());
             rt->SetLocalPosition(board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0])));
             float fi = static_cast<float>(i);
-            float z = role.type == BlockRootType::Root ? -0.001f * fi
+            float z = role.type == BlockRootType::Root     ? -0.001f * fi
                       : role.type == BlockRootType::Shadow ? -1 - 0.001f * fi
                                                            : 1 - 0.001f * fi;
             for (size_t k = 0; k < cellsOfPiece.size(); ++k) {
@@ -317,14 +322,16 @@ bool PuzzleCtrl::FixPositions() {
         blockInitRoots[static_cast<size_t>(p)]->SetInitValidPosition(initBoards, q, true);
         eng::Vector3 v = tray.PuzzleToWorld(q);
         float scale = tray.sizeX / board.sizeX;
-        for (BlockRootObj* piece : {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-                                    blockInitRoots[static_cast<size_t>(p)]}) {
+        for (BlockRootObj* piece :
+             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
+              blockInitRoots[static_cast<size_t>(p)]}) {
             piece->GetTransform()->SetParent(initParent, true);
             piece->GetTransform()->SetLocalPosition(v);
             SetUniformScale(piece->GetTransform(), scale);
         }
-        for (BlockRootObj* piece : {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-                                    blockInitRoots[static_cast<size_t>(p)]})
+        for (BlockRootObj* piece :
+             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
+              blockInitRoots[static_cast<size_t>(p)]})
             piece->SetPoints(initParent, false);
     }
     initParent->SetLocalPosition({0, 0, 0});
@@ -338,13 +345,14 @@ bool PuzzleCtrl::FixPositions() {
             maxY = std::max(maxY, c.y);
         }
     eng::Vector3 origin = initParent->Position();
-    initParent->SetLocalPosition(
-        {-((minX - origin.x) + (maxX - origin.x)) * 0.5f, -((minY - origin.y) + (maxY - origin.y)) * 0.5f, 0});
+    initParent->SetLocalPosition({-((minX - origin.x) + (maxX - origin.x)) * 0.5f,
+                                  -((minY - origin.y) + (maxY - origin.y)) * 0.5f, 0});
     return true;
 }
 
 void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
-    if (index < 0 || static_cast<size_t>(index) >= blockRoots.size() || !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
+    if (index < 0 || static_cast<size_t>(index) >= blockRoots.size() ||
+        !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
         eng::Log::Error("PuzzleCtrl.Rotate: no piece " + std::to_string(index));
         return;
     }
@@ -376,11 +384,12 @@ void PuzzleCtrl::SetOverlapPointColor() {
         if (shadow->GetTransform()->Parent() == initParent)
             for (BlockObj* cell : shadow->blocks) _overlap.push_back({cell->block->x, cell->block->y, cell});
     // Sorted by address, cells sharing one sit side by side.
-    std::sort(_overlap.begin(), _overlap.end(), [](const OverlapCell& a, const OverlapCell& b) {
-        return a.x != b.x ? a.x < b.x : a.y < b.y;
-    });
+    std::sort(_overlap.begin(), _overlap.end(),
+              [](const OverlapCell& a, const OverlapCell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     for (size_t i = 0; i < _overlap.size(); ++i) {
-        auto same = [&](size_t j) { return _overlap[j].x == _overlap[i].x && _overlap[j].y == _overlap[i].y; };
+        auto same = [&](size_t j) {
+            return _overlap[j].x == _overlap[i].x && _overlap[j].y == _overlap[i].y;
+        };
         bool overlap = (i > 0 && same(i - 1)) || (i + 1 < _overlap.size() && same(i + 1));
         _overlap[i].cell->SetOverlap(overlap);
     }
@@ -393,7 +402,8 @@ bool PuzzleCtrl::IsCleared() const {
 }
 
 BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
-    if (piece->rootIndex < 0 || static_cast<size_t>(piece->rootIndex) >= blockShadowRoots.size()) return nullptr;
+    if (piece->rootIndex < 0 || static_cast<size_t>(piece->rootIndex) >= blockShadowRoots.size())
+        return nullptr;
     return blockShadowRoots[static_cast<size_t>(piece->rootIndex)];
 }
 
@@ -618,7 +628,8 @@ bool PuzzleCtrl::UseHint() {
         bool reveal = record->index < 0;
         if (!reveal) {
             std::vector<int> want, have;
-            for (BlockObj* cell : hint->blocks) want.push_back(board.PuzzleToIndex(cell->block->x, cell->block->y));
+            for (BlockObj* cell : hint->blocks)
+                want.push_back(board.PuzzleToIndex(cell->block->x, cell->block->y));
             for (const Boards& b : boards)
                 if (b.index == record->index) have.push_back(board.PuzzleToIndex(b.point));
             std::sort(want.begin(), want.end());

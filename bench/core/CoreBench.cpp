@@ -53,11 +53,12 @@ struct Play {
 
     Play() {
         eng::Log::SetEcho(false);
-        eng::Application::SetPersistentDataPath((std::filesystem::temp_directory_path() / "zellora-bench-core").string());
+        eng::Application::SetPersistentDataPath(
+            (std::filesystem::temp_directory_path() / "zellora-bench-core").string());
         zellora::PoolManager::Reset();
         eng::Resources::ClearRegistrations();
-        eng::Resources::RegisterSettings("PoolManager",
-                                         {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
+        eng::Resources::RegisterSettings(
+            "PoolManager", {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
         eng::Resources::RegisterSettings("SoundManager", {{"audioClips", nlohmann::json::array()}});
         zellora::RegisterPuzzlePrefabs();
         engine = std::make_unique<eng::Engine>(platform);

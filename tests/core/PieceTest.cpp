@@ -52,7 +52,8 @@ TEST_F(PieceTest, AnyCellOffTheRecordsOrOnAClaimedRecordRefusesThePlace) {
         {{2, 2}, false},
     };
     auto records = Grid(3, 3);
-    for (const Case& c : cases) EXPECT_EQ(two->IsValidPosition(records, c.anchor), c.fits) << c.anchor.x << "," << c.anchor.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(two->IsValidPosition(records, c.anchor), c.fits) << c.anchor.x << "," << c.anchor.y;
     At(records, {1, 0}) = 7;
     EXPECT_FALSE(two->IsValidPosition(records, {0, 0}));
 }

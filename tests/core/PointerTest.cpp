@@ -246,7 +246,7 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
         for (auto* shadow : ctrl->blockShadowRoots)
             if (shadow->GetTransform()->Parent() == ctrl->initParent)
                 for (auto* cell : shadow->blocks)
-                if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
+                    if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
         return n;
     };
     auto white = eng::Color::FromBytes(255, 255, 255, 150);

@@ -12,18 +12,18 @@
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
-#include "engine/media/GameArt.h"
-#include "ui/AtlasManager.h"
-#include "ui/PopupHandler.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenSize.h"
-#include "ui_framework/UiFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
+#include "engine/media/GameArt.h"
 #include "engine/platform/null/NullPlatform.h"
+#include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
+#include "ui/PopupHandler.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSize.h"
+#include "ui_framework/UiFixture.h"
 
 namespace puzzletest {
 
@@ -94,7 +94,9 @@ inline zellora::PlayArea BuildPuzzleScene(eng::Camera** camera) {
     eng::GameObject::Create("AtlasManager")->AddComponent<zellora::AtlasManager>()->atlases = {&GameAtlas()};
     eng::GameObject::Create("MouseManager")->AddComponent<zellora::MouseManager>();
     eng::GameObject* popups = eng::GameObject::Create("Popup");
-    eng::GameObject::Create("TestPopup", popups->GetTransform())->AddComponent<FlatPopup>()->isPopupAnimation = false;
+    eng::GameObject::Create("TestPopup", popups->GetTransform())
+        ->AddComponent<FlatPopup>()
+        ->isPopupAnimation = false;
     zellora::PopupManager::Init();
     return zellora::BuildPlayArea();
 }
@@ -196,7 +198,8 @@ protected:
     // Effect names played since the last ClearSounds.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> out;
-        for (size_t i = _soundsSeen; i < platform.audio.played.size(); ++i) out.push_back(platform.audio.played[i].name);
+        for (size_t i = _soundsSeen; i < platform.audio.played.size(); ++i)
+            out.push_back(platform.audio.played[i].name);
         return out;
     }
     void ClearSounds() { _soundsSeen = platform.audio.played.size(); }
