@@ -257,7 +257,8 @@ void PuzzleCtrl::ResetTrayRoots() {
             rt->SetParent(grid, false);
             rt->SetLocalRotation(eng::Quaternion::Identity());
             rt->SetLocalScale(eng::Vector3::One());
-            rt->SetLocalPosition(board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0])));
+            eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
+            rt->SetLocalPosition(rootAt);
             float fi = static_cast<float>(i);
             float z = role.type == BlockRootType::Root     ? -0.001f * fi
                       : role.type == BlockRootType::Shadow ? -1 - 0.001f * fi
@@ -265,14 +266,15 @@ void PuzzleCtrl::ResetTrayRoots() {
             for (size_t k = 0; k < cellsOfPiece.size(); ++k) {
                 BlockObj* cell = root->blocks[k];
                 Point p = board.IndexToPuzzle(cellsOfPiece[k]);
-                eng::Vector3 pos = board.PuzzleToWorld(p);
+                // Cells always end a turn or a layout as children of their piece, which now stands
+                // unscaled and unturned in grid: local offsets are grid offsets from the anchor.
+                eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
                 eng::Transform* ct = cell->GetTransform();
-                ct->SetParent(grid, false);
+                if (ct->Parent() != rt) ct->SetParent(rt, false);
                 ct->SetLocalRotation(eng::Quaternion::Identity());
                 ct->SetLocalPosition({pos.x, pos.y, z});
                 SetUniformScale(ct, board.sizeX);
                 cell->block = std::make_shared<const Block>(p.x, p.y);
-                ct->SetParent(rt, true);
             }
             root->SetRotateRoot();
         }
