@@ -9,22 +9,12 @@
 
 namespace eng {
 
-namespace {
-void CollectCameras(Transform* t, std::vector<Camera*>& out) {
-    if (!t->GetGameObject()->ActiveInHierarchy()) return;
-    t->GetGameObject()->GetComponents(out);
-    for (Transform* c : t->Children()) CollectCameras(c, out);
-}
-}  // namespace
-
 Camera* Camera::Main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
-    std::vector<Camera*> cams;
-    for (Transform* root : scene->Roots()) CollectCameras(root, cams);
     Camera* first = nullptr;
-    for (Camera* c : cams) {
-        if (!c->Enabled()) continue;
+    for (Camera* c : scene->Cameras()) {
+        if (!c->IsActiveAndEnabled()) continue;
         if (c->GetGameObject()->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -16,8 +16,8 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
 
-    // The first active, enabled camera tagged "MainCamera", else the first active camera; null
-    // when there is none.
+    // The first active, enabled camera tagged "MainCamera" (in creation order), else the first
+    // active, enabled camera; null when there is none.
     static Camera* Main();
 
     float Aspect() const;

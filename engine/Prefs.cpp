@@ -162,10 +162,12 @@ bool Prefs::Save() {
     Store& s = S();
     if (!s.loaded || !s.dirty) return true;
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, v] : s.values) {
+    for (const auto& entryPair : s.values) {
+        const Value& v = entryPair.second;
         nlohmann::json entry;
-        std::visit([&](const auto& x) { entry[TypeName(v)] = x; }, v);
-        doc[key] = entry;
+        const char* type = TypeName(v);
+        std::visit([&](const auto& x) { entry[type] = x; }, v);
+        doc[entryPair.first] = entry;
     }
     std::string err;
     if (!Files::WriteAtomic(s.path, doc.dump(1), &err)) {

@@ -171,6 +171,10 @@ Scene* Scene::Active() {
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
+    if (parent && &parent->GetGameObject()->GetScene() != this) {
+        Log::Error("CreateObject: the parent of " + name + " is in another scene; made at the root");
+        parent = nullptr;
+    }
     auto* object = new GameObject(*this, std::move(name));
     ++_objectCount;
     object->_transform = nullptr;
@@ -225,6 +229,7 @@ void Scene::Register(Component* c) {
     c->_updateIndex = static_cast<int32_t>(_updateList.size());
     _updateList.push_back(c);
     if (auto* box = dynamic_cast<BoxCollider*>(c)) _colliders.push_back(box);
+    if (auto* cam = dynamic_cast<Camera*>(c)) _cameras.push_back(cam);
 }
 
 void Scene::Activate(Component* c) {
@@ -317,6 +322,8 @@ void Scene::FreeTree(GameObject* object) {
             std::replace(_pendingStart.begin(), _pendingStart.end(), c, static_cast<Component*>(nullptr));
         if (auto* box = dynamic_cast<BoxCollider*>(c))
             _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), box), _colliders.end());
+        if (auto* cam = dynamic_cast<Camera*>(c))
+            _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), cam), _cameras.end());
     }
     --_objectCount;
     delete object;

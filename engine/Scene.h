@@ -15,6 +15,7 @@ namespace eng {
 class TweenSystem;
 class TaskScheduler;
 class BoxCollider;
+class Camera;
 
 class Scene {
 public:
@@ -55,6 +56,8 @@ public:
     TweenSystem& Tweens() { return *_tweens; }
     TaskScheduler& Tasks() { return *_tasks; }
     std::span<BoxCollider* const> Colliders() const { return _colliders; }
+    // Every camera in creation order, active or not.
+    std::span<Camera* const> Cameras() const { return _cameras; }
     int ObjectCount() const { return _objectCount; }
 
 private:
@@ -81,6 +84,7 @@ private:
     std::vector<Component*> _pendingStart;
     std::vector<ObjectHandle> _destroyQueue;
     std::vector<BoxCollider*> _colliders;
+    std::vector<Camera*> _cameras;
     std::unique_ptr<TweenSystem> _tweens;
     std::unique_ptr<TaskScheduler> _tasks;
     Scene* _previousActive = nullptr;

@@ -87,7 +87,8 @@ TaskScheduler::~TaskScheduler() {
 
 void TaskScheduler::Link(detail::WaitNode* node) {
     node->scheduler = this;
-    node->frame = _frame;
+    // The frame the wait was made in, whatever phase of it: it is due from the next frame on.
+    node->frame = static_cast<uint64_t>(Time::FrameCount());
     node->prev = _head.prev;
     node->next = &_head;
     _head.prev->next = node;
@@ -107,7 +108,7 @@ void TaskScheduler::Unlink(detail::WaitNode* node) {
 
 bool TaskScheduler::Due(const detail::WaitNode& node) const {
     // A wait made in this frame (during its updates or an earlier resume) waits for the next one.
-    if (node.frame >= _frame) return false;
+    if (node.frame >= static_cast<uint64_t>(Time::FrameCount())) return false;
     // A hair of slack so that summed frame times land on round waits.
     constexpr double slack = 1e-7;
     switch (node.kind) {
@@ -124,7 +125,6 @@ bool TaskScheduler::Due(const detail::WaitNode& node) const {
 }
 
 void TaskScheduler::Step() {
-    ++_frame;
     // Routines of destroyed owners stop before anything resumes.
     for (Routine& r : _routines) {
         if (r.state->done) continue;

@@ -4,6 +4,9 @@
 // frame) are resumed by the frame loop after the updates. A task can await another. Dropping a Task
 // does not stop it; a task started as a component's routine stops when the component's object is
 // destroyed, and a task abandoned by the task awaiting it stops with it.
+//
+// A coroutine lambda must not capture: the lambda object is gone after the first wait. Pass what
+// it needs as parameters (they live in the task's frame).
 #include <coroutine>
 #include <cstdint>
 #include <type_traits>
@@ -188,7 +191,6 @@ private:
     };
     detail::WaitNode _head;
     std::vector<Routine> _routines;
-    uint64_t _frame = 0;
     int _waiting = 0;
 };
 

@@ -150,14 +150,12 @@ void Tween::Complete(bool withCallbacks) {
         return;
     }
     if (!withCallbacks) ++s->_suppressCallbacks;
-    double end;
     if (d->loops < 0) {
-        // An endless tween ends at the end of the loop it is in.
+        // An endless tween ends at the end of the loop it is in: it becomes that many loops long.
         double len = std::max(d->duration, 1e-6f);
-        end = (std::floor(d->position / len) + 1) * len;
-    } else {
-        end = static_cast<double>(d->duration) * d->loops;
+        d->loops = static_cast<int>(std::min(std::floor(d->position / len) + 1, 1e9));
     }
+    double end = static_cast<double>(d->duration) * d->loops;
     d->delayLeft = 0;
     uint32_t index = _index;
     s->Advance(index, end);
@@ -280,15 +278,15 @@ bool TweenSystem::AllTargetsGone(uint32_t index, bool& anyTarget) const {
 
 Vector4 TweenSystem::Read(Data& d) {
     if (d.access.get) return d.access.get(d.target);
-    if (d.getFloat) return {d.getFloat(), 0, 0, 0};
+    if (d.getAny) return d.getAny();
     return {};
 }
 
 void TweenSystem::Write(Data& d, const Vector4& v) {
     if (d.access.set)
         d.access.set(d.target, v);
-    else if (d.setFloat)
-        d.setFloat(v.x);
+    else if (d.setAny)
+        d.setAny(v);
 }
 
 void TweenSystem::ApplyValue(uint32_t index, float t) {
@@ -527,16 +525,61 @@ Tween Tweens::To(GameObject* owner, void* target, TweenAccess access, Vector4 en
     return TweenSystem::MakeHandle(index, d.serial);
 }
 
-Tween Tweens::ToFloat(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
-                      float end, float duration) {
-    Tween t = To(owner, nullptr, {}, {end, 0, 0, 0}, 0x1, duration);
+Tween MakeFunctionTween(GameObject* owner, std::function<Vector4()> get,
+                        std::function<void(const Vector4&)> set, Vector4 end, uint8_t mask, float duration) {
+    if (!get || !set) {
+        Log::Warning("A tween was asked for without a getter and a setter");
+        return {};
+    }
+    Tween t = Tweens::To(owner, nullptr, {}, end, mask, duration);
     TweenSystem* s = Sys();
     if (TweenSystem::Data* d = s ? s->Get(t) : nullptr) {
-        d->getFloat = std::move(get);
-        d->setFloat = std::move(set);
+        d->getAny = std::move(get);
+        d->setAny = std::move(set);
         d->partial = false;
     }
     return t;
+}
+
+Tween Tweens::ToFloat(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
+                      float end, float duration) {
+    if (!get || !set) return MakeFunctionTween(owner, nullptr, nullptr, {}, 0, 0);
+    return MakeFunctionTween(
+        owner,
+        [get = std::move(get)] {
+            return Vector4{get(), 0, 0, 0};
+        },
+        [set = std::move(set)](const Vector4& v) { set(v.x); }, {end, 0, 0, 0}, 0x1, duration);
+}
+
+Tween Tweens::ToVector3(GameObject* owner, std::function<Vector3()> get, std::function<void(Vector3)> set,
+                        Vector3 end, float duration) {
+    if (!get || !set) return MakeFunctionTween(owner, nullptr, nullptr, {}, 0, 0);
+    return MakeFunctionTween(
+        owner,
+        [get = std::move(get)] {
+            Vector3 v = get();
+            return Vector4{v.x, v.y, v.z, 0};
+        },
+        [set = std::move(set)](const Vector4& v) {
+            set({v.x, v.y, v.z});
+        },
+        {end.x, end.y, end.z, 0}, 0x7, duration);
+}
+
+Tween Tweens::ToColor(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set,
+                      eng::Color end, float duration) {
+    if (!get || !set) return MakeFunctionTween(owner, nullptr, nullptr, {}, 0, 0);
+    return MakeFunctionTween(
+        owner,
+        [get = std::move(get)] {
+            eng::Color c = get();
+            return Vector4{c.r, c.g, c.b, c.a};
+        },
+        [set = std::move(set)](const Vector4& v) {
+            set({v.x, v.y, v.z, v.w});
+        },
+        {end.r, end.g, end.b, end.a}, 0xF, duration);
 }
 
 Tween MakeTransformTween(Transform* t, TweenAccess access, Vector4 end, uint8_t mask, float duration) {

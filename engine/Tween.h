@@ -4,6 +4,8 @@
 // callbacks) once that object is destroyed. Sequences place tweens and callbacks on a time line.
 //
 // Handles are cheap values; a handle whose tween has ended (completed or killed) is inert.
+// A transform tween targets the transform itself: replace a plain transform by a derived one
+// before tweening it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -99,6 +101,10 @@ Tween To(GameObject* owner, void* target, TweenAccess access, Vector4 end, uint8
 // Getter and setter as functions (made once per tween, not per frame).
 Tween ToFloat(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float end,
               float duration);
+Tween ToVector3(GameObject* owner, std::function<Vector3()> get, std::function<void(Vector3)> set,
+                Vector3 end, float duration);
+Tween ToColor(GameObject* owner, std::function<eng::Color()> get, std::function<void(eng::Color)> set,
+              eng::Color end, float duration);
 
 Tween LocalMove(Transform* t, Vector3 end, float duration);
 Tween LocalMoveX(Transform* t, float end, float duration);
@@ -144,8 +150,8 @@ private:
     friend class Tween;
     friend class Sequence;
     friend Tween Tweens::To(GameObject*, void*, TweenAccess, Vector4, uint8_t, float);
-    friend Tween Tweens::ToFloat(GameObject*, std::function<float()>, std::function<void(float)>, float,
-                                 float);
+    friend Tween MakeFunctionTween(GameObject*, std::function<Vector4()>, std::function<void(const Vector4&)>,
+                                   Vector4, uint8_t, float);
     friend Sequence Tweens::NewSequence();
     friend int Tweens::Complete(std::string_view, bool);
     friend int Tweens::Kill(std::string_view, bool);
@@ -176,8 +182,8 @@ private:
         ObjectHandle owner;
         void* target = nullptr;
         TweenAccess access;
-        std::function<float()> getFloat;
-        std::function<void(float)> setFloat;
+        std::function<Vector4()> getAny;
+        std::function<void(const Vector4&)> setAny;
         Vector4 from;
         Vector4 to;
         float duration = 0;

@@ -10,6 +10,22 @@ namespace media {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
+// Positions beyond this many pixels are certainly a fault upstream; refusing them keeps every
+// later integer conversion in range.
+constexpr float kFarAway = 1e7f;
+
+bool Sane(float v) {
+    return std::isfinite(v) && std::fabs(v) < kFarAway;
+}
+bool Sane(Vec2 v) {
+    return Sane(v.x) && Sane(v.y);
+}
+
+void RefuseNotFinite(const char* what) {
+    eng::Log::Warning(std::string("DrawList: ") + what +
+                      " with a coordinate that is not finite or far off screen, nothing drawn");
+}
+
 Color Faded(Color c, float alpha) {
     float a = std::clamp(alpha, 0.0f, 1.0f) * c.a;
     return Color(c.r, c.g, c.b, static_cast<uint8_t>(std::lround(a)));
@@ -66,6 +82,11 @@ void DrawList::Sprite(const Atlas& atlas, SpriteId id, const SpriteDraw& draw) {
         eng::Log::Warning("DrawList: sprite " + std::to_string(id) + " is not in the atlas");
         return;
     }
+    if (!Sane(draw.position) || !Sane(draw.size) || !Sane(draw.scale) || !Sane(draw.pivot) ||
+        !std::isfinite(draw.rotation) || !std::isfinite(draw.alpha)) {
+        RefuseNotFinite("sprite");
+        return;
+    }
     const AtlasSprite& s = atlas.Sprite(id);
     float w = (draw.size.x > 0 ? draw.size.x : static_cast<float>(s.rect.width)) * draw.scale.x;
     float h = (draw.size.y > 0 ? draw.size.y : static_cast<float>(s.rect.height)) * draw.scale.y;
@@ -87,6 +108,10 @@ void DrawList::Sprite(const Atlas& atlas, SpriteId id, const SpriteDraw& draw) {
 void DrawList::NineSlice(const Atlas& atlas, SpriteId id, const Rect& dest, Color tint) {
     if (!atlas.Valid(id)) {
         eng::Log::Warning("DrawList: sprite " + std::to_string(id) + " is not in the atlas");
+        return;
+    }
+    if (!Sane(dest.x) || !Sane(dest.y) || !Sane(dest.width) || !Sane(dest.height)) {
+        RefuseNotFinite("panel");
         return;
     }
     if (dest.width <= 0 || dest.height <= 0) return;
@@ -126,6 +151,12 @@ void DrawList::NineSlice(const Atlas& atlas, SpriteId id, const Rect& dest, Colo
 
 void DrawList::Polygon(std::span<const Vec2> points, Color color) {
     if (points.size() < 3) return;
+    for (Vec2 p : points) {
+        if (!Sane(p)) {
+            RefuseNotFinite("polygon");
+            return;
+        }
+    }
     BeginBatch(nullptr, static_cast<int>(points.size() - 2) * 3);
     auto base = static_cast<int32_t>(_vertices.size());
     for (Vec2 p : points) _vertices.push_back({Flip(p), color, {0, 0}});
@@ -165,6 +196,12 @@ void DrawList::Triangles(std::span<const Vertex> vertices, std::span<const int32
             return;
         }
     }
+    for (const Vertex& v : vertices) {
+        if (!Sane(v.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) {
+            RefuseNotFinite("triangles");
+            return;
+        }
+    }
     if (indices.empty()) return;
     BeginBatch(atlas, static_cast<int>(indices.size()));
     auto base = static_cast<int32_t>(_vertices.size());
@@ -173,7 +210,11 @@ void DrawList::Triangles(std::span<const Vertex> vertices, std::span<const int32
 }
 
 void DrawList::Text(std::string_view text, Vec2 anchor, const TextStyle& style) {
-    if (text.empty() || style.size <= 0) return;
+    if (text.empty() || !(style.size > 0)) return;
+    if (!Sane(anchor) || !Sane(style.size) || !Sane(style.wrapWidth) || !std::isfinite(style.alpha)) {
+        RefuseNotFinite("text");
+        return;
+    }
     if (_textCount == _texts.size()) _texts.emplace_back();
     TextDraw& t = _texts[_textCount];
     t.text.assign(text);
@@ -198,6 +239,13 @@ void DrawList::EmitClip() {
 }
 
 void DrawList::PushClip(const Rect& rect) {
+    if (!Sane(rect.x) || !Sane(rect.y) || !Sane(rect.width) || !Sane(rect.height)) {
+        // An unusable clip hides everything until its PopClip rather than nothing.
+        RefuseNotFinite("clip");
+        _clipStack.push_back({0, 0, 0, 0});
+        EmitClip();
+        return;
+    }
     // Whole pixels, top-left space, cut to the outer clip.
     int x0 = static_cast<int>(std::floor(rect.x));
     int x1 = static_cast<int>(std::ceil(rect.x + std::max(rect.width, 0.0f)));

@@ -139,7 +139,7 @@ private:
 
     int _width = 0;
     int _height = 0;
-    Color _clear;
+    Color _clear = Color(24, 28, 48);
     std::vector<DrawCommand> _commands;
     std::vector<Vertex> _vertices;
     std::vector<int32_t> _indices;

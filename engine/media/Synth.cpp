@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 
 #include "engine/Log.h"
 
@@ -60,6 +61,26 @@ struct Note {
     float tremolo = 0;
 };
 
+// Sine by table with linear interpolation; `cycles` is any non-negative phase in whole turns. Several
+// times faster than std::sin, and its error (below -90 dB) is far under the 16-bit floor.
+constexpr int kSineSize = 4096;
+struct SineTable {
+    float values[kSineSize + 1];
+    SineTable() {
+        for (int i = 0; i <= kSineSize; ++i) values[i] = std::sin(kTwoPi * i / kSineSize);
+    }
+};
+const SineTable& Sines() {
+    static const SineTable table;
+    return table;
+}
+inline float Sine(const SineTable& t, double cycles) {
+    double x = (cycles - static_cast<double>(static_cast<int64_t>(cycles))) * kSineSize;
+    auto i = static_cast<int>(x);
+    float f = static_cast<float>(x - i);
+    return t.values[i] + (t.values[i + 1] - t.values[i]) * f;
+}
+
 void Play(Buffer& buf, const Note& n) {
     const long start = std::lround(n.start * kRate);
     const long held = std::lround(n.length * kRate);
@@ -67,40 +88,53 @@ void Play(Buffer& buf, const Note& n) {
     const float attackSamples = std::max(n.attack * kRate, 1.0f);
     const float releaseSamples = std::max(n.release * kRate, 1.0f);
     const float detune = std::pow(2.0f, n.detuneCents / 1200.0f);
-    double phase = 0, phase2 = 0, bellPhase = 0;
+    // Exponential decays as a factor per sample.
+    const float decayStep = std::exp(-n.decay / kRate), bellStep = std::exp(-9.0f / kRate);
+    const float glide = n.freqEnd > 0 && held > 0 ? std::pow(n.freqEnd / n.freq, 1.0f / held) : 1.0f;
+    const SineTable& sines = Sines();
+    double phase = 0, phase2 = 0, bellPhase = 0, tremoloPhase = 0;
+    float decay = 1, bell = 1, freq = n.freq;
     float levelAtRelease = 1;
-    for (long i = 0; i < total; ++i) {
-        float t = static_cast<float>(i) / kRate;
+    // The write position advances by one and wraps by comparison: a division per sample would cost
+    // more than the oscillators.
+    const long size = static_cast<long>(buf.Size());
+    if (size == 0) return;
+    long at = start;
+    if (buf.wrap) at = ((at % size) + size) % size;
+    for (long i = 0; i < total; ++i, ++at) {
+        if (at >= size) {
+            if (!buf.wrap) break;
+            at = 0;
+        }
         float env;
         if (i < held) {
             env = i < attackSamples ? 0.5f - 0.5f * std::cos(3.14159265f * i / attackSamples) : 1.0f;
-            if (n.decay > 0) env *= std::exp(-n.decay * t);
+            env *= decay;
+            decay *= decayStep;
             levelAtRelease = env;
+            freq *= glide;
         } else {
             float r = (i - held) / releaseSamples;
             env = levelAtRelease * (0.5f + 0.5f * std::cos(3.14159265f * r));
         }
-        float freq = n.freq;
-        if (n.freqEnd > 0 && held > 0)
-            freq = n.freq * std::pow(n.freqEnd / n.freq, std::min(1.0f, static_cast<float>(i) / held));
         phase += freq / kRate;
-        phase -= std::floor(phase);
-        float p = static_cast<float>(phase) * kTwoPi;
-        float v = std::sin(p);
+        float v = Sine(sines, phase);
         for (int h = 0; h < 4; ++h)
-            if (n.harmonics[h] != 0) v += n.harmonics[h] * std::sin(p * (h + 2));
+            if (n.harmonics[h] != 0) v += n.harmonics[h] * Sine(sines, phase * (h + 2));
         if (n.detuneCents != 0) {
             phase2 += freq * detune / kRate;
-            phase2 -= std::floor(phase2);
-            v = 0.5f * (v + std::sin(static_cast<float>(phase2) * kTwoPi));
+            v = 0.5f * (v + Sine(sines, phase2));
         }
         if (n.bellAmp != 0) {
             bellPhase += freq * n.bellRatio / kRate;
-            bellPhase -= std::floor(bellPhase);
-            v += n.bellAmp * std::exp(-9.0f * t) * std::sin(static_cast<float>(bellPhase) * kTwoPi);
+            v += n.bellAmp * bell * Sine(sines, bellPhase);
+            bell *= bellStep;
         }
-        if (n.tremolo != 0) v *= 1.0f - n.tremolo * (0.5f + 0.5f * std::sin(kTwoPi * 4.5f * t));
-        buf.Add(start + i, v * env * n.amp);
+        if (n.tremolo != 0) {
+            tremoloPhase += 4.5 / kRate;
+            v *= 1.0f - n.tremolo * (0.5f + 0.5f * Sine(sines, tremoloPhase));
+        }
+        if (at >= 0) buf.data[static_cast<size_t>(at)] += v * env * n.amp;
     }
 }
 
@@ -484,8 +518,19 @@ AudioClip SynthesizeSound(std::string_view name) {
 }
 
 std::vector<AudioClip> SynthesizeGameSounds() {
-    std::vector<AudioClip> clips;
-    for (const Entry& e : Entries()) clips.push_back(e.make());
+    // The two long music pieces take most of the time; each is made on a worker thread of its own
+    // while the effects are made here. Every piece is a pure function of constants.
+    std::vector<std::future<AudioClip>> music;
+    std::vector<AudioClip> clips(Entries().size());
+    for (size_t i = 0; i < Entries().size(); ++i) {
+        const Entry& e = Entries()[i];
+        if (e.name.ends_with("bgm")) music.push_back(std::async(std::launch::async, e.make));
+    }
+    size_t next = 0;
+    for (size_t i = 0; i < Entries().size(); ++i) {
+        const Entry& e = Entries()[i];
+        clips[i] = e.name.ends_with("bgm") ? music[next++].get() : e.make();
+    }
     return clips;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 
@@ -26,10 +27,29 @@ void SceneRenderer::Render(Scene& scene, Platform& platform) {
 void SceneRenderer::Build(Scene& scene, int width, int height, media::DrawList& out) {
     out.Begin(width, height, clearColor);
     _spritesDrawn = 0;
-    if (Camera* cam = Camera::Main(); cam && &cam->GetGameObject()->GetScene() == &scene)
-        DrawWorld(scene, *cam, width, height, out);
+    if (Camera* cam = FindCamera(scene)) DrawWorld(scene, *cam, width, height, out);
     for (RenderPass* p : _passes) p->Draw(scene, out);
 }
+
+Camera* SceneRenderer::FindCamera(Scene& scene) {
+    Camera* cam = camera;
+    if (!cam) {
+        cam = _mainCamera.Get();
+        // The lookup walks the whole scene, so it is kept while the camera stays usable.
+        if (!cam || !cam->IsActiveAndEnabled()) {
+            cam = Camera::Main();
+            _mainCamera = cam;
+        }
+    }
+    if (!cam || !cam->IsActiveAndEnabled() || &cam->GetGameObject()->GetScene() != &scene) return nullptr;
+    return cam;
+}
+
+namespace {
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
 
 void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int height, media::DrawList& out) {
     const Transform* ct = camera.GetTransform();
@@ -71,11 +91,13 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
         d.position = center;
         d.size = {w, h};
         d.scale = {scale.x < 0 ? -1.0f : 1.0f, scale.y < 0 ? -1.0f : 1.0f};
-        d.rotation = (toView * t->Rotation()).EulerAngles().z;
-        d.tint = media::Color(static_cast<uint8_t>(std::lround(std::clamp(r.color.r, 0.0f, 1.0f) * 255)),
-                              static_cast<uint8_t>(std::lround(std::clamp(r.color.g, 0.0f, 1.0f) * 255)),
-                              static_cast<uint8_t>(std::lround(std::clamp(r.color.b, 0.0f, 1.0f) * 255)),
-                              static_cast<uint8_t>(std::lround(std::clamp(r.color.a, 0.0f, 1.0f) * 255)));
+        Quaternion q = toView * t->Rotation();
+        // Most sprites are upright or turned about the view axis only.
+        if (q.x == 0 && q.y == 0)
+            d.rotation = q.z == 0 ? 0.0f : 2 * std::atan2(q.z, q.w) * Rad2Deg;
+        else
+            d.rotation = q.EulerAngles().z;
+        d.tint = media::Color(Byte(r.color.r), Byte(r.color.g), Byte(r.color.b), Byte(r.color.a));
         out.Sprite(*r.sprite.atlas, r.sprite.id, d);
         ++_spritesDrawn;
     }

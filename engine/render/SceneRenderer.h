@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/media/DrawList.h"
 #include "engine/render/Sprite.h"
 
@@ -25,6 +26,9 @@ public:
 class SceneRenderer : public FrameRenderer {
 public:
     media::Color clearColor = media::Color(24, 28, 48);
+    // The camera the world is drawn through; null: the main camera (looked up again only when the
+    // one found last is gone, disabled or inactive).
+    Camera* camera = nullptr;
 
     void AddPass(RenderPass* pass);
     void RemovePass(RenderPass* pass);
@@ -46,7 +50,10 @@ private:
     };
     void DrawWorld(Scene& scene, Camera& camera, int width, int height, media::DrawList& out);
 
+    Camera* FindCamera(Scene& scene);
+
     std::vector<RenderPass*> _passes;
+    Ref<Camera> _mainCamera;
     std::vector<Item> _items;
     media::DrawList _list;
     int _spritesDrawn = 0;

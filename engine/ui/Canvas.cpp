@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UINodes.h"
 
 namespace eng {
 
@@ -54,14 +55,10 @@ struct WalkState {
 
 void Walk(const GameObject* o, WalkState st, std::vector<UIElement>& out, bool isCanvasRoot) {
     if (!o->ActiveInHierarchy()) return;
-    // One pass over the components: nested canvases stop the walk, groups and masks change the state.
-    Graphic* graphics[8];
-    int graphicCount = 0;
-    for (const auto& c : o->Components()) {
-        Component* comp = c.get();
-        if (!isCanvasRoot && dynamic_cast<Canvas*>(comp) && comp->Enabled()) return;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            if (!g->Enabled()) continue;
+    if (const UINode* n = UINodes::Find(o)) {
+        // A nested canvas is a layer of its own.
+        if (!isCanvasRoot && n->canvas && n->canvas->Enabled()) return;
+        if (const CanvasGroup* g = n->group; g && g->Enabled()) {
             if (g->ignoreParentGroups) {
                 st.alpha = g->alpha;
                 st.interactable = g->interactable;
@@ -71,19 +68,18 @@ void Walk(const GameObject* o, WalkState st, std::vector<UIElement>& out, bool i
                 st.interactable = st.interactable && g->interactable;
                 st.blocks = st.blocks && g->blocksRaycasts;
             }
-        } else if (auto* m = dynamic_cast<RectMask*>(comp)) {
-            if (!m->Enabled()) continue;
+        }
+        if (n->mask && n->mask->Enabled()) {
             if (auto* rt = dynamic_cast<RectTransform*>(o->GetTransform())) {
                 Rect r = rt->WorldRect();
                 st.clip = st.clipped ? Intersect(st.clip, r) : r;
                 st.clipped = true;
             }
-        } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-            if (gr->Enabled() && graphicCount < 8) graphics[graphicCount++] = gr;
         }
+        for (int i = 0; i < n->graphicCount; ++i)
+            if (n->graphics[i]->Enabled())
+                out.push_back({n->graphics[i], st.alpha, st.blocks, st.interactable, st.clipped, st.clip});
     }
-    for (int i = 0; i < graphicCount; ++i)
-        out.push_back({graphics[i], st.alpha, st.blocks, st.interactable, st.clipped, st.clip});
     for (Transform* child : o->GetTransform()->Children()) Walk(child->GetGameObject(), st, out, false);
 }
 }  // namespace
@@ -109,6 +105,27 @@ GroupState GroupStateAt(const Transform* t) {
 
 void Canvas::Awake() {
     EnsureRectTransform(GetGameObject());
+    UINodes::Add(this);
+}
+
+void Canvas::OnDestroy() {
+    UINodes::Remove(this);
+}
+
+void CanvasGroup::Awake() {
+    UINodes::Add(this);
+}
+
+void CanvasGroup::OnDestroy() {
+    UINodes::Remove(this);
+}
+
+void RectMask::Awake() {
+    UINodes::Add(this);
+}
+
+void RectMask::OnDestroy() {
+    UINodes::Remove(this);
 }
 
 void Canvas::OnEnable() {
@@ -147,13 +164,22 @@ void Canvas::FitToScreen(int w, int h) {
     if (!rt) return;
     float s = ScaleFactorFor(w, h);
     Vector2 size{static_cast<float>(w) / s, static_cast<float>(h) / s};
+    // The canvas covers the screen in world space (screen pixels) whatever its parent's placement.
     Vector3 scale{s, s, 1};
     Vector3 pos{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0};
+    if (Transform* parent = rt->Parent()) {
+        Vector3 ps = parent->LossyScale();
+        scale = {ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? 1 / ps.z : 1};
+        pos = parent->InverseTransformPoint(pos);
+    }
     // A steady screen costs nothing: the subtree is only laid out again when the fit changes.
-    if (rt->SizeDelta() == size && rt->LocalScale() == scale && rt->LocalPosition() == pos &&
-        rt->Pivot() == Vector2{0.5f, 0.5f} && rt->Parent() == nullptr)
+    auto near = [](Vector3 a, Vector3 b) {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f && std::fabs(a.z - b.z) < 1e-4f;
+    };
+    if (rt->SizeDelta() == size && near(rt->LocalScale(), scale) && near(rt->LocalPosition(), pos) &&
+        rt->Pivot() == Vector2{0.5f, 0.5f})
         return;
-    if (!(rt->LocalScale() == scale)) rt->SetLocalScale(scale);
+    rt->SetLocalScale(scale);
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
     rt->SetLocalPosition(pos);
@@ -170,13 +196,22 @@ void Canvas::Gather(std::vector<UIElement>& out) const {
 }
 
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out) {
-    size_t first = out.size();
+    // Hierarchy keys cost a sibling search each, so they are made once per canvas, not per comparison.
+    struct Keyed {
+        HierarchyKey key;
+        Canvas* canvas;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
     for (Canvas* c : Registry())
-        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled()) out.push_back(c);
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return HierarchyBefore(KeyOf(a->GetTransform()), KeyOf(b->GetTransform()));
+        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled())
+            keyed.push_back({KeyOf(c->GetTransform()), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return HierarchyBefore(a.key, b.key);
     });
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {

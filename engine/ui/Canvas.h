@@ -30,10 +30,18 @@ public:
 
     Color GetColor() const { return {1, 1, 1, alpha}; }
     void SetColor(Color c) { alpha = c.a; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 // Cuts what its rectangle's descendants draw (and where they are hit) to its rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
 
 // One graphic of a canvas in drawing order, with what the groups and masks above it make of it.
 struct UIElement {
@@ -74,6 +82,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
 
 // The alpha, interactable and blocks-raycasts state the groups at and above `t` give.

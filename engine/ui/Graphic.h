@@ -26,6 +26,11 @@ public:
     // Null (with a logged error when first drawn) on an object without a rectangle transform.
     RectTransform* GetRectTransform() const;
     virtual void Draw(UIDrawContext& ctx) const = 0;
+
+protected:
+    // Graphics that override these call them too.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace eng

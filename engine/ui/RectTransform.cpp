@@ -7,19 +7,22 @@
 
 namespace eng {
 
-namespace {
-const RectTransform* AsRect(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t);
+const RectTransform* RectTransform::ParentRect() const {
+    const Transform* p = Parent();
+    if (p != _parentSeen) {
+        _parentSeen = p;
+        _parentRect = dynamic_cast<const RectTransform*>(p);
+    }
+    return _parentRect;
 }
-}  // namespace
 
 Vector2 RectTransform::ParentSize() const {
-    const RectTransform* p = AsRect(Parent());
+    const RectTransform* p = ParentRect();
     return p ? p->Size() : Vector2{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    const RectTransform* p = AsRect(Parent());
+    const RectTransform* p = ParentRect();
     if (!p) return {};
     Rect pr = p->GetRect();
     Vector2 lo{pr.x + _anchorMin.x * pr.width, pr.y + _anchorMin.y * pr.height};
@@ -29,10 +32,11 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     Vector3 local = LocalPosition();
-    if (_writtenValid && local == _written) return;
+    if (_writtenValid && local == _written && Parent() == _writtenParent) return;
     Vector2 ref = AnchorReference();
     _anchoredPosition = {local.x - ref.x, local.y - ref.y};
     _written = local;
+    _writtenParent = Parent();
     _writtenValid = true;
 }
 
@@ -41,6 +45,7 @@ void RectTransform::Place() {
     Vector3 local = LocalPosition();
     Vector3 p{ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, local.z};
     _written = p;
+    _writtenParent = Parent();
     _writtenValid = true;
     if (!(p == local)) SetLocalPosition(p);
 }

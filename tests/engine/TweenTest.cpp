@@ -278,3 +278,56 @@ TEST_F(TweenTest, MisuseIsLoggedAndHarmless) {
     Frames(1);
     EXPECT_EQ(done, 1);
 }
+
+TEST_F(TweenTest, GetterSetterTweensReachPropertiesOfAnyComponent) {
+    eng::GameObject* o = Make("o");
+    float value = 2;
+    Vector3 v{0, 0, 0};
+    Color c = Color::Black();
+    Tweens::ToFloat(
+        o, [&] { return value; }, [&](float x) { value = x; }, 4, 0.5f)
+        .SetEase(Ease::Linear);
+    Tweens::ToVector3(
+        o, [&] { return v; }, [&](Vector3 x) { v = x; }, {1, 2, 3}, 0.5f)
+        .SetEase(Ease::Linear);
+    Tweens::ToColor(
+        o, [&] { return c; }, [&](Color x) { c = x; }, Color::White(), 0.5f)
+        .SetEase(Ease::Linear);
+    Seconds(0.25f);
+    EXPECT_NEAR(value, 3, 1e-3f);
+    EXPECT_NEAR(v.z, 1.5f, 1e-3f);
+    EXPECT_NEAR(c.g, 0.5f, 1e-3f);
+    EXPECT_EQ(c.a, 1);
+    // The owner's destruction stops them before they touch freed state.
+    eng::GameObject::Destroy(o);
+    Seconds(0.5f);
+    // One more frame ran before the end-of-frame destruction.
+    EXPECT_NEAR(value, 3 + 2.0f / 30, 1e-3f);
+    EXPECT_FALSE(Tweens::ToFloat(nullptr, nullptr, nullptr, 1, 1).IsActive());
+}
+
+TEST_F(TweenTest, CompletingAnEndlessTweenStopsAtTheEndOfItsCurrentLoop) {
+    struct Case {
+        LoopType type;
+        float seconds;
+        float end;
+    };
+    // Loop 0 runs forward to 2; a yoyo's loop 1 runs back to 0.
+    const Case cases[] = {{LoopType::Restart, 0.25f, 2},
+                          {LoopType::Restart, 0.75f, 2},
+                          {LoopType::Yoyo, 0.25f, 2},
+                          {LoopType::Yoyo, 0.75f, 0}};
+    for (const Case& c : cases) {
+        eng::Transform* t = T();
+        eng::Sequence seq = Tweens::NewSequence();
+        seq.Append(Tweens::LocalMoveX(t, 2, 0.5f)).SetLoops(-1, c.type);
+        Tween plain = Tweens::LocalMoveY(t, 2, 0.5f).SetLoops(-1, c.type);
+        Seconds(c.seconds);
+        seq.Complete();
+        plain.Complete();
+        EXPECT_NEAR(t->LocalPosition().x, c.end, 1e-5f) << c.seconds;
+        EXPECT_NEAR(t->LocalPosition().y, c.end, 1e-5f) << c.seconds;
+        EXPECT_FALSE(seq.IsActive());
+        EXPECT_FALSE(plain.IsActive());
+    }
+}

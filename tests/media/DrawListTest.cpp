@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Log.h"
 #include "engine/media/DrawList.h"
 
@@ -175,6 +178,19 @@ TEST(DrawList, BadInputIsRefusedWithAWarning) {
     const Vec2 two[2] = {{0, 0}, {1, 1}};
     dl.Polygon(two, media::Color::White());
     dl.Text("", {0, 0}, {});
+    const float nan = std::nanf("");
+    media::SpriteDraw lost;
+    lost.position = {nan, 0};
+    dl.Sprite(f.atlas, f.sprite, lost);
+    lost.position = {0, 0};
+    lost.rotation = std::numeric_limits<float>::infinity();
+    dl.Sprite(f.atlas, f.sprite, lost);
+    const Vec2 far[3] = {{0, 0}, {1e9f, 0}, {0, 1}};
+    dl.Polygon(far, media::Color::White());
+    media::TextStyle huge;
+    huge.size = nan;
+    dl.Text("x", {0, 0}, huge);
+    dl.Text("x", {nan, 0}, {});
     eng::Log::SetEcho(true);
     EXPECT_TRUE(dl.Commands().empty());
     EXPECT_TRUE(dl.Vertices().empty());
@@ -182,6 +198,23 @@ TEST(DrawList, BadInputIsRefusedWithAWarning) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "not a multiple of 3"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "sprite 99 is not in the atlas"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "PopClip without PushClip"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "sprite with a coordinate that is not finite"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "polygon with a coordinate"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "text with a coordinate"));
+}
+
+TEST(DrawList, ABadClipHidesItsContentUntilPopped) {
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    DrawList dl;
+    dl.Begin(100, 100);
+    dl.PushClip({std::nanf(""), 0, 10, 10});
+    dl.PopClip();
+    eng::Log::SetEcho(true);
+    ASSERT_EQ(dl.Clips().size(), 1u);
+    EXPECT_EQ(dl.Clips()[0].width, 0);
+    EXPECT_EQ(dl.Commands().back().first, -1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "clip with a coordinate"));
 }
 
 TEST(DrawList, ASteadyFrameReusesItsStorage) {

@@ -189,6 +189,7 @@ TEST_F(SdlPlatformTest, FadedTextAndSpritesBlendByTheirAlpha) {
 
 TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
     media::DrawList dl;
+    float alpha = 1;
     auto frame = [&] {
         dl.Begin(kW, kH, kClear);
         for (int i = 0; i < 40; ++i) {
@@ -196,6 +197,7 @@ TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
             d.position = {30.0f + (i % 10) * 50, 100.0f + (i / 10) * 50};
             d.size = {48, 42};
             d.rotation = i % 4 == 0 ? 60.0f : 0.0f;
+            d.alpha = alpha;
             Sprite(dl, media::BlockSpriteName(i % 18).c_str(), d);
         }
     };
@@ -204,6 +206,12 @@ TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
     eng::CanvasStats first = platform->Stats();
     frame();
     platform->Present(dl);
+    EXPECT_EQ(platform->Stats().spriteRasters, first.spriteRasters);
+    // A fade changes only the blending, not the copies.
+    for (alpha = 0.9f; alpha > 0.2f; alpha -= 0.1f) {
+        frame();
+        platform->Present(dl);
+    }
     EXPECT_EQ(platform->Stats().spriteRasters, first.spriteRasters);
 }
 
@@ -324,6 +332,13 @@ TEST(SdlAudio, DummyDriverMixesEffectsAndKeepsOneMusicSource) {
     EXPECT_TRUE(audio.MusicPlaying());
     audio.StopMusic();
     EXPECT_FALSE(audio.MusicPlaying());
+    // A clip whose storage now holds other samples is converted anew, even while the old one plays.
+    media::AudioClip reused = media::SynthesizeSound("popup_in");
+    audio.PlayEffect(reused, 1);
+    reused.samples.assign(reused.samples.size(), 0);
+    reused.samples[reused.samples.size() / 2] = 1000;
+    audio.PlayEffect(reused, 1);
+    EXPECT_GE(audio.PlayingEffects(), 1);
     // An empty clip is skipped quietly.
     audio.PlayEffect(media::AudioClip{}, 1);
     audio.PlayMusic(media::AudioClip{}, 1, true);

@@ -226,3 +226,30 @@ TEST_F(PoolTest, SingletonFindsTheActiveComponentOnceAndLogsEachMiss) {
     engine.RunFrames(1);
     EXPECT_EQ(Director::Instance(), hidden->GetComponent<Director>());
 }
+
+TEST_F(PoolTest, AMalformedPoolListIsReportedAndItsGoodEntriesStillServe) {
+    struct Case {
+        const char* what;
+        nlohmann::json settings;
+        bool usable;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no list", {{"pools", {"Cell"}}}, false, "has no \"items\" list"},
+        {"not a list", {{"items", "Cell"}}, false, "has no \"items\" list"},
+        {"not an object", nlohmann::json::array({"Cell"}), false, "has no \"items\" list"},
+        {"bad entries skipped",
+         {{"items", {7, "", {{"name", "Cell"}}}}},
+         true,
+         "has no template name; skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        PoolManager::Reset();
+        eng::Resources::RegisterSettings("PoolManager", c.settings);
+        Cell* got = Pool::Get<Cell>("Cell");
+        EXPECT_EQ(got != nullptr, c.usable);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message));
+    }
+}

@@ -27,6 +27,8 @@ struct UsageError {
 
 // The subcommands of the catalogue and record group.
 std::vector<Command> CatalogueCommands();
+// The designer subcommands (generate, info, check, build-catalogue).
+std::vector<Command> EditorCommands();
 // Every subcommand, in the order the usage text lists them.
 std::vector<Command> AllCommands();
 

@@ -4,7 +4,7 @@ namespace zellora::tools {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (auto group : {CatalogueCommands}) {
+    for (auto group : {CatalogueCommands, EditorCommands}) {
         for (const Command& c : group()) all.push_back(c);
     }
     return all;

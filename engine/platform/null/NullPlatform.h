@@ -29,7 +29,11 @@ public:
     void Present(const media::DrawList&) override { ++presented; }
     AudioDevice& Audio() override { return _audio; }
     bool OpenURL(const std::string& url) override;
-    void WaitUntil(double) override {}
+    // Returns at once; the pacing target is recorded.
+    void WaitUntil(double realTime) override {
+        lastWaitUntil = realTime;
+        ++waits;
+    }
 
     void SetTimeStep(double seconds) { _step = seconds; }
     // Extra real time before the next frame (a stall, or time that passes while the game is paused).
@@ -51,6 +55,8 @@ public:
     // When false, OpenURL reports that no opener exists.
     bool urlOpenerAvailable = true;
     int presented = 0;
+    double lastWaitUntil = 0;
+    int waits = 0;
 
 private:
     double _step;

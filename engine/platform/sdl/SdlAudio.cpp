@@ -23,7 +23,18 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 double Seconds() {
-    return SDL_GetTicks64() / 1000.0;
+    return static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
+// A few samples spread over the clip: enough to tell two clips apart, cheap enough for every play.
+uint64_t Checksum(const media::AudioClip& clip) {
+    uint64_t h = 1469598103934665603ull;
+    const size_t n = clip.samples.size();
+    for (size_t k = 0; k < 16 && n > 0; ++k) {
+        h ^= static_cast<uint16_t>(clip.samples[k * (n - 1) / 15]);
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 }  // namespace
 
@@ -63,11 +74,30 @@ SdlAudio::~SdlAudio() {
     if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::Release(Converted& c) {
+    if (c.chunk == nullptr) return;
+    // The mixer must let go of the samples before they are freed.
+    for (int ch = 0; ch < _channels; ++ch)
+        if (Mix_GetChunk(ch) == c.chunk) Mix_HaltChannel(ch);
+    Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+}
+
 Mix_Chunk* SdlAudio::Chunk(const media::AudioClip& clip) {
     if (clip.samples.empty() || clip.sampleRate <= 0) return nullptr;
+    const uint64_t checksum = Checksum(clip);
     auto it = _chunks.find(clip.samples.data());
-    if (it != _chunks.end()) return it->second->chunk;
+    if (it != _chunks.end()) {
+        const Converted& c = *it->second;
+        if (c.sampleCount == clip.samples.size() && c.sampleRate == clip.sampleRate && c.checksum == checksum)
+            return c.chunk;
+        Release(*it->second);
+        _chunks.erase(it);
+    }
     auto converted = std::make_unique<Converted>();
+    converted->sampleCount = clip.samples.size();
+    converted->sampleRate = clip.sampleRate;
+    converted->checksum = checksum;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip.sampleRate, _deviceFormat,
                           static_cast<Uint8>(_deviceChannels), _deviceRate) < 0) {

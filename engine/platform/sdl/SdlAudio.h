@@ -32,7 +32,12 @@ private:
     struct Converted {
         std::vector<uint8_t> bytes;
         Mix_Chunk* chunk = nullptr;
+        // What the clip held when it was converted, to notice storage reused by another clip.
+        size_t sampleCount = 0;
+        int sampleRate = 0;
+        uint64_t checksum = 0;
     };
+    void Release(Converted& c);
     Mix_Chunk* Chunk(const media::AudioClip& clip);
     int FreeEffectChannel();
 
@@ -42,7 +47,7 @@ private:
     uint16_t _deviceFormat = 0;
     int _deviceChannels = 0;
     int _channels = 0;
-    // Keyed by the clip's sample storage, which lives as long as the sound table.
+    // Keyed by the clip's sample storage, which normally lives as long as the sound table.
     std::unordered_map<const int16_t*, std::unique_ptr<Converted>> _chunks;
     // Music state kept when silent, so the game's "is music playing" checks behave the same.
     bool _silentMusic = false;

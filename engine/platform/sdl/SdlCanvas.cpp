@@ -394,7 +394,9 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         key.y = static_cast<int>(std::lround(ul.uv.y * sheetH));
         key.width = static_cast<int>(std::lround(lr.uv.x * sheetW)) - key.x;
         key.height = static_cast<int>(std::lround(lr.uv.y * sheetH)) - key.y;
-        key.tint = PackTint(ll.color);
+        // Alpha is applied while blending, so fades and pulses reuse one copy.
+        key.tint = PackTint(ll.color.WithAlpha(255));
+        const uint8_t alpha = ll.color.a;
         if (key.width <= 0 || key.height <= 0) continue;
         const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
                              ll.position.x < lr.position.x && ul.position.y < ll.position.y;
@@ -404,7 +406,7 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
             key.drawWidth = static_cast<int>(std::lround(lr.position.x)) - x0;
             key.drawHeight = static_cast<int>(std::lround(lr.position.y)) - y0;
             if (key.drawWidth <= 0 || key.drawHeight <= 0) continue;
-            Blit(ScaledSprite(*cmd.atlas, key), x0, y0, 255);
+            Blit(ScaledSprite(*cmd.atlas, key), x0, y0, alpha);
             continue;
         }
         key.e1x = static_cast<int>(std::lround((lr.position.x - ll.position.x) * 4));
@@ -414,7 +416,7 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         const Pixels& turned = TurnedSprite(*cmd.atlas, key);
         const float cx = (ll.position.x + ur.position.x) / 2, cy = (ll.position.y + ur.position.y) / 2;
         Blit(turned, static_cast<int>(std::lround(cx - turned.width / 2.0f)),
-             static_cast<int>(std::lround(cy - turned.height / 2.0f)), 255);
+             static_cast<int>(std::lround(cy - turned.height / 2.0f)), alpha);
     }
     flush(end);
 }

@@ -90,7 +90,7 @@ void BuildFrame(media::DrawList& dl, const media::Atlas& atlas, int width, int h
     const float bob = static_cast<float>(std::sin(t * 3.0)) * 4 * k;
     for (int i = 0; i < 3; ++i) {
         Vec2 at{P(415, 760).x + i * 0.75f * cw, P(415, 760).y + (i == 1 ? ch / 2 : 0) + bob};
-        Sprite(dl, atlas, "block_shadow", {at.x + 6 * k, at.y - 10 * k - bob}, cw, ch);
+        Sprite(dl, atlas, "block_shadow", {at.x + 8 * k, at.y - 16 * k - bob}, cw, ch);
         Sprite(dl, atlas, "block_7", at, cw, ch);
         Sprite(dl, atlas, "block_outline", at, cw, ch);
     }

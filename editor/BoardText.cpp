@@ -1,0 +1,50 @@
+#include "editor/BoardText.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+namespace zellora {
+
+bool ParseBoardText(const std::string& text, IntGrid& out, std::string& error) {
+    std::vector<std::string> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        rows.push_back(line);
+    }
+    // Blank lines at the end are not rows.
+    while (!rows.empty() && rows.back().find_first_not_of(" -") == std::string::npos) rows.pop_back();
+    size_t width = 0;
+    for (const auto& r : rows) width = std::max(width, r.size());
+    if (rows.empty() || width == 0) {
+        error = "the board has no rows";
+        return false;
+    }
+    const size_t height = rows.size();
+    if (width * height > 256) {
+        error = "the board is " + std::to_string(width) + " x " + std::to_string(height) +
+                ", more than 256 cells";
+        return false;
+    }
+    out.assign(width, std::vector<int32_t>(height, -1));
+    for (size_t line = 0; line < height; ++line) {
+        size_t y = height - 1 - line;
+        for (size_t x = 0; x < rows[line].size(); ++x) {
+            char c = rows[line][x];
+            if (c == '.') {
+                out[x][y] = 0;
+            } else if (c == '#') {
+                out[x][y] = -2;
+            } else if (c != ' ' && c != '-') {
+                error = "line " + std::to_string(line + 1) + ", column " + std::to_string(x + 1) + ": '" +
+                        std::string(1, c) + "' is not '.', '#', '-' or a space";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace zellora

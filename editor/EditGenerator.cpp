@@ -1,0 +1,431 @@
+#include "editor/EditGenerator.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace zellora {
+
+namespace {
+constexpr int32_t kMaxPieces = 18;
+constexpr int32_t kMaxCells = 256;
+constexpr int32_t kAttempts = 100;
+constexpr int32_t kFailLimit = 100;
+constexpr int32_t kPlacementTries = 1000;
+constexpr int32_t kGrowthSteps = 1000;
+constexpr int32_t kRotateSpan = 3;
+
+// Both ends included.
+int32_t Draw(int32_t low, int32_t high) { return eng::Random::Range(low, high + 1); }
+
+using D = EditGenerator::Direction;
+constexpr D kOrder[6] = {D::U, D::D, D::LU, D::LD, D::RU, D::RD};
+
+std::vector<EditGenerator::Direction> AllDirections() { return {std::begin(kOrder), std::end(kOrder)}; }
+}  // namespace
+
+bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const {
+    int32_t odd = x & 1;
+    switch (d) {
+        case Direction::U: nx = x, ny = y + 1; break;
+        case Direction::D: nx = x, ny = y - 1; break;
+        case Direction::LU: nx = x - 1, ny = y + odd; break;
+        case Direction::LD: nx = x - 1, ny = y - 1 + odd; break;
+        case Direction::RU: nx = x + 1, ny = y + odd; break;
+        case Direction::RD: nx = x + 1, ny = y - 1 + odd; break;
+    }
+    return nx >= 0 && nx < width && ny >= 0 && ny < height;
+}
+
+bool EditGenerator::GeneratorLevel(const std::string& _packageName, int32_t _levelCount, int32_t _widthMin,
+                                   int32_t _widthMax, int32_t _heightMin, int32_t _heightMax,
+                                   int32_t _minBlockTile, int32_t _maxBlockTile, int32_t _shapeMin,
+                                   int32_t _shapeMax, int32_t _blockCount, int32_t _overlapBlockCount,
+                                   bool _isFake, int32_t _fakeCount, bool _isRotate, bool _isCustomBoard,
+                                   const IntGrid& _customBoard, int32_t index) {
+    generatorLevels.clear();
+    packageName = _packageName;
+    widthMin = _widthMin;
+    widthMax = _widthMax;
+    heightMin = _heightMin;
+    heightMax = _heightMax;
+    minBlockTile = _minBlockTile;
+    maxBlockTile = _maxBlockTile;
+    shapeMin = _shapeMin;
+    shapeMax = _shapeMax;
+    blockCount = _blockCount;
+    overlapBlockCount = _overlapBlockCount;
+    isFake = _isFake;
+    fakeCount = _fakeCount;
+    isRotate = _isRotate;
+    isCustomBoard = _isCustomBoard;
+    customBoard = _customBoard;
+    shapeCount = 0;
+
+    if (isFake && fakeCount < 0) {
+        eng::Log::Error("fakeCount 0");
+        return false;
+    }
+    if (packageName.empty()) {
+        eng::Log::Error("Fill PackageName");
+        return false;
+    }
+    if (!CheckName(packageName)) return false;
+
+    // Settings that could never make a level, or only one the game cannot show, are refused before
+    // any attempt: otherwise a run would spin through all its attempts or never end.
+    auto refuse = [](const std::string& why) {
+        eng::Log::Error("Generator settings refused: " + why);
+        return false;
+    };
+    if (_levelCount < 0) return refuse("level count " + std::to_string(_levelCount) + " is negative");
+    if (blockCount < 1) return refuse("blockCount " + std::to_string(blockCount) + " is below 1");
+    if (minBlockTile < 1) return refuse("minBlockTile " + std::to_string(minBlockTile) + " is below 1");
+    if (minBlockTile > maxBlockTile)
+        return refuse("minBlockTile " + std::to_string(minBlockTile) + " is above maxBlockTile " +
+                      std::to_string(maxBlockTile));
+    if (maxBlockTile > kMaxCells)
+        return refuse("maxBlockTile " + std::to_string(maxBlockTile) + " is above 256 cells, the largest board");
+    int32_t allPieces = blockCount + (isFake ? fakeCount : 0);
+    if (allPieces > kMaxPieces)
+        return refuse(std::to_string(allPieces) + " pieces in all, at most 18 (the piece colours)");
+    if (!isCustomBoard) {
+        if (widthMin < 1 || heightMin < 1)
+            return refuse("board size " + std::to_string(widthMin) + " x " + std::to_string(heightMin) +
+                          " is below 1 x 1");
+        if (widthMin > widthMax) return refuse("widthMin is above widthMax");
+        if (heightMin > heightMax) return refuse("heightMin is above heightMax");
+        if (shapeMin < 0) return refuse("shapeMin " + std::to_string(shapeMin) + " is negative");
+        if (shapeMin > shapeMax) return refuse("shapeMin is above shapeMax");
+        if (shapeMax > kMaxCells) return refuse("shapeMax " + std::to_string(shapeMax) + " is above 256 cells");
+        if (static_cast<int64_t>(widthMax) * heightMax > kMaxCells)
+            return refuse("boards up to " + std::to_string(widthMax) + " x " + std::to_string(heightMax) +
+                          " have more than 256 cells");
+    } else {
+        if (customBoard.empty() || customBoard[0].empty()) return refuse("the custom board is empty");
+        for (const auto& column : customBoard)
+            if (column.size() != customBoard[0].size()) return refuse("the custom board's columns differ in length");
+        if (customBoard.size() * customBoard[0].size() > static_cast<size_t>(kMaxCells))
+            return refuse("the custom board has more than 256 cells");
+        for (const auto& column : customBoard)
+            for (int32_t v : column)
+                if (v != 0 && v != -1 && v != -2)
+                    return refuse("the custom board holds the value " + std::to_string(v) +
+                                  " (only 0, -1 and -2 are allowed)");
+    }
+
+    if (isCustomBoard) {
+        blockCountGroup.clear();
+        width = static_cast<int32_t>(customBoard.size());
+        height = static_cast<int32_t>(customBoard[0].size());
+        totalBoardCount = 0;
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y)
+                if (customBoard[x][y] == 0) ++totalBoardCount;
+        if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) {
+            eng::Log::Error("Not Invalide");
+            return false;
+        }
+    }
+
+    int32_t failCount = 0;
+    for (int32_t made = 0; made < _levelCount;) {
+        std::shared_ptr<Level> level;
+        for (int32_t attempt = 0; attempt < kAttempts && !level; ++attempt) {
+            if (!isCustomBoard) {
+                shapeCount = Draw(shapeMin, shapeMax);
+                if (maxBlockTile * blockCount < widthMin * heightMin - shapeCount) continue;
+                if (minBlockTile * blockCount > widthMax * heightMax - shapeCount) continue;
+                if (!Init()) continue;
+            } else if (!CostomInit()) {
+                continue;
+            }
+            InitBlockCountGroup();
+            if (!GeneratorBoard()) continue;
+            if (IsTwoEqualsBlock()) continue;
+            level = ConvertData();
+        }
+        if (level) {
+            generatorLevels.push_back(level);
+            failCount = 0;
+            ++made;
+            if (onProgress) onProgress(made, _levelCount);
+            continue;
+        }
+        if (++failCount >= kFailLimit) {
+            eng::Log::Error("fail count > 100");
+            Save(index);
+            return false;
+        }
+    }
+    return Save(index);
+}
+
+bool EditGenerator::Init() {
+    blockCountGroup.clear();
+    width = Draw(widthMin, widthMax);
+    height = Draw(heightMin, heightMax);
+    totalBoardCount = width * height - shapeCount;
+    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) return false;
+    board.assign(width, std::vector<int32_t>(height, 0));
+    for (int32_t holes = 0; holes < shapeCount;) {
+        int32_t x = eng::Random::Range(0, width);
+        int32_t y = eng::Random::Range(0, height);
+        if (board[x][y] == 0) {
+            board[x][y] = -1;
+            ++holes;
+        }
+    }
+    return true;
+}
+
+bool EditGenerator::CostomInit() {
+    blockCountGroup.clear();
+    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) return false;
+    board = Copy(customBoard);
+    return true;
+}
+
+void EditGenerator::InitBlockCountGroup() {
+    int32_t sum = 0;
+    for (int32_t i = 0; i < blockCount; ++i) {
+        blockCountGroup.push_back(Draw(minBlockTile, maxBlockTile));
+        sum += blockCountGroup.back();
+    }
+    for (int32_t step = 0; sum != totalBoardCount; ++step) {
+        int32_t& size = blockCountGroup[step % blockCount];
+        int32_t old = size;
+        size = sum > totalBoardCount ? Draw(minBlockTile, size) : Draw(size, maxBlockTile);
+        sum += size - old;
+    }
+    blockCountGroup = ShuppleList(blockCountGroup);
+}
+
+bool EditGenerator::GeneratorBoard() {
+    vacancyPermitCount = AnalyseRegions(board);
+    size_t k = 0;
+    for (int32_t tries = 0; tries < kPlacementTries && k < blockCountGroup.size(); ++tries) {
+        if (GeneratorBlock(static_cast<int32_t>(k) + 1, blockCountGroup[k])) {
+            board = Copy(copyBoard);
+            ++k;
+        }
+    }
+    return k == blockCountGroup.size();
+}
+
+std::vector<std::vector<Point>> EditGenerator::VacancyGroup(const IntGrid& _copyBoard) {
+    AnalyseRegions(_copyBoard);
+    return vacancyGroup;
+}
+
+int32_t EditGenerator::AnalyseRegions(const IntGrid& _copyBoard) {
+    // Runs after every grown cell: a flat neighbour table (in the direction order) and flat marks
+    // keep it free of per-cell work beyond the walk itself.
+    const int32_t cells = width * height;
+    if (_neighbourWidth != width || _neighbourHeight != height) {
+        _neighbourWidth = width;
+        _neighbourHeight = height;
+        _neighbours.assign(static_cast<size_t>(cells) * 6, -1);
+        for (int32_t x = 0; x < width; ++x)
+            for (int32_t y = 0; y < height; ++y)
+                for (int d = 0; d < 6; ++d) {
+                    int32_t nx = 0, ny = 0;
+                    if (Neighbour(x, y, kOrder[d], nx, ny)) _neighbours[(x * height + y) * 6 + d] = nx * height + ny;
+                }
+    }
+    _marks.assign(cells, 0);
+    for (int32_t x = 0; x < width; ++x)
+        for (int32_t y = 0; y < height; ++y)
+            if (_copyBoard[x][y] != 0) _marks[x * height + y] = 1;
+    vacancyGroup.clear();
+    std::vector<int32_t>& queue = _queue;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            int32_t first = x * height + y;
+            if (_marks[first]) continue;
+            queue.clear();
+            queue.push_back(first);
+            _marks[first] = 1;
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const int32_t* next = &_neighbours[static_cast<size_t>(queue[i]) * 6];
+                for (int d = 0; d < 6; ++d) {
+                    int32_t n = next[d];
+                    if (n < 0 || _marks[n]) continue;
+                    _marks[n] = 1;
+                    queue.push_back(n);
+                }
+            }
+            std::vector<Point> region;
+            region.reserve(queue.size());
+            for (int32_t c : queue) region.emplace_back(c / height, c % height);
+            vacancyGroup.push_back(std::move(region));
+        }
+    }
+    return static_cast<int32_t>(vacancyGroup.size());
+}
+
+Point EditGenerator::GetStartCellPoint(const IntGrid&) {
+    // A rejected last piece may have filled its working copy completely; the board itself still
+    // has the free cells then.
+    if (vacancyGroup.empty()) AnalyseRegions(board);
+    if (vacancyGroup.empty()) return Point(0, 0);
+    size_t best = 0;
+    for (size_t i = 1; i < vacancyGroup.size(); ++i)
+        if (vacancyGroup[i].size() < vacancyGroup[best].size()) best = i;
+    const auto& region = vacancyGroup[best];
+    return region[eng::Random::Range(0, static_cast<int>(region.size()))];
+}
+
+IntGrid EditGenerator::Copy(const IntGrid& _copyBoard) const {
+    IntGrid out(width, std::vector<int32_t>(height, 0));
+    for (int32_t x = 0; x < width; ++x)
+        for (int32_t y = 0; y < height; ++y) out[x][y] = _copyBoard[x][y];
+    return out;
+}
+
+bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
+    copyBoard = Copy(board);
+    Point start = GetStartCellPoint(board);
+    if (copyBoard[start.x][start.y] != 0) return false;
+    std::vector<Point> frontier{start};
+    copyBoard[start.x][start.y] = blockIndex;
+    if (count == 1) return AnalyseRegions(copyBoard) <= vacancyPermitCount;
+
+    int32_t placed = 1;
+    for (int32_t step = 0; step < kGrowthSteps;) {
+        int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
+        auto directions = AllDirections();
+        directions = ShuppleList(directions);
+        bool added = false;
+        for (Direction d : directions) {
+            int32_t nx = 0, ny = 0;
+            if (!Neighbour(frontier[p].x, frontier[p].y, d, nx, ny) || copyBoard[nx][ny] != 0) continue;
+            copyBoard[nx][ny] = blockIndex;
+            frontier.emplace_back(nx, ny);
+            added = true;
+            break;
+        }
+        if (added) {
+            if (AnalyseRegions(copyBoard) > vacancyPermitCount) return false;
+            ++placed;
+        } else {
+            frontier.erase(frontier.begin() + p);
+        }
+        if (frontier.empty()) return false;
+        ++step;
+        if (placed == count) {
+            if (!isRotate) return true;
+            int32_t minX = width, maxX = -1, minY = height, maxY = -1;
+            for (int32_t x = 0; x < width; ++x) {
+                for (int32_t y = 0; y < height; ++y) {
+                    if (copyBoard[x][y] != blockIndex) continue;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+            }
+            return maxY - minY <= kRotateSpan && maxX - minX <= kRotateSpan;
+        }
+    }
+    return false;
+}
+
+bool EditGenerator::isSameArray(const ByteArray& array1, const ByteArray& array2) { return array1 == array2; }
+
+bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
+    ByteLists pieces = _board ? Copy2(*_board) : ConvertLevel();
+    for (auto& piece : pieces) {
+        if (piece.empty()) continue;
+        uint8_t first = piece[0];
+        // Byte arithmetic: the signature wraps like the stored cell indices.
+        for (auto& cell : piece) cell = static_cast<uint8_t>(cell - first);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        int32_t same = 0;
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            if (isSameArray(pieces[i], pieces[j]) && ++same > overlapBlockCount) return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<Level> EditGenerator::ConvertData() {
+    auto level = std::make_shared<Level>();
+    level->key = packageName;
+    level->blocks = ConvertLevel();
+    level->fixblocks = ConvertFixBlock();
+    level->isFake = isFake;
+    level->fakeCount = fakeCount;
+    level->isRotate = isRotate;
+    level->width = width;
+    level->height = height;
+    std::vector<uint8_t> order;
+    for (size_t i = 0; i < level->blocks.size(); ++i) order.push_back(static_cast<uint8_t>(i));
+    level->index = ShuppleList(order);
+    if (isRotate)
+        for (size_t i = 0; i < level->blocks.size(); ++i)
+            level->rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
+    return level;
+}
+
+ByteLists EditGenerator::ConvertLevel() {
+    ByteLists pieces;
+    for (int32_t k = 1; k <= blockCount; ++k) {
+        ByteArray cells;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                if (board[x][y] == k) cells.push_back(static_cast<uint8_t>(y * width + x));
+        pieces.push_back(std::move(cells));
+    }
+    if (isFake && fakeCount > 0) {
+        for (int32_t f = 0; f < fakeCount; ++f) {
+            IntGrid decoy = MakeFakeBlock();
+            ByteArray cells;
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t x = 0; x < width; ++x)
+                    if (decoy[x][y] == 1) cells.push_back(static_cast<uint8_t>(y * width + x));
+            pieces.push_back(std::move(cells));
+        }
+    }
+    return pieces;
+}
+
+ByteArray EditGenerator::ConvertFixBlock() const {
+    ByteArray cells;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            if (board[x][y] == -2) cells.push_back(static_cast<uint8_t>(y * width + x));
+    return cells;
+}
+
+IntGrid EditGenerator::MakeFakeBlock() {
+    // A decoy larger than the grid could never be completed: it takes the whole grid instead.
+    int32_t size = std::min(Draw(minBlockTile, maxBlockTile), width * height);
+    IntGrid grid(width, std::vector<int32_t>(height, 0));
+    int32_t sx = eng::Random::Range(0, width);
+    int32_t sy = eng::Random::Range(0, height);
+    grid[sx][sy] = 1;
+    std::vector<Point> frontier{Point(sx, sy)};
+    int32_t cells = 1;
+    while (cells < size && !frontier.empty()) {
+        int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
+        auto directions = AllDirections();
+        directions = ShuppleList(directions);
+        bool added = false;
+        for (Direction d : directions) {
+            int32_t nx = 0, ny = 0;
+            if (!Neighbour(frontier[p].x, frontier[p].y, d, nx, ny) || grid[nx][ny] != 0) continue;
+            grid[nx][ny] = 1;
+            frontier.emplace_back(nx, ny);
+            ++cells;
+            added = true;
+            break;
+        }
+        if (!added) frontier.erase(frontier.begin() + p);
+    }
+    return grid;
+}
+
+}  // namespace zellora

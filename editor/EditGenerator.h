@@ -1,0 +1,130 @@
+#pragma once
+// The designers' random level generator and the package text files it writes. A run tiles a board
+// (random or drawn) with pieces of planned sizes, adds decoys for Fake levels and puts the levels
+// into the package file "Assets/LevelData/Level/<name>.txt" under the working folder.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/HexGrid.h"
+#include "core/Level.h"
+#include "engine/Random.h"
+
+namespace zellora {
+
+using IntGrid = std::vector<std::vector<int32_t>>;
+using ByteLists = std::vector<ByteArray>;
+
+class EditGenerator {
+public:
+    enum class Direction : int32_t { U = 0, D = 1, LU = 2, LD = 3, RU = 4, RD = 5 };
+
+    std::string packageName;
+    int32_t width = 5;
+    int32_t height = 5;
+    int32_t widthMin = 5;
+    int32_t widthMax = 5;
+    int32_t heightMin = 5;
+    int32_t heightMax = 5;
+    int32_t minBlockTile = 4;
+    int32_t maxBlockTile = 6;
+    int32_t shapeMin = 0;
+    int32_t shapeMax = 0;
+    int32_t blockCount = 4;
+    int32_t overlapBlockCount = 999;
+    int32_t shapeCount = 0;
+    bool isFake = false;
+    int32_t fakeCount = 0;
+    bool isRotate = false;
+    bool isCustomBoard = false;
+    int32_t vacancyPermitCount = 1;
+    int32_t totalBoardCount = 0;
+    IntGrid customBoard;
+    IntGrid board;
+    IntGrid copyBoard;
+    std::vector<int32_t> blockCountGroup;
+    std::vector<std::shared_ptr<Level>> generatorLevels;
+    std::vector<std::vector<Point>> vacancyGroup;
+
+    // Folder the package path is taken from; empty means the process's working folder.
+    std::filesystem::path workDir;
+    // Called after each level is made (made so far, asked for); lets a tool show progress.
+    std::function<void(int32_t, int32_t)> onProgress;
+
+    // One run: makes `_levelCount` levels and puts them into the package at `index` (-1 appends).
+    // Returns false when the run was refused or its levels could not be written.
+    bool GeneratorLevel(const std::string& _packageName, int32_t _levelCount, int32_t _widthMin,
+                        int32_t _widthMax, int32_t _heightMin, int32_t _heightMax, int32_t _minBlockTile,
+                        int32_t _maxBlockTile, int32_t _shapeMin, int32_t _shapeMax, int32_t _blockCount,
+                        int32_t _overlapBlockCount, bool _isFake, int32_t _fakeCount, bool _isRotate,
+                        bool _isCustomBoard, const IntGrid& _customBoard, int32_t index);
+
+    Point IndexToPuzzle(int32_t index) const { return Point(index % width, index / width); }
+
+    // Steps of one attempt.
+    bool Init();
+    bool CostomInit();
+    void InitBlockCountGroup();
+    bool GeneratorBoard();
+    std::vector<std::vector<Point>> VacancyGroup(const IntGrid& _copyBoard);
+    Point GetStartCellPoint(const IntGrid& _board);
+    IntGrid Copy(const IntGrid& _copyBoard) const;
+
+    // Piece growth and the repeated-shape test.
+    bool GeneratorBlock(int32_t blockIndex, int32_t count);
+    bool IsTwoEqualsBlock(const ByteLists* _board = nullptr);
+    static bool isSameArray(const ByteArray& array1, const ByteArray& array2);
+    template <typename T>
+    static std::vector<T> ShuppleList(std::vector<T>& suppleTarget);
+    static ByteLists Copy2(const ByteLists& _copyBoard) { return _copyBoard; }
+
+    // Conversion of the finished board.
+    std::shared_ptr<Level> ConvertData();
+    ByteLists ConvertLevel();
+    ByteArray ConvertFixBlock() const;
+    IntGrid MakeFakeBlock();
+
+    // Package text files. Each operation that takes a name stores it as `packageName` first.
+    // A missing file reads as an empty package (logged); a file that does not parse gives null
+    // (logged), and the changing operations then leave it untouched.
+    std::shared_ptr<Package> GetPackage();
+    bool Save(int32_t index);
+    bool ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2);
+    bool Delete(const std::string& _packageName, int32_t index);
+    bool PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
+                           const std::string& desc);
+    bool ShuppleIndex(const std::string& _packageName, int32_t index);
+
+    // The file of package `name` under `workDir`.
+    std::filesystem::path PackagePath(const std::string& name) const;
+
+private:
+    // Neighbour of (x, y) in the generator's direction table, or false when off the board.
+    bool Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const;
+    // The region analysis into `vacancyGroup`; returns the number of regions.
+    int32_t AnalyseRegions(const IntGrid& grid);
+    int32_t _neighbourWidth = -1;
+    int32_t _neighbourHeight = -1;
+    std::vector<int32_t> _neighbours;
+    std::vector<uint8_t> _marks;
+    std::vector<int32_t> _queue;
+    bool WritePackage(Package& package);
+    bool CheckName(const std::string& name) const;
+};
+
+template <typename T>
+std::vector<T> EditGenerator::ShuppleList(std::vector<T>& suppleTarget) {
+    std::vector<T> result;
+    result.reserve(suppleTarget.size());
+    while (!suppleTarget.empty()) {
+        int pick = eng::Random::Range(0, static_cast<int>(suppleTarget.size()));
+        result.push_back(std::move(suppleTarget[pick]));
+        suppleTarget.erase(suppleTarget.begin() + pick);
+    }
+    return result;
+}
+
+}  // namespace zellora

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <cctype>
+
+#include "editor/EditGenerator.h"
+#include "editor/PackageText.h"
+#include "engine/Log.h"
+
+namespace zellora {
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void Renumber(Package& package) {
+    for (size_t i = 0; i < package.levels.size(); ++i)
+        if (package.levels[i]) package.levels[i]->stage = static_cast<int32_t>(i);
+}
+}  // namespace
+
+std::filesystem::path EditGenerator::PackagePath(const std::string& name) const {
+    return workDir / "Assets" / "LevelData" / "Level" / (name + ".txt");
+}
+
+// The name becomes part of a path: anything that could reach outside the package folder is refused.
+bool EditGenerator::CheckName(const std::string& name) const {
+    if (name.empty()) {
+        eng::Log::Error("Fill PackageName");
+        return false;
+    }
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find("..") != std::string::npos || name.find('\0') != std::string::npos) {
+        eng::Log::Error("Package name \"" + name + "\" is not a file name (no path separators or \"..\")");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Package> EditGenerator::GetPackage() {
+    if (!CheckName(packageName)) return nullptr;
+    auto path = PackagePath(packageName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        eng::Log::Error("Package file " + path.string() + " does not exist");
+        return std::make_shared<Package>();
+    }
+    auto package = std::make_shared<Package>();
+    std::string error;
+    if (!ReadPackageFile(path, *package, error)) {
+        eng::Log::Error(error + " (left unchanged)");
+        return nullptr;
+    }
+    return package;
+}
+
+bool EditGenerator::WritePackage(Package& package) {
+    package.key = Lower(packageName);
+    std::string error;
+    if (!WriteTextFileAtomic(PackagePath(packageName), PackageToText(package), error)) {
+        eng::Log::Error(error);
+        return false;
+    }
+    return true;
+}
+
+bool EditGenerator::Save(int32_t index) {
+    auto package = GetPackage();
+    if (!package) return false;
+    auto& levels = package->levels;
+    if (index < 0 || index >= static_cast<int32_t>(levels.size())) {
+        levels.insert(levels.end(), generatorLevels.begin(), generatorLevels.end());
+    } else {
+        // Each new level goes in at `index`, so the last made ends up first.
+        for (const auto& level : generatorLevels) levels.insert(levels.begin() + index, level);
+    }
+    Renumber(*package);
+    return WritePackage(*package);
+}
+
+bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2) {
+    packageName = _packageName;
+    auto package = GetPackage();
+    if (!package) return false;
+    auto& levels = package->levels;
+    auto n = static_cast<int32_t>(levels.size());
+    if (index1 < 0 || index1 >= n || index2 < 0 || index2 >= n) {
+        eng::Log::Error("ChangeLevel: positions " + std::to_string(index1) + " and " + std::to_string(index2) +
+                        " are not both among the " + std::to_string(n) + " levels of " + packageName);
+        return false;
+    }
+    std::swap(levels[index1], levels[index2]);
+    Renumber(*package);
+    return WritePackage(*package);
+}
+
+bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
+    packageName = _packageName;
+    auto package = GetPackage();
+    if (!package) return false;
+    auto& levels = package->levels;
+    if (index >= 0 && index < static_cast<int32_t>(levels.size())) levels.erase(levels.begin() + index);
+    Renumber(*package);
+    return WritePackage(*package);
+}
+
+bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
+                                      const std::string& desc) {
+    packageName = _packageName;
+    auto package = GetPackage();
+    if (!package) return false;
+    package->name = displayName;
+    package->desc = desc;
+    return WritePackage(*package);
+}
+
+bool EditGenerator::ShuppleIndex(const std::string& _packageName, int32_t index) {
+    packageName = _packageName;
+    auto package = GetPackage();
+    if (!package) return false;
+    if (index < 0 || index >= static_cast<int32_t>(package->levels.size()) || !package->levels[index]) {
+        eng::Log::Error("ShuppleIndex: no level at position " + std::to_string(index) + " in " + packageName);
+        return false;
+    }
+    Level& level = *package->levels[index];
+    level.key = _packageName;
+    level.index = ShuppleList(level.index);
+    if (isRotate) {
+        level.rotateIndex.clear();
+        for (size_t i = 0; i < level.blocks.size(); ++i)
+            level.rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
+    }
+    return WritePackage(*package);
+}
+
+}  // namespace zellora

@@ -1,0 +1,39 @@
+#pragma once
+// Exact-cover search for hex boards: every free board cell covered once by the level's pieces.
+// Pure logic over the plain level data; it proves levels solvable and measures their difficulty.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Level.h"
+
+namespace zellora {
+
+struct SolveResult {
+    // Distinct tilings found, at most the limit asked for. Pieces of the same shape are
+    // interchangeable, so swapping two of them is not a new tiling.
+    int64_t solutions = 0;
+    // True when the search stopped at the limit (more tilings may exist).
+    bool capped = false;
+    // Search effort: the number of placements tried.
+    int64_t nodes = 0;
+    // A reason the level cannot be searched at all (bad dimensions, a cell out of range); empty when
+    // the search ran.
+    std::string error;
+};
+
+class HexSolver {
+public:
+    // Normal levels move each piece as placed in the data (translations only), Rotate levels also
+    // allow the six turns, Fake levels let the trailing decoys stay unused.
+    static SolveResult Solve(const Level& level, int64_t limit);
+
+    // Axial coordinates of an offset cell (odd columns half a row higher) and back; a hex
+    // translation or turn is plain arithmetic in axial form.
+    static void ToAxial(int32_t x, int32_t y, int32_t& q, int32_t& r);
+    static void FromAxial(int32_t q, int32_t r, int32_t& x, int32_t& y);
+    // Turns an axial offset by `turns` x 60 degrees counter-clockwise.
+    static void TurnAxial(int32_t& q, int32_t& r, int turns);
+};
+
+}  // namespace zellora

@@ -1,0 +1,168 @@
+#include "editor/LevelCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/CatalogueStream.h"
+#include "editor/BoardText.h"
+#include "editor/PackageText.h"
+#include "engine/Log.h"
+
+namespace zellora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zellora_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        eng::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        eng::Log::SetEcho(true);
+    }
+    int Generate(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--workdir", dir.string()});
+        out.str("");
+        err.str("");
+        return RunGenerate(args, out, err);
+    }
+    void Write(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    fs::path Package(const std::string& name) { return dir / "Assets/LevelData/Level" / (name + ".txt"); }
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(CommandsFixture, GenerateIsReproducibleWithASeed) {
+    std::vector<std::string> args = {"--package", "A", "--count", "3", "--width", "5:6", "--height", "4",
+                                     "--tiles", "3:5", "--holes", "0:2", "--pieces", "5", "--seed", "77"};
+    ASSERT_EQ(Generate(args), 0) << err.str();
+    args[1] = "B";
+    ASSERT_EQ(Generate(args), 0) << err.str();
+    zellora::Package a, b;
+    std::string error;
+    ASSERT_TRUE(ReadPackageFile(Package("A"), a, error)) << error;
+    ASSERT_TRUE(ReadPackageFile(Package("B"), b, error)) << error;
+    ASSERT_EQ(a.levels.size(), 3u);
+    ASSERT_EQ(b.levels.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.levels[i]->blocks, b.levels[i]->blocks);
+        EXPECT_EQ(a.levels[i]->index, b.levels[i]->index);
+        EXPECT_EQ(a.levels[i]->width, b.levels[i]->width);
+    }
+}
+
+TEST_F(CommandsFixture, GenerateOnADrawnBoard) {
+    // Rows from the top: a fixed cell in the middle row and two cells cut off the top row.
+    Write(dir / "board.txt", "-....-\n..#...\n......\n");
+    IntGrid grid;
+    std::string error;
+    ASSERT_TRUE(ParseBoardText("-....-\n..#...\n......\n", grid, error));
+    ASSERT_EQ(grid.size(), 6u);
+    EXPECT_EQ(grid[0][2], -1);
+    EXPECT_EQ(grid[2][1], -2);
+    EXPECT_EQ(grid[3][0], 0);
+    ASSERT_EQ(Generate({"--package", "Drawn", "--board", (dir / "board.txt").string(), "--tiles", "3:5", "--pieces",
+                        "4", "--seed", "5"}),
+              0)
+        << err.str();
+    zellora::Package p;
+    ASSERT_TRUE(ReadPackageFile(Package("Drawn"), p, error)) << error;
+    ASSERT_EQ(p.levels.size(), 1u);
+    EXPECT_EQ(p.levels[0]->fixblocks, (ByteArray{8}));
+}
+
+TEST_F(CommandsFixture, GenerateRejectsBadArguments) {
+    Write(dir / "bad.txt", "..x\n");
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {{"--count", "2"}, "--package is required"},
+        {{"--package", "P", "--width", "a:b"}, "--width a:b is not a valid value"},
+        {{"--package", "P", "--frobnicate", "1"}, "unknown option --frobnicate"},
+        {{"--package", "P", "--seed"}, "--seed needs a value"},
+        {{"--package", "P", "--board", (dir / "bad.txt").string()}, "line 1, column 3"},
+        {{"--package", "P", "--board", (dir / "none.txt").string()}, "cannot read board file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(Generate(c.args), 0) << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(Package("P")));
+}
+
+TEST_F(CommandsFixture, CheckFailsOnABrokenOrUnsolvableLevel) {
+    ASSERT_EQ(Generate({"--package", "Good", "--count", "2", "--seed", "3"}), 0) << err.str();
+    // Piece 1 repeats a cell of piece 0.
+    Write(Package("Bad"), R"({"key":"bad","levels":[{"stage":0,"blocks":[[0,1],[1]],"width":2,"height":1,"index":[0,1]}]})");
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCheck({Package("Good").string()}, CatalogueFileCodec(), o, e), 0) << o.str() << e.str();
+    EXPECT_NE(o.str().find("solutions 1"), std::string::npos) << o.str();
+    o.str("");
+    EXPECT_EQ(RunCheck({Package("Good").string(), Package("Bad").string()}, CatalogueFileCodec(), o, e), 1);
+    EXPECT_NE(o.str().find("covered by pieces 0 and 1"), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find("1 with problems"), std::string::npos) << o.str();
+    Write(dir / "junk", "\x01\x02garbage");
+    e.str("");
+    EXPECT_EQ(RunCheck({(dir / "junk").string()}, CatalogueFileCodec(), o, e), 1);
+    EXPECT_NE(e.str().find("not a catalogue resource"), std::string::npos) << e.str();
+}
+
+TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
+    fs::path normal = dir / "normal", daily = dir / "daily", outDir = dir / "out";
+    fs::create_directories(outDir);
+    for (const char* name : {"zeta", "alpha"})
+        ASSERT_EQ(RunGenerate({"--package", name, "--count", "2", "--seed", "9", "--workdir", normal.string()}, out,
+                              err),
+                  0);
+    ASSERT_EQ(RunGenerate({"--package", "day01", "--count", "3", "--seed", "9", "--workdir", daily.string()}, out,
+                          err),
+              0);
+    std::ostringstream o, e;
+    ASSERT_EQ(RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
+                                CatalogueFileCodec(), o, e),
+              0)
+        << e.str();
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size()));
+    };
+    PackageList level = read(outDir / "level");
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level[0]->key, "alpha");
+    EXPECT_EQ(level[1]->key, "zeta");
+    EXPECT_EQ(level[1]->levels.size(), 2u);
+    EXPECT_FALSE(level[0]->isDaily);
+    PackageList dailyList = read(outDir / "dailylevel");
+    ASSERT_EQ(dailyList.size(), 1u);
+    EXPECT_TRUE(dailyList[0]->isDaily);
+    EXPECT_EQ(dailyList[0]->levels[2]->stage, 2);
+
+    // An unsound level stops the build and leaves the resources as they were.
+    auto before = fs::last_write_time(outDir / "level");
+    Write(normal / "Assets/LevelData/Level/broken.txt",
+          R"({"key":"broken","levels":[{"blocks":[[0,1],[1]],"width":2,"height":1,"index":[0,1]}]})");
+    e.str("");
+    EXPECT_EQ(RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
+                                CatalogueFileCodec(), o, e),
+              1);
+    EXPECT_NE(e.str().find("package broken level 0 is not sound"), std::string::npos) << e.str();
+    EXPECT_EQ(fs::last_write_time(outDir / "level"), before);
+}
+
+}  // namespace
+}  // namespace zellora

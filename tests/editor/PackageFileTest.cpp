@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "editor/EditGenerator.h"
+#include "editor/PackageText.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+
+namespace zellora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PackageFileFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zellora_pkg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Assets/LevelData/Level");
+        gen.workDir = dir;
+        eng::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        eng::Log::SetEcho(true);
+    }
+    // A level told apart from the others by its width.
+    static std::shared_ptr<Level> Tagged(int tag) {
+        auto l = std::make_shared<Level>();
+        l->key = "Box";
+        l->width = tag;
+        l->height = 1;
+        l->blocks = {{0}};
+        l->index = {0};
+        return l;
+    }
+    void SaveTagged(const std::string& name, std::vector<int> tags, int index) {
+        gen.packageName = name;
+        gen.generatorLevels.clear();
+        for (int t : tags) gen.generatorLevels.push_back(Tagged(t));
+        ASSERT_TRUE(gen.Save(index));
+    }
+    std::vector<int> Tags(const std::string& name) {
+        gen.packageName = name;
+        auto p = gen.GetPackage();
+        std::vector<int> tags;
+        for (size_t i = 0; i < p->levels.size(); ++i) {
+            EXPECT_EQ(p->levels[i]->stage, static_cast<int>(i));
+            tags.push_back(p->levels[i]->width);
+        }
+        return tags;
+    }
+    std::string Text(const std::string& name) {
+        std::ifstream in(gen.PackagePath(name));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+    EditGenerator gen;
+};
+
+TEST_F(PackageFileFixture, WritesCompactJsonInMemberOrder) {
+    gen.packageName = "MyBox";
+    auto l = Tagged(3);
+    l->blocks = {{0, 1}, {2}};
+    l->index = {1, 0};
+    l->isRotate = true;
+    l->rotateIndex = {5, 0};
+    gen.generatorLevels = {l};
+    ASSERT_TRUE(gen.Save(-1));
+    EXPECT_EQ(Text("MyBox"),
+              R"({"key":"mybox","name":null,"desc":null,"isDaily":false,"levels":[{"key":"Box","stage":0,)"
+              R"("blocks":[[0,1],[2]],"fixblocks":[],"width":3,"height":1,"index":[1,0],"isDaily":false,)"
+              R"("isFake":false,"fakeCount":0,"isRotate":true,"rotateIndex":[5,0]}]})");
+    auto back = gen.GetPackage();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->key, "mybox");
+    EXPECT_EQ(back->levels[0]->blocks, l->blocks);
+    EXPECT_EQ(back->levels[0]->rotateIndex, l->rotateIndex);
+}
+
+TEST_F(PackageFileFixture, SaveInsertsNewLevelsInReverseAtTheIndex) {
+    SaveTagged("P", {10, 11, 12}, -1);
+    SaveTagged("P", {20, 21}, 1);
+    EXPECT_EQ(Tags("P"), (std::vector<int>{10, 21, 20, 11, 12}));
+    // Past the end appends in the order made.
+    SaveTagged("Q", {10, 11, 12}, -1);
+    SaveTagged("Q", {20, 21}, 3);
+    EXPECT_EQ(Tags("Q"), (std::vector<int>{10, 11, 12, 20, 21}));
+}
+
+TEST_F(PackageFileFixture, EditingOperations) {
+    SaveTagged("P", {10, 11, 12, 13}, -1);
+    ASSERT_TRUE(gen.ChangeLevel("P", 0, 2));
+    EXPECT_EQ(Tags("P"), (std::vector<int>{12, 11, 10, 13}));
+    ASSERT_TRUE(gen.ChangeLevel("P", 1, 1));
+    EXPECT_EQ(Tags("P"), (std::vector<int>{12, 11, 10, 13}));
+    ASSERT_TRUE(gen.Delete("P", 1));
+    EXPECT_EQ(Tags("P"), (std::vector<int>{12, 10, 13}));
+    // A position outside the list removes nothing.
+    ASSERT_TRUE(gen.Delete("P", 7));
+    EXPECT_EQ(Tags("P"), (std::vector<int>{12, 10, 13}));
+
+    eng::LogCapture log;
+    std::string before = Text("P");
+    EXPECT_FALSE(gen.ChangeLevel("P", 0, 3));
+    EXPECT_FALSE(gen.ShuppleIndex("P", 5));
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
+    EXPECT_EQ(Text("P"), before);
+}
+
+TEST_F(PackageFileFixture, DeletingTheOnlyLevelLeavesAnEmptyList) {
+    SaveTagged("One", {10}, -1);
+    ASSERT_TRUE(gen.Delete("One", 0));
+    EXPECT_NE(Text("One").find(R"("levels":[])"), std::string::npos);
+}
+
+TEST_F(PackageFileFixture, InfoUpdateOnANewPackageKeepsTheFileNamesCase) {
+    eng::LogCapture log;
+    ASSERT_TRUE(gen.PackageInfoUpdate("Forest Walk", "Forest walk", "Gentle boards"));
+    // The missing file was reported, then created.
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "does not exist"));
+    ASSERT_TRUE(fs::exists(dir / "Assets/LevelData/Level/Forest Walk.txt"));
+    EXPECT_EQ(Text("Forest Walk"),
+              R"({"key":"forest walk","name":"Forest walk","desc":"Gentle boards","isDaily":false,"levels":[]})");
+}
+
+TEST_F(PackageFileFixture, ShuppleIndexPermutesAndTurnsForRotate) {
+    auto l = Tagged(4);
+    l->blocks = {{0}, {1}, {2}, {3}};
+    l->index = {0, 1, 2, 3};
+    gen.packageName = "P";
+    gen.generatorLevels = {l};
+    ASSERT_TRUE(gen.Save(-1));
+    eng::Random::InitState(9);
+    gen.isRotate = true;
+    // A package without levels has nothing to shuffle.
+    EXPECT_FALSE(gen.ShuppleIndex("NewKey", 0));
+    ASSERT_TRUE(gen.ShuppleIndex("P", 0));
+    auto level = gen.GetPackage()->levels[0];
+    ByteArray sorted = level->index;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (ByteArray{0, 1, 2, 3}));
+    ASSERT_EQ(level->rotateIndex.size(), 4u);
+    for (uint8_t t : level->rotateIndex) EXPECT_LT(t, 6);
+}
+
+TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error;
+    };
+    std::vector<Case> cases = {
+        {"not json", "{\"key\":", "not a package file"},
+        {"wrong type", R"({"levels":[{"width":"wide"}]})", "\"width\" is not a 32-bit integer"},
+        {"cell out of byte range", R"({"levels":[{"blocks":[[0,300]]}]})", "not 0 to 255"},
+        {"levels not an array", R"({"levels":7})", "\"levels\" is not an array"},
+    };
+    for (const auto& c : cases) {
+        auto path = gen.PackagePath("Broken");
+        { std::ofstream(path) << c.text; }
+        eng::LogCapture log;
+        gen.packageName = "Broken";
+        gen.generatorLevels = {Tagged(3)};
+        EXPECT_FALSE(gen.Save(-1)) << c.name;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error)) << c.name;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, path.string())) << c.name;
+        EXPECT_EQ(Text("Broken"), c.text) << c.name;
+    }
+    // A file holding null is an empty package, not an error.
+    { std::ofstream(gen.PackagePath("Null")) << "null"; }
+    SaveTagged("Null", {5}, -1);
+    EXPECT_EQ(Tags("Null"), (std::vector<int>{5}));
+
+    fs::remove_all(dir / "Assets");
+    eng::LogCapture log;
+    gen.packageName = "Lost";
+    EXPECT_FALSE(gen.Save(-1));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Lost.txt: folder"));
+}
+
+TEST_F(PackageFileFixture, TextThatIsNotUtf8IsWrittenReplaced) {
+    ASSERT_TRUE(gen.PackageInfoUpdate("P", "Caf\xe9", "ok"));
+    auto p = gen.GetPackage();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->name, "Caf\xef\xbf\xbd");
+}
+
+TEST_F(PackageFileFixture, NamesThatAreNotFileNamesAreRefused) {
+    for (const char* name : {"", "a/b", "..", "x\\y", "../../etc/passwd"}) {
+        eng::LogCapture log;
+        EXPECT_FALSE(gen.PackageInfoUpdate(name, "n", "d")) << name;
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "Assets/LevelData/Level"));
+}
+
+}  // namespace
+}  // namespace zellora

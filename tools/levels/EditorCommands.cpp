@@ -1,0 +1,36 @@
+// The designer subcommands: generate, info, check and build-catalogue. Their logic lives in the
+// editor library; these entries only pass the arguments on.
+#include <iostream>
+
+#include "editor/LevelCommands.h"
+#include "tools/levels/Command.h"
+
+namespace zellora::tools {
+
+namespace {
+int Generate(const std::vector<std::string>& args) { return RunGenerate(args, std::cout, std::cerr); }
+int Info(const std::vector<std::string>& args) { return RunInfo(args, std::cout, std::cerr); }
+int Check(const std::vector<std::string>& args) {
+    return RunCheck(args, CatalogueFileCodec(), std::cout, std::cerr);
+}
+int BuildCatalogue(const std::vector<std::string>& args) {
+    return RunBuildCatalogue(args, CatalogueFileCodec(), std::cout, std::cerr);
+}
+}  // namespace
+
+std::vector<Command> EditorCommands() {
+    return {
+        {"generate",
+         "--package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX] [--tiles MIN:MAX] [--holes MIN:MAX] "
+         "[--pieces N] [--repeat N] [--fake N] [--rotate] [--board FILE] [--at INDEX] [--seed S] [--workdir DIR]",
+         "make random levels into the package text file Assets/LevelData/Level/NAME.txt", Generate},
+        {"info", "--package NAME --name TEXT --desc TEXT [--workdir DIR]",
+         "set a package's display name and description", Info},
+        {"check", "[--limit N] FILE...",
+         "check and solve every level of package text files or catalogue resources", Check},
+        {"build-catalogue", "--normal DIR --daily DIR --out DIR",
+         "write OUT/level and OUT/dailylevel from folders of package text files", BuildCatalogue},
+    };
+}
+
+}  // namespace zellora::tools
