@@ -2,6 +2,11 @@
 // The play controller: lays a level out on the board and in the tray, turns pointer events into
 // picking, dragging, snapping, flying home and tap-to-turn, detects the clear, and serves hints and
 // replay to the play page.
+//
+// A page starts a level with PlayUICtrl::Init(level) and then LoadLevel(level, playUICtrl), listens
+// to OnPuzzleClear while it is shown, and then runs ClearAnimation. The scene needs a MouseManager,
+// an AtlasManager, the "PoolManager" asset listing the four puzzle pools (RegisterPuzzlePrefabs
+// supplies their templates) and the sounds "block_click", "block_down" and "block_wrong".
 #include <cstdint>
 #include <functional>
 #include <memory>
