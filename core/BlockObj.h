@@ -1,0 +1,108 @@
+#pragma once
+// Piece objects: a BlockRootObj is one piece, its children one BlockObj per hex cell. Each piece of
+// a level has four of them, one per role. Also the two plain board cell components.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/HexGrid.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Physics.h"
+#include "engine/Task.h"
+#include "engine/Tween.h"
+#include "engine/render/Sprite.h"
+#include "ui/PoolObject.h"
+
+namespace zellora {
+
+enum class BlockRootType : int32_t { Root = 0, Shadow = 1, Hint = 2, Init = 3, Edit = 4 };
+
+const char* BlockRootTypeName(BlockRootType type);
+
+// The burst a cell gives off when the level is cleared: the drawing layer shows it while
+// `playing` is set, tinted by `material`.
+class CellParticle : public eng::Component {
+public:
+    eng::Color material = eng::Color::White();
+    bool playing = false;
+    int playCount = 0;
+    void Play() {
+        playing = true;
+        ++playCount;
+    }
+};
+
+class BlockRootObj;
+
+class BlockObj : public PoolObject {
+public:
+    static constexpr int ColorCount = 18;
+    static const std::vector<std::string>& BlockName();
+    // A sprite of the atlases by name; an empty sprite when the scene has no AtlasManager.
+    static eng::Sprite SpriteNamed(const std::string& name);
+
+    eng::SpriteRenderer* image = nullptr;
+    eng::GameObject* whiteLine = nullptr;
+    eng::BoxCollider* boxCollider = nullptr;
+    std::shared_ptr<const Block> block;
+    BlockRootObj* parent = nullptr;
+    CellParticle* particle = nullptr;
+    // One tint per colour number for the clear burst.
+    std::vector<eng::Color> materials;
+    int32_t color = 0;
+    eng::Sequence seq;
+    bool hasSeq = false;
+
+    void SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _block, int _color, BlockRootType type);
+    void SetOutline(bool isEnable);
+    void SetHint();
+    void SetOverlap(bool isOverlap);
+    eng::Task StartParticle(float time);
+    // Kills the hint pulse without completing it.
+    void StopPulse();
+};
+
+class BlockRootObj : public PoolObject {
+public:
+    std::vector<BlockObj*> blocks;
+    BlockObj* RotateRoot = nullptr;
+    int32_t rootIndex = -1;
+    bool isPermit = true;
+    bool usedHint = false;
+
+    bool IsPermit() const { return isPermit; }
+    void SetIsPermit(bool value) { isPermit = value; }
+    bool UsedHint() const { return usedHint; }
+    void SetUsedHint(bool value) { usedHint = value; }
+
+    void SetData(std::vector<BlockObj*> _blocks, int _rootIndex);
+    void DestroyBlocks();
+    bool IsValidPosition(const std::vector<Boards>& boards, Point currentRootPoint) const;
+    void SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint, bool isSet) const;
+    void SetValidPosition(std::vector<Boards>& boards, Point currentRootPoint) const;
+    void RemoveLastPosition(std::vector<Boards>& boards) const;
+    void SetPoints(eng::Transform* parent, bool isInit);
+    void SetOutline(bool isEnable);
+    void SetHint();
+    void SetRotateRoot();
+
+private:
+    int GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
+                     int index) const;
+};
+
+class FixBlockObj : public PoolObject {
+public:
+    std::shared_ptr<const Block> block;
+    void SetData(std::shared_ptr<const Block> _block) { block = std::move(_block); }
+};
+
+class BlockBoard : public PoolObject {
+public:
+    int32_t setIndex = -1;
+    void SetData() { setIndex = -1; }
+};
+
+}  // namespace zellora

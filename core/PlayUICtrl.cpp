@@ -1,0 +1,57 @@
+#include "core/PlayUICtrl.h"
+
+#include <algorithm>
+
+#include "core/HexGrid.h"
+#include "engine/Log.h"
+#include "ui/ScreenSize.h"
+
+namespace zellora {
+
+float PlayUICtrl::FitCellSize(eng::Vector2 area, int w, int h) {
+    float fw = static_cast<float>(w);
+    float fh = static_cast<float>(h);
+    if ((area.x / fw) * 0.866f * fh > area.y) return area.y / fh;
+    return area.x / fw;
+}
+
+void PlayUICtrl::Init(const Level& currentLevel) {
+    if (!topRoot || !bottomRoot || !initBoard || !board || !initBoardTop) {
+        eng::Log::Error("PlayUICtrl: a layout marker is not set; level not sized");
+        return;
+    }
+    int w = std::max(currentLevel.width, BlockCoordinate::boardMaxX);
+    int h = std::max(currentLevel.height, BlockCoordinate::boardMaxY);
+
+    eng::Vector3 frame = initBoard->Position();
+    initBoard->SetPosition({frame.x, bottomRoot->Position().y + initBoardTop->LocalPosition().y, frame.z});
+    float boundary = initBoardTop->Position().y;
+    float top = topRoot->Position().y;
+    board->SetPosition({0, (boundary + top) * 0.5f, 0});
+
+    float screenWidth = ScreenSize::GetScreenSize().x;
+    totalBoardScreenSize = {screenWidth, top - boundary};
+    float s = FitCellSize(totalBoardScreenSize, w, h);
+    BlockCoordinate::coordinate.sizeX = s;
+    BlockCoordinate::coordinate.sizeY = s * 0.866f;
+
+    totalInitScreenSize = {screenWidth, boundary - bottomRoot->Position().y};
+    float t = FitCellSize(totalInitScreenSize, BlockCoordinate::initMaxX, BlockCoordinate::initMaxY);
+    BlockCoordinate::initCoordinate.sizeX = t;
+    BlockCoordinate::initCoordinate.sizeY = t * 0.866f;
+    BlockCoordinate::initCoordinate.width = BlockCoordinate::initMaxX;
+    BlockCoordinate::initCoordinate.height = BlockCoordinate::initMaxY;
+
+    BlockCoordinate::coordinate.width = currentLevel.width;
+    BlockCoordinate::coordinate.height = currentLevel.height;
+}
+
+void PlayUICtrl::InitBoardSize(int x, int y) {
+    float t = FitCellSize(totalInitScreenSize, x, y);
+    BlockCoordinate::initCoordinate.width = x;
+    BlockCoordinate::initCoordinate.height = y;
+    BlockCoordinate::initCoordinate.sizeX = t;
+    BlockCoordinate::initCoordinate.sizeY = t * 0.866f;
+}
+
+}  // namespace zellora

@@ -1,0 +1,224 @@
+#include <cmath>
+
+#include "PuzzleFixture.h"
+
+using namespace puzzletest;
+using zellora::PoolManager;
+using zellora::PoolState;
+
+namespace {
+// One straight column of `height` cells on a one-column board.
+Level Column(int height) {
+    std::vector<int> cells;
+    for (int i = 0; i < height; ++i) cells.push_back(i);
+    return MakeLevel(1, height, {cells});
+}
+int InUse(const char* pool) {
+    int n = 0;
+    for (auto& o : PoolManager::dic()[pool])
+        if (o.Get() && o->State() == PoolState::USE) ++n;
+    return n;
+}
+}  // namespace
+
+using BoardBuildTest = PuzzleTest;
+
+// Screen 540 x 960 with an orthographic size of 5: 5.625 x 10 scene units; the board area is 5
+// high, the tray area 3.5.
+TEST_F(BoardBuildTest, BoardCellsAreSizedForAtLeastNineByCols_SixRows) {
+    struct Case {
+        int w, h;
+        float size;
+    } cases[] = {
+        {7, 8, 5.625f / 9}, {9, 8, 5.625f / 9}, {3, 2, 5.625f / 9}, {12, 6, 5.625f / 12}, {9, 12, 5.0f / 12},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(MakeLevel(c.w, c.h, {{0}})));
+        EXPECT_FLOAT_EQ(BlockCoordinate::coordinate.sizeX, c.size) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(BlockCoordinate::coordinate.sizeY, c.size * 0.866f);
+        EXPECT_EQ(BlockCoordinate::coordinate.width, c.w);
+        EXPECT_EQ(BlockCoordinate::coordinate.height, c.h);
+    }
+    EXPECT_FLOAT_EQ(area.playUICtrl->board->Position().y, 1.0f);
+    EXPECT_FLOAT_EQ(area.playUICtrl->initBoard->Position().y, -1.5f);
+    EXPECT_FLOAT_EQ(area.playUICtrl->totalBoardScreenSize.y, 5.0f);
+    EXPECT_FLOAT_EQ(area.playUICtrl->totalInitScreenSize.y, 3.5f);
+}
+
+TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
+    struct Case {
+        int column;
+        int w, h;
+    } cases[] = {{6, 17, 6}, {7, 21, 8}, {9, 25, 10}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(Column(c.column)));
+        EXPECT_EQ(BlockCoordinate::initCoordinate.width, c.w) << c.column;
+        EXPECT_EQ(BlockCoordinate::initCoordinate.height, c.h);
+        EXPECT_FLOAT_EQ(BlockCoordinate::initCoordinate.sizeX,
+                        zellora::PlayUICtrl::FitCellSize({5.625f, 3.5f}, c.w, c.h));
+        EXPECT_EQ(ctrl->initBoards.size(), static_cast<size_t>(c.w * c.h));
+        // Every pass started from fresh objects: one per role and cell, no leftovers.
+        EXPECT_EQ(InUse("BlockRootObj"), 4);
+        EXPECT_EQ(InUse("BlockObj"), 4 * c.column);
+    }
+}
+
+TEST_F(BoardBuildTest, DecoysGetTrayObjectsButNoHintAndNoBoardCells) {
+    ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}, {0, 3}}, 1)));
+    EXPECT_EQ(ctrl->blockRoots.size(), 3u);
+    EXPECT_EQ(ctrl->blockShadowRoots.size(), 3u);
+    EXPECT_EQ(ctrl->blockInitRoots.size(), 3u);
+    EXPECT_EQ(ctrl->blockHintRoots.size(), 2u);
+    EXPECT_EQ(ctrl->boards.size(), 6u);
+    EXPECT_EQ(ctrl->blockBoards.size(), 6u);
+    for (auto* hint : ctrl->blockHintRoots) EXPECT_EQ(hint->GetTransform()->Parent(), ctrl->grid);
+    EXPECT_FALSE(ctrl->IsClear());
+}
+
+TEST_F(BoardBuildTest, FixedCellsAreBuiltOnlyWhenTheLevelHasThem) {
+    Level level = MakeLevel(3, 2, {{0, 1}, {3, 4}});
+    ASSERT_TRUE(Load(level));
+    EXPECT_TRUE(ctrl->fixBlocks.empty());
+    level.fixblocks = {2, 5};
+    ASSERT_TRUE(Load(level));
+    ASSERT_EQ(ctrl->fixBlocks.size(), 2u);
+    EXPECT_EQ(ctrl->fixBlocks[1]->block->x, 2);
+    EXPECT_EQ(ctrl->fixBlocks[1]->block->y, 1);
+    EXPECT_EQ(ctrl->fixBlocks[1]->GetTransform()->Parent(), ctrl->boardParent);
+    EXPECT_EQ(ctrl->boards.size(), 4u);
+}
+
+TEST_F(BoardBuildTest, TraySlotsFillInIndexOrderFromTheBottomLeft) {
+    Level level = MakeLevel(3, 2, {{0, 1}, {3, 4, 5}});
+    level.index = {1, 0};
+    ASSERT_TRUE(Load(level));
+    // Piece 1 takes slot 0, so its anchor sits on the first tray place found.
+    auto* first = ctrl->blockRoots[1]->blocks[0]->block.get();
+    EXPECT_EQ(first->x, 0);
+    EXPECT_EQ(first->y, 0);
+    // Colours follow `index`: piece 0 gets colour 1.
+    EXPECT_EQ(ctrl->blockRoots[0]->blocks[0]->color, 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(InTray(i));
+        EXPECT_EQ(ctrl->blockShadowRoots[static_cast<size_t>(i)]->GetTransform()->Parent(), ctrl->initParent);
+        EXPECT_EQ(ctrl->blockInitRoots[static_cast<size_t>(i)]->GetTransform()->Parent(), ctrl->initParent);
+    }
+    // The laid-out pieces are centred on the tray's middle.
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (auto* init : ctrl->blockInitRoots)
+        for (auto* cell : init->blocks) {
+            auto p = cell->GetTransform()->Position();
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+            maxY = std::max(maxY, p.y);
+        }
+    auto middle = ctrl->initParent->GetTransform()->Parent()->Position();
+    EXPECT_NEAR((minX + maxX) * 0.5f, middle.x, 1e-4f);
+    EXPECT_NEAR((minY + maxY) * 0.5f, middle.y, 1e-4f);
+}
+
+TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
+    // An L of three cells; its turn pivot is its middle cell.
+    Level level = MakeLevel(3, 3, {{0, 3, 4}});
+    level.isRotate = true;
+    auto offsets = [this] {
+        std::vector<eng::Vector3> out;
+        auto* root = ctrl->blockRoots[0];
+        for (auto* cell : root->blocks)
+            out.push_back(cell->GetTransform()->Position() - root->RotateRoot->GetTransform()->Position());
+        return out;
+    };
+    level.rotateIndex = {0};
+    ASSERT_TRUE(Load(level));
+    auto straight = offsets();
+    // Unturned, the tray piece is the board shape scaled down.
+    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    auto* hint = ctrl->blockHintRoots[0];
+    for (size_t i = 0; i < straight.size(); ++i) {
+        auto h = hint->blocks[i]->GetTransform()->Position() - hint->RotateRoot->GetTransform()->Position();
+        EXPECT_NEAR(straight[i].x, h.x * scale, 1e-4f);
+        EXPECT_NEAR(straight[i].y, h.y * scale, 1e-4f);
+    }
+    level.rotateIndex = {3};
+    ASSERT_TRUE(Load(level));
+    auto half = offsets();
+    for (size_t i = 0; i < half.size(); ++i) {
+        EXPECT_NEAR(half[i].x, -straight[i].x, 1e-4f);
+        EXPECT_NEAR(half[i].y, -straight[i].y, 1e-4f);
+    }
+    // The hint keeps the solution's orientation and the level's addresses.
+    EXPECT_EQ(ctrl->blockHintRoots[0]->blocks[2]->block->x, 1);
+    EXPECT_EQ(ctrl->blockHintRoots[0]->blocks[2]->block->y, 1);
+    // Cells stay upright.
+    EXPECT_EQ(ctrl->blockRoots[0]->blocks[1]->GetTransform()->Rotation(), eng::Quaternion::Identity());
+}
+
+TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
+    // Turned half a turn a column of nine still needs three passes, each starting unturned.
+    Level level = Column(9);
+    level.isRotate = true;
+    level.rotateIndex = {3};
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(BlockCoordinate::initCoordinate.width, 25);
+    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    float a = 3.14159265f;
+    for (auto* roots : {&ctrl->blockRoots, &ctrl->blockShadowRoots, &ctrl->blockInitRoots}) {
+        auto* piece = (*roots)[0];
+        auto* hint = ctrl->blockHintRoots[0];
+        auto pivot = piece->RotateRoot->GetTransform()->Position();
+        auto hintPivot = hint->RotateRoot->GetTransform()->Position();
+        for (size_t i = 0; i < piece->blocks.size(); ++i) {
+            auto d = piece->blocks[i]->GetTransform()->Position() - pivot;
+            auto h = (hint->blocks[i]->GetTransform()->Position() - hintPivot) * scale;
+            EXPECT_NEAR(d.x, h.x * std::cos(a) - h.y * std::sin(a), 1e-4f) << i;
+            EXPECT_NEAR(d.y, h.x * std::sin(a) + h.y * std::cos(a), 1e-4f) << i;
+        }
+    }
+}
+
+TEST_F(BoardBuildTest, ASecondLoadReturnsEveryObjectOfTheFirstBeforeTakingNewOnes) {
+    Level big = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
+    big.fixblocks = {};
+    ASSERT_TRUE(Load(big));
+    size_t made = PoolManager::dic()["BlockObj"].size();
+    ASSERT_TRUE(Load(big));
+    EXPECT_EQ(PoolManager::dic()["BlockObj"].size(), made);
+    ASSERT_TRUE(Load(MakeLevel(2, 1, {{0}, {1}})));
+    EXPECT_EQ(InUse("BlockObj"), 8);
+    EXPECT_EQ(InUse("BlockRootObj"), 8);
+    EXPECT_EQ(InUse("BlockBoard"), 2);
+}
+
+TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        void (*spoil)(Level&);
+        const char* message;
+    } cases[] = {
+        {"no pieces", [](Level& l) { l.blocks.clear(), l.index.clear(); }, "no pieces"},
+        {"empty piece", [](Level& l) { l.blocks[1].clear(); }, "piece 1 has no cells"},
+        {"cell off board", [](Level& l) { l.blocks[0][0] = 6; }, "off the board"},
+        {"short index", [](Level& l) { l.index.pop_back(); }, "index has 1 entries"},
+        {"index repeats",
+         [](Level& l) {
+             l.index = {0, 0};
+         },
+         "not a permutation"},
+        {"too big", [](Level& l) { l.width = 17, l.height = 16; }, "not 1..256"},
+        {"zero width", [](Level& l) { l.width = 0; }, "not 1..256"},
+        {"all decoys", [](Level& l) { l.isFake = true, l.fakeCount = 2; }, "fakeCount 2"},
+        {"no turns", [](Level& l) { l.isRotate = true; }, "rotateIndex has 0"},
+        {"shared cell", [](Level& l) { l.blocks[1][0] = 0; }, "two solution pieces"},
+        {"fixed on piece", [](Level& l) { l.fixblocks = {3}; }, "also a piece cell"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));
+        Level bad = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
+        c.spoil(bad);
+        log.Clear();
+        EXPECT_FALSE(Load(bad)) << c.what;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message)) << c.what;
+        EXPECT_TRUE(ctrl->boards.empty()) << c.what;
+        EXPECT_TRUE(ctrl->blockRoots.empty()) << c.what;
+        EXPECT_EQ(InUse("BlockObj"), 0) << c.what;
+    }
+}
