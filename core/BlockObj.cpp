@@ -2,19 +2,24 @@
 
 #include <cmath>
 
-#include "ui/AtlasManager.h"
 #include "engine/Log.h"
+#include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
 
 namespace zellora {
 
 const char* BlockRootTypeName(BlockRootType type) {
     switch (type) {
-        case BlockRootType::Root: return "Root";
-        case BlockRootType::Shadow: return "Shadow";
-        case BlockRootType::Hint: return "Hint";
-        case BlockRootType::Init: return "Init";
-        case BlockRootType::Edit: return "Edit";
+        case BlockRootType::Root:
+            return "Root";
+        case BlockRootType::Shadow:
+            return "Shadow";
+        case BlockRootType::Hint:
+            return "Hint";
+        case BlockRootType::Init:
+            return "Init";
+        case BlockRootType::Edit:
+            return "Edit";
     }
     return "Unknown";
 }
@@ -39,7 +44,8 @@ void BlockObj::StopPulse() {
     hasSeq = false;
 }
 
-void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _block, int _color, BlockRootType type) {
+void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _block, int _color,
+                       BlockRootType type) {
     StopPulse();
     parent = _parent;
     block = std::move(_block);
@@ -82,7 +88,8 @@ void BlockObj::SetHint() {
 }
 
 void BlockObj::SetOverlap(bool isOverlap) {
-    image->color = isOverlap ? eng::Color::FromBytes(125, 125, 125, 150) : eng::Color::FromBytes(255, 255, 255, 150);
+    image->color =
+        isOverlap ? eng::Color::FromBytes(125, 125, 125, 150) : eng::Color::FromBytes(255, 255, 255, 150);
 }
 
 eng::Task BlockObj::StartParticle(float time) {
@@ -113,14 +120,28 @@ void BlockRootObj::DestroyBlocks() {
     RotateRoot = nullptr;
 }
 
+namespace {
+// The first record at `p`. Tray records are laid out column by column over the tray grid, so the
+// record's place is tried first; record lists never hold a point twice, so a match there is the
+// first one.
+int FindRecord(const std::vector<Boards>& boards, Point p) {
+    const Coordinate& tray = BlockCoordinate::initCoordinate;
+    if (tray.Contains(p)) {
+        size_t at = static_cast<size_t>(p.x) * static_cast<size_t>(tray.height) + static_cast<size_t>(p.y);
+        if (at < boards.size() && boards[at].point == p) return static_cast<int>(at);
+    }
+    for (size_t i = 0; i < boards.size(); ++i)
+        if (boards[i].point == p) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
 int BlockRootObj::GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
                                int index) const {
     const Block& anchor = *blocks[0]->block;
     const Block& cell = *blocks[static_cast<size_t>(index)]->block;
     gapPoint = Hex::Translate(Point(cell.x, cell.y), Point(anchor.x, anchor.y), currentRootPoint);
-    for (size_t i = 0; i < boards.size(); ++i)
-        if (boards[i].point == gapPoint) return static_cast<int>(i);
-    return -1;
+    return FindRecord(boards, gapPoint);
 }
 
 bool BlockRootObj::IsValidPosition(const std::vector<Boards>& boards, Point currentRootPoint) const {
@@ -141,7 +162,8 @@ void BlockRootObj::SetValidPosition(std::vector<Boards>& boards, Point currentRo
     }
 }
 
-void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint, bool isSet) const {
+void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint,
+                                        bool isSet) const {
     int32_t v = isSet ? rootIndex : -1;
     for (size_t i = 0; i < blocks.size(); ++i) {
         Point gap;
@@ -150,12 +172,10 @@ void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point curre
         boards[static_cast<size_t>(at)].index = v;
         Point around[6];
         Hex::Neighbours(gap, around);
-        for (const Point& n : around)
-            for (Boards& b : boards)
-                if (b.point == n) {
-                    b.index = v;
-                    break;
-                }
+        for (const Point& n : around) {
+            int r = FindRecord(boards, n);
+            if (r >= 0) boards[static_cast<size_t>(r)].index = v;
+        }
     }
 }
 
@@ -196,7 +216,8 @@ void BlockRootObj::SetRotateRoot() {
     float my = static_cast<float>(sumY) / count;
     float best = 9999;
     for (BlockObj* cell : blocks) {
-        float d = std::fabs(static_cast<float>(cell->block->x) - mx) + std::fabs(static_cast<float>(cell->block->y) - my);
+        float d = std::fabs(static_cast<float>(cell->block->x) - mx) +
+                  std::fabs(static_cast<float>(cell->block->y) - my);
         if (d < best) {
             best = d;
             RotateRoot = cell;

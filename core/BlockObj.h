@@ -89,7 +89,8 @@ public:
     void SetRotateRoot();
 
 private:
-    int GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint, int index) const;
+    int GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
+                     int index) const;
 };
 
 class FixBlockObj : public PoolObject {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/HexGrid.h"
-#include "ui/ScreenSize.h"
 #include "engine/Log.h"
+#include "ui/ScreenSize.h"
 
 namespace zellora {
 

@@ -34,8 +34,9 @@ std::string PuzzleCtrl::LevelProblem(const Level& level) {
     if (n > static_cast<size_t>(BlockObj::ColorCount)) return std::to_string(n) + " pieces, at most 18";
     if (level.isFake && (level.fakeCount < 0 || static_cast<size_t>(level.fakeCount) >= n))
         return "fakeCount " + std::to_string(level.fakeCount) + " leaves no solution piece";
-    if (level.index.size() != n) return "index has " + std::to_string(level.index.size()) + " entries for " +
-                                        std::to_string(n) + " pieces";
+    if (level.index.size() != n)
+        return "index has " + std::to_string(level.index.size()) + " entries for " + std::to_string(n) +
+               " pieces";
     std::vector<bool> seen(n, false);
     for (uint8_t v : level.index) {
         if (v >= n || seen[v]) return "index is not a permutation of the pieces";
@@ -49,7 +50,8 @@ std::string PuzzleCtrl::LevelProblem(const Level& level) {
     for (size_t i = 0; i < n; ++i) {
         if (level.blocks[i].empty()) return "piece " + std::to_string(i) + " has no cells";
         for (uint8_t b : level.blocks[i]) {
-            if (b >= cells) return "piece " + std::to_string(i) + " has cell " + std::to_string(b) + " off the board";
+            if (b >= cells)
+                return "piece " + std::to_string(i) + " has cell " + std::to_string(b) + " off the board";
             if (i < solution) {
                 if (covered[b]) return "cell " + std::to_string(b) + " is in two solution pieces";
                 covered[b] = true;
@@ -99,11 +101,15 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     InitMap();
     CreateMap();
     CreateFixBlocks();
-    while (true) {
-        InitRoots();
-        if (!CreateRoots()) return false;
-        if (FixPositions()) break;
-        playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4, BlockCoordinate::initCoordinate.height + 2);
+    InitRoots();
+    _turned.assign(currentLevel.blocks.size(), {});
+    if (!CreateRoots()) return false;
+    while (!FixPositions()) {
+        // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
+        // back first) without the pool traffic.
+        ResetTrayRoots();
+        playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4,
+                                  BlockCoordinate::initCoordinate.height + 2);
         InitBoards();
     }
     return true;
@@ -122,6 +128,10 @@ void PuzzleCtrl::InitMap() {
 
 void PuzzleCtrl::InitRoots() {
     if (_clearSeq.IsActive()) _clearSeq.Kill(false);
+    // A flight home still under way would land the pooled piece in the next level's tray.
+    for (eng::Sequence& flight : _flights)
+        if (flight.IsActive()) flight.Kill(false);
+    _flights.clear();
     ClearRoot(blockRoots);
     ClearRoot(blockShadowRoots);
     ClearRoot(blockHintRoots);
@@ -131,8 +141,6 @@ void PuzzleCtrl::InitRoots() {
 void PuzzleCtrl::ClearRoot(std::vector<BlockRootObj*>& roots) {
     for (BlockRootObj* root : roots) {
         if (!root) continue;
-        // A flight home still under way would land the pooled piece in the next level's tray.
-        eng::Tweens::Kill(root->GetGameObject()->Name(), false);
         root->DestroyBlocks();
         Pool::Return(root);
     }
@@ -182,7 +190,8 @@ void PuzzleCtrl::CreateFixBlocks() {
 }
 
 bool PuzzleCtrl::CreateRoots() {
-    return CreateRoot(blockRoots, BlockRootType::Root) && CreateRoot(blockShadowRoots, BlockRootType::Shadow) &&
+    return CreateRoot(blockRoots, BlockRootType::Root) &&
+           CreateRoot(blockShadowRoots, BlockRootType::Shadow) &&
            CreateRoot(blockHintRoots, BlockRootType::Hint) && CreateRoot(blockInitRoots, BlockRootType::Init);
 }
 
@@ -197,7 +206,9 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
             eng::Log::Error("PuzzleCtrl: no piece object from pool \"BlockRootObj\"; level not loaded");
             return false;
         }
-        root->GetTransform()->SetLocalPosition(board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0])));
+        eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
+        root->GetTransform()->SetLocalPosition(rootAt);
+        root->GetTransform()->SetLocalRotation(eng::Quaternion::Identity());
         float fi = static_cast<float>(i);
         float z = 0;
         if (type == BlockRootType::Root) z = -0.001f * fi;
@@ -207,26 +218,66 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
         cells.reserve(cellsOfPiece.size());
         for (uint8_t b : cellsOfPiece) {
             Point p = board.IndexToPuzzle(b);
-            BlockObj* cell = Pool::Get<BlockObj>("BlockObj", grid);
+            // Taken straight under the piece, which stands unscaled and unturned in grid: its
+            // local offsets are the grid offsets from the anchor.
+            BlockObj* cell = Pool::Get<BlockObj>("BlockObj", root->GetTransform());
             if (!cell) {
                 eng::Log::Error("PuzzleCtrl: no cell from pool \"BlockObj\"; level not loaded");
                 root->blocks = std::move(cells);
                 roots.push_back(root);
                 return false;
             }
-            eng::Vector3 pos = board.PuzzleToWorld(p);
+            eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
             cell->GetTransform()->SetLocalPosition({pos.x, pos.y, z});
             SetUniformScale(cell->GetTransform(), board.sizeX);
-            cell->SetData(root, std::make_shared<const Block>(p.x, p.y), currentLevel.index[static_cast<size_t>(i)],
-                          type);
+            cell->SetData(root, std::make_shared<const Block>(p.x, p.y),
+                          currentLevel.index[static_cast<size_t>(i)], type);
             cells.push_back(cell);
-            cell->GetTransform()->SetParent(root->GetTransform(), true);
         }
         root->GetGameObject()->SetName(std::string(BlockRootTypeName(type)) + "_" + std::to_string(i));
         root->SetData(std::move(cells), i);
         roots.push_back(root);
     }
     return true;
+}
+
+void PuzzleCtrl::ResetTrayRoots() {
+    const Coordinate& board = BlockCoordinate::coordinate;
+    struct Role {
+        std::vector<BlockRootObj*>* roots;
+        BlockRootType type;
+    } roles[] = {{&blockRoots, BlockRootType::Root},
+                 {&blockShadowRoots, BlockRootType::Shadow},
+                 {&blockInitRoots, BlockRootType::Init}};
+    for (const Role& role : roles)
+        for (size_t i = 0; i < role.roots->size(); ++i) {
+            BlockRootObj* root = (*role.roots)[i];
+            const ByteArray& cellsOfPiece = currentLevel.blocks[i];
+            eng::Transform* rt = root->GetTransform();
+            rt->SetParent(grid, false);
+            rt->SetLocalRotation(eng::Quaternion::Identity());
+            rt->SetLocalScale(eng::Vector3::One());
+            eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
+            rt->SetLocalPosition(rootAt);
+            float fi = static_cast<float>(i);
+            float z = role.type == BlockRootType::Root     ? -0.001f * fi
+                      : role.type == BlockRootType::Shadow ? -1 - 0.001f * fi
+                                                           : 1 - 0.001f * fi;
+            for (size_t k = 0; k < cellsOfPiece.size(); ++k) {
+                BlockObj* cell = root->blocks[k];
+                Point p = board.IndexToPuzzle(cellsOfPiece[k]);
+                // Cells always end a turn or a layout as children of their piece, which now stands
+                // unscaled and unturned in grid: local offsets are grid offsets from the anchor.
+                eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
+                eng::Transform* ct = cell->GetTransform();
+                if (ct->Parent() != rt) ct->SetParent(rt, false);
+                ct->SetLocalRotation(eng::Quaternion::Identity());
+                ct->SetLocalPosition({pos.x, pos.y, z});
+                SetUniformScale(ct, board.sizeX);
+                cell->block = std::make_shared<const Block>(p.x, p.y);
+            }
+            root->SetRotateRoot();
+        }
 }
 
 Point PuzzleCtrl::FixBlockPosition(BlockRootObj* piece) {
@@ -237,25 +288,52 @@ Point PuzzleCtrl::FixBlockPosition(BlockRootObj* piece) {
     return Point(-100, -100);
 }
 
+void PuzzleCtrl::TurnForTray(int index, int angle) {
+    size_t i = static_cast<size_t>(index);
+    BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
+    std::vector<TurnedRole>& saved = _turned[i];
+    if (saved.empty()) {
+        Rotate(index, angle, true);
+        for (BlockRootObj* piece : three) {
+            TurnedRole role{piece->GetTransform()->LocalPosition(), {}, {}};
+            for (BlockObj* cell : piece->blocks) {
+                role.cellLocal.push_back(cell->GetTransform()->LocalPosition());
+                role.blocks.push_back(cell->block);
+            }
+            saved.push_back(std::move(role));
+        }
+        return;
+    }
+    for (size_t r = 0; r < 3; ++r) {
+        three[r]->GetTransform()->SetLocalPosition(saved[r].rootLocal);
+        for (size_t c = 0; c < three[r]->blocks.size(); ++c) {
+            three[r]->blocks[c]->GetTransform()->SetLocalPosition(saved[r].cellLocal[c]);
+            three[r]->blocks[c]->block = saved[r].blocks[c];
+        }
+    }
+}
+
 bool PuzzleCtrl::FixPositions() {
     const Coordinate& tray = BlockCoordinate::initCoordinate;
     const Coordinate& board = BlockCoordinate::coordinate;
     for (size_t k = 0; k < currentLevel.index.size(); ++k) {
         int p = currentLevel.index[k];
-        if (currentLevel.isRotate) Rotate(p, currentLevel.rotateIndex[k], true);
+        if (currentLevel.isRotate) TurnForTray(p, currentLevel.rotateIndex[k]);
         Point q = FixBlockPosition(blockRoots[static_cast<size_t>(p)]);
         if (q.x == -100) return false;
         blockInitRoots[static_cast<size_t>(p)]->SetInitValidPosition(initBoards, q, true);
         eng::Vector3 v = tray.PuzzleToWorld(q);
         float scale = tray.sizeX / board.sizeX;
-        for (BlockRootObj* piece : {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-                                    blockInitRoots[static_cast<size_t>(p)]}) {
+        for (BlockRootObj* piece :
+             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
+              blockInitRoots[static_cast<size_t>(p)]}) {
             piece->GetTransform()->SetParent(initParent, true);
             piece->GetTransform()->SetLocalPosition(v);
             SetUniformScale(piece->GetTransform(), scale);
         }
-        for (BlockRootObj* piece : {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-                                    blockInitRoots[static_cast<size_t>(p)]})
+        for (BlockRootObj* piece :
+             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
+              blockInitRoots[static_cast<size_t>(p)]})
             piece->SetPoints(initParent, false);
     }
     initParent->SetLocalPosition({0, 0, 0});
@@ -269,13 +347,14 @@ bool PuzzleCtrl::FixPositions() {
             maxY = std::max(maxY, c.y);
         }
     eng::Vector3 origin = initParent->Position();
-    initParent->SetLocalPosition(
-        {-((minX - origin.x) + (maxX - origin.x)) * 0.5f, -((minY - origin.y) + (maxY - origin.y)) * 0.5f, 0});
+    initParent->SetLocalPosition({-((minX - origin.x) + (maxX - origin.x)) * 0.5f,
+                                  -((minY - origin.y) + (maxY - origin.y)) * 0.5f, 0});
     return true;
 }
 
 void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
-    if (index < 0 || static_cast<size_t>(index) >= blockRoots.size() || !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
+    if (index < 0 || static_cast<size_t>(index) >= blockRoots.size() ||
+        !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
         eng::Log::Error("PuzzleCtrl.Rotate: no piece " + std::to_string(index));
         return;
     }
@@ -302,18 +381,19 @@ void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
 }
 
 void PuzzleCtrl::SetOverlapPointColor() {
-    std::vector<BlockObj*> cells;
+    _overlap.clear();
     for (BlockRootObj* shadow : blockShadowRoots)
         if (shadow->GetTransform()->Parent() == initParent)
-            for (BlockObj* cell : shadow->blocks) cells.push_back(cell);
-    for (BlockObj* cell : cells) {
-        bool overlap = false;
-        for (BlockObj* other : cells)
-            if (other != cell && other->block->x == cell->block->x && other->block->y == cell->block->y) {
-                overlap = true;
-                break;
-            }
-        cell->SetOverlap(overlap);
+            for (BlockObj* cell : shadow->blocks) _overlap.push_back({cell->block->x, cell->block->y, cell});
+    // Sorted by address, cells sharing one sit side by side.
+    std::sort(_overlap.begin(), _overlap.end(),
+              [](const OverlapCell& a, const OverlapCell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    for (size_t i = 0; i < _overlap.size(); ++i) {
+        auto same = [&](size_t j) {
+            return _overlap[j].x == _overlap[i].x && _overlap[j].y == _overlap[i].y;
+        };
+        bool overlap = (i > 0 && same(i - 1)) || (i + 1 < _overlap.size() && same(i + 1));
+        _overlap[i].cell->SetOverlap(overlap);
     }
 }
 
@@ -324,7 +404,8 @@ bool PuzzleCtrl::IsCleared() const {
 }
 
 BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
-    if (piece->rootIndex < 0 || static_cast<size_t>(piece->rootIndex) >= blockShadowRoots.size()) return nullptr;
+    if (piece->rootIndex < 0 || static_cast<size_t>(piece->rootIndex) >= blockShadowRoots.size())
+        return nullptr;
     return blockShadowRoots[static_cast<size_t>(piece->rootIndex)];
 }
 
@@ -489,6 +570,9 @@ void PuzzleCtrl::UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShado
     eng::Vector3 targetScale = init->GetTransform()->LocalScale();
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.SetId(id);
+    size_t slot = static_cast<size_t>(rootObj->rootIndex);
+    if (_flights.size() <= slot) _flights.resize(slot + 1);
+    _flights[slot] = seq;
     seq.Insert(0, eng::Tweens::LocalMove(rootObj->GetTransform(), target, 0.2f));
     seq.Insert(0, eng::Tweens::Scale(rootObj->GetTransform(), targetScale, 0.2f));
     seq.OnComplete([this, rootObj, rootShadow, target, targetScale] {
@@ -546,7 +630,8 @@ bool PuzzleCtrl::UseHint() {
         bool reveal = record->index < 0;
         if (!reveal) {
             std::vector<int> want, have;
-            for (BlockObj* cell : hint->blocks) want.push_back(board.PuzzleToIndex(cell->block->x, cell->block->y));
+            for (BlockObj* cell : hint->blocks)
+                want.push_back(board.PuzzleToIndex(cell->block->x, cell->block->y));
             for (const Boards& b : boards)
                 if (b.index == record->index) have.push_back(board.PuzzleToIndex(b.point));
             std::sort(want.begin(), want.end());

@@ -2,8 +2,14 @@
 // The play controller: lays a level out on the board and in the tray, turns pointer events into
 // picking, dragging, snapping, flying home and tap-to-turn, detects the clear, and serves hints and
 // replay to the play page.
+//
+// A page starts a level with PlayUICtrl::Init(level) and then LoadLevel(level, playUICtrl), listens
+// to OnPuzzleClear while it is shown, and then runs ClearAnimation. The scene needs a MouseManager,
+// an AtlasManager, the "PoolManager" asset listing the four puzzle pools (RegisterPuzzlePrefabs
+// supplies their templates) and the sounds "block_click", "block_down" and "block_wrong".
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -87,6 +93,8 @@ private:
     bool CreateRoots();
     bool CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type);
     bool FixPositions();
+    // Puts the tray roles back where CreateRoot left them, for another layout pass.
+    void ResetTrayRoots();
     Point FixBlockPosition(BlockRootObj* piece);
     void InitBoards();
 
@@ -103,8 +111,24 @@ private:
     int _dragToken = 0;
     int _upToken = 0;
     eng::Sequence _clearSeq;
+    // The latest flight home of each Root piece, by piece index.
+    std::vector<eng::Sequence> _flights;
     std::vector<eng::RaycastHit> _hits;
     std::vector<std::pair<float, int>> _candidates;
+    struct OverlapCell {
+        int32_t x, y;
+        BlockObj* cell;
+    };
+    std::vector<OverlapCell> _overlap;
+    // A piece's start turn as the first layout pass left it (Root, Shadow, Init), replayed by later
+    // passes instead of turning again: the turn does not depend on the tray.
+    struct TurnedRole {
+        eng::Vector3 rootLocal;
+        std::vector<eng::Vector3> cellLocal;
+        std::vector<std::shared_ptr<const Block>> blocks;
+    };
+    std::vector<std::vector<TurnedRole>> _turned;
+    void TurnForTray(int index, int angle);
 };
 
 }  // namespace zellora

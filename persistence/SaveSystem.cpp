@@ -10,7 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "persistence/AtomicFile.h"
+#include "engine/Files.h"
 
 namespace zellora {
 namespace {
@@ -55,10 +55,9 @@ bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,
                         " is refused: it would leave the data folder");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(eng::Application::PersistentDataPath(), ec);
     std::string error;
-    if (!WriteFileAtomically(FilePath(typeName, key), bytes, error)) {
+    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!eng::Files::WriteAtomic(FilePath(typeName, key), data, &error)) {
         eng::Log::Error("SaveSystem: " + error);
         return false;
     }

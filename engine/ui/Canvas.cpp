@@ -196,13 +196,22 @@ void Canvas::Gather(std::vector<UIElement>& out) const {
 }
 
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out) {
-    size_t first = out.size();
+    // Hierarchy keys cost a sibling search each, so they are made once per canvas, not per comparison.
+    struct Keyed {
+        HierarchyKey key;
+        Canvas* canvas;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
     for (Canvas* c : Registry())
-        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled()) out.push_back(c);
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return HierarchyBefore(KeyOf(a->GetTransform()), KeyOf(b->GetTransform()));
+        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled())
+            keyed.push_back({KeyOf(c->GetTransform()), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return HierarchyBefore(a.key, b.key);
     });
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {

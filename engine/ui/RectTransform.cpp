@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -153,7 +154,11 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    if (axis != 0 && axis != 1) return;
+    if (axis != 0 && axis != 1) {
+        Log::Error("SetSizeWithCurrentAnchors: " + GetGameObject()->Name() + " has no axis " +
+                   std::to_string(axis));
+        return;
+    }
     Vector2 ps = ParentSize();
     Vector2 d = _sizeDelta;
     if (axis == 0)

@@ -30,11 +30,7 @@ TEST_F(BoardBuildTest, BoardCellsAreSizedForAtLeastNineByCols_SixRows) {
         int w, h;
         float size;
     } cases[] = {
-        {7, 8, 5.625f / 9},
-        {9, 8, 5.625f / 9},
-        {3, 2, 5.625f / 9},
-        {12, 6, 5.625f / 12},
-        {9, 12, 5.0f / 12},
+        {7, 8, 5.625f / 9}, {9, 8, 5.625f / 9}, {3, 2, 5.625f / 9}, {12, 6, 5.625f / 12}, {9, 12, 5.0f / 12},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(MakeLevel(c.w, c.h, {{0}})));
@@ -112,7 +108,8 @@ TEST_F(BoardBuildTest, TraySlotsFillInIndexOrderFromTheBottomLeft) {
     for (auto* init : ctrl->blockInitRoots)
         for (auto* cell : init->blocks) {
             auto p = cell->GetTransform()->Position();
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+            maxY = std::max(maxY, p.y);
         }
     auto middle = ctrl->initParent->GetTransform()->Parent()->Position();
     EXPECT_NEAR((minX + maxX) * 0.5f, middle.x, 1e-4f);
@@ -126,7 +123,8 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     auto offsets = [this] {
         std::vector<eng::Vector3> out;
         auto* root = ctrl->blockRoots[0];
-        for (auto* cell : root->blocks) out.push_back(cell->GetTransform()->Position() - root->RotateRoot->GetTransform()->Position());
+        for (auto* cell : root->blocks)
+            out.push_back(cell->GetTransform()->Position() - root->RotateRoot->GetTransform()->Position());
         return out;
     };
     level.rotateIndex = {0};
@@ -154,6 +152,29 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     EXPECT_EQ(ctrl->blockRoots[0]->blocks[1]->GetTransform()->Rotation(), eng::Quaternion::Identity());
 }
 
+TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
+    // Turned half a turn a column of nine still needs three passes, each starting unturned.
+    Level level = Column(9);
+    level.isRotate = true;
+    level.rotateIndex = {3};
+    ASSERT_TRUE(Load(level));
+    EXPECT_EQ(BlockCoordinate::initCoordinate.width, 25);
+    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    float a = 3.14159265f;
+    for (auto* roots : {&ctrl->blockRoots, &ctrl->blockShadowRoots, &ctrl->blockInitRoots}) {
+        auto* piece = (*roots)[0];
+        auto* hint = ctrl->blockHintRoots[0];
+        auto pivot = piece->RotateRoot->GetTransform()->Position();
+        auto hintPivot = hint->RotateRoot->GetTransform()->Position();
+        for (size_t i = 0; i < piece->blocks.size(); ++i) {
+            auto d = piece->blocks[i]->GetTransform()->Position() - pivot;
+            auto h = (hint->blocks[i]->GetTransform()->Position() - hintPivot) * scale;
+            EXPECT_NEAR(d.x, h.x * std::cos(a) - h.y * std::sin(a), 1e-4f) << i;
+            EXPECT_NEAR(d.y, h.x * std::sin(a) + h.y * std::cos(a), 1e-4f) << i;
+        }
+    }
+}
+
 TEST_F(BoardBuildTest, ASecondLoadReturnsEveryObjectOfTheFirstBeforeTakingNewOnes) {
     Level big = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
     big.fixblocks = {};
@@ -177,7 +198,11 @@ TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
         {"empty piece", [](Level& l) { l.blocks[1].clear(); }, "piece 1 has no cells"},
         {"cell off board", [](Level& l) { l.blocks[0][0] = 6; }, "off the board"},
         {"short index", [](Level& l) { l.index.pop_back(); }, "index has 1 entries"},
-        {"index repeats", [](Level& l) { l.index = {0, 0}; }, "not a permutation"},
+        {"index repeats",
+         [](Level& l) {
+             l.index = {0, 0};
+         },
+         "not a permutation"},
         {"too big", [](Level& l) { l.width = 17, l.height = 16; }, "not 1..256"},
         {"zero width", [](Level& l) { l.width = 0; }, "not 1..256"},
         {"all decoys", [](Level& l) { l.isFake = true, l.fakeCount = 2; }, "fakeCount 2"},

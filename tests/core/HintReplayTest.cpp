@@ -52,8 +52,10 @@ TEST_F(HintReplayTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
         for (auto [piece, cell] : c.place) DropOnCell(piece, cell);
         EXPECT_EQ(Reveals(), c.reveals) << c.what;
         for (size_t h = 0; h < ctrl->blockHintRoots.size(); ++h) {
-            bool revealed = std::find(c.reveals.begin(), c.reveals.end(), static_cast<int>(h)) != c.reveals.end();
-            EXPECT_EQ(ctrl->blockHintRoots[h]->blocks[0]->image->Enabled(), revealed) << c.what << " hint " << h;
+            bool revealed =
+                std::find(c.reveals.begin(), c.reveals.end(), static_cast<int>(h)) != c.reveals.end();
+            EXPECT_EQ(ctrl->blockHintRoots[h]->blocks[0]->image->Enabled(), revealed)
+                << c.what << " hint " << h;
         }
     }
 }

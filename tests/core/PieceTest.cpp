@@ -52,7 +52,8 @@ TEST_F(PieceTest, AnyCellOffTheRecordsOrOnAClaimedRecordRefusesThePlace) {
         {{2, 2}, false},
     };
     auto records = Grid(3, 3);
-    for (const Case& c : cases) EXPECT_EQ(two->IsValidPosition(records, c.anchor), c.fits) << c.anchor.x << "," << c.anchor.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(two->IsValidPosition(records, c.anchor), c.fits) << c.anchor.x << "," << c.anchor.y;
     At(records, {1, 0}) = 7;
     EXPECT_FALSE(two->IsValidPosition(records, {0, 0}));
 }
@@ -104,7 +105,9 @@ TEST_F(PieceTest, EachRoleHasItsLook) {
     for (const Case& c : cases) {
         BlockObj* cell = (*c.roots)[2]->blocks[0];
         EXPECT_EQ(cell->image->sprite.Name(), c.sprite);
-        if (c.alpha >= 0) EXPECT_FLOAT_EQ(cell->image->color.a, c.alpha / 255.0f);
+        if (c.alpha >= 0) {
+            EXPECT_FLOAT_EQ(cell->image->color.a, c.alpha / 255.0f);
+        }
         EXPECT_EQ(cell->image->Enabled(), c.shown);
         EXPECT_EQ(cell->boxCollider->Enabled(), c.collider);
         EXPECT_FALSE(cell->whiteLine->ActiveSelf());

@@ -149,7 +149,7 @@ TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
         EXPECT_EQ(ctrl->currentRoot, nullptr) << z;
         EXPECT_TRUE(Sounds().empty()) << z;
         ReleaseAt(CellCentre(ctrl->blockRoots[0]));
-        engine.GetScene().DestroyImmediate(other);
+        engine->GetScene().DestroyImmediate(other);
     }
     // Off every piece nothing is hit either.
     PressAt({2.5f, 4.5f, 0});
@@ -246,7 +246,7 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
         for (auto* shadow : ctrl->blockShadowRoots)
             if (shadow->GetTransform()->Parent() == ctrl->initParent)
                 for (auto* cell : shadow->blocks)
-                if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
+                    if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
         return n;
     };
     auto white = eng::Color::FromBytes(255, 255, 255, 150);

@@ -5,24 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
-#include "engine/media/GameArt.h"
-#include "ui/AtlasManager.h"
-#include "ui/PopupHandler.h"
-#include "ui/PopupManager.h"
-#include "ui/ScreenSize.h"
-#include "ui_framework/UiFixture.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
+#include "engine/media/GameArt.h"
 #include "engine/platform/null/NullPlatform.h"
+#include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
+#include "ui/PopupHandler.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSize.h"
+#include "ui_framework/UiFixture.h"
 
 namespace puzzletest {
 
@@ -62,53 +63,70 @@ inline const media::Atlas& GameAtlas() {
 
 class FlatPopup : public zellora::PopupHandler {};
 
+// Pools, templates and the three block sounds; before the engine starts.
+inline void RegisterPuzzleResources(const std::string& dataFolder) {
+    eng::Application::SetPersistentDataPath(dataFolder);
+    zellora::GameInfoManager::Unload();
+    zellora::SoundManager::Unload();
+    zellora::PoolManager::Reset();
+    zellora::PopupManager::Reset();
+    zellora::ScreenSize::Reset();
+    eng::Resources::ClearRegistrations();
+    std::vector<media::AudioClip> clips;
+    nlohmann::json table = nlohmann::json::array();
+    for (const char* name : {"block_click", "block_down", "block_wrong"}) {
+        clips.push_back(uitest::Clip(name));
+        table.push_back({{"audio", name}, {"volume", 1}});
+    }
+    zellora::SoundManager::SetClipLibrary(std::move(clips));
+    eng::Resources::RegisterSettings("SoundManager", {{"audioClips", table}});
+    eng::Resources::RegisterSettings("PoolManager",
+                                     {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
+    zellora::RegisterPuzzlePrefabs();
+}
+
+// Camera, atlas, pointer events, one flat popup "TestPopup" and the play area, in the active scene.
+inline zellora::PlayArea BuildPuzzleScene(eng::Camera** camera) {
+    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform()->SetPosition({0, 0, -10});
+    *camera = cam->AddComponent<eng::Camera>();
+    eng::GameObject::Create("AtlasManager")->AddComponent<zellora::AtlasManager>()->atlases = {&GameAtlas()};
+    eng::GameObject::Create("MouseManager")->AddComponent<zellora::MouseManager>();
+    eng::GameObject* popups = eng::GameObject::Create("Popup");
+    eng::GameObject::Create("TestPopup", popups->GetTransform())
+        ->AddComponent<FlatPopup>()
+        ->isPopupAnimation = false;
+    zellora::PopupManager::Init();
+    return zellora::BuildPlayArea();
+}
+
+inline void ForgetPuzzleResources() {
+    ClearPointerEvents();
+    zellora::PopupManager::Reset();
+    zellora::SoundManager::Unload();
+    zellora::GameInfoManager::Unload();
+    zellora::ScreenSize::Reset();
+    zellora::PoolManager::Reset();
+    eng::Resources::ClearRegistrations();
+}
+
 class PuzzleTest : public ::testing::Test {
 protected:
     PuzzleTest() {
         eng::Log::SetEcho(false);
         ClearPointerEvents();
-        eng::Application::SetPersistentDataPath(data.path);
-        zellora::GameInfoManager::Unload();
-        zellora::SoundManager::Unload();
-        zellora::PoolManager::Reset();
-        zellora::PopupManager::Reset();
-        zellora::ScreenSize::Reset();
-        eng::Resources::ClearRegistrations();
-        std::vector<media::AudioClip> clips;
-        nlohmann::json table = nlohmann::json::array();
-        for (const char* name : {"block_click", "block_down", "block_wrong"}) {
-            clips.push_back(uitest::Clip(name));
-            table.push_back({{"audio", name}, {"volume", 1}});
-        }
-        zellora::SoundManager::SetClipLibrary(std::move(clips));
-        eng::Resources::RegisterSettings("SoundManager", {{"audioClips", table}});
-        eng::Resources::RegisterSettings("PoolManager",
-                                         {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
-        zellora::RegisterPuzzlePrefabs();
-        eng::GameObject::Create("AtlasManager")->AddComponent<zellora::AtlasManager>()->atlases = {&GameAtlas()};
-        eng::GameObject* popups = eng::GameObject::Create("Popup");
-        eng::GameObject::Create("TestPopup", popups->GetTransform())->AddComponent<FlatPopup>()->isPopupAnimation = false;
-        zellora::PopupManager::Init();
-
-        eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        camera = cam->AddComponent<eng::Camera>();
-        eng::GameObject::Create("MouseManager")->AddComponent<zellora::MouseManager>();
-        area = zellora::BuildPlayArea();
+        RegisterPuzzleResources(data.path);
+        engine = std::make_unique<eng::Engine>(platform);
+        area = BuildPuzzleScene(&camera);
         ctrl = area.puzzleCtrl;
         ctrl->OnPuzzleClear.Add([this] { ++clears; });
         // Screen size reaches the engine on the first frame.
-        engine.RunFrames(1);
+        engine->RunFrames(1);
     }
     ~PuzzleTest() override {
-        ClearPointerEvents();
-        zellora::PopupManager::Reset();
-        zellora::SoundManager::Unload();
-        zellora::GameInfoManager::Unload();
-        zellora::ScreenSize::Reset();
-        zellora::PoolManager::Reset();
-        eng::Resources::ClearRegistrations();
+        engine.reset();
+        ForgetPuzzleResources();
         eng::Log::SetEcho(true);
     }
 
@@ -116,7 +134,7 @@ protected:
         area.playUICtrl->Init(level);
         return ctrl->LoadLevel(level, area.playUICtrl);
     }
-    void Frames(int n) { engine.RunFrames(n); }
+    void Frames(int n) { engine->RunFrames(n); }
 
     eng::Vector3 ToScreen(eng::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     eng::Vector3 ToWorld(eng::Vector3 screen) const { return camera->ScreenToWorldPoint(screen); }
@@ -180,7 +198,8 @@ protected:
     // Effect names played since the last ClearSounds.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> out;
-        for (size_t i = _soundsSeen; i < platform.audio.played.size(); ++i) out.push_back(platform.audio.played[i].name);
+        for (size_t i = _soundsSeen; i < platform.audio.played.size(); ++i)
+            out.push_back(platform.audio.played[i].name);
         return out;
     }
     void ClearSounds() { _soundsSeen = platform.audio.played.size(); }
@@ -195,7 +214,7 @@ protected:
     eng::LogCapture log;
     uitest::TempFolder data;
     uitest::RecordingPlatform platform;
-    eng::Engine engine{platform};
+    std::unique_ptr<eng::Engine> engine;
     eng::Camera* camera = nullptr;
     zellora::PlayArea area;
     zellora::PuzzleCtrl* ctrl = nullptr;

@@ -70,7 +70,8 @@ Level RandomLevel(std::mt19937& rng) {
     if (mode == 1) {
         level.isFake = true;
         level.fakeCount = pick(1, 2);
-        for (int d = 0; d < level.fakeCount; ++d) level.blocks.push_back(level.blocks[static_cast<size_t>(pick(0, pieces - 1))]);
+        for (int d = 0; d < level.fakeCount; ++d)
+            level.blocks.push_back(level.blocks[static_cast<size_t>(pick(0, pieces - 1))]);
     }
     size_t n = level.blocks.size();
     for (size_t i = 0; i < n; ++i) level.index.push_back(static_cast<uint8_t>(i));
@@ -114,11 +115,13 @@ protected:
                 std::sort(claimed.begin(), claimed.end(), less);
                 ASSERT_EQ(under, claimed) << event << " piece " << i;
             } else {
-                ASSERT_TRUE(InTray(i)) << event << " piece " << i << " is neither on the board nor in the tray";
+                ASSERT_TRUE(InTray(i))
+                    << event << " piece " << i << " is neither on the board nor in the tray";
                 ASSERT_TRUE(claimed.empty()) << event << " piece " << i;
             }
         }
-        bool full = std::all_of(ctrl->boards.begin(), ctrl->boards.end(), [](const auto& b) { return b.index >= 0; });
+        bool full =
+            std::all_of(ctrl->boards.begin(), ctrl->boards.end(), [](const auto& b) { return b.index >= 0; });
         ASSERT_EQ(ctrl->IsClear(), full) << event;
         ASSERT_EQ(clears, full ? 1 : 0) << event;
     }
@@ -142,8 +145,10 @@ protected:
             }
             eng::Vector3 at = anywhere();
             if (chance(75)) {
-                auto* piece = ctrl->blockRoots[static_cast<size_t>(pick(0, static_cast<int>(ctrl->blockRoots.size()) - 1))];
-                auto* cell = piece->blocks[static_cast<size_t>(pick(0, static_cast<int>(piece->blocks.size()) - 1))];
+                auto* piece = ctrl->blockRoots[static_cast<size_t>(
+                    pick(0, static_cast<int>(ctrl->blockRoots.size()) - 1))];
+                auto* cell =
+                    piece->blocks[static_cast<size_t>(pick(0, static_cast<int>(piece->blocks.size()) - 1))];
                 at = ToScreen(cell->GetTransform()->Position());
             }
             platform.Press(0, at.x, at.y);
@@ -152,7 +157,8 @@ protected:
             for (int m = pick(0, 4); m > 0; --m, ++done) {
                 auto* held = ctrl->currentRoot;
                 if (held && chance(80) && !ctrl->boards.empty()) {
-                    auto& target = ctrl->boards[static_cast<size_t>(pick(0, static_cast<int>(ctrl->boards.size()) - 1))];
+                    auto& target =
+                        ctrl->boards[static_cast<size_t>(pick(0, static_cast<int>(ctrl->boards.size()) - 1))];
                     eng::Vector3 offset = held->GetTransform()->Position() - ToWorld(at);
                     eng::Vector3 cellAt = BoardCell(target.point);
                     at = ToScreen({cellAt.x - offset.x, cellAt.y - offset.y, 0});

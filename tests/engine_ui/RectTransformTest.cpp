@@ -150,3 +150,12 @@ TEST_F(RectTransformTest, ReparentingWithoutKeepingWorldPlacementReadsTheNewPare
     EXPECT_EQ(child->AnchoredPosition(), (Vector2{-145, -45}));
     ExpectRect(child->WorldRect(), {-100 - 145 - 5, -100 - 45 - 5, 10, 10});
 }
+
+TEST_F(RectTransformTest, CanvasOnAPlainObjectGainsARectangle) {
+    eng::GameObject* o = engine.GetScene().CreateObject("Overlay");
+    o->AddComponent<eng::Canvas>();
+    auto* rt = dynamic_cast<RectTransform*>(o->GetTransform());
+    ASSERT_NE(rt, nullptr);
+    Frames();
+    ExpectRect(rt->WorldRect(), {0, 0, 540, 960});
+}
