@@ -1,14 +1,18 @@
 // zellora: the game program.
 //   zellora [--data-dir DIR]                  a 540 x 960 window
+//   zellora --play PACKAGE STAGE              starts that level (package key or name, stage from 1)
 //   zellora --headless --screenshot FILE      one second of the first screen, saved as PNG
 //   zellora --headless --script FILE          runs a script of driver steps; exit status 1 when a check fails
+//   zellora --demo ...                        the demonstration scene of the screen framework instead
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "core/PackageInfo.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -20,6 +24,9 @@
 #include "engine/media/Synth.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/UIRenderPass.h"
+#include "screens/GameScene.h"
+#include "screens/GameSteps.h"
+#include "screens/StandInPages.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -29,13 +36,17 @@ namespace {
 
 struct Options {
     bool headless = false;
+    bool demo = false;
     std::string script;
     std::string screenshot;
+    std::string playPackage;
+    std::string playStage;
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: zellora [--headless] [--data-dir DIR] [--script FILE] [--screenshot FILE]\n");
+                 "usage: zellora [--headless] [--data-dir DIR] [--play PACKAGE STAGE] [--script FILE]\n"
+                 "               [--screenshot FILE] [--demo]\n");
 }
 
 // False, with a message, on an unknown option or a missing value.
@@ -52,6 +63,10 @@ bool Parse(int argc, char** argv, Options& o) {
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--play") {
+            if (!value(o.playPackage) || !value(o.playStage)) return false;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--screenshot") {
@@ -68,6 +83,26 @@ bool Parse(int argc, char** argv, Options& o) {
     }
     return true;
 }
+
+// Waits for the main page (after the consent dialog) and then starts one level.
+class CommandLinePlay : public eng::Component {
+public:
+    void Set(std::shared_ptr<zellora::Package> p, std::shared_ptr<zellora::Level> l) {
+        package = std::move(p);
+        level = std::move(l);
+    }
+
+protected:
+    void Update() override {
+        if (zellora::PageManager::CurrentPageName() != "MainPage" || zellora::TransitionManager::Locked()) return;
+        zellora::LevelStart::Play(package, level);
+        eng::GameObject::Destroy(GetGameObject());
+    }
+
+private:
+    std::shared_ptr<zellora::Package> package;
+    std::shared_ptr<zellora::Level> level;
+};
 
 // Extra script checks on the screens.
 void RegisterSteps(eng::ScriptRunner& runner) {
@@ -105,6 +140,31 @@ void RegisterSteps(eng::ScriptRunner& runner) {
     });
 }
 
+// Starts the level of --play once the start-up has shown the main page. False, with a message
+// naming the packages there are, when the package or stage does not exist.
+bool StartPlay(const Options& o) {
+    if (o.playPackage.empty()) return true;
+    std::shared_ptr<zellora::Package> package = zellora::LevelStart::FindPackage(o.playPackage);
+    if (!package) {
+        std::string known;
+        for (const auto& p : zellora::PackageInfo::PackageData) known += " " + p->key;
+        std::fprintf(stderr, "zellora: --play: no package \"%s\"; packages:%s (daily: daily01 ...)\n",
+                     o.playPackage.c_str(), known.c_str());
+        return false;
+    }
+    char* end = nullptr;
+    long stage = std::strtol(o.playStage.c_str(), &end, 10);
+    if (o.playStage.empty() || *end != '\0' || stage < 1 || static_cast<size_t>(stage) > package->levels.size()) {
+        std::fprintf(stderr, "zellora: --play: \"%s\" has stages 1 to %zu, not \"%s\"\n", o.playPackage.c_str(),
+                     package->levels.size(), o.playStage.c_str());
+        return false;
+    }
+    eng::GameObject::Create("CommandLinePlay")
+        ->AddComponent<CommandLinePlay>()
+        ->Set(package, package->levels[static_cast<size_t>(stage - 1)]);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,16 +198,33 @@ int main(int argc, char** argv) {
             return true;
         });
         RegisterSteps(runner);
-        zellora::demo::BuildDemoScene(atlas);
-        zellora::demo::StartDemo();
+        if (options.demo) {
+            zellora::demo::BuildDemoScene(atlas);
+            zellora::demo::StartDemo();
+        } else {
+            zellora::GameSteps::Register(runner, driver);
+            // The screen reaches the engine in its first frame; the start-up reads its dpi.
+            driver.Frames(1);
+            zellora::BuildGameScene(atlas);
+            if (!StartPlay(options)) return 2;
+        }
         return runner.RunMain(options.script);
     }
 
     eng::Engine engine(*sdl);
     eng::ScreenRenderer renderer;
     engine.SetRenderer(&renderer);
-    zellora::demo::BuildDemoScene(atlas);
-    zellora::demo::StartDemo();
+    if (options.demo) {
+        zellora::demo::BuildDemoScene(atlas);
+        zellora::demo::StartDemo();
+    } else {
+        engine.RunFrames(1);
+        zellora::BuildGameScene(atlas);
+        if (!StartPlay(options)) {
+            engine.SetRenderer(nullptr);
+            return 2;
+        }
+    }
     if (!options.screenshot.empty()) {
         engine.RunFrames(60);
         sdl->RequestScreenshot(options.screenshot);
