@@ -13,7 +13,7 @@
 namespace zellora {
 
 namespace {
-constexpr float kCell = 52;
+constexpr float kCell = 46;
 constexpr float kRowHeight = kCell * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
 constexpr float kDimmed = 125.0f / 255.0f;
 
@@ -51,54 +51,50 @@ eng::Transform* NewPage(eng::Transform* form, int index, const std::string& head
     return p;
 }
 
-// Pieces of the pictures (cell lists in picture grid coordinates).
-const std::vector<Cell> kBar = {{0, 0}, {0, 1}, {1, 1}};
-const std::vector<Cell> kHook = {{0, 0}, {1, 0}, {2, 0}};
-const std::vector<Cell> kDrop = {{0, 0}, {1, 0}, {1, 1}};
-
+// The pictures sit between the heading and the caption: y from -70 to 150 around the page centre.
 void DragPage(eng::Transform* page) {
-    eng::Vector2 board{-100, -50};
+    eng::Vector2 board{-92, -40};
     Board(page, board, 5, 2);
     Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
     Piece(page, board, {{3, 0}, {4, 0}, {4, 1}}, 11);
-    // The held piece floats over its landing place, whose cells show its shadow.
+    // The held piece floats above its landing place, whose cells show its shadow.
     for (Cell c : {Cell{1, 1}, Cell{2, 0}, Cell{2, 1}})
         ui::Hexagon("Shadow", page, "block_shadow", CellAt(board, c.x, c.y), kCell);
-    eng::Vector2 held{board.x + 0.75f * kCell, board.y + 2.3f * kRowHeight};
+    eng::Vector2 held{board.x + 0.75f * kCell, board.y + 3.2f * kRowHeight};
     Piece(page, held, {{0, 0}, {1, -1}, {1, 0}}, 7, true);
-    ui::Sprite("Finger", page, "round_rect", {held.x + 46, held.y + 6}, {34, 34}, ui::Hex(0xFFFFFF, 0.85f));
 }
 
 void FillPage(eng::Transform* page) {
-    eng::Vector2 board{-100, -50};
+    eng::Vector2 board{-92, -40};
     Board(page, board, 5, 3);
     Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
     Piece(page, board, {{0, 2}, {1, 1}, {1, 2}}, 5);
     Piece(page, board, {{2, 0}, {2, 1}, {2, 2}}, 9);
     Piece(page, board, {{3, 0}, {4, 0}, {4, 1}}, 11);
     Piece(page, board, {{3, 1}, {3, 2}, {4, 2}}, 14);
-    ui::Sprite("Star", page, "star", {150, 120}, {64, 64});
+    ui::Sprite("Star", page, "star", {150, 110}, {60, 60});
 }
 
 void DecoyPage(eng::Transform* page) {
-    eng::Vector2 board{-150, 10};
-    Board(page, board, 3, 2);
+    // The board with one piece placed and five free cells.
+    eng::Vector2 board{-70, 88};
+    Board(page, board, 4, 2);
     Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 4);
-    // The tray: two pieces that fit, and a decoy that belongs nowhere.
-    Piece(page, {-160, -65}, kBar, 7);
-    Piece(page, {-40, -65}, kHook, 16, false, 0.45f);
-    ui::Sprite("Cross", page, "icon_close", {28, -36}, {44, 44}, ui::Hex(0xF24C5A));
-    ui::Sprite("Tag", page, "round_rect", {125, 60}, {120, 40}, ui::Hex(0xFFBB39));
-    ui::Label("Fake", page, "Fake", {125, 61}, {120, 40}, 24, eng::Color::White(), true);
-    Piece(page, {90, -65}, kDrop, 12);
+    ui::Sprite("Tag", page, "round_rect", {150, 135}, {104, 38}, ui::Hex(0xFFBB39));
+    ui::Label("Fake", page, "Fake", {150, 136}, {104, 38}, 22, eng::Color::White(), true);
+    // The tray: the two pieces that fill it, and a faded decoy that belongs nowhere.
+    Piece(page, {-165, -38}, {{0, 0}, {1, 0}, {1, 1}}, 7);
+    Piece(page, {-40, -38}, {{0, 0}, {1, 0}, {2, 0}}, 16, false, 0.4f);
+    ui::Sprite("Cross", page, "icon_close", {6, -14}, {40, 40}, ui::Hex(0xF24C5A));
+    Piece(page, {100, -38}, {{0, 0}, {0, 1}}, 12);
 }
 
 void TurnPage(eng::Transform* page) {
     // The same piece before and after one tap: a turn of 60 degrees counter-clockwise.
-    Piece(page, {-150, 0}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 13);
-    ui::Sprite("Arrow", page, "icon_replay", {0, 40}, {56, 56}, ui::Hex(0xFF7ADA));
-    ui::Label("Tap", page, "tap", {0, -8}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
-    Piece(page, {70, -20}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}, 13, true);
+    Piece(page, {-160, 0}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 9);
+    ui::Sprite("Arrow", page, "icon_replay", {0, 50}, {56, 56}, ui::Hex(0xFF7ADA));
+    ui::Label("Tap", page, "tap", {0, 2}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
+    Piece(page, {75, -30}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}, 9, true);
 }
 }  // namespace
 
@@ -115,7 +111,7 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
     const Spec pages[] = {
         {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.", DragPage},
         {"Fill the board", "Cover every free cell of the board to clear the level.", FillPage},
-        {"Decoys", "In Fake levels some pieces are decoys that fit in no solution. Leave them in the tray.",
+        {"Decoys", "Fake levels add decoys that fit in no solution. Leave them in the tray.",
          DecoyPage},
         {"Turn", "In Rotate levels pieces start turned. Tap a piece in the tray to turn it, then drag it.",
          TurnPage},
