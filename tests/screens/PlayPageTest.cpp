@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/CatalogueStream.h"
 #include "persistence/SaveSystem.h"
@@ -65,6 +66,11 @@ TEST_F(GameTest, AClearWritesTheRecordsUnlocksTheNextLevelAndLogsBothEvents) {
     EXPECT_EQ(events[1].parameter, "package");
     EXPECT_EQ(events[1].value, zellora::PlayPage::AnalyticsName(*package));
     EXPECT_EQ(breaks, 0) << "the break comes after the clear popup";
+    std::vector<std::string> sounds;
+    for (const auto& p : platform.audio.played) sounds.push_back(p.name);
+    auto clear = std::find(sounds.begin(), sounds.end(), "clear");
+    ASSERT_NE(clear, sounds.end());
+    EXPECT_NE(std::find(clear, sounds.end(), "clearAfter"), sounds.end()) << "the popup sounds after the clear";
 
     TapNext();
     EXPECT_EQ(breaks, 1);
@@ -180,6 +186,19 @@ TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswers
     EXPECT_EQ(Popup(), "none");
     EXPECT_EQ(breaks, 1);
     EXPECT_FALSE(Ctrl().IsClear()) << "the next level is loaded";
+}
+
+TEST_F(GameTest, OverManyClearsEveryPraiseAppears) {
+    Start();
+    std::set<std::string> seen;
+    for (int k = 0; k < 60 && seen.size() < zellora::ClearPopup::clearMessages.size(); ++k) {
+        zellora::PopupManager::ShowPopup("ClearPopup", std::vector<std::any>{std::any(int32_t{0}), std::any()});
+        Settle(0.6);
+        seen.insert(Text("Popup/ClearPopup/Form/LevelComplete"));
+        driver->Back();
+        Settle(0.4);
+    }
+    EXPECT_EQ(seen.size(), zellora::ClearPopup::clearMessages.size());
 }
 
 TEST_F(GameTest, TutorialsShowOncePerMode) {
