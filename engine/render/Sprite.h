@@ -1,6 +1,7 @@
 #pragma once
 // A sprite as game code holds it: one named rectangle of an atlas, and the world sprite component
 // that shows one in the scene.
+#include <span>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -16,7 +17,9 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
 
     bool Valid() const { return atlas && atlas->Valid(id); }
-    std::string_view Name() const { return Valid() ? std::string_view(atlas->Sprite(id).name) : std::string_view(); }
+    std::string_view Name() const {
+        return Valid() ? std::string_view(atlas->Sprite(id).name) : std::string_view();
+    }
     // Size in sheet pixels.
     Vector2 PixelSize() const {
         if (!Valid()) return {};
@@ -41,6 +44,14 @@ public:
         Vector2 px = sprite.PixelSize();
         return {px.x / sprite.pixelsPerUnit, px.y / sprite.pixelsPerUnit};
     }
+
+    // Every renderer that is active and enabled, of every scene, in no particular order (the
+    // drawing pass sorts them).
+    static std::span<SpriteRenderer* const> Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace eng

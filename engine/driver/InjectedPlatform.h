@@ -1,0 +1,57 @@
+#pragma once
+// A backend whose input and time come from the caller: real time advances by a fixed step per
+// frame and the pointer and back key are injected. With a wrapped backend (a headless window) it
+// draws, sounds and measures the screen through that one, whose own input is drained and ignored.
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "engine/platform/null/NullPlatform.h"
+
+namespace eng {
+
+class InjectedPlatform : public Platform {
+public:
+    // `backend` may be null (nothing is drawn); it must outlive this platform.
+    explicit InjectedPlatform(Platform* backend = nullptr, double timeStep = 1.0 / 60.0)
+        : _backend(backend), _step(timeStep) {}
+
+    double RealTime() override { return _now; }
+    void PollInput(PlatformInput& out) override;
+    ScreenInfo Screen() const override { return _backend ? _backend->Screen() : _screen; }
+    void Present(const media::DrawList& frame) override;
+    AudioDevice& Audio() override { return _backend ? _backend->Audio() : _silent; }
+    // Links are recorded, never opened.
+    bool OpenURL(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
+    void WaitUntil(double) override {}
+
+    double TimeStep() const { return _step; }
+    void SetTimeStep(double seconds) { _step = seconds; }
+    // The screen without a wrapped backend.
+    void SetScreen(const ScreenInfo& info) { _screen = info; }
+    Platform* Backend() const { return _backend; }
+
+    void Press(float x, float y);
+    void Move(float x, float y);
+    void Release(float x, float y);
+    void PressBack() { _pending.backWentDown = true; }
+    void RequestQuit() { _pending.quitRequested = true; }
+
+    std::vector<std::string> openedUrls;
+    int presented = 0;
+
+private:
+    Platform* _backend;
+    double _step;
+    double _now = 0;
+    ScreenInfo _screen;
+    SilentAudio _silent;
+    PlatformInput _pending;
+    PlatformInput _drain;
+    bool _held = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/driver/TestDriver.h"
+#include "engine/ui/UIFactory.h"
+
+using eng::Vector2;
+namespace UIFactory = eng::UIFactory;
+
+namespace {
+class BackCounter : public eng::Component {
+public:
+    int presses = 0;
+
+protected:
+    void Update() override {
+        if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) ++presses;
+    }
+};
+
+// A menu screen: "Canvas/Menu/Play" (label "Play") starts the game: its label becomes "Started",
+// "Canvas/Menu/Hint" goes away and "Play pressed" is logged. "Canvas/Cover" lies over the whole
+// screen while active.
+class DriverTest : public ::testing::Test {
+protected:
+    DriverTest() {
+        eng::Log::SetEcho(false);
+        driver.Frames();
+        UIFactory::CreateEventSystem();
+        eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas", 0, {1080, 1920});
+        eng::RectTransform* menu = UIFactory::CreateRect("Menu", canvas->GetTransform(), {1080, 1920});
+        play = UIFactory::CreateButton("Play", menu, {400, 160}, "Play");
+        static_cast<eng::RectTransform*>(play->GetTransform())->SetAnchoredPosition({0, -300});
+        play->onClick.AddListener([this] {
+            eng::Log::Info("Play pressed");
+            driver.Find("Canvas/Menu/Play/Text")->GetComponent<eng::Text>()->text = "Started";
+            driver.Find("Canvas/Menu/Hint")->SetActive(false);
+        });
+        UIFactory::CreateText("Hint", menu, "Tap to play");
+        cover = UIFactory::CreateImage("Cover", canvas->GetTransform(), {1080, 1920}, eng::Color::Clear())
+                    ->GetGameObject();
+        cover->SetActive(false);
+        back = driver.GetScene().CreateObject("Back")->AddComponent<BackCounter>();
+        driver.Frames();
+    }
+    ~DriverTest() override { eng::Log::SetEcho(true); }
+
+    eng::LogCapture log;
+    eng::TestDriver driver;
+    eng::Button* play = nullptr;
+    eng::GameObject* cover = nullptr;
+    BackCounter* back = nullptr;
+};
+}  // namespace
+
+TEST_F(DriverTest, TapsAButtonByItsPathThroughRealPointerEvents) {
+    std::optional<Vector2> at = driver.ScreenPosition("Canvas/Menu/Play");
+    ASSERT_TRUE(at);
+    // A 540 x 960 screen is half the reference resolution: 300 units below the middle is 150 px.
+    EXPECT_NEAR(at->x, 270, 1e-3f);
+    EXPECT_NEAR(at->y, 330, 1e-3f);
+    ASSERT_TRUE(driver.Tap("Canvas/Menu/Play")) << driver.LastError();
+    EXPECT_EQ(driver.TextOf("Canvas/Menu/Play"), "Started");
+    EXPECT_EQ(driver.IsActive("Canvas/Menu/Hint"), false);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Play pressed"));
+    EXPECT_GT(driver.GetPlatform().presented, 0);
+    EXPECT_FALSE(driver.LastFrame().Texts().empty());
+}
+
+TEST_F(DriverTest, RefusedTapsSayWhy) {
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+        const char* path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, "Canvas/Menu/Quit", "Canvas/Menu/Quit: no such object"},
+        {"inactive", [this] { play->GetGameObject()->SetActive(false); }, "Canvas/Menu/Play",
+         "Canvas/Menu/Play: the object is inactive"},
+        {"covered", [this] { cover->SetActive(true); }, "Canvas/Menu/Play",
+         "Canvas/Menu/Play: the point (270, 330) is covered by Canvas/Cover"},
+        {"input off", [] { eng::EventSystem::Current()->GetGameObject()->SetActive(false); },
+         "Canvas/Menu/Play", "Canvas/Menu/Play: UI input is off (no active event system)"},
+        {"off screen",
+         [this] {
+             static_cast<eng::RectTransform*>(play->GetTransform())->SetAnchoredPosition({2000, 0});
+         },
+         "Canvas/Menu/Play", "Canvas/Menu/Play: its middle (1270, 480) is off the screen"},
+    };
+    eng::GameObject* events = eng::EventSystem::Current()->GetGameObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play->GetGameObject()->SetActive(true);
+        static_cast<eng::RectTransform*>(play->GetTransform())->SetAnchoredPosition({0, -300});
+        cover->SetActive(false);
+        events->SetActive(true);
+        c.setup();
+        EXPECT_FALSE(driver.Tap(c.path));
+        EXPECT_EQ(driver.LastError(), c.error);
+        EXPECT_EQ(driver.TextOf("Canvas/Menu/Play"), "Play");
+    }
+}
+
+TEST_F(DriverTest, StepsTimeAndTheBackKey) {
+    int64_t before = eng::Time::FrameCount();
+    driver.Seconds(1.0);
+    EXPECT_EQ(eng::Time::FrameCount() - before, 60);
+    driver.Seconds(0.001);
+    EXPECT_EQ(eng::Time::FrameCount() - before, 61);
+    driver.Back();
+    driver.Frames(2);
+    EXPECT_EQ(back->presses, 1);
+}
+
+TEST_F(DriverTest, WorldObjectsAreFoundThroughTheCamera) {
+    eng::GameObject* cam = driver.GetScene().CreateObject("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->GetTransform()->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<eng::Camera>()->orthographicSize = 4.8f;
+    eng::GameObject* piece = driver.GetScene().CreateObject("Piece");
+    piece->GetTransform()->SetLocalPosition({1, 2, 0});
+    std::optional<Vector2> at = driver.ScreenPosition("Piece");
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 370, 1e-3f);
+    EXPECT_NEAR(at->y, 680, 1e-3f);
+}
+
+TEST_F(DriverTest, ScriptPassesThroughEveryBuiltInStep) {
+    eng::ScriptRunner runner(driver);
+    std::vector<std::string> shots;
+    runner.SetScreenshotHandler([&](const std::string& path, std::string&) {
+        shots.push_back(path);
+        return true;
+    });
+    const char* script =
+        "# menu smoke test\n"
+        "\n"
+        "expect-text Canvas/Menu/Hint Tap to play\n"
+        "expect-active Canvas/Menu/Hint true\n"
+        "wait 0.5\n"
+        "frames 3\n"
+        "tap Canvas/Menu/Play\n"
+        "expect-text Canvas/Menu/Play \"Started\"\n"
+        "expect-active Canvas/Menu/Hint false\n"
+        "expect-log Play pressed\n"
+        "press 10 10\n"
+        "move 20 20\n"
+        "release 20 20\n"
+        "drag 10 10 100 100 4\n"
+        "drag 10 10 100 100\n"
+        "key back\n"
+        "screenshot out/menu.png\n";
+    ASSERT_TRUE(runner.RunText(script)) << runner.Error();
+    EXPECT_EQ(runner.StepsRun(), 15);
+    EXPECT_EQ(shots, (std::vector<std::string>{"out/menu.png"}));
+    EXPECT_EQ(back->presses, 1);
+}
+
+TEST_F(DriverTest, FailingScriptsStopWithFileLineAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frames 1\ntap Canvas/Nope", "script:2: tap: Canvas/Nope: no such object"},
+        {"expect-text Canvas/Menu/Play Stop",
+         "script:1: expect-text: Canvas/Menu/Play: expected \"Stop\", found \"Play\""},
+        {"expect-active Canvas/Menu/Hint false",
+         "script:1: expect-active: Canvas/Menu/Hint: expected inactive, found active"},
+        {"expect-active Canvas/Menu/Hint maybe",
+         "script:1: expect-active: \"maybe\" is neither true nor false"},
+        {"expect-text Canvas/Cover x", "script:1: expect-text: Canvas/Cover: the object has no text"},
+        {"expect-log Play pressed",
+         "script:1: expect-log: expected a log line with \"Play pressed\", found none"},
+        {"jump 3", "script:1: unknown step \"jump\""},
+        {"wait soon", "script:1: wait: \"soon\" is not a number of seconds"},
+        {"wait -1", "script:1: wait: \"-1\" is not a number of seconds"},
+        {"frames 2.5", "script:1: frames: \"2.5\" is not a number of frames"},
+        {"drag 1 2 3", "script:1: drag: expected X1 Y1 X2 Y2 [FRAMES], found 3 arguments"},
+        {"drag 1 2 3 4 0", "script:1: drag: \"0\" is not a number of frames"},
+        {"press 1 y", "script:1: press: \"y\" is not a screen coordinate"},
+        {"tap \"Canvas/Menu", "script:1: a quoted argument is not closed"},
+        {"key home", "script:1: key: unknown key \"home\" (only back)"},
+        {"screenshot a.png",
+         "script:1: screenshot: screenshots need a drawing backend, and this run has none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        eng::ScriptRunner runner(driver);
+        EXPECT_FALSE(runner.RunText(c.script));
+        EXPECT_EQ(runner.Error().substr(0, std::string(c.error).size()), c.error);
+    }
+}
+
+TEST_F(DriverTest, LaterCodeRegistersItsOwnSteps) {
+    eng::ScriptRunner runner(driver);
+    std::vector<std::string> got;
+    ASSERT_TRUE(runner.Register("give-hints", [&](const std::vector<std::string>& a, std::string& e) {
+        if (a.size() != 1) {
+            e = "expected COUNT";
+            return false;
+        }
+        got.push_back(a[0]);
+        return true;
+    }));
+    EXPECT_FALSE(
+        runner.Register("give-hints", [](const std::vector<std::string>&, std::string&) { return true; }));
+    EXPECT_FALSE(runner.Register("tap", [](const std::vector<std::string>&, std::string&) { return true; }));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the step \"tap\" is already registered"));
+    EXPECT_TRUE(runner.RunText("give-hints 3\n"));
+    EXPECT_EQ(got, (std::vector<std::string>{"3"}));
+    EXPECT_FALSE(runner.RunText("give-hints\n", "hints.txt"));
+    EXPECT_EQ(runner.Error(), "hints.txt:1: give-hints: expected COUNT");
+}
+
+TEST_F(DriverTest, ScriptFilesGiveAnExitStatus) {
+    std::string path = std::string(ZELLORA_BINARY_DIR) + "/driver_test_script.txt";
+    {
+        std::ofstream out(path);
+        out << "tap Canvas/Menu/Play\nexpect-text Canvas/Menu/Play Play\n";
+    }
+    eng::ScriptRunner runner(driver);
+    EXPECT_EQ(runner.RunMain(path), 1);
+    EXPECT_EQ(runner.Error(),
+              path + ":2: expect-text: Canvas/Menu/Play: expected \"Play\", found \"Started\"");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, path + ":2:"));
+    std::remove(path.c_str());
+
+    EXPECT_EQ(runner.RunMain(path), 1);
+    EXPECT_EQ(runner.Error(), path + ": the script cannot be opened");
+}

@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include "UIFixture.h"
+#include "engine/Input.h"
+
+using eng::Rect;
+using eng::RectTransform;
+using eng::Vector2;
+namespace UIFactory = eng::UIFactory;
+
+namespace {
+void ExpectRect(Rect got, Rect want, float eps = 1e-3f) {
+    EXPECT_NEAR(got.x, want.x, eps);
+    EXPECT_NEAR(got.y, want.y, eps);
+    EXPECT_NEAR(got.width, want.width, eps);
+    EXPECT_NEAR(got.height, want.height, eps);
+}
+}  // namespace
+
+using RectTransformTest = UITest;
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangleInItsParent) {
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
+        Rect want;
+    };
+    // The parent is 400 x 200 centred on the origin: x -200..200, y -100..100.
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 20}, {-25, -10, 50, 20}},
+        {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {50, 20}, {-190, -95, 50, 20}},
+        {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -5}, {50, 20}, {140, 75, 50, 20}},
+        {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {-190, -95, 380, 190}},
+        {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}, {-200, 60, 400, 30}},
+        {"pivot at the top-left", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 50}, {-200, 50, 100, 50}},
+    };
+    RectTransform* parent = UIFactory::CreateRect("Parent", nullptr, {400, 200});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform* rt = UIFactory::CreateRect(c.what, parent, {1, 1});
+        rt->SetLayout(c.anchorMin, c.anchorMax, c.pivot);
+        rt->SetSizeDelta(c.size);
+        rt->SetAnchoredPosition(c.position);
+        ExpectRect(rt->WorldRect(), c.want);
+    }
+}
+
+TEST_F(RectTransformTest, OffsetsAndParentResizeKeepStretchedChildrenInPlace) {
+    RectTransform* parent = UIFactory::CreateRect("Parent", nullptr, {400, 200});
+    RectTransform* child = UIFactory::CreateRect("Child", parent);
+    child->Stretch();
+    child->SetOffsetMin({10, 20});
+    child->SetOffsetMax({-30, -40});
+    ExpectRect(child->WorldRect(), {-190, -80, 360, 140});
+    EXPECT_NEAR(child->OffsetMin().x, 10, 1e-4f);
+    EXPECT_NEAR(child->OffsetMax().y, -40, 1e-4f);
+
+    RectTransform* grandchild = UIFactory::CreateRect("Grandchild", child, {20, 20});
+    grandchild->SetLayout({1, 1}, {1, 1}, {1, 1});
+    grandchild->SetAnchoredPosition({0, 0});
+
+    // A bigger parent drags the stretched child and its corner-anchored child along.
+    parent->SetSizeDelta({600, 300});
+    ExpectRect(child->WorldRect(), {-290, -130, 560, 240});
+    ExpectRect(grandchild->WorldRect(), {250, 90, 20, 20});
+}
+
+TEST_F(RectTransformTest, LocalMovesAndReparentingReadBackAsAnchoredPosition) {
+    RectTransform* parent = UIFactory::CreateRect("Parent", nullptr, {400, 200});
+    RectTransform* child = UIFactory::CreateRect("Child", parent, {40, 40});
+    child->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f});
+    child->SetAnchoredPosition({50, 50});
+
+    // A tween writes the local position directly.
+    child->SetLocalPosition({-100, -20, 0});
+    EXPECT_EQ(child->AnchoredPosition(), (Vector2{100, 80}));
+    parent->SetSizeDelta({200, 100});
+    ExpectRect(child->WorldRect(), {-100 + 100 - 20, -50 + 80 - 20, 40, 40});
+
+    RectTransform* other = UIFactory::CreateRect("Other", nullptr, {100, 100});
+    other->SetLocalPosition({300, 0, 0});
+    Rect before = child->WorldRect();
+    child->SetParent(other, true);
+    ExpectRect(child->WorldRect(), before);
+    // Anchored at the new parent's lower-left corner (250, -50).
+    EXPECT_NEAR(child->AnchoredPosition().x, before.x + 20 - 250, 1e-3f);
+}
+
+TEST_F(RectTransformTest, CanvasScalesItsReferenceResolutionToTheScreen) {
+    struct Case {
+        int width, height;
+        float match;
+        float scale;
+    };
+    const Case cases[] = {
+        {540, 960, 0, 0.5f},
+        {1080, 1920, 0.3f, 1.0f},
+        {1440, 1920, 0, 1440.0f / 1080.0f},
+        {1440, 1920, 1, 1.0f},
+        // Half way between width and height, blended in log space.
+        {1440, 1920, 0.5f, std::sqrt(1440.0f / 1080.0f)},
+    };
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas", 0, {1080, 1920});
+    RectTransform* corner = UIFactory::CreateRect("Corner", canvas->GetTransform(), {100, 100});
+    corner->SetLayout({1, 1}, {1, 1}, {1, 1});
+    corner->SetAnchoredPosition({0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
+                     std::to_string(c.match));
+        canvas->matchWidthOrHeight = c.match;
+        eng::ScreenInfo s = Portrait();
+        s.width = c.width;
+        s.height = c.height;
+        platform.SetScreen(s);
+        Frames();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
+        auto* rt = static_cast<RectTransform*>(canvas->GetTransform());
+        ExpectRect(rt->WorldRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)}, 1e-2f);
+        float side = 100 * c.scale;
+        ExpectRect(corner->WorldRect(), {c.width - side, c.height - side, side, side}, 1e-2f);
+    }
+}
+
+TEST_F(RectTransformTest, CanvasWithoutReferenceResolutionKeepsPixels) {
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
+    ExpectRect(static_cast<RectTransform*>(canvas->GetTransform())->WorldRect(), {0, 0, 540, 960});
+}

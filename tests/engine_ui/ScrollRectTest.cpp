@@ -1,0 +1,185 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "UIFixture.h"
+#include "engine/ui/Layout.h"
+
+using eng::ScrollRect;
+using eng::Vector2;
+namespace UIFactory = eng::UIFactory;
+
+namespace {
+// A 400 x 400 vertical view centred on the screen (y 280..680) over content 1000 high.
+class ScrollRectTest : public UITest {
+protected:
+    ScrollRectTest() {
+        events->pixelDragThreshold = 5;
+        eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+        scroll = UIFactory::CreateScrollView("Scroll", canvas->GetTransform(), {400, 400});
+        scroll->content->SetSizeDelta({0, 1000});
+        Frames();
+    }
+    float ContentY() const { return scroll->content->AnchoredPosition().y; }
+
+    ScrollRect* scroll = nullptr;
+};
+}  // namespace
+
+// The drag starts where the pointer is when it passes the threshold (the first of the frames'
+// steps), so the content follows the remaining steps.
+TEST_F(ScrollRectTest, DragMovesTheContentOnTheScrollingAxisOnly) {
+    scroll->inertia = false;
+    Drag({270, 400}, {370, 500}, 5);
+    EXPECT_NEAR(ContentY(), 80, 1e-3f);
+    EXPECT_NEAR(scroll->content->AnchoredPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1 - 80.0f / 600, 1e-4f);
+    Frames(30);
+    EXPECT_NEAR(ContentY(), 80, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, ClampedContentStopsAtBothEnds) {
+    struct Case {
+        const char* what;
+        float dragBy;
+        float want;
+    };
+    const Case cases[] = {
+        {"pulled down past the top", -200, 0},
+        {"pushed up past the bottom", 1200, 600},
+        {"inside the range", 200, 150},
+    };
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scroll->SetVerticalNormalizedPosition(1);
+        Frames();
+        float from = c.dragBy > 0 ? 300 : 650;
+        Drag({270, from}, {270, from + c.dragBy}, 4);
+        EXPECT_NEAR(ContentY(), c.want, 1e-3f);
+    }
+}
+
+TEST_F(ScrollRectTest, ElasticContentStretchesLessThanTheDragAndSpringsBack) {
+    scroll->inertia = false;
+    platform.Press(0, 270, 500);
+    Frames();
+    platform.Move(270, 490);
+    Frames();
+    platform.Move(270, 290);
+    Frames();
+    EXPECT_LT(ContentY(), 0);
+    EXPECT_GT(ContentY(), -200);
+    platform.Release(0, 270, 290);
+    Frames(60);
+    EXPECT_NEAR(ContentY(), 0, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, InertiaGlidesOnAfterReleaseAndSlowsDown) {
+    // 40 units per frame for 5 frames: about 2400 units per second.
+    Drag({270, 300}, {270, 500}, 5);
+    float atRelease = ContentY();
+    float v0 = scroll->velocity.y;
+    EXPECT_GT(v0, 1000);
+    Frames(10);
+    EXPECT_GT(ContentY(), atRelease + 20);
+    EXPECT_LT(scroll->velocity.y, v0);
+    // It ends inside the range, at rest.
+    Frames(300);
+    EXPECT_EQ(scroll->velocity.y, 0);
+    EXPECT_GE(ContentY(), 0);
+    EXPECT_LE(ContentY(), 600 + 1e-3f);
+}
+
+TEST_F(ScrollRectTest, ButtonsInTheContentClickButDragsScroll) {
+    scroll->inertia = false;
+    int clicks = 0;
+    eng::Button* b = UIFactory::CreateButton("Entry", scroll->content, {200, 100});
+    b->onClick.AddListener([&] { ++clicks; });
+    auto* rt = static_cast<eng::RectTransform*>(b->GetTransform());
+    rt->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    rt->SetAnchoredPosition({0, 0});
+    Frames();
+    // The entry spans y 580..680 at the top of the view.
+    Tap(270, 630);
+    EXPECT_EQ(clicks, 1);
+    Drag({270, 630}, {270, 690}, 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(ContentY(), 40, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, NormalizedPositionAndValueChanges) {
+    std::vector<float> seen;
+    scroll->onValueChanged.AddListener([&](Vector2 v) { seen.push_back(v.y); });
+    EXPECT_NEAR(scroll->NormalizedPosition().y, 1, 1e-5f);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(ContentY(), 600, 1e-3f);
+    Frames();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_NEAR(seen.back(), 0, 1e-5f);
+    // Content shorter than the view rests at its top and reports 0.
+    scroll->content->SetSizeDelta({0, 100});
+    Frames(60);
+    EXPECT_NEAR(ContentY(), 0, 1e-2f);
+}
+
+using LayoutTest = UITest;
+
+TEST_F(LayoutTest, LineLayoutStacksActiveChildrenAndFitsItsContent) {
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    eng::RectTransform* list = UIFactory::CreateRect("List", canvas->GetTransform(), {300, 10});
+    list->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    list->SetAnchoredPosition({0, 0});
+    auto* layout = list->GetGameObject()->AddComponent<eng::LineLayout>();
+    layout->padding = {5, 5, 10, 0};
+    layout->spacing = 4;
+    layout->fitContent = true;
+    const float heights[] = {50, 60, 70, 80};
+    std::vector<eng::RectTransform*> rows;
+    for (float h : heights) rows.push_back(UIFactory::CreateRect("Row", list, {10, h}));
+    rows[2]->GetGameObject()->SetActive(false);
+    Frames();
+
+    // Top of the list is the top of the screen (960); the inactive row takes no room.
+    EXPECT_NEAR(list->Size().y, 10 + 50 + 60 + 80 + 2 * 4, 1e-3f);
+    const float wantTop[] = {950, 896, 0, 832};
+    for (int i : {0, 1, 3}) {
+        SCOPED_TRACE(i);
+        eng::Rect r = rows[static_cast<size_t>(i)]->WorldRect();
+        EXPECT_NEAR(r.y + r.height, wantTop[i], 1e-3f);
+        EXPECT_NEAR(r.x, 120 + 5, 1e-3f);
+        EXPECT_NEAR(r.width, 290, 1e-3f);
+    }
+}
+
+TEST_F(LayoutTest, GridLayoutFillsRowsOfCells) {
+    struct Case {
+        int columns;
+        float width;
+        int wantColumns;
+    };
+    const Case cases[] = {{0, 330, 3}, {0, 320, 3}, {0, 319, 2}, {2, 330, 2}, {0, 50, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns asked, width " + std::to_string(c.width));
+        eng::RectTransform* grid = UIFactory::CreateRect("Grid", nullptr, {c.width, 10});
+        auto* layout = grid->GetGameObject()->AddComponent<eng::GridLayout>();
+        layout->cellSize = {100, 50};
+        layout->spacing = {10, 10};
+        layout->columns = c.columns;
+        layout->fitContent = true;
+        std::vector<eng::RectTransform*> cells;
+        for (int i = 0; i < 5; ++i) cells.push_back(UIFactory::CreateRect("Cell", grid, {1, 1}));
+        layout->Apply();
+        EXPECT_EQ(layout->ColumnsFor(c.width), c.wantColumns);
+        int rows = (5 + c.wantColumns - 1) / c.wantColumns;
+        EXPECT_NEAR(grid->Size().y, rows * 50 + (rows - 1) * 10, 1e-3f);
+        // The last cell's column and row, from the grid's upper-left corner.
+        eng::Rect r = cells[4]->WorldRect();
+        eng::Rect g = grid->WorldRect();
+        EXPECT_NEAR(r.x - g.x, (4 % c.wantColumns) * 110, 1e-3f);
+        EXPECT_NEAR(g.y + g.height - (r.y + r.height), (4 / c.wantColumns) * 60, 1e-3f);
+        EXPECT_EQ(r.width, 100);
+        engine.GetScene().DestroyImmediate(grid->GetGameObject());
+    }
+}
