@@ -1,0 +1,18 @@
+#pragma once
+// The back key reaches one screen per press: the first handler to take it in a frame consumes it.
+#include <cstdint>
+
+namespace zellora {
+
+class BackKey {
+public:
+    // True for the first call in the frame the key went down, false for every later one.
+    static bool Consume();
+    // Forgets the last press (a new engine counts frames from 1 again).
+    static void Reset() { _consumedFrame = -1; }
+
+private:
+    static inline int64_t _consumedFrame = -1;
+};
+
+}  // namespace zellora

@@ -1,0 +1,66 @@
+#include "ui/UIMoveHandler.h"
+
+#include "engine/Transform.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenSize.h"
+
+namespace zellora {
+
+void UIMoveHandler::Awake() {
+    if (_animation == Animation::MOVE) originLocalPostion = GetTransform()->LocalPosition();
+    if (_animation == Animation::SCALE) originScale = GetTransform()->LocalScale();
+    if (isScreenSize) {
+        screenSize = ScreenSize::GetScreenSize();
+        offset = (state == State::LEFT || state == State::RIGHT) ? screenSize.x : screenSize.y;
+    }
+}
+
+void UIMoveHandler::Init() {
+    tween.Kill();
+    if (_animation == Animation::MOVE) GetTransform()->SetLocalPosition(originLocalPostion);
+    if (_animation == Animation::SCALE) GetTransform()->SetLocalScale(originScale);
+}
+
+void UIMoveHandler::OnEnable() {
+    Init();
+    _showListener = PopupManager::ShowPopupCallback.AddListener([this] { Leave(); });
+    _closeListener = PopupManager::ClosePopupCallback.AddListener([this] { Return(); });
+}
+
+void UIMoveHandler::OnDisable() {
+    PopupManager::ShowPopupCallback.RemoveListener(_showListener);
+    PopupManager::ClosePopupCallback.RemoveListener(_closeListener);
+}
+
+void UIMoveHandler::Leave() {
+    tween.Kill();
+    eng::Transform* t = GetTransform();
+    eng::Vector3 rest = originLocalPostion;
+    if (_animation == Animation::SCALE) {
+        tween = eng::Tweens::Scale(t, eng::Vector3{0, 0.0001f, 0}, time);
+        return;
+    }
+    switch (state) {
+        case State::TOP: tween = eng::Tweens::LocalMoveY(t, offset + rest.y, time); break;
+        case State::BOTTOM: tween = eng::Tweens::LocalMoveY(t, -offset - rest.y, time); break;
+        case State::LEFT: tween = eng::Tweens::LocalMoveX(t, -offset - rest.x, time); break;
+        case State::RIGHT: tween = eng::Tweens::LocalMoveX(t, offset + rest.x, time); break;
+    }
+}
+
+void UIMoveHandler::Return() {
+    // Back only when the last popup has closed.
+    if (PopupManager::CurrentPopup()) return;
+    tween.Kill();
+    eng::Transform* t = GetTransform();
+    if (_animation == Animation::SCALE) {
+        tween = eng::Tweens::Scale(t, originScale, time);
+        return;
+    }
+    if (state == State::LEFT || state == State::RIGHT)
+        tween = eng::Tweens::LocalMoveX(t, originLocalPostion.x, time);
+    else
+        tween = eng::Tweens::LocalMoveY(t, originLocalPostion.y, time);
+}
+
+}  // namespace zellora
