@@ -27,8 +27,8 @@ public:
         }
         ObjectView list(_g, _g.root, _g.ClassOf(root).name);
         int32_t size = list.GetInt32("_size");
-        const std::vector<Value>* items = nrbf::ElementsOf(_g, list.Get("_items"), list.At("_items"));
-        size_t count = items == nullptr ? 0 : items->size();
+        auto items = nrbf::ElementsOf(_g, list.Get("_items"), list.At("_items"));
+        size_t count = items ? items->size() : 0;
         if (size < 0 || static_cast<size_t>(size) > count) {
             throw FormatError(list.Where("_size") + ": " + std::to_string(size) + " packages but " +
                               std::to_string(count) + " items");
@@ -52,7 +52,7 @@ private:
         p->name = o.GetString("name").value_or("");
         p->desc = o.GetString("desc").value_or("");
         p->isDaily = o.GetBool("isDaily");
-        if (const auto* levels = nrbf::ElementsOf(_g, o.Get("levels"), o.At("levels"))) {
+        if (auto levels = nrbf::ElementsOf(_g, o.Get("levels"), o.At("levels"))) {
             p->levels.reserve(levels->size());
             for (size_t i = 0; i < levels->size(); ++i) {
                 p->levels.push_back(LevelOf((*levels)[i], o.At("levels").At(static_cast<int64_t>(i))));
@@ -72,7 +72,7 @@ private:
         auto l = std::make_shared<Level>();
         l->key = o.GetString("key").value_or("");
         l->stage = o.GetInt32("stage");
-        if (const auto* blocks = nrbf::ElementsOf(_g, o.Get("blocks"), o.At("blocks"))) {
+        if (auto blocks = nrbf::ElementsOf(_g, o.Get("blocks"), o.At("blocks"))) {
             l->blocks.reserve(blocks->size());
             for (size_t i = 0; i < blocks->size(); ++i) {
                 nrbf::Place at = o.At("blocks").At(static_cast<int64_t>(i));

@@ -2,7 +2,7 @@
 
 #include "core/CatalogueStream.h"
 #include "engine/Log.h"
-#include "persistence/Services.h"
+#include "engine/Resources.h"
 #include "persistence/nrbf/Graph.h"
 
 namespace zellora {
@@ -21,10 +21,10 @@ void PackageInfo::LoadBinary(const std::string& textName) {
         return;
     }
     target->clear();
-    auto bytes = Services::LoadResource(textName);
+    auto bytes = eng::Resources::LoadBytes(textName);
     if (!bytes) return;
     try {
-        *target = ReadCatalogue(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+        *target = ReadCatalogue(*bytes);
     } catch (const nrbf::FormatError& e) {
         eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" +
                         e.what() + "); it holds no packages");

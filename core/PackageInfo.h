@@ -17,8 +17,8 @@ public:
     // The package the player chose last on the package page.
     static inline std::shared_ptr<Package> currentPackage;
 
-    // Loads "level", then "dailylevel". A resource that is missing, cannot be read or is not a
-    // list of Package leaves its list empty (the latter two with one error line in the log).
+    // Loads "level", then "dailylevel" (byte resources of the engine). A resource that is missing,
+    // cannot be read or is not a list of Package leaves its list empty, with one error line.
     static void Init();
 
     // Position of the first level whose record is not cleared; the last position when all are

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
-#include "persistence/Services.h"
+#include "engine/Resources.h"
 
 namespace zellora {
 namespace {
@@ -31,11 +31,11 @@ PackageNames& PackageNames::Instance() {
     auto& held = Held();
     if (held) return *held;
     held = std::make_unique<PackageNames>();
-    auto text = Services::LoadResource("PackageNames");
-    if (!text) return *held;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto settings = eng::Resources::LoadSettings("PackageNames");
+    if (!settings) return *held;
+    const nlohmann::json& json = *settings;
     PackageNames loaded;
-    if (json.is_discarded() || !json.is_object() || !ReadList(json, "packageNames", loaded.packageNames) ||
+    if (!json.is_object() || !ReadList(json, "packageNames", loaded.packageNames) ||
         !ReadList(json, "dailyPackageNames", loaded.dailyPackageNames)) {
         eng::Log::Error("PackageNames: the settings asset \"PackageNames\" is not two lists of strings");
         return *held;

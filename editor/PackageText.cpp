@@ -1,5 +1,7 @@
 #include "editor/PackageText.h"
 
+#include "engine/Files.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -170,26 +172,7 @@ bool WriteTextFileAtomic(const std::filesystem::path& path, const std::string& t
         error = path.string() + ": folder " + folder.string() + " does not exist";
         return false;
     }
-    auto temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            error = path.string() + ": write failed";
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        error = path.string() + ": could not replace the file";
-        return false;
-    }
-    return true;
+    return eng::Files::WriteAtomic(path.string(), text, &error, eng::Files::Folder::MustExist);
 }
 
 }  // namespace zellora

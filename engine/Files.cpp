@@ -29,41 +29,59 @@ std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string
     return data;
 }
 
-bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
+namespace {
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+}  // namespace
+
+bool WriteAtomic(const std::string& path, std::string_view data, std::string* error, Folder folder) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = why;
+        if (error) *error = "cannot write " + path + ": " + why;
         return false;
     };
     std::filesystem::path target(path);
     std::error_code ec;
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path()) {
+        if (folder == Folder::Create) std::filesystem::create_directories(target.parent_path(), ec);
+        if (!std::filesystem::is_directory(target.parent_path(), ec))
+            return fail("folder " + target.parent_path().string() + " does not exist");
+    }
+    // One fixed temporary name per file: a save killed half-way leaves a file the next save replaces.
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::string("cannot create ") + tmp + ": " + std::strerror(errno));
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t w = ::write(fd, p, left);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail("cannot write " + tmp + ": " + why);
-        }
-        p += w;
-        left -= static_cast<size_t>(w);
+    if (fd < 0) return fail(std::strerror(errno));
+    bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int code = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string why = std::strerror(errno);
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
         ::unlink(tmp.c_str());
-        return fail("cannot flush " + tmp + ": " + why);
+        return fail(std::strerror(code));
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail("cannot rename " + tmp + " to " + path + ": " + why);
-    }
+    SyncFolder(target.parent_path());
     return true;
 }
 

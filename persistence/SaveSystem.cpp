@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
-#include "persistence/AtomicFile.h"
-#include "persistence/Services.h"
+#include "engine/Files.h"
 
 namespace zellora {
 namespace {
@@ -35,7 +35,7 @@ std::string Quoted(std::string_view key) {
 }  // namespace
 
 std::string SaveSystem::FilePath(std::string_view typeName, std::string_view key) {
-    std::string path = Services::DataFolder();
+    std::string path = eng::Application::PersistentDataPath();
     path += '/';
     path += typeName;
     path += key;
@@ -55,10 +55,9 @@ bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,
                         " is refused: it would leave the data folder");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(Services::DataFolder(), ec);
     std::string error;
-    if (!WriteFileAtomically(FilePath(typeName, key), bytes, error)) {
+    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!eng::Files::WriteAtomic(FilePath(typeName, key), data, &error)) {
         eng::Log::Error("SaveSystem: " + error);
         return false;
     }

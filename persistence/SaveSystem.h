@@ -40,7 +40,7 @@ public:
         return std::nullopt;
     }
 
-    // Data folder + "/" + type name + key + ".bin".
+    // The engine's persistent data folder + "/" + type name + key + ".bin".
     static std::string FilePath(std::string_view typeName, std::string_view key);
     // Keys that could make the path leave the data folder ("/", "..", NUL) are refused.
     static bool IsValidKey(std::string_view key);

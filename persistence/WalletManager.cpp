@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/Services.h"
 
 namespace zellora {
 namespace {
@@ -40,10 +40,8 @@ void ChangeEvent::Invoke(const std::string& key) const {
     }
 }
 
-bool WalletManager::FromJson(const std::string& text, WalletManager& out, std::string& error) {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("inventoryItem") ||
-        !json["inventoryItem"].is_array()) {
+bool WalletManager::FromJson(const nlohmann::json& json, WalletManager& out, std::string& error) {
+    if (!json.is_object() || !json.contains("inventoryItem") || !json["inventoryItem"].is_array()) {
         error = "not an object with an \"inventoryItem\" array";
         return false;
     }
@@ -72,9 +70,9 @@ WalletManager& WalletManager::Instance() {
     auto& held = Held();
     if (held) return *held;
     held = std::make_unique<WalletManager>();
-    auto text = Services::LoadResource("WalletManager");
-    std::string error = "there is no such resource";
-    if (!text || !FromJson(*text, *held, error)) {
+    auto settings = eng::Resources::LoadSettings("WalletManager");
+    std::string error = "there is no readable asset of that name";
+    if (!settings || !FromJson(*settings, *held, error)) {
         // Without its table the wallet would count nothing; the shipped table starts with 3 hints.
         eng::Log::Error("WalletManager: cannot load the settings asset \"WalletManager\": " + error +
                         "; using the built-in item table");

@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,9 @@ public:
     static WalletManager& Instance();
     // Drops the loaded asset (tests).
     static void Unload();
-    // Builds a wallet from the asset's JSON text ({"inventoryItem":[{"key","disPlay","count"}]});
-    // false and `error` set when the text is not such a table.
-    static bool FromJson(const std::string& text, WalletManager& out, std::string& error);
+    // Reads the item table of the asset ({"inventoryItem":[{"key","disPlay","count"}]}); false and
+    // `error` set when the JSON is not such a table.
+    static bool FromJson(const nlohmann::json& json, WalletManager& out, std::string& error);
 
     const std::vector<InventoryItem>& InventoryItems() const { return inventoryItem; }
     // The stored count; a player's first query writes the starting record. A key without a

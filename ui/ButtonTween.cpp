@@ -21,7 +21,8 @@ void ButtonTween::OnPointerDown(eng::PointerEventData&) {
     if (ButtonDisabled()) return;
     if (!soundDown.empty()) Sound::Play(soundDown, 1);
     downTween.Kill();
-    downTween = eng::Tweens::Scale(target, originScale * downScale, time).SetEase(eng::Ease::Linear).SetId(Name());
+    downTween =
+        eng::Tweens::Scale(target, originScale * downScale, time).SetEase(eng::Ease::Linear).SetId(Name());
 }
 
 void ButtonTween::OnPointerUp(eng::PointerEventData&) {

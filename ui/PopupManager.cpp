@@ -110,11 +110,12 @@ void PopupManager::QueuePopupAsync(std::string popupName, std::any param, PopupC
     }
     auto same = [&](const std::shared_ptr<PopupInfo>& i) { return i->name == popupName; };
     // Logged, and queued all the same: it opens again later.
-    if (std::any_of(popupList.begin(), popupList.end(), same) || std::any_of(popupQueue.begin(), popupQueue.end(), same))
+    if (std::any_of(popupList.begin(), popupList.end(), same) ||
+        std::any_of(popupQueue.begin(), popupQueue.end(), same))
         eng::Log::Error("Already is " + popupName);
     PopupHandler* found = Find(popupName);
-    popupQueue.push_back(std::make_shared<PopupInfo>(
-        PopupInfo{eng::Ref<PopupHandler>(found), std::move(popupName), std::move(param), std::move(callback)}));
+    popupQueue.push_back(std::make_shared<PopupInfo>(PopupInfo{
+        eng::Ref<PopupHandler>(found), std::move(popupName), std::move(param), std::move(callback)}));
 }
 
 void PopupManager::ClosePopup(std::string popupName, std::any param) {

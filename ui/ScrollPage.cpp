@@ -122,8 +122,7 @@ void ScrollPage::Update() {
     float t = std::clamp(transferSpeed * eng::Time::DeltaTime(), 0.0f, 1.0f);
     eng::Vector3 pos = content->LocalPosition();
     pos = pos + (destination - pos) * t;
-    if (eng::Mathf::Approximately(eng::Vector3::Distance(pos, destination), 0))
-        pos = destination;
+    if (eng::Mathf::Approximately(eng::Vector3::Distance(pos, destination), 0)) pos = destination;
     content->SetLocalPosition(pos);
 }
 
@@ -157,7 +156,8 @@ void ScrollPage::OnEndDrag(eng::PointerEventData&) {
 }
 
 void ScrollRectEx::OnInitializePotentialDrag(eng::PointerEventData& data) {
-    eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), data, &eng::IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), data,
+                                           &eng::IInitializePotentialDragHandler::OnInitializePotentialDrag);
     ScrollRect::OnInitializePotentialDrag(data);
 }
 

@@ -13,7 +13,10 @@
 
 namespace zellora {
 
-class ScrollPage : public eng::Component, public eng::IBeginDragHandler, public eng::IDragHandler, public eng::IEndDragHandler {
+class ScrollPage : public eng::Component,
+                   public eng::IBeginDragHandler,
+                   public eng::IDragHandler,
+                   public eng::IEndDragHandler {
 public:
     int pageGap = 0;
     // Each frame the content covers this many times the frame time of the remaining distance.

@@ -123,7 +123,8 @@ void SoundManager::SetUp() {
     for (const SoundAudioClip& c : audioClips) {
         // A second entry under a name already taken would be unreachable: the first one stays.
         if (!audios.emplace(c.audio->name, c).second)
-            eng::Log::Error("SoundManager: sound \"" + c.audio->name + "\" is listed twice; the first entry is used");
+            eng::Log::Error("SoundManager: sound \"" + c.audio->name +
+                            "\" is listed twice; the first entry is used");
     }
 }
 

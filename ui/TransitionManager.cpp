@@ -49,7 +49,9 @@ eng::Task TransitionManager::TransitionEnd() {
         if (TransitionManager* t = self.Get()) t->UnLock();
         curtain->GetGameObject()->SetActive(false);
     });
-    co_await eng::WaitUntil([finished] { return *finished; });
+    // The wait holds a plain pointer: `finished` lives in this frame for the whole wait.
+    const bool* done = finished.get();
+    co_await eng::WaitUntil([done] { return *done; });
 }
 
 bool TransitionManager::Locked() {

@@ -40,11 +40,21 @@ void UIMoveHandler::Leave() {
         tween = eng::Tweens::Scale(t, eng::Vector3{0, 0.0001f, 0}, time);
         return;
     }
+    // `offset` beyond the rest position on the chosen side: a bar resting below the middle must
+    // still go down, not up across the screen.
     switch (state) {
-        case State::TOP: tween = eng::Tweens::LocalMoveY(t, offset + rest.y, time); break;
-        case State::BOTTOM: tween = eng::Tweens::LocalMoveY(t, -offset - rest.y, time); break;
-        case State::LEFT: tween = eng::Tweens::LocalMoveX(t, -offset - rest.x, time); break;
-        case State::RIGHT: tween = eng::Tweens::LocalMoveX(t, offset + rest.x, time); break;
+        case State::TOP:
+            tween = eng::Tweens::LocalMoveY(t, rest.y + offset, time);
+            break;
+        case State::BOTTOM:
+            tween = eng::Tweens::LocalMoveY(t, rest.y - offset, time);
+            break;
+        case State::LEFT:
+            tween = eng::Tweens::LocalMoveX(t, rest.x - offset, time);
+            break;
+        case State::RIGHT:
+            tween = eng::Tweens::LocalMoveX(t, rest.x + offset, time);
+            break;
     }
 }
 

@@ -20,8 +20,11 @@ std::vector<uint8_t> LargeCatalogue() {
 
 void BM_ReadGraph(benchmark::State& state) {
     auto bytes = LargeCatalogue();
+    // The previous graph is freed only after the next one is read, so the allocator does not hand
+    // the memory back to the system and fault it in again on every iteration.
+    zellora::nrbf::Graph g;
     for (auto _ : state) {
-        auto g = zellora::nrbf::Read(bytes);
+        g = zellora::nrbf::Read(bytes);
         benchmark::DoNotOptimize(g.nodes.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

@@ -108,6 +108,8 @@ bool ScriptRunner::RunFile(const std::string& path) {
 bool ScriptRunner::RunText(std::string_view text, std::string_view name) {
     _error.clear();
     _stepsRun = 0;
+    // Editors that save UTF-8 with a byte-order mark would otherwise spoil the first step's name.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<std::string> tokens;
     int lineNo = 0;
     size_t at = 0;

@@ -133,7 +133,9 @@ bool TestDriver::Tap(std::string_view path) {
         if (!es) return Fail(std::string(path) + ": UI input is off (no active event system)");
         GameObject* hit = es->RaycastTopmost(*p);
         if (!hit) return Fail(std::string(path) + ": nothing at " + Point(*p) + " takes the pointer");
-        if (!hit->GetTransform()->IsChildOf(o->GetTransform()))
+        // A label inside a button is tapped through the button; anything else on top covers it.
+        if (!hit->GetTransform()->IsChildOf(o->GetTransform()) &&
+            !o->GetTransform()->IsChildOf(hit->GetTransform()))
             return Fail(std::string(path) + ": the point " + Point(*p) + " is covered by " + PathOf(hit));
     }
     TapAt(*p);

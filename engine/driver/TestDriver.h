@@ -49,7 +49,7 @@ public:
     // Press, a frame, release, a frame.
     void TapAt(Vector2 screen);
     // Taps the middle of the object at `path`; refused when it is missing, inactive, off screen or
-    // covered by another UI object.
+    // covered by another UI object (one that is neither inside it nor around it).
     bool Tap(std::string_view path);
     // Press at `from`, `frames` frames of equal moves to `to`, release.
     void Drag(Vector2 from, Vector2 to, int frames = 10);

@@ -164,13 +164,22 @@ void Canvas::FitToScreen(int w, int h) {
     if (!rt) return;
     float s = ScaleFactorFor(w, h);
     Vector2 size{static_cast<float>(w) / s, static_cast<float>(h) / s};
+    // The canvas covers the screen in world space (screen pixels) whatever its parent's placement.
     Vector3 scale{s, s, 1};
     Vector3 pos{static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0};
+    if (Transform* parent = rt->Parent()) {
+        Vector3 ps = parent->LossyScale();
+        scale = {ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? 1 / ps.z : 1};
+        pos = parent->InverseTransformPoint(pos);
+    }
     // A steady screen costs nothing: the subtree is only laid out again when the fit changes.
-    if (rt->SizeDelta() == size && rt->LocalScale() == scale && rt->LocalPosition() == pos &&
-        rt->Pivot() == Vector2{0.5f, 0.5f} && rt->Parent() == nullptr)
+    auto near = [](Vector3 a, Vector3 b) {
+        return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f && std::fabs(a.z - b.z) < 1e-4f;
+    };
+    if (rt->SizeDelta() == size && near(rt->LocalScale(), scale) && near(rt->LocalPosition(), pos) &&
+        rt->Pivot() == Vector2{0.5f, 0.5f})
         return;
-    if (!(rt->LocalScale() == scale)) rt->SetLocalScale(scale);
+    rt->SetLocalScale(scale);
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
     rt->SetLocalPosition(pos);
@@ -187,13 +196,22 @@ void Canvas::Gather(std::vector<UIElement>& out) const {
 }
 
 void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out) {
-    size_t first = out.size();
+    // Hierarchy keys cost a sibling search each, so they are made once per canvas, not per comparison.
+    struct Keyed {
+        HierarchyKey key;
+        Canvas* canvas;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
     for (Canvas* c : Registry())
-        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled()) out.push_back(c);
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), [](Canvas* a, Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return HierarchyBefore(KeyOf(a->GetTransform()), KeyOf(b->GetTransform()));
+        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled())
+            keyed.push_back({KeyOf(c->GetTransform()), c});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return HierarchyBefore(a.key, b.key);
     });
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
 }
 
 void Canvas::UpdateCanvases(const Scene& scene) {

@@ -52,6 +52,8 @@ bool EventSystem::IsPointerOverGameObject() {
 }
 
 void EventSystem::Update() {
+    // With two systems live, only the current one reads the pointer, so nothing gets events twice.
+    if (Current() != this) return;
     Canvas::UpdateCanvases(GetGameObject()->GetScene());
     Vector3 m = Input::MousePosition();
     Vector2 pos{m.x, m.y};

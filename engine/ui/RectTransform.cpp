@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace eng {
 
@@ -32,10 +33,11 @@ Vector2 RectTransform::AnchorReference() const {
 
 void RectTransform::Sync() const {
     Vector3 local = LocalPosition();
-    if (_writtenValid && local == _written) return;
+    if (_writtenValid && local == _written && Parent() == _writtenParent) return;
     Vector2 ref = AnchorReference();
     _anchoredPosition = {local.x - ref.x, local.y - ref.y};
     _written = local;
+    _writtenParent = Parent();
     _writtenValid = true;
 }
 
@@ -44,6 +46,7 @@ void RectTransform::Place() {
     Vector3 local = LocalPosition();
     Vector3 p{ref.x + _anchoredPosition.x, ref.y + _anchoredPosition.y, local.z};
     _written = p;
+    _writtenParent = Parent();
     _writtenValid = true;
     if (!(p == local)) SetLocalPosition(p);
 }
@@ -151,7 +154,11 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    if (axis != 0 && axis != 1) return;
+    if (axis != 0 && axis != 1) {
+        Log::Error("SetSizeWithCurrentAnchors: " + GetGameObject()->Name() + " has no axis " +
+                   std::to_string(axis));
+        return;
+    }
     Vector2 ps = ParentSize();
     Vector2 d = _sizeDelta;
     if (axis == 0)

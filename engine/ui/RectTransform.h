@@ -5,7 +5,8 @@
 // the size delta (size beyond what the anchors span). Values are in the parent's local units.
 //
 // The local position follows from these values; a move written straight into the local position
-// (a tween, a re-parent) is read back as a new anchored position.
+// (a tween, a re-parent) is read back as a new anchored position. A parent whose rectangle changes
+// places its children again.
 #include "engine/Math.h"
 #include "engine/Transform.h"
 
@@ -75,6 +76,8 @@ private:
     // The local position this class wrote last.
     mutable Vector3 _written{};
     mutable bool _writtenValid = false;
+    // The parent when the local position was written; a new parent means it is read afresh.
+    mutable const Transform* _writtenParent = nullptr;
     mutable const Transform* _parentSeen = nullptr;
     mutable const RectTransform* _parentRect = nullptr;
 };

@@ -38,13 +38,32 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 }  // namespace
 
+bool ScrollRect::Validate() const {
+    auto check = [](RectTransform*& field, const RectTransform*& seen, ObjectHandle& handle) {
+        if (field != seen) {
+            // A pointer just assigned belongs to a live object; its handle tells later frames.
+            seen = field;
+            handle = field ? field->Handle() : ObjectHandle{};
+        } else if (field && !ObjectRegistry::IsAlive(handle)) {
+            field = nullptr;
+            seen = nullptr;
+        }
+    };
+    auto* self = const_cast<ScrollRect*>(this);
+    check(self->content, _contentSeen, _contentHandle);
+    check(self->viewport, _viewportSeen, _viewportHandle);
+    return content != nullptr;
+}
+
 RectTransform* ScrollRect::ViewRect() const {
-    return viewport ? viewport : dynamic_cast<RectTransform*>(GetTransform());
+    Validate();
+    if (viewport) return viewport;
+    return dynamic_cast<RectTransform*>(GetTransform());
 }
 
 bool ScrollRect::ComputeBounds(Bounds& view, Bounds& cont) const {
     RectTransform* vr = ViewRect();
-    if (!content || !vr) return false;
+    if (!Validate() || !vr) return false;
     Rect v = vr->GetRect();
     view = {{v.x, v.y}, {v.x + v.width, v.y + v.height}};
     Vector3 corners[4];
@@ -132,7 +151,7 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!Validate()) return;
     float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (dt > 0 && !_dragging && (!(offset == Vector2{}) || !(velocity == Vector2{}))) {

@@ -19,6 +19,7 @@ class ScrollRect : public Component,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
+    // A content or viewport that is destroyed is dropped (set to null) by the scroll view.
     RectTransform* content = nullptr;
     // Null: the scroll view's own rectangle.
     RectTransform* viewport = nullptr;
@@ -55,6 +56,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Drops `content` and `viewport` when their objects are gone; true while there is content.
+    bool Validate() const;
+
     struct Bounds {
         Vector2 min, max;
     };
@@ -72,6 +76,11 @@ private:
     Vector2 _contentStart;
     Vector2 _previousPosition;
     bool _hasPrevious = false;
+    // The pointers last checked and the handles of their objects.
+    mutable const RectTransform* _contentSeen = nullptr;
+    mutable ObjectHandle _contentHandle;
+    mutable const RectTransform* _viewportSeen = nullptr;
+    mutable ObjectHandle _viewportHandle;
 };
 
 }  // namespace eng

@@ -10,6 +10,8 @@ RectTransform* CreateRect(const std::string& name, Transform* parent, Vector2 si
     if (!o) return nullptr;
     RectTransform* rt = EnsureRectTransform(o);
     rt->SetSizeDelta(size);
+    // A fresh object sits on its anchors, whatever the parent's pivot.
+    rt->SetAnchoredPosition({0, 0});
     return rt;
 }
 

@@ -13,7 +13,8 @@
 
 namespace eng::UIFactory {
 
-// An object with a rectangle transform under `parent` (null: a scene root).
+// An object with a rectangle transform under `parent` (null: a scene root), centred on its parent
+// (anchors and pivot in the middle, anchored position zero).
 RectTransform* CreateRect(const std::string& name, Transform* parent, Vector2 size = {100, 100});
 // A root canvas; a zero reference resolution keeps one layout unit per pixel.
 Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0, Vector2 referenceResolution = {},

@@ -123,7 +123,7 @@ uint32_t Graph::AddObject(uint32_t classIndex, std::vector<Value> values) {
     Node n;
     n.kind = NodeKind::Object;
     n.info = classIndex;
-    n.values = std::move(values);
+    SetValues(n, values);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
 }
@@ -166,17 +166,24 @@ uint32_t Graph::AddArray(MemberType element, std::vector<Value> elements) {
     Node n;
     n.kind = NodeKind::ObjectArray;
     n.info = ArrayType(a);
-    n.values = std::move(elements);
+    SetValues(n, elements);
     nodes.push_back(std::move(n));
     return static_cast<uint32_t>(nodes.size() - 1);
 }
 
 size_t Graph::Count(const Node& n) const {
-    if (n.kind == NodeKind::ObjectArray) return n.values.size();
+    if (n.kind == NodeKind::ObjectArray) return n.valuesCount;
     if (n.kind != NodeKind::PrimitiveArray) return 0;
     PrimitiveType t = arrays[n.info].element.primitive;
     int size = t == PrimitiveType::Char ? 2 : PrimitiveSize(t);
     return size == 0 ? 0 : n.dataSize / static_cast<size_t>(size);
+}
+
+void Graph::SetValues(Node& n, const std::vector<Value>& v) {
+    if (values.size() + v.size() > UINT32_MAX) throw FormatError("the graph holds more than 2^32 values");
+    n.valuesOffset = static_cast<uint32_t>(values.size());
+    n.valuesCount = static_cast<uint32_t>(v.size());
+    values.insert(values.end(), v.begin(), v.end());
 }
 
 void Graph::SetData(Node& n, std::string_view bytes) {

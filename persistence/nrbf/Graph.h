@@ -4,6 +4,7 @@
 // catalogue and the records build and read it. Nodes refer to each other by index, so one node
 // referenced from several places stays one instance.
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -154,8 +155,10 @@ struct Node {
     uint32_t offset = 0;
     // Object: index into Graph::classes. Arrays: index into Graph::arrays.
     uint32_t info = 0;
-    // Object: one value per member. ObjectArray: the elements.
-    std::vector<Value> values;
+    // Object: one value per member. ObjectArray: the elements. A range of Graph::values (see
+    // Graph::Values).
+    uint32_t valuesOffset = 0;
+    uint32_t valuesCount = 0;
     // String: UTF-8 text. PrimitiveArray: the elements, little-endian, Char as UTF-16 units.
     // A range of Graph::blob (see Graph::Data).
     uint32_t dataOffset = 0;
@@ -168,16 +171,24 @@ public:
     std::vector<ClassInfo> classes;
     std::vector<ArrayInfo> arrays;
     std::vector<Node> nodes;
+    // The member values and array elements of all nodes, each node's in one range.
+    std::vector<Value> values;
     uint32_t root = 0;
     // The bytes of all strings and primitive arrays; a read graph keeps the whole stream here and
     // its nodes point into it, so reading copies no string or array.
     std::string blob;
 
+    std::span<const Value> Values(const Node& n) const {
+        return {values.data() + n.valuesOffset, n.valuesCount};
+    }
+    std::span<Value> Values(const Node& n) { return {values.data() + n.valuesOffset, n.valuesCount}; }
     std::string_view Data(const Node& n) const {
         return std::string_view(blob.data() + n.dataOffset, n.dataSize);
     }
     // Appends to the blob and points `n` at the appended bytes.
     void SetData(Node& n, std::string_view bytes);
+    // Appends to the value pool and points `n` at the appended values.
+    void SetValues(Node& n, const std::vector<Value>& v);
 
     int32_t AddLibrary(std::string name);
     uint32_t AddClass(ClassInfo info);

@@ -177,7 +177,7 @@ private:
             }
             _out.push_back(']');
         } else if (node.kind == NodeKind::ObjectArray) {
-            Elements(node.values, node.values.size(), depth);
+            Elements(_g.Values(node), _g.Values(node).size(), depth);
         } else {
             const ClassInfo& cls = _g.ClassOf(node);
             int items = cls.Find("_items");
@@ -186,11 +186,12 @@ private:
                 List(node, items, size, depth);
             } else {
                 _out.push_back('{');
-                for (size_t m = 0; m < node.values.size(); ++m) {
+                auto values = _g.Values(node);
+                for (size_t m = 0; m < values.size(); ++m) {
                     if (m != 0) _out.push_back(',');
                     AppendJsonString(_out, cls.memberNames[m]);
                     _out.push_back(':');
-                    Value(node.values[m], depth + 1);
+                    Value(values[m], depth + 1);
                 }
                 _out.push_back('}');
             }
@@ -199,8 +200,8 @@ private:
     }
 
     void List(const nrbf::Node& node, int items, int size, int depth) {
-        const nrbf::Value& sizeValue = node.values[static_cast<size_t>(size)];
-        const nrbf::Value& itemsValue = node.values[static_cast<size_t>(items)];
+        const nrbf::Value& sizeValue = _g.Values(node)[static_cast<size_t>(size)];
+        const nrbf::Value& itemsValue = _g.Values(node)[static_cast<size_t>(items)];
         if (!sizeValue.Is(PrimitiveType::Int32))
             throw FormatError("a list whose _size is " + _g.DescribeValue(sizeValue) + ", not an Int32");
         if (sizeValue.i == 0 && itemsValue.IsNull()) {
@@ -210,7 +211,7 @@ private:
         if (!itemsValue.IsRef() || _g.nodes[itemsValue.node].kind != NodeKind::ObjectArray) {
             throw FormatError("a list whose _items is " + _g.DescribeValue(itemsValue) + ", not an array");
         }
-        const auto& elements = _g.nodes[itemsValue.node].values;
+        auto elements = _g.Values(_g.nodes[itemsValue.node]);
         if (sizeValue.i < 0 || static_cast<size_t>(sizeValue.i) > elements.size()) {
             throw FormatError("a list whose _size " + std::to_string(sizeValue.i) + " exceeds its " +
                               std::to_string(elements.size()) + " items");
@@ -218,7 +219,7 @@ private:
         Elements(elements, static_cast<size_t>(sizeValue.i), depth);
     }
 
-    void Elements(const std::vector<nrbf::Value>& values, size_t count, int depth) {
+    void Elements(std::span<const nrbf::Value> values, size_t count, int depth) {
         _out.push_back('[');
         for (size_t i = 0; i < count; ++i) {
             if (i != 0) _out.push_back(',');

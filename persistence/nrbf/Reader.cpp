@@ -35,6 +35,7 @@ public:
         // nodes simply grow the vector.
         _graph.nodes.reserve(_in.size() / 16 + 1);
         _fixups.reserve(_in.size() / 32);
+        _graph.values.reserve(_in.size() / 16);
         int32_t rootId = I32("root id");
         I32("header id");
         int32_t major = I32("major version");
@@ -80,7 +81,7 @@ public:
                 Fail(f.offset,
                      "reference to object id " + std::to_string(f.id) + ", which the stream never defines");
             }
-            _graph.nodes[f.node].values[f.slot] = Value::Ref(target);
+            _graph.values[f.slot] = Value::Ref(target);
         }
         uint32_t root = Lookup(rootId);
         if (root == kUnresolved)
@@ -91,7 +92,7 @@ public:
 
 private:
     struct Fixup {
-        uint32_t node;
+        // Index into Graph::values.
         uint32_t slot;
         int32_t id;
         uint32_t offset;
@@ -400,7 +401,10 @@ private:
         uint32_t node = NewNode(NodeKind::Object, id, offset, cls);
         size_t count = _graph.classes[cls].memberNames.size();
         Charge(static_cast<int64_t>(count), offset);
-        std::vector<Value> values(count);
+        auto base = static_cast<uint32_t>(_graph.values.size());
+        _graph.values.resize(base + count);
+        _graph.nodes[node].valuesOffset = base;
+        _graph.nodes[node].valuesCount = static_cast<uint32_t>(count);
         int64_t nulls = 0;
         for (size_t m = 0; m < count; ++m) {
             const ClassInfo& info = _graph.classes[cls];
@@ -408,16 +412,18 @@ private:
             if (declared.binary == BinaryType::Primitive) {
                 if (nulls > 0)
                     Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
-                values[m] = Primitive(declared.primitive);
+                Value v = Primitive(declared.primitive);
+                _graph.values[base + m] = v;
             } else if (nulls > 0) {
                 --nulls;
             } else {
-                values[m] = Slot(declared.binary, depth, node, static_cast<uint32_t>(m), nulls);
+                // Nested records append to the value pool, so the slot is indexed afresh.
+                Value v = Slot(declared.binary, depth, static_cast<uint32_t>(base + m), nulls);
+                _graph.values[base + m] = v;
             }
         }
         if (nulls > 0)
             Fail(_pos, "a null run reaches past the last member of class " + _graph.classes[cls].name);
-        _graph.nodes[node].values = std::move(values);
         return node;
     }
 
@@ -505,15 +511,17 @@ private:
         }
         uint32_t node = NewNode(NodeKind::ObjectArray, id, offset, arrayIndex);
         Charge(total, offset);
-        std::vector<Value> values(static_cast<size_t>(total));
+        auto base = static_cast<uint32_t>(_graph.values.size());
+        _graph.values.resize(base + static_cast<size_t>(total));
+        _graph.nodes[node].valuesOffset = base;
+        _graph.nodes[node].valuesCount = static_cast<uint32_t>(total);
         for (int64_t i = 0; i < total;) {
             int64_t nulls = 0;
-            values[static_cast<size_t>(i)] =
-                Slot(element.binary, depth, node, static_cast<uint32_t>(i), nulls);
+            Value v = Slot(element.binary, depth, static_cast<uint32_t>(base + i), nulls);
+            _graph.values[static_cast<size_t>(base + i)] = v;
             if (nulls > total - i - 1) Fail(_pos, "a null run reaches past the end of the array");
             i += 1 + nulls;
         }
-        _graph.nodes[node].values = std::move(values);
         return node;
     }
 
@@ -576,7 +584,7 @@ private:
 
     // One member value or array element given as a record. `nulls` receives how many further
     // slots a null run covers.
-    Value Slot(BinaryType expected, int depth, uint32_t owner, uint32_t slot, int64_t& nulls) {
+    Value Slot(BinaryType expected, int depth, uint32_t slot, int64_t& nulls) {
         while (true) {
             size_t offset = _pos;
             uint8_t type = U8("record type");
@@ -609,7 +617,7 @@ private:
                 }
                 case kMemberReference: {
                     int32_t id = I32("reference id");
-                    _fixups.push_back({owner, slot, id, static_cast<uint32_t>(offset)});
+                    _fixups.push_back({slot, id, static_cast<uint32_t>(offset)});
                     return Value::Ref(kUnresolved);
                 }
                 case kObjectNull:

@@ -47,12 +47,12 @@ ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view class
 const Value& ObjectView::Get(std::string_view member) const {
     const ClassInfo& cls = Class();
     if (_next < cls.memberNames.size() && SameName(cls.memberNames[_next], member)) {
-        return _g->nodes[_node].values[_next++];
+        return _g->Values(_g->nodes[_node])[_next++];
     }
     int m = cls.Find(member);
     _next = static_cast<size_t>(m + 1);
     if (m < 0) throw FormatError(_g->Describe(_node) + " has no member '" + std::string(member) + "'");
-    return _g->nodes[_node].values[static_cast<size_t>(m)];
+    return _g->Values(_g->nodes[_node])[static_cast<size_t>(m)];
 }
 
 bool ObjectView::GetBool(std::string_view member) const {
@@ -98,13 +98,13 @@ std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, cons
     return std::vector<uint8_t>(d.begin(), d.end());
 }
 
-const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where) {
-    if (v.IsNull()) return nullptr;
+std::optional<std::span<const Value>> ElementsOf(const Graph& g, const Value& v, const Place& where) {
+    if (v.IsNull()) return std::nullopt;
     if (!v.IsRef() || g.nodes[v.node].kind != NodeKind::ObjectArray ||
         g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
         throw FormatError(where.Text() + ": expected an array of objects, found " + g.DescribeValue(v));
     }
-    return &g.nodes[v.node].values;
+    return g.Values(g.nodes[v.node]);
 }
 
 }  // namespace zellora::nrbf

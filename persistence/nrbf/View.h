@@ -64,6 +64,6 @@ bool IsClass(const Graph& g, uint32_t node, std::string_view className);
 std::optional<std::string> StringOf(const Graph& g, const Value& v, const Place& where);
 std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, const Place& where);
 // The elements of an object array (null reads as nullptr).
-const std::vector<Value>* ElementsOf(const Graph& g, const Value& v, const Place& where);
+std::optional<std::span<const Value>> ElementsOf(const Graph& g, const Value& v, const Place& where);
 
 }  // namespace zellora::nrbf

@@ -175,7 +175,8 @@ private:
         const Node& node = _g.nodes[n];
         if (node.info >= _g.classes.size()) throw FormatError("writer: an object of no class");
         const ClassInfo& cls = _g.classes[node.info];
-        if (node.values.size() != cls.memberNames.size() ||
+        auto values = _g.Values(node);
+        if (values.size() != cls.memberNames.size() ||
             (cls.hasTypes && cls.memberTypes.size() != cls.memberNames.size())) {
             throw FormatError("writer: class " + cls.name + " has members that do not match its values");
         }
@@ -207,8 +208,8 @@ private:
             if (!system) I32(_libraryIds[static_cast<size_t>(cls.library)]);
             metadata = id;
         }
-        for (size_t m = 0; m < node.values.size(); ++m) {
-            const Value& v = node.values[m];
+        for (size_t m = 0; m < values.size(); ++m) {
+            const Value& v = values[m];
             if (cls.hasTypes && cls.memberTypes[m].binary == BinaryType::Primitive) {
                 if (!v.Is(cls.memberTypes[m].primitive)) {
                     throw FormatError("writer: member '" + cls.memberNames[m] + "' of class " + cls.name +
@@ -304,14 +305,15 @@ private:
         } else {
             BinaryArrayHeader(n, a, count);
         }
-        for (size_t i = 0; i < node.values.size();) {
-            if (!node.values[i].IsNull()) {
-                Slot(node.values[i], a.element.binary);
+        auto values = _g.Values(node);
+        for (size_t i = 0; i < values.size();) {
+            if (!values[i].IsNull()) {
+                Slot(values[i], a.element.binary);
                 ++i;
                 continue;
             }
             size_t run = 1;
-            while (i + run < node.values.size() && node.values[i + run].IsNull()) ++run;
+            while (i + run < values.size() && values[i + run].IsNull()) ++run;
             if (run == 1) {
                 Byte(kObjectNull);
             } else if (run < 256) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 #include "core/PackageInfo.h"
 #include "core/PackageNames.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/Services.h"
 #include "persistence/StreamBuilder.h"
 #include "persistence/TempDataFolder.h"
 #include "persistence/nrbf/Json.h"
@@ -145,13 +146,13 @@ TEST(Catalogue, NotACatalogue) {
         const char* message;
     };
     const Case cases[] = {
-        {"size beyond items", [](nrbf::Graph& g) { g.nodes[g.root].values[1] = nrbf::Value::Int32(9); },
+        {"size beyond items", [](nrbf::Graph& g) { g.Values(g.nodes[g.root])[1] = nrbf::Value::Int32(9); },
          "9 packages but 2 items"},
         {"null level",
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
                  if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == "Level") {
-                     n.values[0] = nrbf::Value::Null();
+                     g.Values(n)[0] = nrbf::Value::Null();
                      return;
                  }
              }
@@ -161,7 +162,7 @@ TEST(Catalogue, NotACatalogue) {
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
                  if (n.kind == nrbf::NodeKind::Object && g.ClassOf(n).name == "Level") {
-                     n.values[1] = nrbf::Value::Bool(true);
+                     g.Values(n)[1] = nrbf::Value::Bool(true);
                      return;
                  }
              }
@@ -221,13 +222,14 @@ TEST(PackageNames, LoadedFromTheSettingsAsset) {
     };
     const Case cases[] = {
         {R"({"packageNames":["a","b"],"dailyPackageNames":["d1"]})", {"a", "b"}, {"d1"}, 0},
-        {std::nullopt, {}, {}, 0},
+        // The engine logs the missing asset.
+        {std::nullopt, {}, {}, 1},
         {R"({"packageNames":[1]})", {}, {}, 1},
-        {"not json", {}, {}, 1},
+        {R"(["a"])", {}, {}, 1},
     };
     for (const Case& c : cases) {
-        Services::SetResourceLoader(
-            [&](const std::string& name) { return name == "PackageNames" ? c.asset : std::nullopt; });
+        eng::Resources::ClearRegistrations();
+        if (c.asset) eng::Resources::RegisterSettings("PackageNames", nlohmann::json::parse(*c.asset));
         PackageNames::Unload();
         eng::LogCapture log;
         EXPECT_EQ(PackageNames::Instance().packageNames, c.names);
@@ -235,27 +237,23 @@ TEST(PackageNames, LoadedFromTheSettingsAsset) {
         EXPECT_EQ(&PackageNames::Instance(), &PackageNames::Instance());
         EXPECT_EQ(log.Count(eng::LogLevel::Error), c.errors);
     }
-    Services::SetResourceLoader(nullptr);
+    eng::Resources::ClearRegistrations();
     PackageNames::Unload();
 }
 
 class PackageInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Services::SetResourceLoader([this](const std::string& name) -> std::optional<std::string> {
-            auto it = resources.find(name);
-            if (it == resources.end()) return std::nullopt;
-            return it->second;
-        });
+        eng::Resources::ClearRegistrations();
+        eng::Resources::ClearRoots();
         PackageInfo::PackageData.clear();
         PackageInfo::DailyPackageData.clear();
     }
-    void TearDown() override { Services::SetResourceLoader(nullptr); }
+    void TearDown() override { eng::Resources::ClearRegistrations(); }
     void Put(const std::string& name, const std::vector<uint8_t>& bytes) {
-        resources[name] = std::string(bytes.begin(), bytes.end());
+        eng::Resources::RegisterBytes(name, bytes);
     }
     TempDataFolder folder;
-    std::map<std::string, std::string> resources;
 };
 
 TEST_F(PackageInfoTest, InitLoadsBothCataloguesAndMarksDailyPackages) {
@@ -267,7 +265,8 @@ TEST_F(PackageInfoTest, InitLoadsBothCataloguesAndMarksDailyPackages) {
     ASSERT_EQ(PackageInfo::DailyPackageData.size(), 40u);
     for (const auto& p : PackageInfo::DailyPackageData) EXPECT_TRUE(p->isDaily);
     // Loading again replaces, and a missing resource leaves its list empty.
-    resources.erase("dailylevel");
+    eng::Resources::ClearRegistrations();
+    Put("level", ReadFile(FixturePath("catalogue-strings.bin")));
     PackageInfo::Init();
     EXPECT_EQ(PackageInfo::PackageData.size(), 8u);
     EXPECT_TRUE(PackageInfo::DailyPackageData.empty());
@@ -289,6 +288,7 @@ TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
         {"a record", ReadFile(FixturePath("record-Package+Record.bin"))},
         {"text", {'[', ']'}},
     };
+    Put("dailylevel", ReadFile(FixturePath("catalogue-empty.bin")));
     for (const auto& [what, bytes] : cases) {
         Put("level", ReadFile(FixturePath("catalogue-strings.bin")));
         PackageInfo::Init();

@@ -77,6 +77,11 @@ TEST_F(DriverTest, TapsAButtonByItsPathThroughRealPointerEvents) {
     EXPECT_FALSE(driver.LastFrame().Texts().empty());
 }
 
+TEST_F(DriverTest, TappingAButtonLabelClicksTheButton) {
+    ASSERT_TRUE(driver.Tap("Canvas/Menu/Play/Text")) << driver.LastError();
+    EXPECT_EQ(driver.TextOf("Canvas/Menu/Play"), "Started");
+}
+
 TEST_F(DriverTest, RefusedTapsSayWhy) {
     struct Case {
         const char* what;
@@ -144,7 +149,7 @@ TEST_F(DriverTest, ScriptPassesThroughEveryBuiltInStep) {
         return true;
     });
     const char* script =
-        "# menu smoke test\n"
+        "\xEF\xBB\xBF# menu smoke test\n"
         "\n"
         "expect-text Canvas/Menu/Hint Tap to play\n"
         "expect-active Canvas/Menu/Hint true\n"
@@ -160,7 +165,7 @@ TEST_F(DriverTest, ScriptPassesThroughEveryBuiltInStep) {
         "drag 10 10 100 100 4\n"
         "drag 10 10 100 100\n"
         "key back\n"
-        "screenshot out/menu.png\n";
+        "screenshot out/menu.png\r\n";
     ASSERT_TRUE(runner.RunText(script)) << runner.Error();
     EXPECT_EQ(runner.StepsRun(), 15);
     EXPECT_EQ(shots, (std::vector<std::string>{"out/menu.png"}));

@@ -194,6 +194,14 @@ TEST_F(EventSystemTest, SwitchingTheEventSystemOffBlocksAllUIInput) {
     EXPECT_EQ(j, (std::vector<std::string>{"Play.down", "Play.up", "Play.click"}));
 }
 
+TEST_F(EventSystemTest, ASecondEventSystemDoesNotDoubleTheEvents) {
+    MakeButton("Play", canvas->GetTransform());
+    eng::EventSystem* second = UIFactory::CreateEventSystem("Second");
+    EXPECT_EQ(eng::EventSystem::Current(), second);
+    Tap(270, 480);
+    EXPECT_EQ(j, (std::vector<std::string>{"Play.down", "Play.up", "Play.click"}));
+}
+
 TEST_F(EventSystemTest, SwitchingOffDuringADragEndsItWithoutAClick) {
     events->pixelDragThreshold = 5;
     eng::RectTransform* list = UIFactory::CreateRect("List", canvas->GetTransform(), {540, 960});

@@ -126,3 +126,36 @@ TEST_F(RectTransformTest, CanvasWithoutReferenceResolutionKeepsPixels) {
     EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
     ExpectRect(static_cast<RectTransform*>(canvas->GetTransform())->WorldRect(), {0, 0, 540, 960});
 }
+
+TEST_F(RectTransformTest, RootCanvasUnderAPlainParentStillCoversTheScreen) {
+    eng::GameObject* page = engine.GetScene().CreateObject("Page");
+    page->GetTransform()->SetLocalPosition({10, 20, 0});
+    page->GetTransform()->SetLocalScale({2, 2, 1});
+    RectTransform* rt = UIFactory::CreateRect("MainPage", page->GetTransform());
+    rt->GetGameObject()->AddComponent<eng::Canvas>()->referenceResolution = {1080, 1920};
+    Frames();
+    ExpectRect(rt->WorldRect(), {0, 0, 540, 960}, 1e-2f);
+}
+
+TEST_F(RectTransformTest, ReparentingWithoutKeepingWorldPlacementReadsTheNewParent) {
+    RectTransform* a = UIFactory::CreateRect("A", nullptr, {400, 200});
+    RectTransform* b = UIFactory::CreateRect("B", nullptr, {100, 100});
+    RectTransform* child = UIFactory::CreateRect("Child", a, {10, 10});
+    child->SetLayout({0, 0}, {0, 0}, {0.5f, 0.5f});
+    child->SetAnchoredPosition({5, 5});
+    child->SetParent(b, false);
+    // The local position (-195, -95) stays; measured from B's lower-left corner (-50, -50).
+    EXPECT_EQ(child->AnchoredPosition(), (Vector2{-145, -45}));
+    b->SetSizeDelta({200, 200});
+    EXPECT_EQ(child->AnchoredPosition(), (Vector2{-145, -45}));
+    ExpectRect(child->WorldRect(), {-100 - 145 - 5, -100 - 45 - 5, 10, 10});
+}
+
+TEST_F(RectTransformTest, CanvasOnAPlainObjectGainsARectangle) {
+    eng::GameObject* o = engine.GetScene().CreateObject("Overlay");
+    o->AddComponent<eng::Canvas>();
+    auto* rt = dynamic_cast<RectTransform*>(o->GetTransform());
+    ASSERT_NE(rt, nullptr);
+    Frames();
+    ExpectRect(rt->WorldRect(), {0, 0, 540, 960});
+}

@@ -183,3 +183,98 @@ TEST_F(LayoutTest, GridLayoutFillsRowsOfCells) {
         engine.GetScene().DestroyImmediate(grid->GetGameObject());
     }
 }
+
+namespace {
+// A vertical list that hands sideways drags, whole, to the views around it.
+class RoutingScroll : public ScrollRect {
+public:
+    void OnInitializePotentialDrag(eng::PointerEventData& d) override {
+        eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), d,
+                                               &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ScrollRect::OnInitializePotentialDrag(d);
+    }
+    void OnBeginDrag(eng::PointerEventData& d) override {
+        float dx = std::fabs(d.delta.x), dy = std::fabs(d.delta.y);
+        route = (!horizontal && dx > dy) || (!vertical && dx < dy);
+        if (route)
+            eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), d, &IBeginDragHandler::OnBeginDrag);
+        else
+            ScrollRect::OnBeginDrag(d);
+    }
+    void OnDrag(eng::PointerEventData& d) override {
+        if (route)
+            eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), d, &IDragHandler::OnDrag);
+        else
+            ScrollRect::OnDrag(d);
+    }
+    void OnEndDrag(eng::PointerEventData& d) override {
+        if (route)
+            eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), d, &IEndDragHandler::OnEndDrag);
+        else
+            ScrollRect::OnEndDrag(d);
+        route = false;
+    }
+    bool route = false;
+};
+}  // namespace
+
+TEST_F(UITest, NestedScrollViewHandsSidewaysDragsToThePagerAroundIt) {
+    events->pixelDragThreshold = 5;
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    ScrollRect* pager = UIFactory::CreateScrollView("Pager", canvas->GetTransform(), {540, 960}, false);
+    pager->content->SetSizeDelta({1620, 0});
+    pager->inertia = false;
+    eng::RectTransform* page = UIFactory::CreateRect("Page", pager->content, {540, 960});
+    page->SetLayout({0, 0.5f}, {0, 0.5f}, {0, 0.5f});
+    page->SetAnchoredPosition({0, 0});
+    UIFactory::CreateImage("Back", page, {540, 960}, eng::Color::Clear());
+    auto* list = page->GetGameObject()->AddComponent<RoutingScroll>();
+    list->content = UIFactory::CreateRect("Content", page, {540, 2000});
+    list->content->SetLayout({0, 1}, {1, 1}, {0.5f, 1});
+    list->content->SetSizeDelta({0, 2000});
+    list->content->SetAnchoredPosition({0, 0});
+    list->horizontal = false;
+    list->inertia = false;
+    Frames();
+
+    struct Case {
+        const char* what;
+        std::vector<Vector2> path;
+        float pagerX, listY;
+    };
+    // Each step is one frame; the first step starts the drag and decides who owns it.
+    const Case cases[] = {
+        {"upwards", {{270, 300}, {272, 320}, {272, 420}}, 0, 100},
+        {"sideways", {{400, 480}, {380, 482}, {300, 490}}, -80, 0},
+        {"sideways, then up", {{400, 480}, {380, 482}, {380, 700}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pager->content->SetAnchoredPosition({0, 0});
+        list->content->SetAnchoredPosition({0, 0});
+        platform.Press(0, c.path[0].x, c.path[0].y);
+        Frames();
+        for (size_t i = 1; i < c.path.size(); ++i) {
+            platform.Move(c.path[i].x, c.path[i].y);
+            Frames();
+        }
+        platform.Release(0, c.path.back().x, c.path.back().y);
+        Frames();
+        EXPECT_NEAR(pager->content->AnchoredPosition().x, c.pagerX, 1e-3f);
+        EXPECT_NEAR(list->content->AnchoredPosition().y, c.listY, 1e-3f);
+    }
+}
+
+TEST_F(ScrollRectTest, DestroyedContentLeavesAQuietScrollView) {
+    platform.Press(0, 270, 400);
+    Frames();
+    platform.Move(270, 450);
+    Frames();
+    eng::GameObject::Destroy(scroll->content->GetGameObject());
+    platform.Move(270, 500);
+    Frames(3);
+    platform.Release(0, 270, 500);
+    Frames(3);
+    EXPECT_EQ(scroll->content, nullptr);
+    EXPECT_EQ(scroll->NormalizedPosition(), (Vector2{0, 0}));
+}

@@ -43,7 +43,8 @@ TEST(SaveSystemCrash, KilledWritersLeaveLoadableRecords) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         for (const std::string& name : folder.Files()) {
-            if (name.find(".tmp-") != std::string::npos) continue;
+            // A temporary file of a killed save is never read; the next save replaces it.
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) continue;
             SCOPED_TRACE(name + " after round " + std::to_string(round));
             if (name == "InventoryItemwallet_hint.bin") {
                 auto item = SaveSystem::Load<InventoryItem>("wallet_hint");

@@ -85,13 +85,15 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     Graph g = Read(s.bytes);
     const Node& root = g.nodes[g.root];
     EXPECT_EQ(g.ClassOf(root).name, "Box");
-    ASSERT_TRUE(root.values[2].IsRef());
-    const Node& other = g.nodes[root.values[2].node];
+    auto rootValues = g.Values(root);
+    ASSERT_TRUE(rootValues[2].IsRef());
+    const Node& other = g.nodes[rootValues[2].node];
+    auto otherValues = g.Values(other);
     EXPECT_EQ(other.id, 7);
     // The very same string node, and the cycle back to the root is kept as a reference.
-    EXPECT_EQ(other.values[0].node, root.values[0].node);
-    EXPECT_EQ(other.values[2].node, g.root);
-    EXPECT_EQ(g.Data(g.nodes[root.values[1].node]), "shared");
+    EXPECT_EQ(otherValues[0].node, rootValues[0].node);
+    EXPECT_EQ(otherValues[2].node, g.root);
+    EXPECT_EQ(g.Data(g.nodes[rootValues[1].node]), "shared");
     EXPECT_THROW(ToCanonicalJson(g), FormatError);
 }
 

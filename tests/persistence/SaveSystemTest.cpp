@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "persistence/GameInfoManager.h"
@@ -130,9 +131,9 @@ TEST(SaveSystem, AFailedSaveKeepsTheOldRecord) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "cannot write"));
     EXPECT_EQ(folder.Files().size(), 2u);
     // A data folder that cannot be created.
-    Services::SetDataFolder(folder.File("InventoryItemwallet_hint.bin") + "/sub");
+    eng::Application::SetPersistentDataPath(folder.File("InventoryItemwallet_hint.bin") + "/sub");
     EXPECT_FALSE(SaveSystem::Save(InventoryItem{"hint", "", 9}, "wallet_hint"));
-    Services::SetDataFolder(folder.path);
+    eng::Application::SetPersistentDataPath(folder.path);
     EXPECT_EQ(SaveSystem::Load<InventoryItem>("wallet_hint")->count, 5);
 }
 

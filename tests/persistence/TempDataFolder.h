@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "persistence/GameInfoManager.h"
-#include "persistence/Services.h"
 #include "persistence/WalletManager.h"
 
 namespace zellora::test {
@@ -21,7 +21,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "zellora-test-XXXXXX").string();
         char* made = ::mkdtemp(pattern.data());
         path = made != nullptr ? made : pattern;
-        Services::SetDataFolder(path);
+        eng::Application::SetPersistentDataPath(path);
         GameInfoManager::Unload();
         WalletManager::Unload();
     }

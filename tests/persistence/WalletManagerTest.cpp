@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "persistence/SaveSystem.h"
-#include "persistence/Services.h"
 #include "persistence/TempDataFolder.h"
 
 namespace zellora {
@@ -20,8 +23,15 @@ using test::TempDataFolder;
 // The wallet as shipped: the settings asset from the resources.
 class WalletTest : public ::testing::Test {
 protected:
-    void SetUp() override { Services::SetResourceFolder(ZELLORA_RESOURCE_DIR); }
-    void TearDown() override { Services::SetResourceLoader(nullptr); }
+    void SetUp() override {
+        eng::Resources::ClearRegistrations();
+        eng::Resources::ClearRoots();
+        eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
+    }
+    void TearDown() override {
+        eng::Resources::ClearRegistrations();
+        eng::Resources::ClearRoots();
+    }
     TempDataFolder folder;
 };
 
@@ -104,20 +114,28 @@ TEST_F(WalletTest, ItemTableFromTheSettingsAsset) {
         {R"({"inventoryItem":[{"key":"hint","count":"4"}]})", false},
         {R"({"inventoryItem":[{"key":"hint","count":9999999999}]})", false},
         {R"([1,2])", false},
-        {R"({"inventoryItem":)", false},
     };
     for (const Case& c : cases) {
         WalletManager w;
         std::string error;
-        EXPECT_EQ(WalletManager::FromJson(c.json, w, error), c.ok) << c.json;
+        EXPECT_EQ(WalletManager::FromJson(nlohmann::json::parse(c.json), w, error), c.ok) << c.json;
         EXPECT_EQ(error.empty(), c.ok) << c.json;
     }
-    // Without a readable asset the built-in table still starts the player with 3 hints.
-    Services::SetResourceLoader([](const std::string&) { return std::optional<std::string>("{"); });
-    WalletManager::Unload();
-    eng::LogCapture log;
-    EXPECT_EQ(WalletManager::Instance().GetItemCount("hint"), 3);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "cannot load the settings asset \"WalletManager\""));
+    // Without a usable asset the built-in table still starts the player with 3 hints.
+    for (const char* asset : {R"({"inventoryItem":7})", R"({"inventoryItem":)"}) {
+        std::string root = folder.path + "/assets";
+        std::filesystem::create_directories(root);
+        std::ofstream(root + "/WalletManager.json") << asset;
+        eng::Resources::ClearRoots();
+        eng::Resources::AddRoot(root);
+        eng::Resources::UnloadSettings();
+        WalletManager::Unload();
+        std::filesystem::remove(folder.File("InventoryItemwallet_hint.bin"));
+        eng::LogCapture log;
+        EXPECT_EQ(WalletManager::Instance().GetItemCount("hint"), 3) << asset;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "cannot load the settings asset \"WalletManager\""))
+            << asset;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/AtlasManager.h"
 
+#include "UiFixture.h"
 #include "engine/Physics.h"
 #include "ui/ScreenSize.h"
-#include "UiFixture.h"
 
 using zellora::AtlasManager;
 using zellora::ScreenSize;
@@ -46,7 +46,8 @@ TEST_F(AtlasTest, AMissingNameIsLoggedRedOnEveryRequestAndNotCached) {
     EXPECT_FALSE(manager->GetSprite("yellow_btn").Valid());
     EXPECT_FALSE(manager->GetSprite("yellow_btn").Valid());
     int lines = 0;
-    for (const eng::LogEntry& e : log.Entries()) lines += e.level == eng::LogLevel::Info && e.text == kNotFound;
+    for (const eng::LogEntry& e : log.Entries())
+        lines += e.level == eng::LogLevel::Info && e.text == kNotFound;
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(manager->spriteCache.count("yellow_btn"), 0u);
     // Not an error: the line is a plain log line with colour tags.
@@ -76,9 +77,10 @@ TEST(ScreenSizeTest, TabletsHaveADiagonalOfSixAndAHalfInches) {
         float dpi;
         bool tablet;
     };
-    for (Case c : {Case{1080, 2340, 400, false}, Case{1600, 2560, 320, true}, Case{1040, 1800, 320, false}, Case{1200, 1920, 320, true},
-                   Case{800, 1280, 0, false}}) {
-        EXPECT_EQ(ScreenSize::IsTabletScreen(c.w, c.h, c.dpi), c.tablet) << c.w << "x" << c.h << " @" << c.dpi;
+    for (Case c : {Case{1080, 2340, 400, false}, Case{1600, 2560, 320, true}, Case{1040, 1800, 320, false},
+                   Case{1200, 1920, 320, true}, Case{800, 1280, 0, false}}) {
+        EXPECT_EQ(ScreenSize::IsTabletScreen(c.w, c.h, c.dpi), c.tablet)
+            << c.w << "x" << c.h << " @" << c.dpi;
     }
     // Only the phone platform asks.
     EXPECT_FALSE(ScreenSize::IsTablet());

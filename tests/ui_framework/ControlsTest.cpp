@@ -1,10 +1,10 @@
+#include "ScreenFixture.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/ButtonToggle.h"
 #include "ui/ButtonTween.h"
 #include "ui/NavigationAni.h"
 #include "ui/UIMoveHandler.h"
-#include "ScreenFixture.h"
 
 using zellora::PopupManager;
 
@@ -13,7 +13,8 @@ class ControlsTest : public uitest::ScreenTest {
 protected:
     ControlsTest() {
         zellora::SoundManager::SetClipLibrary({uitest::Clip("down"), uitest::Clip("up")});
-        eng::Resources::RegisterSettings("SoundManager", {{"audioClips", {{{"audio", "down"}}, {{"audio", "up"}}}}});
+        eng::Resources::RegisterSettings("SoundManager",
+                                         {{"audioClips", {{{"audio", "down"}}, {{"audio", "up"}}}}});
         ui = eng::UIFactory::CreateCanvas("Controls", 5)->GetTransform();
     }
     eng::Transform* ui = nullptr;
@@ -84,15 +85,18 @@ TEST_F(ControlsTest, ButtonToggleAbandonsARunningSlideWhereItIs) {
 }
 
 TEST_F(ControlsTest, UIMoveHandlerStaysAwayUntilTheLastPopupHasClosed) {
+    using State = zellora::UIMoveHandler::State;
     struct Case {
-        zellora::UIMoveHandler::State side;
+        State side;
+        eng::Vector3 rest;
         eng::Vector3 away;
     };
-    for (Case c : {Case{zellora::UIMoveHandler::State::TOP, {0, 250, 0}},
-                   Case{zellora::UIMoveHandler::State::LEFT, {-200, 50, 0}},
-                   Case{zellora::UIMoveHandler::State::RIGHT, {200, 50, 0}}}) {
+    // Bars resting off the middle go further out on their own side.
+    for (Case c :
+         {Case{State::TOP, {0, 50, 0}, {0, 250, 0}}, Case{State::BOTTOM, {0, -400, 0}, {0, -600, 0}},
+          Case{State::LEFT, {-150, 50, 0}, {-350, 50, 0}}, Case{State::RIGHT, {150, 50, 0}, {350, 50, 0}}}) {
         eng::RectTransform* bar = eng::UIFactory::CreateRect("Bar", ui);
-        bar->SetLocalPosition({0, 50, 0});
+        bar->SetLocalPosition(c.rest);
         auto* mover = bar->GetGameObject()->AddComponent<zellora::UIMoveHandler>();
         mover->state = c.side;
         PopupManager::ShowPopup("PausePopup");
@@ -105,7 +109,7 @@ TEST_F(ControlsTest, UIMoveHandlerStaysAwayUntilTheLastPopupHasClosed) {
         // The close slides for 0.25 s, then the bar takes 0.5 s to come back.
         PopupManager::ClosePopup("PausePopup");
         Wait(0.9f);
-        EXPECT_EQ(bar->LocalPosition(), (eng::Vector3{0, 50, 0}));
+        EXPECT_EQ(bar->LocalPosition(), c.rest);
         // Disabled, it no longer follows the popups.
         bar->GetGameObject()->SetActive(false);
         PopupManager::ShowPopup("FlatPopup");

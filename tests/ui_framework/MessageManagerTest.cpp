@@ -1,9 +1,9 @@
 #include "ui/MessageManager.h"
 
+#include "UiFixture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/PoolManager.h"
-#include "UiFixture.h"
 
 using zellora::MessageManager;
 using zellora::PoolManager;

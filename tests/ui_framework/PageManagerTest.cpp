@@ -48,7 +48,8 @@ TEST_F(PageTest, ChangingToTheShownPageRunsTheWholeSequence) {
     TakeCalls();
     PageManager::ChangeTo("MainPage", 2);
     Wait(0.6f);
-    EXPECT_EQ(TakeCalls(), (Calls{"MainPage.Leave a=1 locked", "MainPage.Enter(2) a=1 locked", "MainPage.DidEnter(2) a=0"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"MainPage.Leave a=1 locked", "MainPage.Enter(2) a=1 locked",
+                                  "MainPage.DidEnter(2) a=0"}));
     EXPECT_TRUE(pages[0]->GetGameObject()->ActiveSelf());
 }
 
@@ -89,6 +90,7 @@ TEST_F(PageTest, TheBackKeyReachesThePageOnlyWhenNothingBlocksIt) {
 }
 
 TEST_F(PageTest, WithoutATransitionAChangeStillSwapsThePages) {
+    for (auto* p : pages) p->transition = nullptr;
     eng::GameObject::Destroy(transition->GetGameObject());
     engine.RunFrames(1);
     PageManager::ChangeTo("MainPage", 1);

@@ -13,7 +13,8 @@ protected:
         PopupManager::ClosePopupCallback.AddListener([this] { calls.push_back("closed"); });
     }
     zellora::PopupCallback Record(std::string who) {
-        return [this, who](const std::any& v) { calls.push_back(who + ".callback(" + uitest::Show(v) + ")"); };
+        return
+            [this, who](const std::any& v) { calls.push_back(who + ".callback(" + uitest::Show(v) + ")"); };
     }
     std::string Current() {
         zellora::PopupHandler* p = PopupManager::CurrentPopup();
@@ -120,8 +121,8 @@ TEST_F(PopupTest, TheFormSlidesDownInAndUpOutWithInputLocked) {
     EXPECT_FALSE(PopupNamed("PausePopup")->GetGameObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(form->LocalPosition().y, 960);
     EXPECT_EQ(transition->lockCount, 0);
-    EXPECT_EQ(TakeCalls(), (Calls{"PausePopup.Enter(none)", "shown", "PausePopup.Leave", "PausePopup.DidEnter",
-                                  "PausePopup.DidLeave", "closed"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"PausePopup.Enter(none)", "shown", "PausePopup.Leave",
+                                  "PausePopup.DidEnter", "PausePopup.DidLeave", "closed"}));
 }
 
 TEST_F(PopupTest, TheBackKeyReachesOnlyTheTopmostSettledPopup) {
@@ -159,15 +160,16 @@ TEST_F(PopupTest, APopupThatClosesAtOnceOnTheBackKeyTakesThePressAlone) {
 
 TEST_F(PopupTest, TheCallbackHearsTheCloseValueAndMayQueueTheNextPopup) {
     PopupManager::ShowPopup("PausePopup", 1, [this](const std::any& v) {
-        calls.push_back("pause.callback(" + uitest::Show(v) + ") open=" + std::to_string(PopupManager::OpenPopups().size()));
+        calls.push_back("pause.callback(" + uitest::Show(v) +
+                        ") open=" + std::to_string(PopupManager::OpenPopups().size()));
         PopupManager::QueuePopup("TutorialPopup", 3);
     });
     Wait(0.6f);
     TakeCalls();
     PopupManager::ClosePopup("PausePopup", true);
     Wait(0.3f);
-    EXPECT_EQ(TakeCalls(), (Calls{"PausePopup.Leave", "pause.callback(true) open=1", "PausePopup.DidLeave", "closed",
-                                  "TutorialPopup.Enter(3)", "shown"}));
+    EXPECT_EQ(TakeCalls(), (Calls{"PausePopup.Leave", "pause.callback(true) open=1", "PausePopup.DidLeave",
+                                  "closed", "TutorialPopup.Enter(3)", "shown"}));
     EXPECT_EQ(Order("TutorialPopup"), 12);
 }
 

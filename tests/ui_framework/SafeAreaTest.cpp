@@ -1,7 +1,7 @@
 #include "ui/SafeArea.h"
 
-#include "engine/ui/UIFactory.h"
 #include "UiFixture.h"
+#include "engine/ui/UIFactory.h"
 
 namespace {
 class SafeAreaTest : public uitest::UiTest {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UiFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/TransitionManager.h"
-#include "UiFixture.h"
 
 namespace uitest {
 
@@ -30,11 +30,14 @@ public:
     zellora::TransitionManager* transition = nullptr;
     std::string Tag() const {
         // The curtain's alpha and the lock, as the page sees them.
+        if (!transition) return "";
         float a = transition->panel->color.a;
         return " a=" + std::to_string(static_cast<int>(a + 0.5f)) + (transition->isLock ? " locked" : "");
     }
     void OnEnter(const std::any& p) override { calls->push_back(Name() + ".Enter(" + Show(p) + ")" + Tag()); }
-    void OnDidEnter(const std::any& p) override { calls->push_back(Name() + ".DidEnter(" + Show(p) + ")" + Tag()); }
+    void OnDidEnter(const std::any& p) override {
+        calls->push_back(Name() + ".DidEnter(" + Show(p) + ")" + Tag());
+    }
     void OnLeave() override { calls->push_back(Name() + ".Leave" + Tag()); }
     void OnEscape() override { calls->push_back(Name() + ".Escape"); }
 };

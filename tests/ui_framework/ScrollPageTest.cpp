@@ -1,7 +1,7 @@
 #include "ui/ScrollPage.h"
 
-#include "engine/ui/UIFactory.h"
 #include "UiFixture.h"
+#include "engine/ui/UIFactory.h"
 
 using zellora::ScrollPage;
 

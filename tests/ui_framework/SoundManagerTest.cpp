@@ -1,8 +1,8 @@
 #include "ui/SoundManager.h"
 
+#include "UiFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "UiFixture.h"
 
 using zellora::GameInfoManager;
 using zellora::Sound;
@@ -13,8 +13,8 @@ namespace {
 class SoundTest : public uitest::UiTest {
 protected:
     SoundTest() {
-        SoundManager::SetClipLibrary({uitest::Clip("tap"), uitest::Clip("ding"), uitest::Clip("main"),
-                                      uitest::Clip("play")});
+        SoundManager::SetClipLibrary(
+            {uitest::Clip("tap"), uitest::Clip("ding"), uitest::Clip("main"), uitest::Clip("play")});
         eng::Resources::RegisterSettings("SoundManager", {{"audioClips",
                                                            {{{"audio", "tap"}, {"volume", 0.4}},
                                                             {{"audio", "ding"}},
@@ -124,15 +124,15 @@ TEST_F(SoundTest, TheShippedAssetNamesEverySynthesisedSound) {
     eng::Resources::ClearRegistrations();
     eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
     std::vector<media::AudioClip> clips;
-    for (const char* n : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear", "clearAfter",
-                          "item_hint", "popup_in", "popup_out", "reward", "reward2"})
+    for (const char* n : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear",
+                          "clearAfter", "item_hint", "popup_in", "popup_out", "reward", "reward2"})
         clips.push_back(uitest::Clip(n));
     SoundManager::SetClipLibrary(std::move(clips));
     SoundManager* m = SoundManager::Instance();
     eng::Resources::ClearRoots();
     ASSERT_NE(m, nullptr);
-    for (const char* n : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear", "clearAfter",
-                          "item_hint", "popup_in", "popup_out", "reward", "reward2"}) {
+    for (const char* n : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear",
+                          "clearAfter", "item_hint", "popup_in", "popup_out", "reward", "reward2"}) {
         Played().clear();
         Sound::Play(n);
         EXPECT_EQ(Played().size(), 1u) << n;

@@ -1,12 +1,14 @@
 #include "ui/TransitionManager.h"
 
-#include "engine/Tween.h"
 #include "ScreenFixture.h"
+#include "engine/Tween.h"
 
 namespace {
 class TransitionTest : public uitest::ScreenTest {
 protected:
-    bool InputOn() const { return eventSystem->GetGameObject()->ActiveSelf() && !transition->boxCollider->ActiveSelf(); }
+    bool InputOn() const {
+        return eventSystem->GetGameObject()->ActiveSelf() && !transition->boxCollider->ActiveSelf();
+    }
 };
 }  // namespace
 

@@ -26,7 +26,9 @@ struct Played {
 
 class RecordingAudio : public eng::AudioDevice {
 public:
-    void PlayEffect(const media::AudioClip& clip, float volume) override { played.push_back({clip.name, volume, false}); }
+    void PlayEffect(const media::AudioClip& clip, float volume) override {
+        played.push_back({clip.name, volume, false});
+    }
     void PlayMusic(const media::AudioClip& clip, float volume, bool loop) override {
         played.push_back({clip.name, volume, true});
         music = clip.name;

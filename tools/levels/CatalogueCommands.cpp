@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/CatalogueStream.h"
-#include "persistence/AtomicFile.h"
+#include "engine/Files.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/InventoryItem.h"
 #include "persistence/nrbf/Json.h"
@@ -243,7 +243,8 @@ int WriteCatalogueFile(const std::vector<std::string>& args) {
     }
     auto bytes = WriteCatalogue(packages);
     std::string error;
-    if (!WriteFileAtomically(args[1], bytes, error)) throw std::runtime_error(error);
+    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!eng::Files::WriteAtomic(args[1], data, &error, eng::Files::Folder::MustExist)) throw std::runtime_error(error);
     return kOk;
 }
 
