@@ -12,16 +12,25 @@
 #include "engine/ui/UIFactory.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/WalletManager.h"
+#include "screens/AdManager.h"
+#include "screens/AdReward.h"
 #include "screens/ClearPopup.h"
 #include "screens/ExitPopup.h"
 #include "screens/HintFreePopup.h"
 #include "screens/PausePopup.h"
 #include "screens/PlayPage.h"
+#include "screens/ServerTime.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/StandInPages.h"
 #include "screens/TutorialPopup.h"
 #include "screens/UpdatePopup.h"
+#include "services/AnalyticsManager.h"
+#include "services/GDPRManager.h"
+#include "services/VideoAds.h"
+#include "services/NotifyManager.h"
+#include "services/SocialManager.h"
+#include "services/StatsManager.h"
 #include "ui/AtlasManager.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
@@ -55,6 +64,10 @@ void RegisterPools() {
 }  // namespace
 
 void ResetGameState() {
+    AdReward::Reset();
+    VideoAds::Reset();
+    AnalyticsManager::Reset();
+    GDPRManager::callback = nullptr;
     PageManager::Reset();
     PopupManager::Reset();
     PoolManager::Reset();
@@ -87,6 +100,12 @@ GameScene BuildGameScene(const media::Atlas& atlas) {
     scene.eventSystem = eng::UIFactory::CreateEventSystem();
     eng::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>()->atlases = {&atlas};
     eng::GameObject::Create("MouseManager")->AddComponent<MouseManager>();
+    eng::GameObject::Create("ServerTime")->AddComponent<ServerTime>();
+    eng::GameObject::Create("AdManager")->AddComponent<AdManager>();
+    eng::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    eng::GameObject::Create("StatsManager")->AddComponent<StatsManager>();
+    eng::GameObject::Create("SocialManager")->AddComponent<SocialManager>();
+    eng::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
 
     eng::Transform* pages = Layer("Page", 0)->GetTransform();
     StandInMainPage::Build(pages);

@@ -1,6 +1,10 @@
 #include "screens/ScreenServices.h"
 
 #include "engine/Log.h"
+#include "screens/AdManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/GDPRManager.h"
+#include "services/ReviewPage.h"
 
 namespace zellora {
 
@@ -9,7 +13,7 @@ void ScreenServices::ShowConsent(Done done) {
         showConsent(std::move(done));
         return;
     }
-    if (done) done();
+    GDPRManager::ShowGDPR(std::move(done));
 }
 
 void ScreenServices::ShowRewardAd(Answer answer) {
@@ -17,8 +21,11 @@ void ScreenServices::ShowRewardAd(Answer answer) {
         showRewardAd(std::move(answer));
         return;
     }
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->ShowRewardAd(std::move(answer));
+        return;
+    }
     // No video can be shown: nothing is paid for.
-    eng::Log::Info("Rewarded video not available");
     if (answer) answer(false);
 }
 
@@ -27,15 +34,29 @@ void ScreenServices::PacedBreak(Answer answer) {
         pacedBreak(std::move(answer));
         return;
     }
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->PacedBreak(std::move(answer));
+        return;
+    }
     if (answer) answer(false);
 }
 
 void ScreenServices::LogEvent(const std::string& name, const Parameters& parameters) {
-    if (logEvent) logEvent(name, parameters);
+    if (logEvent) {
+        logEvent(name, parameters);
+        return;
+    }
+    AnalyticsParams params;
+    for (const auto& [key, value] : parameters) params.emplace_back(key, value);
+    AnalyticsManager::Log(name, params);
 }
 
 void ScreenServices::OpenStore() {
-    if (openStore) openStore();
+    if (openStore) {
+        openStore();
+        return;
+    }
+    ReviewPage::OpenStore();
 }
 
 void ScreenServices::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
-// The outside services the screens call: the consent dialog, rewarded video, the paced break,
-// analytics and the store page. The game's start-up points these at the platform components;
-// until it does (tests, tools), each answers at once the way a device without the service would.
+// The outside services the screens call: the consent dialog (GDPRManager), rewarded video and the
+// paced break (AdManager), analytics (AnalyticsManager) and the store page (ReviewPage). A hook set
+// here answers instead of the service, for tests that choose the answers.
 #include <functional>
 #include <string>
 #include <utility>
@@ -32,7 +32,7 @@ public:
     static void PacedBreak(Answer answer);
     static void LogEvent(const std::string& name, const Parameters& parameters);
     static void OpenStore();
-    // Back to the answers of a device without services (tests).
+    // Back to the real services.
     static void Reset();
 };
 

@@ -56,6 +56,23 @@ TEST_F(GameTest, ALaterStartLeavesFirstSessionAsItWas) {
     EXPECT_EQ(eng::Prefs::GetString("FirstSession"), "kept");
 }
 
+TEST_F(GameTest, TheConsentDialogComesOnTheFirstStartOnly) {
+    realConsent = true;
+    Start();
+    EXPECT_EQ(Page(), "");
+    EXPECT_EQ(platform.audio.music, "");
+    ASSERT_EQ(driver->IsActive("ConsentDialog"), true);
+    ASSERT_TRUE(driver->Tap("ConsentDialog/Panel/AcceptButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Page(), "MainPage");
+    EXPECT_EQ(platform.audio.music, "mainbgm");
+
+    // A later start in the same data folder: straight to the main page, before the first frame.
+    Start();
+    EXPECT_EQ(pageAtBuild, "MainPage");
+    EXPECT_EQ(driver->Find("ConsentDialog"), nullptr);
+}
+
 TEST_F(GameTest, OneTouchDrivesTheGame) {
     Start();
     EXPECT_FALSE(eng::Input::MultiTouchEnabled());

@@ -84,11 +84,14 @@ protected:
             else
                 pendingConsent = std::move(done);
         };
+        if (realConsent) zellora::ScreenServices::showConsent = nullptr;
+        driver.reset();
         eng::DriverOptions options;
         options.backend = &platform;
         driver = std::make_unique<eng::TestDriver>(options);
         driver->Frames(1);
         scene = zellora::BuildGameScene(Atlas());
+        pageAtBuild = Page();
         Settle();
     }
     void CloseConsent() {
@@ -148,6 +151,10 @@ protected:
     int videos = 0;
     bool videoRewarded = true;
     int consentShown = 0;
+    // The services' own consent dialog instead of the test's.
+    bool realConsent = false;
+    // The page shown when the scene had just been built, before any frame.
+    std::string pageAtBuild;
     zellora::ScreenServices::Done pendingConsent;
 };
 
