@@ -91,7 +91,8 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
                                    [self] { self->UseRewardHint(); }, "icon_video");
     ui::Label("Free", free->GetTransform(), "FREE", {0, -30}, {84, 24}, 16, eng::Color::White(), true);
 
-    // The board and the tray live in the world, drawn under the page's controls.
+    // The board and the tray live in the world, drawn under the page's controls. Their frames are
+    // opaque (the colours are pre-blended over the background): opaque spans draw much faster.
     eng::GameObject* world = eng::GameObject::Create("PlayWorld");
     PlayAreaLayout layout;
     layout.top = kBoardTop;
@@ -101,9 +102,9 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     float boardMid = (kBoardTop + kTrayBottom + kTrayHeight) * 0.5f;
     float boardHeight = kBoardTop - (kTrayBottom + kTrayHeight);
     self->boardBack = WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5},
-                                  {5.1f, boardHeight + 0.1f}, eng::Color{0.25f, 0.30f, 0.55f, 0.35f}, -20);
+                                  {5.1f, boardHeight + 0.1f}, ui::Hex(0x262D50), -20);
     WorldSprite("TrayBack", world->GetTransform(), "round_rect", {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5},
-                {5.2f, kTrayHeight}, eng::Color{0.04f, 0.05f, 0.14f, 0.55f}, -20);
+                {5.2f, kTrayHeight}, ui::Hex(0x101429), -20);
     world->SetActive(false);
     self->playArea = world;
     self->puzzleCtrl = area.puzzleCtrl;

@@ -25,7 +25,8 @@ inline constexpr uint32_t Ink = 0x2A2F55;
 inline constexpr uint32_t SoftInk = 0x5A6190;
 
 eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
-// An atlas sprite, sliced when the sprite has borders; a missing sprite leaves a tinted rectangle.
+// An atlas sprite, sliced when the sprite has borders and the rectangle's shape differs from the
+// sprite's; a missing sprite leaves a tinted rectangle.
 // Decoration: it does not take the pointer.
 eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
                    eng::Vector2 size, eng::Color tint = eng::Color::White());

@@ -20,6 +20,7 @@
 #include "screens/GameScene.h"
 #include "screens/GameSteps.h"
 #include "screens/PlayPage.h"
+#include "screens/ScreenServices.h"
 #include "screens/StandInPages.h"
 #include "ui/SoundManager.h"
 
@@ -61,6 +62,8 @@ void BM_PlayPageDragFrame(benchmark::State& state) {
     for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,
                      zellora::PlayerPrefsKey::FirstRotatePlayKey})
         eng::Prefs::SetString(key, "false");
+    // No consent dialog over the page being measured.
+    zellora::ScreenServices::showConsent = [](zellora::ScreenServices::Done done) { done(); };
     {
         eng::DriverOptions driverOptions;
         driverOptions.backend = sdl.get();
@@ -87,6 +90,7 @@ void BM_PlayPageDragFrame(benchmark::State& state) {
         state.counters["pieces"] = static_cast<double>(level->blocks.size());
     }
     zellora::ResetGameState();
+    zellora::ScreenServices::Reset();
     eng::Prefs::Unload();
 }
 BENCHMARK(BM_PlayPageDragFrame)->Unit(benchmark::kMillisecond);
