@@ -126,6 +126,7 @@ void PlayPage::OnEnter(const std::any& param) {
     currentLevel = *level;
     RemoveListeners();
     if (playArea) playArea->SetActive(true);
+    _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
     _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] { OnPuzzleClear(); });
     _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
     SetItemCount();
@@ -144,7 +145,8 @@ void PlayPage::OnDestroy() {
 }
 
 void PlayPage::RemoveListeners() {
-    if (_clearToken && puzzleCtrl) puzzleCtrl->OnPuzzleClear.Remove(_clearToken);
+    // At scene teardown the board may already be gone.
+    if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
     if (_walletToken) WalletManager::Instance().OnChange.Remove(_walletToken);
     _clearToken = 0;
     _walletToken = 0;

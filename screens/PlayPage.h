@@ -8,6 +8,7 @@
 
 #include "core/Level.h"
 #include "core/PlayArea.h"
+#include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "ui/PageHandler.h"
 
@@ -71,6 +72,7 @@ private:
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
     void RemoveListeners();
 
+    eng::Ref<PuzzleCtrl> _ctrl;
     int _clearToken = 0;
     int _walletToken = 0;
 };
