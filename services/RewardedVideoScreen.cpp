@@ -26,12 +26,16 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     eng::Text* countdown = eng::UIFactory::CreateText("Countdown", root, "", {900, 100}, 48);
     countdown->GetRectTransform()->SetAnchoredPosition({0, 120});
 
+    eng::Text* hint = eng::UIFactory::CreateText("Hint", root, "", {900, 80}, 32);
+    hint->GetRectTransform()->SetAnchoredPosition({0, 30});
+
     eng::Button* close = eng::UIFactory::CreateButton("CloseButton", root, {320, 120}, "Close");
     static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -200});
 
     auto* screen = canvas->GetGameObject()->AddComponent<RewardedVideoScreen>();
     screen->_video = video;
     screen->countdown = countdown;
+    screen->hint = hint;
     close->onClick.AddListener([ref = eng::Ref<RewardedVideoScreen>(screen)] {
         if (RewardedVideoScreen* s = ref.Get()) s->OnClickClose();
     });
@@ -59,8 +63,10 @@ void RewardedVideoScreen::Refresh() {
     if (!video || !countdown) return;
     if (video->RewardEarned()) {
         countdown->text = "Reward earned";
+        if (hint) hint->text = "";
     } else {
         countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
+        if (hint) hint->text = "Closing now gives no reward";
     }
 }
 
