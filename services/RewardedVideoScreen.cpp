@@ -16,7 +16,8 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     eng::Transform* root = canvas->GetTransform();
 
     // The backdrop takes every touch, so nothing under the video reacts while it runs.
-    eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
+    eng::Image* backdrop =
+        eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
     backdrop->GetRectTransform()->Stretch();
 
     eng::Text* title = eng::UIFactory::CreateText("Title", root, "Rewarded video", {900, 120}, 64);
@@ -65,7 +66,8 @@ void RewardedVideoScreen::Refresh() {
         countdown->text = "Reward earned";
         if (hint) hint->text = "";
     } else {
-        countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
+        countdown->text =
+            "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
         if (hint) hint->text = "Closing now gives no reward";
     }
 }
