@@ -1,0 +1,49 @@
+#pragma once
+// The rewarded video the game keeps ready: one video object at a time, loaded at start and again
+// after every close and every failure to show, and the answer to the caller waiting for it.
+//
+// The video network's events are not taken to come on the main thread: the handlers only log, set
+// the two flags, call the waiting callback and request the next video. A caller's callback must
+// wait a frame before it touches screens, records or the wallet (AdManager::AfterOneFrame).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/VideoAds.h"
+
+namespace zellora {
+
+class AdReward {
+public:
+    static inline std::shared_ptr<RewardedVideo> rewardedAd;
+    static inline std::function<void(bool)> closeCallback;
+    static inline bool isRewared = false;
+    static inline bool isClosed = false;
+
+    static void Init();
+    // Replaces the video object and starts loading.
+    static void RequestRewardedAd();
+    // Shows the loaded video; `callback` gets true once the reward is earned and the video closed,
+    // false at once when no video is loaded or later when it fails to show, and nothing when the
+    // video is closed early.
+    static void ShowRewardAd(std::function<void(bool)> callback);
+    static void DestroyRewardedAd();
+
+    static void HandleRewardedAdLoaded();
+    static void HandleRewardedAdFailedToLoad(const std::string& message);
+    static void HandleRewardedAdOpening();
+    static void HandleRewardedAdFailedToShow(const std::string& message);
+    static void HandleRewardedAdClosed();
+    static void HandleUserEarnedReward(const VideoReward& reward);
+
+    // The ad unit identifier from the settings "AdManager".
+    static std::string AdUnitId();
+    // Forgets the video, the callback and the flags (tests).
+    static void Reset();
+
+private:
+    // Forgets the callback before running it, so a callback that asks for another video keeps it.
+    static void Answer(bool value);
+};
+
+}  // namespace zellora

@@ -1,0 +1,102 @@
+#include "services/ConsentDialog.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ui/UIFactory.h"
+
+namespace zellora {
+
+namespace {
+
+eng::Ref<ConsentDialog> current;
+
+bool IsWebAddress(const std::string& url) {
+    auto starts = [&url](std::string_view prefix) {
+        return url.size() > prefix.size() && url.compare(0, prefix.size(), prefix) == 0;
+    };
+    return starts("https://") || starts("http://");
+}
+
+}  // namespace
+
+ConsentDialog* ConsentDialog::Current() {
+    ConsentDialog* dialog = current.Get();
+    return dialog && !dialog->_closed ? dialog : nullptr;
+}
+
+ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onClosed) {
+    if (!eng::Scene::Active()) {
+        eng::Log::Error("The consent dialog cannot be shown: there is no scene");
+        return nullptr;
+    }
+    eng::Canvas* canvas = eng::UIFactory::CreateCanvas("ConsentDialog", kSortingOrder, {1080, 1920}, 0.5f);
+    eng::Transform* root = canvas->GetTransform();
+    // The backdrop takes every touch: nothing behind the dialog reacts until it is accepted.
+    eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0, 0, 0, 0.7f});
+    backdrop->GetRectTransform()->Stretch();
+    eng::Image* panel = eng::UIFactory::CreateImage("Panel", root, {900, 900}, {0.97f, 0.96f, 0.93f, 1});
+    eng::Transform* p = panel->GetTransform();
+
+    eng::Text* title = eng::UIFactory::CreateText("Title", p, "Welcome to Zellora", {820, 100}, 56);
+    title->color = eng::Color::Black();
+    title->GetRectTransform()->SetAnchoredPosition({0, 330});
+    eng::Text* body = eng::UIFactory::CreateText(
+        "Body", p,
+        "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
+        {820, 240}, 36);
+    body->color = eng::Color::Black();
+    body->GetRectTransform()->SetAnchoredPosition({0, 170});
+
+    struct ButtonLayout {
+        const char* name;
+        const char* label;
+        float y;
+        void (ConsentDialog::*click)();
+    };
+    auto* dialog = canvas->GetGameObject()->AddComponent<ConsentDialog>();
+    for (ButtonLayout b :
+         {ButtonLayout{"TermsButton", "Terms of Service", 0, &ConsentDialog::OnClickTerms},
+          ButtonLayout{"PrivacyButton", "Privacy Policy", -130, &ConsentDialog::OnClickPrivacy},
+          ButtonLayout{"AcceptButton", "Accept", -320, &ConsentDialog::OnClickAccept}}) {
+        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 100}, b.label);
+        static_cast<eng::RectTransform*>(button->GetTransform())->SetAnchoredPosition({0, b.y});
+        button->onClick.AddListener([ref = eng::Ref<ConsentDialog>(dialog), click = b.click] {
+            if (ConsentDialog* d = ref.Get()) (d->*click)();
+        });
+    }
+    dialog->_links = std::move(links);
+    dialog->_onClosed = std::move(onClosed);
+    current = eng::Ref<ConsentDialog>(dialog);
+    return dialog;
+}
+
+void ConsentDialog::OnClickTerms() {
+    OpenLink(_links.termsOfServiceUrl, "terms of service");
+}
+
+void ConsentDialog::OnClickPrivacy() {
+    OpenLink(_links.privacyPolicyUrl, "privacy policy");
+}
+
+void ConsentDialog::OpenLink(const std::string& url, const char* what) {
+    if (!IsWebAddress(url)) {
+        eng::Log::Error(std::string("The ") + what + " link \"" + url +
+                        "\" is not a web address; not opened");
+        return;
+    }
+    if (!eng::Application::OpenURL(url))
+        eng::Log::Warning(std::string("The ") + what + " link " + url + " could not be opened");
+}
+
+void ConsentDialog::OnClickAccept() {
+    if (_closed) return;
+    _closed = true;
+    eng::GameObject::Destroy(GetGameObject());
+    auto onClosed = std::move(_onClosed);
+    _onClosed = nullptr;
+    if (onClosed) onClosed();
+}
+
+}  // namespace zellora

@@ -1,0 +1,30 @@
+#include "services/GDPRManager.h"
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "services/ServiceSettings.h"
+
+namespace zellora {
+
+ConsentLinks GDPRManager::LinksFromSettings() {
+    ServiceSettings settings("GDPRManager");
+    return {settings.String("termsOfServiceUrl", ""), settings.String("privacyPolicyUrl", "")};
+}
+
+void GDPRManager::ShowGDPR(std::function<void()> onSettled) {
+    callback = std::move(onSettled);
+    if (eng::Prefs::GetInt(policyKey, 0) != 1) {
+        // Asked again while it is up: the dialog on screen reports to the latest caller.
+        if (ConsentDialog::Current()) return;
+        ConsentDialog::Show(LinksFromSettings(), [] { OnMenuClosed(); });
+        return;
+    }
+    if (callback) callback();
+}
+
+void GDPRManager::OnMenuClosed() {
+    eng::Prefs::SetInt(policyKey, 1);
+    if (callback) callback();
+}
+
+}  // namespace zellora

@@ -1,0 +1,26 @@
+#pragma once
+// The consent step of start-up: the consent dialog on every start until the player has closed it
+// once (the integer preference "policy" = 1), and start-up continuing only after that.
+#include <functional>
+#include <string_view>
+
+#include "services/ConsentDialog.h"
+
+namespace zellora {
+
+class GDPRManager {
+public:
+    static constexpr std::string_view policyKey = "policy";
+    // What continues the start-up once consent is settled.
+    static inline std::function<void()> callback;
+
+    // Shows the dialog when consent is not recorded, and runs `callback` once it is closed; when
+    // it is recorded, runs `callback` at once, before returning.
+    static void ShowGDPR(std::function<void()> callback);
+    // The dialog was closed.
+    static void OnMenuClosed();
+    // The two links from the settings "GDPRManager".
+    static ConsentLinks LinksFromSettings();
+};
+
+}  // namespace zellora

@@ -1,0 +1,93 @@
+#include "services/LocalAnalytics.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Task.h"
+#include "services/DeviceClock.h"
+
+namespace zellora {
+
+namespace {
+
+// Appends `data` with one write, so a line is never interleaved with another.
+bool Append(const std::string& path, const std::string& data, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    size_t written = 0;
+    while (written < data.size()) {
+        ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+eng::Task Check(std::function<void(DependencyStatus)> done) {
+    co_await eng::NextFrame();
+    std::string path = LocalAnalytics::DefaultInstance()->FilePath();
+    std::string error;
+    DependencyStatus status = DependencyStatus::Available;
+    if (!Append(path, "", error)) {
+        eng::Log::Warning("Analytics: the events file " + path + " cannot be written (" + error +
+                          "); events stay off");
+        status = DependencyStatus::UnavailableOther;
+    }
+    if (done) done(status);
+}
+
+}  // namespace
+
+std::string AnalyticsApp::FilePath() const {
+    return eng::Application::PersistentDataPath() + "/" + LocalAnalytics::kFileName;
+}
+
+bool AnalyticsApp::LogEvent(const std::string& name, const Parameters& parameters) {
+    nlohmann::ordered_json line;
+    line["time"] = DeviceClock::Now().ToIsoString();
+    line["event"] = name;
+    line["parameters"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : parameters) line["parameters"][key] = value;
+    std::string error;
+    // Invalid UTF-8 in a name or value is replaced rather than refusing the whole event.
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!Append(FilePath(), text, error)) {
+        eng::Log::Warning("Analytics: event " + name + " could not be written to " + FilePath() + " (" +
+                          error + ")");
+        return false;
+    }
+    return true;
+}
+
+void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
+    Check(std::move(done));
+}
+
+std::shared_ptr<AnalyticsApp> LocalAnalytics::DefaultInstance() {
+    if (!_default) _default = std::make_shared<AnalyticsApp>();
+    return _default;
+}
+
+void LocalAnalytics::Reset() {
+    _default.reset();
+}
+
+}  // namespace zellora

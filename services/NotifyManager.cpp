@@ -1,0 +1,36 @@
+#include "services/NotifyManager.h"
+
+#include "engine/Log.h"
+#include "services/DeviceClock.h"
+#include "services/LocalNotifications.h"
+
+namespace zellora {
+
+DateTime NotifyManager::GetFireTickAfterDays(int days, int hour) {
+    DateTime day = DeviceClock::Now().AddDays(days);
+    std::string error;
+    auto fire = DateTime::FromParts(day.Year(), day.Month(), day.Day(), hour, 0, 0, &error);
+    if (!fire) {
+        eng::Log::Error("Reminder hour " + std::to_string(hour) + " is NotValid: " + error);
+        return *DateTime::FromParts(day.Year(), day.Month(), day.Day());
+    }
+    return *fire;
+}
+
+void NotifyManager::OnApplicationPause(bool isPause) {
+    LocalNotifications::CancelAllNotifications();
+    if (!isPause) return;
+    DateTime now = DeviceClock::Now();
+    DateTime fire = now.Hour() >= kReminderHour ? GetFireTickAfterDays(1, kReminderHour)
+                                                : GetFireTickAfterDays(0, kReminderHour);
+    LocalNotification reminder;
+    reminder.title = "Zellora";
+    reminder.text = "Zellora is waiting for you";
+    reminder.smallIcon = "noti_small";
+    reminder.largeIcon = "noti_big";
+    reminder.fireTime = fire;
+    reminder.intentData = "{\"title\": \"Notification 1\", \"data\": \"200\"}";
+    LocalNotifications::SendNotification(reminder, kChannel);
+}
+
+}  // namespace zellora

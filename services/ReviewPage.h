@@ -1,0 +1,18 @@
+#pragma once
+// The store's page of the game, opened so that the player can rate it. The link is the settings
+// "ReviewPage" value "storeLink", with "{identifier}" standing for the app's own identifier.
+#include <string>
+
+namespace zellora {
+
+class ReviewPage {
+public:
+    // Opens the link through the platform's URL opener; a failure is logged and nothing else
+    // happens.
+    static void OpenStore();
+    // The link with the running app's identifier filled in; empty (logged) when the setting is
+    // missing.
+    static std::string StoreLink();
+};
+
+}  // namespace zellora

@@ -1,0 +1,75 @@
+#include "services/RewardedVideoScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/UIFactory.h"
+#include "services/VideoAds.h"
+
+namespace zellora {
+
+eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video) {
+    if (!eng::Scene::Active()) return nullptr;
+    eng::Canvas* canvas = eng::UIFactory::CreateCanvas("RewardedVideo", kSortingOrder, {1080, 1920}, 0.5f);
+    eng::Transform* root = canvas->GetTransform();
+
+    // The backdrop takes every touch, so nothing under the video reacts while it runs.
+    eng::Image* backdrop =
+        eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
+    backdrop->GetRectTransform()->Stretch();
+
+    eng::Text* title = eng::UIFactory::CreateText("Title", root, "Rewarded video", {900, 120}, 64);
+    auto* titleRect = title->GetRectTransform();
+    titleRect->SetAnchoredPosition({0, 300});
+
+    eng::Text* countdown = eng::UIFactory::CreateText("Countdown", root, "", {900, 100}, 48);
+    countdown->GetRectTransform()->SetAnchoredPosition({0, 120});
+
+    eng::Text* hint = eng::UIFactory::CreateText("Hint", root, "", {900, 80}, 32);
+    hint->GetRectTransform()->SetAnchoredPosition({0, 30});
+
+    eng::Button* close = eng::UIFactory::CreateButton("CloseButton", root, {320, 120}, "Close");
+    static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -200});
+
+    auto* screen = canvas->GetGameObject()->AddComponent<RewardedVideoScreen>();
+    screen->_video = video;
+    screen->countdown = countdown;
+    screen->hint = hint;
+    close->onClick.AddListener([ref = eng::Ref<RewardedVideoScreen>(screen)] {
+        if (RewardedVideoScreen* s = ref.Get()) s->OnClickClose();
+    });
+    screen->Refresh();
+    return canvas->GetGameObject();
+}
+
+void RewardedVideoScreen::OnClickClose() {
+    if (auto video = _video.lock()) video->Close();
+}
+
+void RewardedVideoScreen::Update() {
+    auto video = _video.lock();
+    // A video dropped by its owner takes its screen with it.
+    if (!video || !video->IsShowing()) {
+        eng::GameObject::Destroy(GetGameObject());
+        return;
+    }
+    video->Tick();
+    Refresh();
+}
+
+void RewardedVideoScreen::Refresh() {
+    auto video = _video.lock();
+    if (!video || !countdown) return;
+    if (video->RewardEarned()) {
+        countdown->text = "Reward earned";
+        if (hint) hint->text = "";
+    } else {
+        countdown->text =
+            "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
+        if (hint) hint->text = "Closing now gives no reward";
+    }
+}
+
+}  // namespace zellora

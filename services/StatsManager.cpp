@@ -1,0 +1,26 @@
+#include "services/StatsManager.h"
+
+#include "services/ServiceSettings.h"
+#include "services/StatsService.h"
+
+namespace zellora {
+
+void StatsManager::Awake() {
+    STATS_API_KEY = ServiceSettings("StatsManager").String("apiKey", "");
+}
+
+void StatsManager::Start() {
+    StatsOptions options;
+    options.crashReporting = true;
+    options.logLevel = StatsOptions::LogLevel::Verbose;
+    options.inAppMessaging = true;
+    options.performanceMetrics = true;
+    options.apiKey = STATS_API_KEY;
+    StatsService::Start(options);
+}
+
+void StatsManager::EventLog(const std::string& id, const std::map<std::string, std::string>& _params) {
+    StatsService::LogEvent(id, _params);
+}
+
+}  // namespace zellora
