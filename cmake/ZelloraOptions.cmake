@@ -13,7 +13,9 @@ if(ZELLORA_SANITIZE)
 endif()
 
 if(ZELLORA_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # clang 14's function-type check cannot instrument coroutines together with coverage; the rest of
+  # UBSan stays on.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -15,7 +15,8 @@ namespace zellora {
 
 namespace {
 
-eng::Task AnswerNextFrame(std::function<void(bool)> callback, bool value, bool owned, eng::ObjectHandle owner) {
+eng::Task AnswerNextFrame(std::function<void(bool)> callback, bool value, bool owned,
+                          eng::ObjectHandle owner) {
     co_await eng::NextFrame();
     if (owned && !eng::ObjectRegistry::IsAlive(owner)) co_return;
     if (callback) callback(value);
@@ -56,7 +57,8 @@ void AdManager::ShowRewardAd(std::function<void(bool)> callback) {
     AdReward::ShowRewardAd(std::move(callback));
 }
 
-std::function<void(bool)> AdManager::AfterOneFrame(std::function<void(bool)> callback, eng::Component* owner) {
+std::function<void(bool)> AdManager::AfterOneFrame(std::function<void(bool)> callback,
+                                                   eng::Component* owner) {
     eng::ObjectHandle handle = owner ? owner->Handle() : eng::ObjectHandle{};
     bool owned = owner != nullptr;
     return [callback = std::move(callback), handle, owned](bool value) {

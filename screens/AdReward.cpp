@@ -88,7 +88,8 @@ void AdReward::HandleRewardedAdFailedToShow(const std::string& message) {
 }
 
 void AdReward::HandleUserEarnedReward(const VideoReward& reward) {
-    eng::Log::Info("HandleRewardedAdRewarded event received for " + AmountText(reward.amount) + " " + reward.type);
+    eng::Log::Info("HandleRewardedAdRewarded event received for " + AmountText(reward.amount) + " " +
+                   reward.type);
     isRewared = true;
     if (closeCallback && isClosed) Answer(true);
 }

@@ -7,7 +7,7 @@
 namespace zellora {
 
 ServerTime::ServerTime()
-    : d_month{{1, "JAN"}, {2, "FEB"}, {3, "MAR"}, {4, "APR"}, {5, "MAY"},  {6, "JUN"},
+    : d_month{{1, "JAN"}, {2, "FEB"}, {3, "MAR"}, {4, "APR"},  {5, "MAY"},  {6, "JUN"},
               {7, "JUL"}, {8, "AUG"}, {9, "SEP"}, {10, "OCT"}, {11, "NOV"}, {12, "DEC"}} {
     ReadDeviceClock();
 }
@@ -26,9 +26,15 @@ DateTime ServerTime::GetCurrentDateTime() const {
     return _currentDateTime.AddSeconds(eng::Time::RealtimeExact() - _baseRealtime);
 }
 
-int ServerTime::GetYear() const { return GetCurrentDateTime().Year(); }
-int ServerTime::GetMonth() const { return GetCurrentDateTime().Month(); }
-int ServerTime::GetDay() const { return GetCurrentDateTime().Day(); }
+int ServerTime::GetYear() const {
+    return GetCurrentDateTime().Year();
+}
+int ServerTime::GetMonth() const {
+    return GetCurrentDateTime().Month();
+}
+int ServerTime::GetDay() const {
+    return GetCurrentDateTime().Day();
+}
 
 int ServerTime::GetAllDays() const {
     DateTime now = GetCurrentDateTime();

@@ -43,21 +43,23 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     title->color = eng::Color::Black();
     title->GetRectTransform()->SetAnchoredPosition({0, 330});
     eng::Text* body = eng::UIFactory::CreateText(
-        "Body", p, "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
+        "Body", p,
+        "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
         {820, 240}, 36);
     body->color = eng::Color::Black();
     body->GetRectTransform()->SetAnchoredPosition({0, 170});
 
-    struct ButtonSpec {
+    struct ButtonLayout {
         const char* name;
         const char* label;
         float y;
         void (ConsentDialog::*click)();
     };
     auto* dialog = canvas->GetGameObject()->AddComponent<ConsentDialog>();
-    for (ButtonSpec b : {ButtonSpec{"TermsButton", "Terms of Service", 0, &ConsentDialog::OnClickTerms},
-                         ButtonSpec{"PrivacyButton", "Privacy Policy", -130, &ConsentDialog::OnClickPrivacy},
-                         ButtonSpec{"AcceptButton", "Accept", -320, &ConsentDialog::OnClickAccept}}) {
+    for (ButtonLayout b :
+         {ButtonLayout{"TermsButton", "Terms of Service", 0, &ConsentDialog::OnClickTerms},
+          ButtonLayout{"PrivacyButton", "Privacy Policy", -130, &ConsentDialog::OnClickPrivacy},
+          ButtonLayout{"AcceptButton", "Accept", -320, &ConsentDialog::OnClickAccept}}) {
         eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 100}, b.label);
         static_cast<eng::RectTransform*>(button->GetTransform())->SetAnchoredPosition({0, b.y});
         button->onClick.AddListener([ref = eng::Ref<ConsentDialog>(dialog), click = b.click] {
@@ -80,7 +82,8 @@ void ConsentDialog::OnClickPrivacy() {
 
 void ConsentDialog::OpenLink(const std::string& url, const char* what) {
     if (!IsWebAddress(url)) {
-        eng::Log::Error(std::string("The ") + what + " link \"" + url + "\" is not a web address; not opened");
+        eng::Log::Error(std::string("The ") + what + " link \"" + url +
+                        "\" is not a web address; not opened");
         return;
     }
     if (!eng::Application::OpenURL(url))

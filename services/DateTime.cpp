@@ -89,8 +89,8 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
         return std::nullopt;
     }
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-        Fail(error, "time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
-                        " is not a time of day");
+        Fail(error, "time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                        std::to_string(second) + " is not a time of day");
         return std::nullopt;
     }
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
@@ -102,10 +102,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string* erro
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     bool dateOk = text.size() >= 10 && Digits(text, 0, 4, y) && text[4] == '-' && Digits(text, 5, 2, mo) &&
                   text[7] == '-' && Digits(text, 8, 2, d);
-    bool shapeOk = dateOk && (text.size() == 10 ||
-                              (text.size() == 19 && (text[10] == ' ' || text[10] == 'T') &&
-                               Digits(text, 11, 2, h) && text[13] == ':' && Digits(text, 14, 2, mi) &&
-                               text[16] == ':' && Digits(text, 17, 2, s)));
+    bool shapeOk =
+        dateOk && (text.size() == 10 ||
+                   (text.size() == 19 && (text[10] == ' ' || text[10] == 'T') && Digits(text, 11, 2, h) &&
+                    text[13] == ':' && Digits(text, 14, 2, mi) && text[16] == ':' && Digits(text, 17, 2, s)));
     if (!shapeOk) {
         Fail(error, "\"" + std::string(text) + "\" is not a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS");
         return std::nullopt;
@@ -126,13 +126,27 @@ int64_t DateTime::MicrosOfDay() const {
     return _micros - FloorDiv(_micros, kMicrosPerDay) * kMicrosPerDay;
 }
 
-int DateTime::Year() const { return Date().year; }
-int DateTime::Month() const { return Date().month; }
-int DateTime::Day() const { return Date().day; }
-int DateTime::Hour() const { return static_cast<int>(MicrosOfDay() / (3600 * kMicrosPerSecond)); }
-int DateTime::Minute() const { return static_cast<int>(MicrosOfDay() / (60 * kMicrosPerSecond) % 60); }
-int DateTime::Second() const { return static_cast<int>(MicrosOfDay() / kMicrosPerSecond % 60); }
-int DateTime::Microsecond() const { return static_cast<int>(MicrosOfDay() % kMicrosPerSecond); }
+int DateTime::Year() const {
+    return Date().year;
+}
+int DateTime::Month() const {
+    return Date().month;
+}
+int DateTime::Day() const {
+    return Date().day;
+}
+int DateTime::Hour() const {
+    return static_cast<int>(MicrosOfDay() / (3600 * kMicrosPerSecond));
+}
+int DateTime::Minute() const {
+    return static_cast<int>(MicrosOfDay() / (60 * kMicrosPerSecond) % 60);
+}
+int DateTime::Second() const {
+    return static_cast<int>(MicrosOfDay() / kMicrosPerSecond % 60);
+}
+int DateTime::Microsecond() const {
+    return static_cast<int>(MicrosOfDay() % kMicrosPerSecond);
+}
 
 DateTime DateTime::AddSeconds(double seconds) const {
     if (std::isnan(seconds)) return *this;

@@ -70,7 +70,8 @@ bool AnalyticsApp::LogEvent(const std::string& name, const Parameters& parameter
     // Invalid UTF-8 in a name or value is replaced rather than refusing the whole event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!Append(FilePath(), text, error)) {
-        eng::Log::Warning("Analytics: event " + name + " could not be written to " + FilePath() + " (" + error + ")");
+        eng::Log::Warning("Analytics: event " + name + " could not be written to " + FilePath() + " (" +
+                          error + ")");
         return false;
     }
     return true;

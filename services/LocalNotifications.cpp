@@ -32,8 +32,8 @@ bool ReadEntry(const Json& e, PendingNotification& out) {
     out.id = e["id"].get<int>();
     LocalNotification& n = out.notification;
     if (!text("channel", out.channel) || !text("title", n.title) || !text("text", n.text) ||
-        !text("smallIcon", n.smallIcon) || !text("largeIcon", n.largeIcon) || !text("intentData", n.intentData) ||
-        !text("fireTime", fire))
+        !text("smallIcon", n.smallIcon) || !text("largeIcon", n.largeIcon) ||
+        !text("intentData", n.intentData) || !text("fireTime", fire))
         return false;
     auto time = DateTime::Parse(fire);
     if (!time) return false;
@@ -57,7 +57,8 @@ std::vector<PendingNotification> LocalNotifications::Pending() {
         return {};
     }
     Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("pending") || !json["pending"].is_array()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("pending") ||
+        !json["pending"].is_array()) {
         KeepAside(path, "is not a notification record");
         return {};
     }
@@ -87,7 +88,8 @@ bool LocalNotifications::Write(const std::vector<PendingNotification>& pending) 
                             {"intentData", n.intentData}});
     }
     std::string error;
-    std::string text = Json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string text =
+        Json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!eng::Files::WriteAtomic(FilePath(), text, &error)) {
         eng::Log::Error("Notifications: " + FilePath() + " cannot be written (" + error + ")");
         return false;

@@ -22,7 +22,7 @@ void NotifyManager::OnApplicationPause(bool isPause) {
     if (!isPause) return;
     DateTime now = DeviceClock::Now();
     DateTime fire = now.Hour() >= kReminderHour ? GetFireTickAfterDays(1, kReminderHour)
-                                                 : GetFireTickAfterDays(0, kReminderHour);
+                                                : GetFireTickAfterDays(0, kReminderHour);
     LocalNotification reminder;
     reminder.title = "Zellora";
     reminder.text = "Zellora is waiting for you";

@@ -45,7 +45,8 @@ void ReviewPage::OpenStore() {
         eng::Log::Error("The store link is not set; the store page is not opened");
         return;
     }
-    if (!eng::Application::OpenURL(link)) eng::Log::Warning("The store link " + link + " could not be opened");
+    if (!eng::Application::OpenURL(link))
+        eng::Log::Warning("The store link " + link + " could not be opened");
 }
 
 }  // namespace zellora

@@ -16,7 +16,8 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     eng::Transform* root = canvas->GetTransform();
 
     // The backdrop takes every touch, so nothing under the video reacts while it runs.
-    eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
+    eng::Image* backdrop =
+        eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
     backdrop->GetRectTransform()->Stretch();
 
     eng::Text* title = eng::UIFactory::CreateText("Title", root, "Rewarded video", {900, 120}, 64);
@@ -26,12 +27,16 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     eng::Text* countdown = eng::UIFactory::CreateText("Countdown", root, "", {900, 100}, 48);
     countdown->GetRectTransform()->SetAnchoredPosition({0, 120});
 
+    eng::Text* hint = eng::UIFactory::CreateText("Hint", root, "", {900, 80}, 32);
+    hint->GetRectTransform()->SetAnchoredPosition({0, 30});
+
     eng::Button* close = eng::UIFactory::CreateButton("CloseButton", root, {320, 120}, "Close");
     static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -200});
 
     auto* screen = canvas->GetGameObject()->AddComponent<RewardedVideoScreen>();
     screen->_video = video;
     screen->countdown = countdown;
+    screen->hint = hint;
     close->onClick.AddListener([ref = eng::Ref<RewardedVideoScreen>(screen)] {
         if (RewardedVideoScreen* s = ref.Get()) s->OnClickClose();
     });
@@ -59,8 +64,11 @@ void RewardedVideoScreen::Refresh() {
     if (!video || !countdown) return;
     if (video->RewardEarned()) {
         countdown->text = "Reward earned";
+        if (hint) hint->text = "";
     } else {
-        countdown->text = "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
+        countdown->text =
+            "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
+        if (hint) hint->text = "Closing now gives no reward";
     }
 }
 

@@ -24,6 +24,7 @@ public:
 
     void OnClickClose();
     eng::Text* countdown = nullptr;
+    eng::Text* hint = nullptr;
 
 protected:
     void Update() override;

@@ -7,7 +7,19 @@
 
 namespace zellora {
 
-ServiceSettings::ServiceSettings(std::string asset) : _asset(std::move(asset)), _json(nlohmann::json::object()) {
+namespace {
+
+// Whole numbers without a fraction: "5", not "5.0".
+std::string NumberText(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
+        return std::to_string(static_cast<long long>(value));
+    return nlohmann::json(value).dump();
+}
+
+}  // namespace
+
+ServiceSettings::ServiceSettings(std::string asset)
+    : _asset(std::move(asset)), _json(nlohmann::json::object()) {
     auto loaded = eng::Resources::LoadSettings(_asset);
     if (!loaded) {
         Warn("missing or not valid JSON; every value takes its default");
@@ -44,13 +56,13 @@ std::string ServiceSettings::String(std::string_view key, std::string fallback) 
 double ServiceSettings::Number(std::string_view key, double fallback, double min, double max) const {
     auto it = _json.find(key);
     if (it == _json.end()) {
-        Warn("no \"" + std::string(key) + "\"; using " + nlohmann::json(fallback).dump());
+        Warn("no \"" + std::string(key) + "\"; using " + NumberText(fallback));
         return fallback;
     }
     if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < min ||
         it->get<double>() > max) {
-        Warn("\"" + std::string(key) + "\" is not a number from " + nlohmann::json(min).dump() + " to " +
-             nlohmann::json(max).dump() + "; using " + nlohmann::json(fallback).dump());
+        Warn("\"" + std::string(key) + "\" is not a number from " + NumberText(min) + " to " +
+             NumberText(max) + "; using " + NumberText(fallback));
         return fallback;
     }
     return it->get<double>();

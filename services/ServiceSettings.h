@@ -22,7 +22,8 @@ public:
     double Number(std::string_view key, double fallback, double min, double max) const;
     bool Bool(std::string_view key, bool fallback) const;
     // A text value that must be one of `choices` (listed in the message when it is not).
-    std::string Choice(std::string_view key, std::string fallback, std::initializer_list<std::string_view> choices) const;
+    std::string Choice(std::string_view key, std::string fallback,
+                       std::initializer_list<std::string_view> choices) const;
     const nlohmann::json& Json() const { return _json; }
 
     // One logged warning: Settings "<asset>": <what>.

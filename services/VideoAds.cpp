@@ -28,7 +28,7 @@ eng::Task DeliverEvent(double delaySeconds, std::shared_ptr<RewardedVideo> video
 
 VideoAdBehaviour::Outcome ReadOutcome(const ServiceSettings& s, std::string_view key) {
     return s.Choice(key, "succeed", {"succeed", "fail"}) == "fail" ? VideoAdBehaviour::Outcome::Fail
-                                                                    : VideoAdBehaviour::Outcome::Succeed;
+                                                                   : VideoAdBehaviour::Outcome::Succeed;
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ VideoAdBehaviour VideoAdBehaviour::FromSettings(const ServiceSettings& s) {
         const auto& a = (*it)[i];
         if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("ready") ||
             !a["ready"].is_boolean()) {
-            s.Warn("adapter " + std::to_string(i) + " is not {\"name\": text, \"ready\": true or false}; skipped");
+            s.Warn("adapter " + std::to_string(i) +
+                   " is not {\"name\": text, \"ready\": true or false}; skipped");
             continue;
         }
         adapters.push_back({a["name"].get<std::string>(),
@@ -78,7 +79,9 @@ void VideoAds::Initialize(InitCallback onComplete) {
 }
 
 const VideoAdBehaviour& VideoAds::Behaviour() {
-    if (!_behaviour) _behaviour = std::make_unique<VideoAdBehaviour>(VideoAdBehaviour::FromSettings(ServiceSettings("VideoAds")));
+    if (!_behaviour)
+        _behaviour =
+            std::make_unique<VideoAdBehaviour>(VideoAdBehaviour::FromSettings(ServiceSettings("VideoAds")));
     return *_behaviour;
 }
 
@@ -101,7 +104,8 @@ std::shared_ptr<RewardedVideo> RewardedVideo::Create(std::string adUnitId) {
     return std::shared_ptr<RewardedVideo>(new RewardedVideo(std::move(adUnitId)));
 }
 
-void RewardedVideo::Post(double delaySeconds, bool lastsPastDestroy, std::function<void(RewardedVideo&)> event) {
+void RewardedVideo::Post(double delaySeconds, bool lastsPastDestroy,
+                         std::function<void(RewardedVideo&)> event) {
     DeliverEvent(delaySeconds, shared_from_this(), _epoch, lastsPastDestroy,
                  [event = std::move(event)](RewardedVideo& video, uint64_t epoch, bool lasts) {
                      if (!lasts && epoch != video._epoch) return false;

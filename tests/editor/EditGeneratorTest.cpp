@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WorkFolderFixture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -16,29 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh working folder with the package folder in it, removed afterwards.
-class GeneratorFixture : public ::testing::Test {
+class GeneratorFixture : public WorkFolderFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zellora_gen_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Assets/LevelData/Level");
-        gen.workDir = dir;
-        eng::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        eng::Log::SetEcho(true);
-    }
     Package Read(const std::string& name) {
         Package p;
         std::string error;
         EXPECT_TRUE(ReadPackageFile(gen.PackagePath(name), p, error)) << error;
         return p;
     }
-    fs::path dir;
-    EditGenerator gen;
 };
 
 struct Settings {

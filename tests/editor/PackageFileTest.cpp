@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "WorkFolderFixture.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,20 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PackageFileFixture : public ::testing::Test {
+class PackageFileFixture : public WorkFolderFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zellora_pkg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Assets/LevelData/Level");
-        gen.workDir = dir;
-        eng::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        eng::Log::SetEcho(true);
-    }
     // A level told apart from the others by its width.
     static std::shared_ptr<Level> Tagged(int tag) {
         auto l = std::make_shared<Level>();
@@ -60,8 +50,6 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    fs::path dir;
-    EditGenerator gen;
 };
 
 TEST_F(PackageFileFixture, WritesCompactJsonInMemberOrder) {

@@ -89,13 +89,15 @@ TEST_F(AdManagerTest, TheIntervalIsASetting) {
 }
 
 TEST_F(AdManagerTest, StartReportsTheAdaptersAndLoadsTheSettingsAdUnit) {
-    Behave({{"adapters", {{{"name", "HouseVideos"}, {"ready", true}}, {{"name", "Backfill"}, {"ready", false}}}}});
+    Behave({{"adapters",
+             {{{"name", "HouseVideos"}, {"ready", true}}, {{"name", "Backfill"}, {"ready", false}}}}});
     StartAds();
     Frames();
     EXPECT_TRUE(Logged("Adapter: HouseVideos is initialized."));
     EXPECT_TRUE(Logged("Adapter: Backfill not ready."));
     ASSERT_TRUE(AdReward::rewardedAd);
-    EXPECT_EQ(AdReward::rewardedAd->AdUnitId(), eng::Resources::LoadSettings("AdManager")->at("rewardedAdUnitId"));
+    EXPECT_EQ(AdReward::rewardedAd->AdUnitId(),
+              eng::Resources::LoadSettings("AdManager")->at("rewardedAdUnitId"));
     EXPECT_FALSE(AdReward::rewardedAd->IsLoaded());
     WaitForLoad();
     EXPECT_TRUE(AdReward::rewardedAd->IsLoaded());
@@ -113,14 +115,26 @@ TEST_F(AdManagerTest, EveryVideoOutcomeAnswersTheCallerOnceOrNotAtAll) {
         const char* logLine;
     };
     const Case cases[] = {
-        {"reward, then close", {{"rewardOrder", "beforeClose"}}, 6, {true},
+        {"reward, then close",
+         {{"rewardOrder", "beforeClose"}},
+         6,
+         {true},
          "HandleRewardedAdRewarded event received for 1 Reward"},
-        {"close, then reward", {{"rewardOrder", "afterClose"}}, 6, {true},
+        {"close, then reward",
+         {{"rewardOrder", "afterClose"}},
+         6,
+         {true},
          "HandleRewardedAdRewarded event received for 1 Reward"},
         {"closed early", {}, 2, {}, "HandleRewardedAdClosed event received"},
-        {"fails to show", {{"show", "fail"}, {"showErrorMessage", "Screen busy"}}, -1, {false},
+        {"fails to show",
+         {{"show", "fail"}, {"showErrorMessage", "Screen busy"}},
+         -1,
+         {false},
          "HandleRewardedAdFailedToShow event received with message: Screen busy"},
-        {"fails to load", {{"load", "fail"}, {"loadErrorMessage", "Nothing to show"}}, -1, {false},
+        {"fails to load",
+         {{"load", "fail"}, {"loadErrorMessage", "Nothing to show"}},
+         -1,
+         {false},
          "HandleRewardedAdFailedToLoad event received with message: Nothing to show"},
     };
     for (const Case& c : cases) {
@@ -213,7 +227,8 @@ TEST_F(AdManagerTest, AnEmptyAdUnitFailsToLoadWithAMessage) {
     eng::Resources::RegisterSettings("AdManager", {{"rewardedAdUnitId", ""}});
     StartAds();
     Frames();
-    EXPECT_TRUE(Logged("HandleRewardedAdFailedToLoad event received with message: The ad unit identifier is empty"));
+    EXPECT_TRUE(
+        Logged("HandleRewardedAdFailedToLoad event received with message: The ad unit identifier is empty"));
     ads->ShowRewardAd(Recorder());
     EXPECT_EQ(answers, std::vector<bool>{false});
 }
@@ -261,9 +276,9 @@ TEST_F(AdManagerTest, TheVideoScreenCountsDownAndClosesFromItsButton) {
     After(3);
     EXPECT_EQ(countdown->text, "Reward earned");
 
-    eng::Rect button = static_cast<eng::RectTransform*>(
-                           eng::GameObject::Find("RewardedVideo/CloseButton")->GetTransform())
-                           ->WorldRect();
+    eng::Rect button =
+        static_cast<eng::RectTransform*>(eng::GameObject::Find("RewardedVideo/CloseButton")->GetTransform())
+            ->WorldRect();
     float x = button.x + button.width / 2, y = button.y + button.height / 2;
     platform.Press(0, x, y);
     Frames();

@@ -59,7 +59,8 @@ TEST_F(ServerTimeTest, DaysOfFebruaryFollowLeapYears) {
 
 TEST_F(ServerTimeTest, EveryMonthHasItsNameAndOtherMonthsAreRefused) {
     ServerTime* clock = StartAt("2024-06-01");
-    const char* names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    const char* names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                           "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(clock->GetMonthName(m), names[m - 1]);
     for (int m : {0, 13}) {
         EXPECT_EQ(clock->GetMonthName(m), "");

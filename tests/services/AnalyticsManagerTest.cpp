@@ -21,7 +21,9 @@ protected:
         AnalyticsManager::Reset();
         LocalAnalytics::Reset();
     }
-    void StartAnalytics() { engine.GetScene().CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>(); }
+    void StartAnalytics() {
+        engine.GetScene().CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    }
     std::vector<nlohmann::ordered_json> Lines() {
         std::vector<nlohmann::ordered_json> lines;
         std::ifstream in(dataFolder + "/analytics.jsonl");
@@ -51,8 +53,11 @@ TEST_F(AnalyticsManagerTest, EventsBeforeTheCheckAreDroppedAndLaterOnesWrittenAs
 TEST_F(AnalyticsManagerTest, ParametersKeepTheirOrderAndTakeTheTextFormOfTheirValues) {
     StartAnalytics();
     Frames(2);
-    AnalyticsParams params{{"zeta", std::string("text")}, {"alpha", int64_t{42}}, {"mid", 2.5},
-                           {"flag", true},                {"zeta", std::string("again")}};
+    AnalyticsParams params{{"zeta", std::string("text")},
+                           {"alpha", int64_t{42}},
+                           {"mid", 2.5},
+                           {"flag", true},
+                           {"zeta", std::string("again")}};
     AnalyticsManager::Log("Mixed", params);
     AnalyticsManager::Log("Empty", {});
     auto lines = Lines();
@@ -87,7 +92,8 @@ TEST_F(AnalyticsManagerTest, AnObjectThatIsNoLongerTheServiceDefaultSendsNothing
 TEST_F(AnalyticsManagerTest, TextThatIsNotUtf8IsWrittenAsAValidLine) {
     StartAnalytics();
     Frames(2);
-    AnalyticsManager::Log("PackageInfo", {{"package", std::string("Bad\xff" "Name")}});
+    AnalyticsManager::Log("PackageInfo", {{"package", std::string("Bad\xff"
+                                                                  "Name")}});
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["parameters"]["package"], "Bad\xEF\xBF\xBDName");

@@ -8,8 +8,9 @@ TEST(DateTime, PartsRoundTripAcrossTheCalendar) {
     struct Case {
         int y, mo, d, h, mi, s;
     };
-    for (Case c : {Case{1, 1, 1, 0, 0, 0}, Case{1969, 12, 31, 23, 59, 59}, Case{1970, 1, 1, 0, 0, 0},
-                   Case{2000, 2, 29, 12, 30, 15}, Case{2024, 12, 31, 18, 0, 0}, Case{9999, 12, 31, 23, 59, 59}}) {
+    for (Case c :
+         {Case{1, 1, 1, 0, 0, 0}, Case{1969, 12, 31, 23, 59, 59}, Case{1970, 1, 1, 0, 0, 0},
+          Case{2000, 2, 29, 12, 30, 15}, Case{2024, 12, 31, 18, 0, 0}, Case{9999, 12, 31, 23, 59, 59}}) {
         auto t = DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s);
         ASSERT_TRUE(t) << c.y << "-" << c.mo << "-" << c.d;
         EXPECT_EQ(t->Year(), c.y);
@@ -33,8 +34,8 @@ TEST(DateTime, BadPartsAndTextsAreRefusedWithTheReason) {
         EXPECT_FALSE(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s, &error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
-    for (const char* text : {"", "2024-1-31", "2024-01-31 23:59", "2024/01/31", "2024-02-30", "2024-01-31X00:00:00",
-                             "2024-01-31 23:59:30 extra"}) {
+    for (const char* text : {"", "2024-1-31", "2024-01-31 23:59", "2024/01/31", "2024-02-30",
+                             "2024-01-31X00:00:00", "2024-01-31 23:59:30 extra"}) {
         std::string error;
         EXPECT_FALSE(DateTime::Parse(text, &error)) << text;
         EXPECT_NE(error.find(text), std::string::npos) << error;

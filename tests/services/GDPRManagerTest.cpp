@@ -105,7 +105,8 @@ TEST_F(GDPRManagerTest, BadOrUnopenableLinksAreReportedAndStartUpGoesOn) {
     dialog->OnClickTerms();
     dialog->OnClickPrivacy();
     EXPECT_TRUE(platform.openedUrls.empty());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "The terms of service link \"file:///etc/passwd\" is not a web address"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "The terms of service link \"file:///etc/passwd\" is not a web address"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Settings \"GDPRManager\": no \"privacyPolicyUrl\""));
 
     eng::Resources::RegisterSettings("GDPRManager", {{"termsOfServiceUrl", "https://zellora.example/t"},
@@ -115,7 +116,8 @@ TEST_F(GDPRManagerTest, BadOrUnopenableLinksAreReportedAndStartUpGoesOn) {
     eng::Prefs::DeleteKey("policy");
     Start();
     ConsentDialog::Current()->OnClickTerms();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "The terms of service link https://zellora.example/t could not be opened"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                             "The terms of service link https://zellora.example/t could not be opened"));
     ConsentDialog::Current()->OnClickAccept();
     EXPECT_EQ(continued, 2);
 }

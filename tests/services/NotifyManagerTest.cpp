@@ -26,8 +26,10 @@ TEST_F(NotifyManagerTest, PausingSchedulesTheEveningReminder) {
         const char* pausedAt;
         const char* firesAt;
     };
-    for (Case c : {Case{"2025-03-10 17:59:00", "2025-03-10 18:00:00"}, Case{"2025-03-10 18:00:00", "2025-03-11 18:00:00"},
-                   Case{"2025-01-31 23:30:00", "2025-02-01 18:00:00"}, Case{"2024-12-31 19:00:00", "2025-01-01 18:00:00"},
+    for (Case c : {Case{"2025-03-10 17:59:00", "2025-03-10 18:00:00"},
+                   Case{"2025-03-10 18:00:00", "2025-03-11 18:00:00"},
+                   Case{"2025-01-31 23:30:00", "2025-02-01 18:00:00"},
+                   Case{"2024-12-31 19:00:00", "2025-01-01 18:00:00"},
                    Case{"2025-03-10 00:00:00", "2025-03-10 18:00:00"}}) {
         PauseAt(c.pausedAt);
         auto pending = LocalNotifications::Pending();
@@ -79,4 +81,12 @@ TEST_F(NotifyManagerTest, AnUnreadableRecordIsKeptAsideAndReplaced) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "is not a notification record"));
     EXPECT_EQ(ReadFile("notifications.json.bad"), "{ not json");
     EXPECT_EQ(LocalNotifications::Pending().size(), 1u);
+}
+
+TEST_F(NotifyManagerTest, ARecordThatCannotBeWrittenIsReported) {
+    std::ofstream(dataFolder + "/blocker") << "x";
+    eng::Application::SetPersistentDataPath(dataFolder + "/blocker/data");
+    PauseAt("2025-03-10 09:00:00");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "notifications.json cannot be written"));
+    eng::Application::SetPersistentDataPath(dataFolder);
 }

@@ -17,7 +17,8 @@ TEST_F(ReviewPageTest, TheStoreLinkFromTheSettingsOpensWithTheAppIdentifier) {
     expected.replace(expected.find("{identifier}"), 12, identifier);
     EXPECT_EQ(platform.openedUrls, std::vector<std::string>{expected});
 
-    eng::Resources::RegisterSettings("ReviewPage", {{"storeLink", "https://store.example/app?id={identifier}"}});
+    eng::Resources::RegisterSettings("ReviewPage",
+                                     {{"storeLink", "https://store.example/app?id={identifier}"}});
     eng::Application::SetIdentifier("com.zellora.hex puzzle&x");
     ReviewPage::OpenStore();
     EXPECT_EQ(platform.openedUrls.back(), "https://store.example/app?id=com.zellora.hex%20puzzle%26x");
@@ -32,5 +33,6 @@ TEST_F(ReviewPageTest, AMissingLinkOrAMissingOpenerIsReported) {
     eng::Resources::RegisterSettings("ReviewPage", {{"storeLink", "https://store.example/app"}});
     platform.urlOpenerAvailable = false;
     ReviewPage::OpenStore();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "The store link https://store.example/app could not be opened"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "The store link https://store.example/app could not be opened"));
 }

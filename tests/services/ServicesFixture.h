@@ -56,7 +56,9 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    bool FileExists(const std::string& name) const { return std::filesystem::exists(dataFolder + "/" + name); }
+    bool FileExists(const std::string& name) const {
+        return std::filesystem::exists(dataFolder + "/" + name);
+    }
     // True when no logged line holds `text`.
     bool NeverLogged(const std::string& text) const {
         for (const auto& e : log.Entries())

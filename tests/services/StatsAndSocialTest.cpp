@@ -27,10 +27,12 @@ TEST_F(StatsManagerTest, StartsWithItsOptionsAndTheKeyNeverShows) {
     StartStats();
     ASSERT_TRUE(StatsService::IsStarted());
     EXPECT_EQ(StatsService::Options().apiKey, key);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Stats service started: crash reporting on, logging verbose, "
-                                                  "in-app messaging on, performance metrics on"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                             "Stats service started: crash reporting on, logging verbose, "
+                             "in-app messaging on, performance metrics on"));
     StatsManager::EventLog("LevelClear", {{"stage", "3"}, {"package", "Meadow"}});
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, R"(Stats event LevelClear {"package":"Meadow","stage":"3"})"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Info, R"(Stats event LevelClear {"package":"Meadow","stage":"3"})"));
     EXPECT_TRUE(NeverLogged(key));
     // Nor is it written anywhere in the data folder.
     for (const auto& e : std::filesystem::directory_iterator(dataFolder))
@@ -38,13 +40,15 @@ TEST_F(StatsManagerTest, StartsWithItsOptionsAndTheKeyNeverShows) {
 }
 
 TEST_F(StatsManagerTest, AKeyThatIsNotTwentyCapitalsAndDigitsKeepsTheServiceOffWithoutShowingIt) {
-    for (const char* key : {"ZL7Q2M9X4K8R3T6V1B5", "ZL7Q2M9X4K8R3T6V1B5NN", "zl7q2m9x4k8r3t6v1b5n", "ZL7Q2M9X4K8R3T6V1B-N"}) {
+    for (const char* key :
+         {"ZL7Q2M9X4K8R3T6V1B5", "ZL7Q2M9X4K8R3T6V1B5NN", "zl7q2m9x4k8r3t6v1b5n", "ZL7Q2M9X4K8R3T6V1B-N"}) {
         SCOPED_TRACE(key);
         eng::Resources::RegisterSettings("StatsManager", {{"apiKey", key}});
         log.Clear();
         StartStats();
         EXPECT_FALSE(StatsService::IsStarted());
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the API key is not 20 upper-case letters and digits"));
+        EXPECT_TRUE(
+            log.Contains(eng::LogLevel::Error, "the API key is not 20 upper-case letters and digits"));
         StatsManager::EventLog("LevelClear", {});
         EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Stats event LevelClear dropped"));
         EXPECT_TRUE(NeverLogged(key));
@@ -67,7 +71,8 @@ TEST_F(SocialManagerTest, ActivationWaitsForTheSdkOrGoesAtOnceWhenItIsUp) {
     EXPECT_EQ(SocialSdk::Activations(), 0);
     Frames(2);
     EXPECT_EQ(SocialSdk::Activations(), 1);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "Social app activation sent for " + eng::Application::Identifier()));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info,
+                             "Social app activation sent for " + eng::Application::Identifier()));
 
     Create();
     EXPECT_EQ(SocialSdk::Activations(), 2);

@@ -1,0 +1,34 @@
+#pragma once
+// A generator working in a fresh folder that holds the package folder, removed afterwards; the log
+// stays quiet while a test runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/EditGenerator.h"
+#include "engine/Log.h"
+
+namespace zellora {
+
+class WorkFolderFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zellora_work_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Assets/LevelData/Level");
+        gen.workDir = dir;
+        eng::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        eng::Log::SetEcho(true);
+    }
+    std::filesystem::path dir;
+    EditGenerator gen;
+};
+
+}  // namespace zellora
