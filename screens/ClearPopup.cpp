@@ -27,7 +27,7 @@ void ClearPopup::OnEnter(const std::any&) {
     int index = eng::Random::Range(0, static_cast<int>(clearMessages.size()));
     levelComplete->text = clearMessages[static_cast<size_t>(index)];
     btnNext->GetTransform()->SetLocalScale(eng::Vector3::Zero());
-    StartRoutine(ShowNext());
+    StartRoutine(ShowNext(++_openings));
 }
 
 void ClearPopup::OnLeave() {
@@ -38,8 +38,10 @@ void ClearPopup::OnClickNext() {
     PopupManager::ClosePopup("ClearPopup", CLEARSTATE::NEXT);
 }
 
-eng::Task ClearPopup::ShowNext() {
+eng::Task ClearPopup::ShowNext(int opening) {
     co_await eng::WaitForSeconds(1);
+    // A wait left over from an earlier opening must not grow this opening's button early.
+    if (opening != _openings) co_return;
     eng::Tweens::Scale(btnNext->GetTransform(), eng::Vector3::One(), 0.2f);
 }
 

@@ -35,7 +35,9 @@ public:
     void OnClickNext();
 
 private:
-    eng::Task ShowNext();
+    eng::Task ShowNext(int opening);
+
+    int _openings = 0;
 };
 
 }  // namespace zellora

@@ -188,6 +188,22 @@ TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswers
     EXPECT_FALSE(Ctrl().IsClear()) << "the next level is loaded";
 }
 
+TEST_F(GameTest, AQuickReopenOfTheClearPopupHidesItsButtonForAFullSecond) {
+    Start();
+    std::vector<std::any> param{std::any(int32_t{0}), std::any()};
+    zellora::PopupManager::ShowPopup("ClearPopup", param);
+    Settle(0.6);
+    driver->Back();
+    Settle(0.3);
+    ASSERT_EQ(Popup(), "none");
+    zellora::PopupManager::ShowPopup("ClearPopup", param);
+    // Past the first opening's second, inside the second opening's.
+    Settle(0.5);
+    EXPECT_EQ(driver->Find("Popup/ClearPopup/Form/NextButton")->GetTransform()->LocalScale().x, 0);
+    Settle(0.8);
+    EXPECT_EQ(driver->Find("Popup/ClearPopup/Form/NextButton")->GetTransform()->LocalScale().x, 1);
+}
+
 TEST_F(GameTest, OverManyClearsEveryPraiseAppears) {
     Start();
     std::set<std::string> seen;
