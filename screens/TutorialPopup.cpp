@@ -103,12 +103,12 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
     auto* self = form->Parent()->GetGameObject()->AddComponent<TutorialPopup>();
     ui::Button("CloseButton", form, "pink_btn", "", {194, 264}, {64, 64}, [self] { self->OnClickClose(); },
                "icon_close");
-    struct Spec {
+    struct PageContent {
         const char* heading;
         const char* caption;
         void (*draw)(eng::Transform*);
     };
-    const Spec pages[] = {
+    const PageContent pages[] = {
         {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.", DragPage},
         {"Fill the board", "Cover every free cell of the board to clear the level.", FillPage},
         {"Decoys", "Fake levels add decoys that fit in no solution. Leave them in the tray.",
