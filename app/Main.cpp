@@ -94,7 +94,8 @@ public:
 
 protected:
     void Update() override {
-        if (zellora::PageManager::CurrentPageName() != "MainPage" || zellora::TransitionManager::Locked()) return;
+        if (zellora::PageManager::CurrentPageName() != "MainPage" || zellora::TransitionManager::Locked())
+            return;
         zellora::LevelStart::Play(package, level);
         eng::GameObject::Destroy(GetGameObject());
     }
@@ -154,9 +155,10 @@ bool StartPlay(const Options& o) {
     }
     char* end = nullptr;
     long stage = std::strtol(o.playStage.c_str(), &end, 10);
-    if (o.playStage.empty() || *end != '\0' || stage < 1 || static_cast<size_t>(stage) > package->levels.size()) {
-        std::fprintf(stderr, "zellora: --play: \"%s\" has stages 1 to %zu, not \"%s\"\n", o.playPackage.c_str(),
-                     package->levels.size(), o.playStage.c_str());
+    if (o.playStage.empty() || *end != '\0' || stage < 1 ||
+        static_cast<size_t>(stage) > package->levels.size()) {
+        std::fprintf(stderr, "zellora: --play: \"%s\" has stages 1 to %zu, not \"%s\"\n",
+                     o.playPackage.c_str(), package->levels.size(), o.playStage.c_str());
         return false;
     }
     eng::GameObject::Create("CommandLinePlay")

@@ -25,7 +25,8 @@ void Director::Awake() {
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
     if (!eventSystem)
-        if (eng::Scene* scene = eng::Scene::Active()) eventSystem = scene->FindObjectOfType<eng::EventSystem>();
+        if (eng::Scene* scene = eng::Scene::Active())
+            eventSystem = scene->FindObjectOfType<eng::EventSystem>();
     if (eventSystem)
         eventSystem->pixelDragThreshold = DragThresholdPixels(dragThresholdCM, eng::Screen::Dpi());
     else

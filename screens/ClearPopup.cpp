@@ -15,9 +15,11 @@ ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
     ui::Sprite("Glow", form, "particle", {0, 200}, {260, 260}, ui::Hex(0xFFD84A, 0.55f));
     self->star = ui::Sprite("Star", form, "star", {0, 196}, {170, 170});
     ui::Label("Clear", form, "LEVEL CLEAR", {0, 70}, {380, 40}, 26, ui::Hex(ui::SoftInk), true);
-    self->levelComplete = ui::Label("LevelComplete", form, "", {0, 16}, {400, 70}, 52, ui::Hex(ui::Ink), true);
-    eng::Button* next = ui::Button("NextButton", form, "green_btn", "Next", {0, -120}, {240, 84},
-                                   [self] { self->OnClickNext(); }, "icon_play");
+    self->levelComplete =
+        ui::Label("LevelComplete", form, "", {0, 16}, {400, 70}, 52, ui::Hex(ui::Ink), true);
+    eng::Button* next = ui::Button(
+        "NextButton", form, "green_btn", "Next", {0, -120}, {240, 84}, [self] { self->OnClickNext(); },
+        "icon_play");
     self->btnNext = next->GetGameObject();
     return self;
 }

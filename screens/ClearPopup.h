@@ -21,7 +21,7 @@ public:
     enum class CLEARSTATE : int32_t { HOME = 0, NEXT = 1, DAILY = 2 };
 
     static inline const std::array<std::string, 5> clearMessages = {"Good job!", "Excellent!", "Perfect!",
-                                                                     "Wonderful!", "Awesome!"};
+                                                                    "Wonderful!", "Awesome!"};
 
     eng::Image* star = nullptr;
     eng::Text* levelComplete = nullptr;

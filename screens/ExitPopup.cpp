@@ -12,7 +12,8 @@ ExitPopup* ExitPopup::Build(eng::Transform* popupRoot) {
     auto* self = form->Parent()->GetGameObject()->AddComponent<ExitPopup>();
     ui::Label("Title", form, "Leaving?", {0, 100}, {320, 60}, 42, ui::Hex(ui::Ink), true);
     ui::Label("Body", form, "Do you want to quit the game?", {0, 25}, {360, 60}, 26, ui::Hex(ui::SoftInk));
-    ui::Button("CloseButton", form, "gray_btn", "Stay", {-95, -90}, {170, 76}, [self] { self->OnClickClose(); });
+    ui::Button("CloseButton", form, "gray_btn", "Stay", {-95, -90}, {170, 76},
+               [self] { self->OnClickClose(); });
     ui::Button("ExitButton", form, "pink_btn", "Quit", {95, -90}, {170, 76}, [self] { self->OnClickExit(); });
     return self;
 }

@@ -19,18 +19,18 @@
 #include "screens/HintFreePopup.h"
 #include "screens/PausePopup.h"
 #include "screens/PlayPage.h"
-#include "screens/ServerTime.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/ServerTime.h"
 #include "screens/StandInPages.h"
 #include "screens/TutorialPopup.h"
 #include "screens/UpdatePopup.h"
 #include "services/AnalyticsManager.h"
 #include "services/GDPRManager.h"
-#include "services/VideoAds.h"
 #include "services/NotifyManager.h"
 #include "services/SocialManager.h"
 #include "services/StatsManager.h"
+#include "services/VideoAds.h"
 #include "ui/AtlasManager.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
@@ -143,7 +143,9 @@ GameScene BuildGameScene(const media::Atlas& atlas) {
     directorObject->SetActive(false);
     scene.director = directorObject->AddComponent<Director>();
     scene.director->eventSystem = scene.eventSystem;
-    scene.director->consentDialog = [](std::function<void()> done) { ScreenServices::ShowConsent(std::move(done)); };
+    scene.director->consentDialog = [](std::function<void()> done) {
+        ScreenServices::ShowConsent(std::move(done));
+    };
     directorObject->SetActive(true);
     return scene;
 }

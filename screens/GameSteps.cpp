@@ -108,7 +108,8 @@ namespace {
 bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string& error) {
     if (ctrl.IsClear()) return Fail(error, "the level is already cleared");
     if (PopupManager::CurrentPopup())
-        return Fail(error, "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+        return Fail(error,
+                    "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
     eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
     if (!camera) return Fail(error, "no camera");
     const Level& level = ctrl.currentLevel;
@@ -145,7 +146,8 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
             if (!at) return Fail(error, "piece " + std::to_string(i) + " turned under another piece");
             driver.TapAt(*at);
         }
-        if (TurnsAway(ctrl, i) != 0) return Fail(error, "piece " + std::to_string(i) + " did not turn into shape");
+        if (TurnsAway(ctrl, i) != 0)
+            return Fail(error, "piece " + std::to_string(i) + " did not turn into shape");
     }
 
     std::optional<eng::Vector2> grabAt = grab();
@@ -223,7 +225,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!p) return Fail(e, "no package \"" + a[0] + "\"");
         if (stage < 1 || static_cast<size_t>(stage) > p->levels.size())
             return Fail(e, "\"" + a[0] + "\" has no stage " + a[1]);
-        return LevelStart::Play(p, p->levels[static_cast<size_t>(stage - 1)]) || Fail(e, "the level did not start");
+        return LevelStart::Play(p, p->levels[static_cast<size_t>(stage - 1)]) ||
+               Fail(e, "the level did not start");
     });
     add("hold-piece", [d](const Args&, std::string& e) {
         PuzzleCtrl* ctrl = FindCtrl();
@@ -244,7 +247,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (a.size() != 1) return Fail(e, "expected NAME|none");
         PopupHandler* top = PopupManager::CurrentPopup();
         std::string shown = top ? top->Name() : "none";
-        return shown == a[0] || Fail(e, "expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"");
+        return shown == a[0] ||
+               Fail(e, "expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"");
     });
     add("expect-board", [](const Args& a, std::string& e) {
         PuzzleCtrl* ctrl = FindCtrl();
@@ -254,8 +258,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
             if (a[1] != "true" && a[1] != "false") return Fail(e, "expected cleared true|false");
             bool want = a[1] == "true";
             return ctrl->IsClear() == want ||
-                   Fail(e, std::string("expected the level ") + (want ? "cleared" : "not cleared") + ", found it " +
-                               (ctrl->IsClear() ? "cleared" : "not cleared"));
+                   Fail(e, std::string("expected the level ") + (want ? "cleared" : "not cleared") +
+                               ", found it " + (ctrl->IsClear() ? "cleared" : "not cleared"));
         }
         int want = 0;
         if ((a[0] != "covered" && a[0] != "free") || !ParseInt(a[1], want))
@@ -263,14 +267,15 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         int covered = 0;
         for (const Boards& b : ctrl->boards) covered += b.index >= 0 ? 1 : 0;
         int found = a[0] == "covered" ? covered : static_cast<int>(ctrl->boards.size()) - covered;
-        return found == want || Fail(e, "expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
+        return found == want ||
+               Fail(e, "expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
     });
     add("expect-wallet", [](const Args& a, std::string& e) {
         int want = 0;
         if (a.size() != 2 || !ParseInt(a[1], want)) return Fail(e, "expected KEY N");
         int found = WalletManager::Instance().GetItemCount(a[0]);
-        return found == want ||
-               Fail(e, "expected " + a[1] + " of \"" + a[0] + "\" in the wallet, found " + std::to_string(found));
+        return found == want || Fail(e, "expected " + a[1] + " of \"" + a[0] + "\" in the wallet, found " +
+                                            std::to_string(found));
     });
     add("expect-record", [](const Args& a, std::string& e) {
         if (a.size() == 4 && a[0] == "level") {
@@ -291,9 +296,11 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
             if (!p) return Fail(e, "no package \"" + a[1] + "\"");
             auto r = SaveSystem::Load<Package::Record>(p->DisplayName());
             std::string found = !r ? "none" : r->isClear ? "clear" : "open";
-            return found == a[2] || Fail(e, "expected the record of " + a[1] + " " + a[2] + ", found " + found);
+            return found == a[2] ||
+                   Fail(e, "expected the record of " + a[1] + " " + a[2] + ", found " + found);
         }
-        return Fail(e, "expected level PACKAGE STAGE clear|open|locked|none or package PACKAGE clear|open|none");
+        return Fail(e,
+                    "expected level PACKAGE STAGE clear|open|locked|none or package PACKAGE clear|open|none");
     });
 }
 

@@ -11,13 +11,15 @@ HintFreePopup* HintFreePopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("HintFreePopup", popupRoot, {440, 420});
     auto* self = form->Parent()->GetGameObject()->AddComponent<HintFreePopup>();
     ui::Label("Title", form, "Free hint", {0, 150}, {320, 60}, 42, ui::Hex(ui::Ink), true);
-    ui::Button("CloseButton", form, "pink_btn", "", {184, 174}, {64, 64}, [self] { self->OnClickClose(); },
-               "icon_close");
+    ui::Button(
+        "CloseButton", form, "pink_btn", "", {184, 174}, {64, 64}, [self] { self->OnClickClose(); },
+        "icon_close");
     ui::Sprite("HintIcon", form, "hint_icon", {0, 50}, {110, 110});
     ui::Label("Body", form, "Watch a short video to see where one piece belongs.", {0, -40}, {360, 80}, 24,
               ui::Hex(ui::SoftInk));
-    ui::Button("WatchButton", form, "green_btn", "Watch", {0, -135}, {250, 80}, [self] { self->OnClickWatchAd(); },
-               "icon_video");
+    ui::Button(
+        "WatchButton", form, "green_btn", "Watch", {0, -135}, {250, 80}, [self] { self->OnClickWatchAd(); },
+        "icon_video");
     return self;
 }
 

@@ -15,9 +15,10 @@ namespace zellora {
 
 namespace {
 eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float y) {
-    eng::Image* img = ui::Sprite(std::string(label) + "Icon", form, icon, {-140, y}, {46, 46}, ui::Hex(0x4A5078));
-    ui::Label(std::string(label) + "Label", form, label, {-30, y}, {150, 50}, 30, ui::Hex(ui::Ink), true)->alignment =
-        eng::TextAnchor::MiddleLeft;
+    eng::Image* img =
+        ui::Sprite(std::string(label) + "Icon", form, icon, {-140, y}, {46, 46}, ui::Hex(0x4A5078));
+    ui::Label(std::string(label) + "Label", form, label, {-30, y}, {150, 50}, 30, ui::Hex(ui::Ink), true)
+        ->alignment = eng::TextAnchor::MiddleLeft;
     return img;
 }
 }  // namespace
@@ -26,22 +27,26 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 560});
     auto* self = form->Parent()->GetGameObject()->AddComponent<PausePopup>();
     ui::Label("Title", form, "Paused", {0, 222}, {300, 60}, 42, ui::Hex(ui::Ink), true);
-    ui::Button("CloseButton", form, "pink_btn", "", {184, 244}, {64, 64}, [self] { self->OnClickClose(); },
-               "icon_close");
+    ui::Button(
+        "CloseButton", form, "pink_btn", "", {184, 244}, {64, 64}, [self] { self->OnClickClose(); },
+        "icon_close");
     self->sfx = Row(form, "Sound", "icon_sound", 130);
     self->bgm = Row(form, "Music", "icon_music", 50);
     self->sfxBtn = ui::Switch("SoundSwitch", form, {120, 130}, [self] { self->OnClickSFX(); });
     self->bgmBtn = ui::Switch("MusicSwitch", form, {120, 50}, [self] { self->OnClickBGM(); });
     ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -42}, {300, 72},
                [self] { self->OnClickTutorial(); });
-    ui::Button("RetryButton", form, "green_btn", "Continue", {0, -128}, {300, 72}, [self] { self->OnClickRetry(); },
-               "icon_play");
-    eng::Button* home = ui::Button("HomeButton", form, "yellow_btn", "Level", {0, -214}, {300, 72},
-                                   [self] { self->OnClickHome(); }, "icon_home");
+    ui::Button(
+        "RetryButton", form, "green_btn", "Continue", {0, -128}, {300, 72}, [self] { self->OnClickRetry(); },
+        "icon_play");
+    eng::Button* home = ui::Button(
+        "HomeButton", form, "yellow_btn", "Level", {0, -214}, {300, 72}, [self] { self->OnClickHome(); },
+        "icon_home");
     self->homeBtn = home->GetGameObject();
     self->homeText = ui::ButtonText(home);
-    self->rateBtn = ui::Button("RateButton", form, "pink_btn", "Rate us", {0, -214}, {300, 72},
-                               [self] { self->OnClickRate(); }, "star")
+    self->rateBtn = ui::Button(
+                        "RateButton", form, "pink_btn", "Rate us", {0, -214}, {300, 72},
+                        [self] { self->OnClickRate(); }, "star")
                         ->GetGameObject();
     return self;
 }

@@ -32,8 +32,8 @@ constexpr float kBoardTop = 3.15f;
 constexpr float kTrayBottom = -3.45f;
 constexpr float kTrayHeight = 2.75f;
 
-eng::SpriteRenderer* WorldSprite(const char* name, eng::Transform* parent, const char* sprite, eng::Vector3 at,
-                                 eng::Vector2 size, eng::Color tint, int order) {
+eng::SpriteRenderer* WorldSprite(const char* name, eng::Transform* parent, const char* sprite,
+                                 eng::Vector3 at, eng::Vector2 size, eng::Color tint, int order) {
     eng::GameObject* o = eng::GameObject::Create(name, parent);
     o->GetTransform()->SetLocalPosition(at);
     auto* r = o->AddComponent<eng::SpriteRenderer>();
@@ -68,27 +68,33 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     auto* self = page->GetGameObject()->AddComponent<PlayPage>();
 
     // Title block: back and pause at the corners, the level's name and mode between them.
-    ui::Button("BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
-               "icon_back");
-    ui::Button("PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
-               "icon_pause");
+    ui::Button(
+        "BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
+        "icon_back");
+    ui::Button(
+        "PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
+        "icon_pause");
     self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
     self->title->wrap = false;
-    eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x0E1230, 0.55f));
+    eng::Image* chip =
+        ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x0E1230, 0.55f));
     self->dailyTitle = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
                                  ui::Hex(0xC9D3F5), true);
 
     // Bottom bar: replay, hint with its count, free hint for a video.
-    ui::Button("ReplayButton", page, "blue_btn", "", {-170, -418}, {84, 84}, [self] { self->Replay(); },
-               "icon_replay");
-    eng::Button* hint = ui::Button("HintButton", page, "yellow_btn", "Hint", {0, -418}, {190, 84},
-                                   [self] { self->UseHint(); }, "hint_icon");
-    eng::Image* badge = ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {86, 34}, {52, 40},
-                                   ui::Hex(0xF24C5A));
-    self->hintCount = ui::Label("HintCount", badge->GetTransform(), "+", {0, 1}, {52, 40}, 24,
-                                eng::Color::White(), true);
-    eng::Button* free = ui::Button("FreeHintButton", page, "green_btn", "", {170, -418}, {84, 84},
-                                   [self] { self->UseRewardHint(); }, "icon_video");
+    ui::Button(
+        "ReplayButton", page, "blue_btn", "", {-170, -418}, {84, 84}, [self] { self->Replay(); },
+        "icon_replay");
+    eng::Button* hint = ui::Button(
+        "HintButton", page, "yellow_btn", "Hint", {0, -418}, {190, 84}, [self] { self->UseHint(); },
+        "hint_icon");
+    eng::Image* badge =
+        ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {86, 34}, {52, 40}, ui::Hex(0xF24C5A));
+    self->hintCount =
+        ui::Label("HintCount", badge->GetTransform(), "+", {0, 1}, {52, 40}, 24, eng::Color::White(), true);
+    eng::Button* free = ui::Button(
+        "FreeHintButton", page, "green_btn", "", {170, -418}, {84, 84}, [self] { self->UseRewardHint(); },
+        "icon_video");
     ui::Label("Free", free->GetTransform(), "FREE", {0, -30}, {84, 24}, 16, eng::Color::White(), true);
 
     // The board and the tray live in the world, drawn under the page's controls. Their frames are
@@ -103,8 +109,9 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     float boardHeight = kBoardTop - (kTrayBottom + kTrayHeight);
     self->boardBack = WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5},
                                   {5.1f, boardHeight + 0.1f}, ui::Hex(0x262D50), -20);
-    WorldSprite("TrayBack", world->GetTransform(), "round_rect", {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5},
-                {5.2f, kTrayHeight}, ui::Hex(0x101429), -20);
+    WorldSprite("TrayBack", world->GetTransform(), "round_rect",
+                {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5}, {5.2f, kTrayHeight}, ui::Hex(0x101429),
+                -20);
     world->SetActive(false);
     self->playArea = world;
     self->puzzleCtrl = area.puzzleCtrl;
@@ -116,8 +123,10 @@ void PlayPage::OnEnter(const std::any& param) {
     Sound::StopBGM();
     Sound::PlayBGM("playbgm", 1);
     const auto* pair = std::any_cast<std::vector<std::any>>(&param);
-    const auto* package = pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Package>>(&(*pair)[0]) : nullptr;
-    const auto* level = pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Level>>(&(*pair)[1]) : nullptr;
+    const auto* package =
+        pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Package>>(&(*pair)[0]) : nullptr;
+    const auto* level =
+        pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Level>>(&(*pair)[1]) : nullptr;
     if (!package || !level || !*package || !*level) {
         eng::Log::Error("PlayPage: entered without [package, level]; nothing to play");
         return;

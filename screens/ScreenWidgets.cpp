@@ -16,14 +16,15 @@ eng::Color Hex(uint32_t rgb, float alpha) {
             static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
 }
 
-eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size) {
+eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at,
+                         eng::Vector2 size) {
     eng::RectTransform* r = eng::UIFactory::CreateRect(name, parent, size);
     r->SetAnchoredPosition(at);
     return r;
 }
 
-eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
-                   eng::Vector2 size, eng::Color tint) {
+eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                   eng::Vector2 at, eng::Vector2 size, eng::Color tint) {
     eng::Image* img = eng::UIFactory::CreateImage(name, parent, size, tint);
     img->GetRectTransform()->SetAnchoredPosition(at);
     img->raycastTarget = false;
@@ -51,8 +52,8 @@ eng::Text* Label(const std::string& name, eng::Transform* parent, const std::str
 }
 
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
-                    const std::string& label, eng::Vector2 at, eng::Vector2 size, std::function<void()> onClick,
-                    const std::string& icon) {
+                    const std::string& label, eng::Vector2 at, eng::Vector2 size,
+                    std::function<void()> onClick, const std::string& icon) {
     eng::Image* face = Sprite(name, parent, sprite, at, size);
     face->raycastTarget = true;
     eng::Button* b = face->GetGameObject()->AddComponent<eng::Button>();
@@ -80,7 +81,8 @@ eng::Text* ButtonText(eng::Button* button) {
     return t ? t->GetGameObject()->GetComponent<eng::Text>() : nullptr;
 }
 
-ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vector2 at, std::function<void()> onClick) {
+ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vector2 at,
+                     std::function<void()> onClick) {
     eng::Button* track = Button(name, parent, "white", "", at, {112, 52}, std::move(onClick));
     track->GetComponent<eng::Image>()->color = eng::Color::Clear();
     eng::Image* off = Sprite("Off", track->GetTransform(), "round_rect", {0, 0}, {112, 52}, Hex(0xB8BED3));
@@ -98,8 +100,8 @@ ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vecto
     return toggle;
 }
 
-eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
-                    float width, eng::Color tint) {
+eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                    eng::Vector2 at, float width, eng::Color tint) {
     float h = width * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
     return Sprite(name, parent, sprite, at, {width, h}, tint);
 }

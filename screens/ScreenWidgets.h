@@ -28,22 +28,24 @@ eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::V
 // An atlas sprite, sliced when the sprite has borders and the rectangle's shape differs from the
 // sprite's; a missing sprite leaves a tinted rectangle.
 // Decoration: it does not take the pointer.
-eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
-                   eng::Vector2 size, eng::Color tint = eng::Color::White());
+eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                   eng::Vector2 at, eng::Vector2 size, eng::Color tint = eng::Color::White());
 eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
-                 eng::Vector2 size, float fontSize, eng::Color color = eng::Color::White(), bool bold = false);
+                 eng::Vector2 size, float fontSize, eng::Color color = eng::Color::White(),
+                 bool bold = false);
 // A sprite button with a label or an icon (or both: icon left of the label) that grows and clicks
 // when pressed.
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
-                    const std::string& label, eng::Vector2 at, eng::Vector2 size, std::function<void()> onClick,
-                    const std::string& icon = "");
+                    const std::string& label, eng::Vector2 at, eng::Vector2 size,
+                    std::function<void()> onClick, const std::string& icon = "");
 // The text of a button made by Button (null without a label).
 eng::Text* ButtonText(eng::Button* button);
 // A sliding on/off switch; the caller's click handler animates it.
-ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vector2 at, std::function<void()> onClick);
+ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vector2 at,
+                     std::function<void()> onClick);
 // A flat-topped hex cell sprite (a piece colour's "block_N", "board_cell", ...) `width` wide.
-eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vector2 at,
-                    float width, eng::Color tint = eng::Color::White());
+eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                    eng::Vector2 at, float width, eng::Color tint = eng::Color::White());
 
 // A popup's object under the popup root: its own canvas, a dimmed backdrop that takes the pointer
 // (so nothing under the popup is pressed) and the sliding "Form" panel, which is returned.

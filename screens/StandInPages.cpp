@@ -79,14 +79,16 @@ StandInMainPage* StandInMainPage::Build(eng::Transform* pageRoot) {
     }
     ui::Label("Title", page, "Zellora", {0, 140}, {480, 110}, 86, eng::Color::White(), true);
     ui::Label("Subtitle", page, "Fill the board with hex pieces", {0, 75}, {480, 40}, 26, ui::Hex(0xC9D3F5));
-    ui::Button("PlayButton", page, "green_btn", "Play", {0, -40}, {300, 96},
-               [self] { self->OnClickMode(PlayMode::Normal); }, "icon_play");
+    ui::Button(
+        "PlayButton", page, "green_btn", "Play", {0, -40}, {300, 96},
+        [self] { self->OnClickMode(PlayMode::Normal); }, "icon_play");
     ui::Button("FakeButton", page, "yellow_btn", "Fake", {-80, -160}, {150, 80},
                [self] { self->OnClickMode(PlayMode::Fake); });
     ui::Button("RotateButton", page, "pink_btn", "Rotate", {80, -160}, {150, 80},
                [self] { self->OnClickMode(PlayMode::Rotate); });
-    ui::Button("OptionsButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickOptions(); },
-               "icon_pause");
+    ui::Button(
+        "OptionsButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickOptions(); },
+        "icon_pause");
     return self;
 }
 
@@ -108,11 +110,13 @@ StandInLevelPage* StandInLevelPage::Build(eng::Transform* pageRoot, const std::s
     eng::RectTransform* page = ui::PageShell(name, pageRoot);
     auto* self = page->GetGameObject()->AddComponent<StandInLevelPage>();
     ui::Sprite("Backdrop", page, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
-    ui::Button("BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnEscape(); }, "icon_back");
+    ui::Button(
+        "BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnEscape(); }, "icon_back");
     self->title = ui::Label("Title", page, "", {0, 160}, {460, 70}, 52, eng::Color::White(), true);
     self->progress = ui::Label("Progress", page, "", {0, 90}, {460, 40}, 28, ui::Hex(0xC9D3F5));
-    ui::Button("ContinueButton", page, "green_btn", "Continue", {0, -40}, {300, 96},
-               [self] { self->OnClickContinue(); }, "icon_play");
+    ui::Button(
+        "ContinueButton", page, "green_btn", "Continue", {0, -40}, {300, 96},
+        [self] { self->OnClickContinue(); }, "icon_play");
     return self;
 }
 

@@ -14,7 +14,8 @@ namespace zellora {
 
 namespace {
 constexpr float kCell = 46;
-constexpr float kRowHeight = kCell * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
+constexpr float kRowHeight =
+    kCell * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
 constexpr float kDimmed = 125.0f / 255.0f;
 
 // Where cell (x, y) of a small picture grid lies: the board's own layout, flat-topped hexagons in
@@ -29,8 +30,8 @@ struct Cell {
 };
 
 // A piece as the game draws it: cells of one colour, with the white outline while it is held.
-void Piece(eng::Transform* parent, eng::Vector2 origin, const std::vector<Cell>& cells, int color, bool held = false,
-           float alpha = 1) {
+void Piece(eng::Transform* parent, eng::Vector2 origin, const std::vector<Cell>& cells, int color,
+           bool held = false, float alpha = 1) {
     for (const Cell& c : cells) {
         eng::Vector2 at = CellAt(origin, c.x, c.y);
         ui::Hexagon("Cell", parent, media::BlockSpriteName(color), at, kCell, eng::Color{1, 1, 1, alpha});
@@ -43,7 +44,8 @@ void Board(eng::Transform* parent, eng::Vector2 origin, int w, int h) {
         for (int y = 0; y < h; ++y) ui::Hexagon("Board", parent, "board_cell", CellAt(origin, x, y), kCell);
 }
 
-eng::Transform* NewPage(eng::Transform* form, int index, const std::string& heading, const std::string& caption) {
+eng::Transform* NewPage(eng::Transform* form, int index, const std::string& heading,
+                        const std::string& caption) {
     eng::RectTransform* p = ui::Rect("Page" + std::to_string(index), form, {0, 0}, {440, 560});
     ui::Label("Heading", p, heading, {0, 190}, {380, 50}, 34, ui::Hex(ui::Ink), true);
     eng::Text* text = ui::Label("Caption", p, caption, {0, -130}, {370, 100}, 24, ui::Hex(ui::SoftInk));
@@ -101,18 +103,19 @@ void TurnPage(eng::Transform* page) {
 TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("TutorialPopup", popupRoot, {460, 600});
     auto* self = form->Parent()->GetGameObject()->AddComponent<TutorialPopup>();
-    ui::Button("CloseButton", form, "pink_btn", "", {194, 264}, {64, 64}, [self] { self->OnClickClose(); },
-               "icon_close");
+    ui::Button(
+        "CloseButton", form, "pink_btn", "", {194, 264}, {64, 64}, [self] { self->OnClickClose(); },
+        "icon_close");
     struct PageContent {
         const char* heading;
         const char* caption;
         void (*draw)(eng::Transform*);
     };
     const PageContent pages[] = {
-        {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.", DragPage},
+        {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.",
+         DragPage},
         {"Fill the board", "Cover every free cell of the board to clear the level.", FillPage},
-        {"Decoys", "Fake levels add decoys that fit in no solution. Leave them in the tray.",
-         DecoyPage},
+        {"Decoys", "Fake levels add decoys that fit in no solution. Leave them in the tray.", DecoyPage},
         {"Turn", "In Rotate levels pieces start turned. Tap a piece in the tray to turn it, then drag it.",
          TurnPage},
     };
@@ -121,10 +124,12 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
         pages[i].draw(p);
         self->page.push_back(p->GetGameObject());
     }
-    self->btnPrev = ui::Button("PrevButton", form, "blue_btn", "", {-150, -232}, {84, 72},
-                               [self] { self->OnClickPrev(); }, "icon_back");
-    self->btnNext = ui::Button("NextButton", form, "blue_btn", "", {150, -232}, {84, 72},
-                               [self] { self->OnClickNext(); }, "icon_play");
+    self->btnPrev = ui::Button(
+        "PrevButton", form, "blue_btn", "", {-150, -232}, {84, 72}, [self] { self->OnClickPrev(); },
+        "icon_back");
+    self->btnNext = ui::Button(
+        "NextButton", form, "blue_btn", "", {150, -232}, {84, 72}, [self] { self->OnClickNext(); },
+        "icon_play");
     self->imgPrev = self->btnPrev->GetComponent<eng::Image>();
     self->imgNext = self->btnNext->GetComponent<eng::Image>();
     for (size_t i = 0; i < self->page.size(); ++i) {

@@ -13,7 +13,8 @@ UpdatePopup* UpdatePopup::Build(eng::Transform* popupRoot) {
     ui::Sprite("Gift", form, "gift", {0, 45}, {90, 90});
     ui::Label("Body", form, "New packages of levels are waiting for you.", {0, -40}, {360, 70}, 25,
               ui::Hex(ui::SoftInk));
-    ui::Button("CloseButton", form, "green_btn", "OK", {0, -120}, {220, 76}, [self] { self->OnClickClose(); });
+    ui::Button("CloseButton", form, "green_btn", "OK", {0, -120}, {220, 76},
+               [self] { self->OnClickClose(); });
     return self;
 }
 

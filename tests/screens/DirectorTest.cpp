@@ -13,7 +13,8 @@ TEST(DirectorThresholdTest, CentimetresToWholePixelsTruncated) {
         int pixels;
     };
     for (const Case& c : {Case{0.5f, 400, 78}, Case{0.5f, 160, 31}, Case{0.5f, 0, 0}, Case{1.0f, 254, 100}}) {
-        EXPECT_EQ(zellora::Director::DragThresholdPixels(c.cm, c.dpi), c.pixels) << c.cm << " cm at " << c.dpi;
+        EXPECT_EQ(zellora::Director::DragThresholdPixels(c.cm, c.dpi), c.pixels)
+            << c.cm << " cm at " << c.dpi;
     }
 }
 
@@ -41,7 +42,8 @@ TEST_F(GameTest, StartUpLoadsTheCatalogueHidesTheScreensAndFixesFrameRateAndThre
     EXPECT_EQ(eng::Time::TargetFrameRate(), 60);
     // The null screen reports 160 dpi.
     EXPECT_EQ(scene.eventSystem->pixelDragThreshold, 31);
-    for (auto* page : zellora::PageManager::Pages()) EXPECT_FALSE(page->GetGameObject()->ActiveSelf()) << page->Name();
+    for (auto* page : zellora::PageManager::Pages())
+        EXPECT_FALSE(page->GetGameObject()->ActiveSelf()) << page->Name();
     for (auto* popup : zellora::PopupManager::Popups())
         EXPECT_FALSE(popup->GetGameObject()->ActiveSelf()) << popup->Name();
     CloseConsent();

@@ -59,9 +59,9 @@ protected:
         eng::Resources::ClearRoots();
         eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
         std::vector<media::AudioClip> clips;
-        for (const char* name : {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear",
-                                 "clearAfter", "item_hint", "popup_in", "popup_out", "reward", "reward2",
-                                 "button_down", "button_up"})
+        for (const char* name :
+             {"mainbgm", "playbgm", "block_click", "block_down", "block_wrong", "clear", "clearAfter",
+              "item_hint", "popup_in", "popup_out", "reward", "reward2", "button_down", "button_up"})
             clips.push_back(uitest::Clip(name));
         zellora::SoundManager::SetClipLibrary(std::move(clips));
         zellora::ScreenServices::Reset();
@@ -117,7 +117,9 @@ protected:
                          zellora::PlayerPrefsKey::FirstRotatePlayKey})
             eng::Prefs::SetString(key, "false");
     }
-    std::shared_ptr<zellora::Package> First(zellora::PlayMode mode) { return zellora::LevelStart::FirstPackage(mode); }
+    std::shared_ptr<zellora::Package> First(zellora::PlayMode mode) {
+        return zellora::LevelStart::FirstPackage(mode);
+    }
     void Play(const std::shared_ptr<zellora::Package>& p, size_t stage) {
         ASSERT_TRUE(p);
         ASSERT_LT(stage, p->levels.size());

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/CatalogueStream.h"
-#include "persistence/SaveSystem.h"
 #include "persistence/GameInfoManager.h"
+#include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
 #include "screens/PausePopup.h"
@@ -70,7 +70,8 @@ TEST_F(GameTest, AClearWritesTheRecordsUnlocksTheNextLevelAndLogsBothEvents) {
     for (const auto& p : platform.audio.played) sounds.push_back(p.name);
     auto clear = std::find(sounds.begin(), sounds.end(), "clear");
     ASSERT_NE(clear, sounds.end());
-    EXPECT_NE(std::find(clear, sounds.end(), "clearAfter"), sounds.end()) << "the popup sounds after the clear";
+    EXPECT_NE(std::find(clear, sounds.end(), "clearAfter"), sounds.end())
+        << "the popup sounds after the clear";
 
     TapNext();
     EXPECT_EQ(breaks, 1);
@@ -176,7 +177,8 @@ TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswers
     EXPECT_EQ(next->GetTransform()->LocalScale().x, 0);
     EXPECT_FALSE(driver->Tap("Popup/ClearPopup/Form/NextButton")) << "a zero-sized button cannot be pressed";
     std::string message = Text("Popup/ClearPopup/Form/LevelComplete");
-    EXPECT_NE(std::find(zellora::ClearPopup::clearMessages.begin(), zellora::ClearPopup::clearMessages.end(), message),
+    EXPECT_NE(std::find(zellora::ClearPopup::clearMessages.begin(), zellora::ClearPopup::clearMessages.end(),
+                        message),
               zellora::ClearPopup::clearMessages.end())
         << message;
     // Past the opening animation, before the button has grown.
@@ -208,7 +210,8 @@ TEST_F(GameTest, OverManyClearsEveryPraiseAppears) {
     Start();
     std::set<std::string> seen;
     for (int k = 0; k < 60 && seen.size() < zellora::ClearPopup::clearMessages.size(); ++k) {
-        zellora::PopupManager::ShowPopup("ClearPopup", std::vector<std::any>{std::any(int32_t{0}), std::any()});
+        zellora::PopupManager::ShowPopup("ClearPopup",
+                                         std::vector<std::any>{std::any(int32_t{0}), std::any()});
         Settle(0.6);
         seen.insert(Text("Popup/ClearPopup/Form/LevelComplete"));
         driver->Back();
@@ -225,9 +228,10 @@ TEST_F(GameTest, TutorialsShowOncePerMode) {
         int page;
     };
     // -1: no tutorial.
-    for (const Step& s : {Step{PlayMode::Normal, 0, 0}, Step{PlayMode::Normal, 1, -1}, Step{PlayMode::Fake, 0, 2},
-                          Step{PlayMode::Fake, 1, -1}, Step{PlayMode::Rotate, 0, 3}, Step{PlayMode::Rotate, 2, -1},
-                          Step{PlayMode::Normal, 3, -1}}) {
+    for (const Step& s :
+         {Step{PlayMode::Normal, 0, 0}, Step{PlayMode::Normal, 1, -1}, Step{PlayMode::Fake, 0, 2},
+          Step{PlayMode::Fake, 1, -1}, Step{PlayMode::Rotate, 0, 3}, Step{PlayMode::Rotate, 2, -1},
+          Step{PlayMode::Normal, 3, -1}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(s.mode)) + " stage " + std::to_string(s.stage));
         Play(First(s.mode), s.stage);
         if (s.page < 0) {
@@ -241,7 +245,8 @@ TEST_F(GameTest, TutorialsShowOncePerMode) {
         Settle();
         EXPECT_EQ(Popup(), "none");
     }
-    for (auto key : {"FirstPlay", "FirstFakePlay", "FirstRotatePlay"}) EXPECT_TRUE(eng::Prefs::HasKey(key)) << key;
+    for (auto key : {"FirstPlay", "FirstFakePlay", "FirstRotatePlay"})
+        EXPECT_TRUE(eng::Prefs::HasKey(key)) << key;
 }
 
 TEST_F(GameTest, HintCountShowsPlusAtZeroAndFollowsTheWallet) {
@@ -249,7 +254,8 @@ TEST_F(GameTest, HintCountShowsPlusAtZeroAndFollowsTheWallet) {
     SkipTutorials();
     Play(First(PlayMode::Normal), 0);
     auto& wallet = zellora::WalletManager::Instance();
-    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), std::to_string(wallet.GetItemCount("hint")));
+    EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"),
+              std::to_string(wallet.GetItemCount("hint")));
     int have = wallet.GetItemCount("hint");
     wallet.Use("hint", have);
     EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), "+");
@@ -274,7 +280,8 @@ TEST_F(GameTest, HintsAreRefusedOnceEveryPieceIsRevealedAndAfterTheClear) {
         ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
         Settle(0.6);
     }
-    EXPECT_EQ(wallet.GetItemCount("hint"), before - static_cast<int>(pieces)) << "a hint with nothing to show is free";
+    EXPECT_EQ(wallet.GetItemCount("hint"), before - static_cast<int>(pieces))
+        << "a hint with nothing to show is free";
     Solve();
     int after = wallet.GetItemCount("hint");
     zellora::PlayPage* page = scene.playPage;
@@ -351,7 +358,8 @@ TEST_F(GameTest, PauseCloseValues) {
         ASSERT_EQ(Popup(), "PausePopup");
         EXPECT_EQ(Text("Popup/PausePopup/Form/HomeButton/Text"), c.daily ? "Home" : "Level");
         EXPECT_EQ(driver->IsActive("Popup/PausePopup/Form/RateButton"), false);
-        ASSERT_TRUE(driver->Tap((std::string("Popup/PausePopup/Form/") + c.button).c_str())) << driver->LastError();
+        ASSERT_TRUE(driver->Tap((std::string("Popup/PausePopup/Form/") + c.button).c_str()))
+            << driver->LastError();
         Settle();
         EXPECT_EQ(Popup(), "none");
         EXPECT_EQ(Page(), c.page);

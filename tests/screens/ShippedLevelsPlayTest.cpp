@@ -17,7 +17,8 @@ TEST_F(GameTest, EveryShippedLevelIsSolvedThroughThePointerWithExactlyOneClear) 
     ctrl.OnPuzzleClear.Add([&clears] { ++clears; });
 
     int levels = 0;
-    for (const zellora::PackageList* list : {&zellora::PackageInfo::PackageData, &zellora::PackageInfo::DailyPackageData})
+    for (const zellora::PackageList* list :
+         {&zellora::PackageInfo::PackageData, &zellora::PackageInfo::DailyPackageData})
         for (const auto& package : *list)
             for (const auto& level : package->levels) {
                 SCOPED_TRACE(package->DisplayName() + " stage " + std::to_string(level->stage + 1));

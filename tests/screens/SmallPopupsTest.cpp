@@ -13,14 +13,16 @@ constexpr float kDimmed = 125.0f / 255.0f;
 
 TEST_F(GameTest, TutorialButtonsDimAndStopAtEitherEnd) {
     Start();
-    auto* tutorial = static_cast<zellora::TutorialPopup*>(driver->Find("Popup/TutorialPopup")->GetComponent<zellora::TutorialPopup>());
+    auto* tutorial = static_cast<zellora::TutorialPopup*>(
+        driver->Find("Popup/TutorialPopup")->GetComponent<zellora::TutorialPopup>());
     ASSERT_GE(tutorial->page.size(), 4u);
     int last = static_cast<int>(tutorial->page.size()) - 1;
     struct Case {
         int open;
         bool prev, next;
     };
-    for (const Case& c : {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}, Case{99, true, false}}) {
+    for (const Case& c :
+         {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}, Case{99, true, false}}) {
         SCOPED_TRACE("opened at " + std::to_string(c.open));
         zellora::PopupManager::ShowPopup("TutorialPopup", static_cast<int32_t>(c.open));
         Settle();
@@ -147,7 +149,8 @@ TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
         EXPECT_EQ(Popup(), "none");
         EXPECT_TRUE(answered);
         std::vector<std::string> sounds;
-        for (size_t i = from; i < platform.audio.played.size(); ++i) sounds.push_back(platform.audio.played[i].name);
+        for (size_t i = from; i < platform.audio.played.size(); ++i)
+            sounds.push_back(platform.audio.played[i].name);
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_in"), sounds.end());
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_out"), sounds.end());
         if (std::string(name) == "PausePopup") {
