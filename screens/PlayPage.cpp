@@ -77,7 +77,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
     self->title->wrap = false;
     eng::Image* chip =
-        ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x0E1230, 0.55f));
+        ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
     self->dailyTitle = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
                                  ui::Hex(0xC9D3F5), true);
 
@@ -89,9 +89,9 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
         "HintButton", page, "yellow_btn", "Hint", {0, -418}, {190, 84}, [self] { self->UseHint(); },
         "hint_icon");
     eng::Image* badge =
-        ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {86, 34}, {52, 40}, ui::Hex(0xF24C5A));
+        ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {84, 34}, {46, 46}, ui::Hex(0xF24C5A));
     self->hintCount =
-        ui::Label("HintCount", badge->GetTransform(), "+", {0, 1}, {52, 40}, 24, eng::Color::White(), true);
+        ui::Label("HintCount", badge->GetTransform(), "+", {0, 1}, {46, 46}, 24, eng::Color::White(), true);
     eng::Button* free = ui::Button(
         "FreeHintButton", page, "green_btn", "", {170, -418}, {84, 84}, [self] { self->UseRewardHint(); },
         "icon_video");
