@@ -32,10 +32,12 @@ eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::s
         img->sprite = atlas->GetSprite(sprite);
         if (img->sprite.Valid()) {
             const media::SpriteBorder& b = img->sprite.atlas->Sprite(img->sprite.id).border;
-            // Sliced only where a plain stretch would show: a 9-slice costs far more to draw.
+            // Sliced only where a plain stretch would show (a changed shape, or corners blown up):
+            // a 9-slice costs far more to draw.
             eng::Vector2 px = img->sprite.PixelSize();
             float stretch = (size.x * px.y) / std::max(1.0f, size.y * px.x);
-            bool uneven = stretch > 1.15f || stretch < 1.0f / 1.15f || size.x <= 0 || size.y <= 0;
+            bool grown = size.x > px.x * 1.25f || size.y > px.y * 1.25f;
+            bool uneven = stretch > 1.15f || stretch < 1.0f / 1.15f || size.x <= 0 || size.y <= 0 || grown;
             if ((b.left || b.right || b.top || b.bottom) && uneven) img->type = eng::Image::Type::Sliced;
         }
     }
