@@ -87,16 +87,15 @@ ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vecto
                      std::function<void()> onClick) {
     eng::Button* track = Button(name, parent, "white", "", at, {112, 52}, std::move(onClick));
     track->GetComponent<eng::Image>()->color = eng::Color::Clear();
-    eng::Image* off = Sprite("Off", track->GetTransform(), "round_rect", {0, 0}, {112, 52}, Hex(0xB8BED3));
+    Sprite("Off", track->GetTransform(), "round_rect", {0, 0}, {112, 52}, Hex(0xB8BED3));
     eng::Image* on = Sprite("On", track->GetTransform(), "round_rect", {0, 0}, {112, 52}, Hex(0x5BD06E));
-    eng::Image* knob = Sprite("Knob", track->GetTransform(), "round_rect", {0, 0}, {42, 42});
+    eng::Image* knob = Sprite("Knob", track->GetTransform(), "indicate_on", {0, 0}, {42, 42});
     auto* toggle = track->GetGameObject()->AddComponent<ButtonToggle>();
     toggle->targets = {knob->GetTransform()};
     toggle->OnPosition = {28, 0, 0};
     toggle->OffPosition = {-28, 0, 0};
+    // The grey track stays; the green one fades in over it while on.
     toggle->enableImages = {on};
-    toggle->disableImages = {off};
-    // The tracks keep their own tints: only their alpha switches.
     toggle->OnColor = Hex(0x5BD06E);
     toggle->OffColor = Hex(0x5BD06E, 0);
     return toggle;
