@@ -1,5 +1,7 @@
 #include "ui/PoolManager.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -20,6 +22,17 @@ eng::Ref<eng::GameObject>& PoolsObject() {
 std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>>& PoolManager::dic() {
     static std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>> d;
     return d;
+}
+
+std::unordered_map<std::string, size_t>& PoolManager::firstIdle() {
+    static std::unordered_map<std::string, size_t> f;
+    return f;
+}
+
+void PoolManager::Listed(std::vector<eng::Ref<PoolObject>>& list, PoolObject* o, std::string_view name) {
+    o->poolName = std::string(name);
+    o->poolSlot = static_cast<int32_t>(list.size());
+    list.push_back(eng::Ref<PoolObject>(o));
 }
 
 eng::Transform* PoolManager::trans() {
@@ -57,6 +70,7 @@ PoolManager* PoolManager::Instance() {
 void PoolManager::Reset() {
     InstanceSlot().reset();
     dic().clear();
+    firstIdle().clear();
     PoolsObject().Reset();
 }
 
@@ -111,7 +125,9 @@ void PoolManager::Create(std::string_view name, int count) {
         o->SetState(PoolState::RETURN);
         // Creation may have run user code that grew the dictionary: look the list up again.
         list = Lookup(name);
-        list->push_back(eng::Ref<PoolObject>(o));
+        Listed(*list, o, name);
+        size_t& first = firstIdle()[std::string(name)];
+        first = std::min(first, static_cast<size_t>(o->poolSlot));
     }
 }
 
@@ -120,19 +136,23 @@ PoolObject* PoolManager::GetObject(std::string_view name, eng::Transform* parent
     auto* list = Lookup(name);
     if (!list) return nullptr;
     PoolObject* found = nullptr;
-    for (const auto& ref : *list) {
+    size_t& first = firstIdle()[std::string(name)];
+    size_t i = std::min(first, list->size());
+    for (; i < list->size(); ++i) {
         // An object destroyed by someone else stays listed but is never handed out.
-        PoolObject* o = ref.Get();
+        PoolObject* o = (*list)[i].Get();
         if (o && o->State() == PoolState::RETURN) {
             found = o;
             break;
         }
     }
+    first = i + 1;
     if (!found) {
         found = Make(name);
         if (!found) return nullptr;
         list = Lookup(name);
-        list->push_back(eng::Ref<PoolObject>(found));
+        Listed(*list, found, name);
+        firstIdle()[std::string(name)] = list->size();
     }
     if (parent) found->GetTransform()->SetParent(parent, true);
     found->SetState(PoolState::USE);
@@ -151,6 +171,10 @@ void PoolManager::Return(PoolObject* pool) {
     pool->GetTransform()->SetLocalPosition(eng::Vector3::Zero());
     pool->SetState(PoolState::RETURN);
     pool->GetGameObject()->SetActive(false);
+    if (pool->poolSlot >= 0) {
+        auto it = firstIdle().find(pool->poolName);
+        if (it != firstIdle().end()) it->second = std::min(it->second, static_cast<size_t>(pool->poolSlot));
+    }
 }
 
 void Pool::Create(std::string_view name, int count) {

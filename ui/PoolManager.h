@@ -47,6 +47,10 @@ private:
     static void InitTrans();
     // The list of pool `name`, or null with the missing-key error logged.
     std::vector<eng::Ref<PoolObject>>* Lookup(std::string_view name);
+    // Per pool, the first place in its list that may hold an idle object: every place before it is
+    // in use, so a level load does not rescan the whole pool for each object it takes.
+    static std::unordered_map<std::string, size_t>& firstIdle();
+    static void Listed(std::vector<eng::Ref<PoolObject>>& list, PoolObject* o, std::string_view name);
     PoolObject* Make(std::string_view name);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every pooled scene object: whether it is handed out or idle in its pool.
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 
@@ -16,6 +17,9 @@ public:
     virtual void SetState(PoolState state) { poolState = state; }
 
     PoolState poolState = PoolState::RETURN;
+    // Where the pool keeps this object: its pool's name and its place in that pool's list.
+    std::string poolName;
+    int32_t poolSlot = -1;
 };
 
 inline PoolObject::~PoolObject() = default;
