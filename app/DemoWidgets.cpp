@@ -7,18 +7,6 @@
 
 namespace zellora::demo {
 
-eng::Color Hex(uint32_t rgb, float alpha) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
-eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at,
-                         eng::Vector2 size) {
-    eng::RectTransform* r = eng::UIFactory::CreateRect(name, parent, size);
-    r->SetAnchoredPosition(at);
-    return r;
-}
-
 eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
                    eng::Vector2 at, eng::Vector2 size, eng::Color tint) {
     eng::Image* img = eng::UIFactory::CreateImage(name, parent, size, tint);
@@ -31,15 +19,6 @@ eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::s
         }
     }
     return img;
-}
-
-eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
-                 eng::Vector2 size, float fontSize, eng::Color color, bool bold) {
-    eng::Text* t = eng::UIFactory::CreateText(name, parent, text, size, fontSize);
-    t->GetRectTransform()->SetAnchoredPosition(at);
-    t->color = color;
-    t->bold = bold;
-    return t;
 }
 
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,

@@ -8,22 +8,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/ScreenWidgets.h"
 
 namespace zellora::demo {
 
 inline constexpr float Width = 540;
 inline constexpr float Height = 960;
 
-eng::Color Hex(uint32_t rgb, float alpha = 1);
+// Colours, rectangles and labels as the game screens make them.
+using ui::Hex;
+using ui::Label;
+using ui::Rect;
 
-// A rectangle under `parent` centred at `at` (from the parent's centre).
-eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
 // An atlas sprite; sliced when the sprite has borders. A missing sprite leaves a plain tinted rectangle.
 eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
                    eng::Vector2 at, eng::Vector2 size, eng::Color tint = eng::Color::White());
-eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
-                 eng::Vector2 size, float fontSize, eng::Color color = eng::Color::White(),
-                 bool bold = false);
 // A sprite button with a label (or an icon when `icon` is set) that grows and clicks when pressed.
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
                     const std::string& label, eng::Vector2 at, eng::Vector2 size,
