@@ -172,6 +172,12 @@ bool StartPlay(const Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!eng::Application::ParseCommandLine(argc, argv) || !Parse(argc, argv, options)) return 2;
+    // Two copies saving into one folder would each overwrite the other's progress.
+    std::string claimError;
+    if (!eng::Application::ClaimDataFolder(&claimError)) {
+        std::fprintf(stderr, "zellora: %s\n", claimError.c_str());
+        return 1;
+    }
 
     eng::SdlPlatformOptions sdlOptions;
     sdlOptions.headless = options.headless;

@@ -187,11 +187,11 @@ void BlockRootObj::RemoveLastPosition(std::vector<Boards>& boards) const {
 void BlockRootObj::SetPoints(eng::Transform* parent, bool isInit) {
     const Coordinate& grid = isInit ? BlockCoordinate::coordinate : BlockCoordinate::initCoordinate;
     for (BlockObj* cell : blocks) {
-        eng::Transform* t = cell->GetTransform();
-        t->SetParent(parent, true);
-        Point p = grid.WorldToPuzzle(t->LocalPosition());
+        // The cell's place as seen from `parent`: what a move there and back would read, without
+        // the move (and without the rounding drift it leaves in the cell's local offset).
+        eng::Vector3 local = parent->InverseTransformPoint(cell->GetTransform()->Position());
+        Point p = grid.WorldToPuzzle(local);
         cell->block = std::make_shared<const Block>(p.x, p.y);
-        t->SetParent(GetTransform(), true);
     }
 }
 

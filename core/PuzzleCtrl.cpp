@@ -361,21 +361,27 @@ void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
     size_t i = static_cast<size_t>(index);
     eng::Transform* parent = isInit ? grid : initParent;
     BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
-    rotateRoot->SetPosition(blockRoots[i]->RotateRoot->GetTransform()->Position());
-    for (BlockRootObj* piece : three) piece->GetTransform()->SetParent(rotateRoot, true);
-    rotateRoot->SetLocalEulerAngles({0, 0, static_cast<float>(angle) * 60.0f});
+    // The turn about the piece's middle cell, worked out directly: the same end state as hanging the
+    // three pieces under rotateRoot, turning it and taking them back (pieces and cells unturned in
+    // their parents, every cell where the turn took it), without a dozen re-parentings per cell.
+    eng::Vector3 pivot = blockRoots[i]->RotateRoot->GetTransform()->Position();
+    rotateRoot->SetPosition(pivot);
+    eng::Quaternion turn = eng::Quaternion::Euler({0, 0, static_cast<float>(angle) * 60.0f});
+    auto turned = [&](eng::Vector3 world) { return pivot + turn * (world - pivot); };
     for (BlockRootObj* piece : three) {
-        piece->GetTransform()->SetParent(parent, true);
-        for (BlockObj* cell : piece->blocks) cell->GetTransform()->SetParent(parent, true);
-    }
-    for (BlockRootObj* piece : three) {
-        piece->GetTransform()->SetLocalRotation(eng::Quaternion::Identity());
-        for (BlockObj* cell : piece->blocks) {
-            cell->GetTransform()->SetParent(piece->GetTransform(), true);
-            cell->GetTransform()->SetLocalRotation(eng::Quaternion::Identity());
+        eng::Transform* pt = piece->GetTransform();
+        _turnedCells.clear();
+        for (BlockObj* cell : piece->blocks) _turnedCells.push_back(turned(cell->GetTransform()->Position()));
+        eng::Vector3 pieceAt = turned(pt->Position());
+        if (pt->Parent() != parent) pt->SetParent(parent, true);
+        pt->SetLocalRotation(eng::Quaternion::Identity());
+        pt->SetPosition(pieceAt);
+        for (size_t k = 0; k < piece->blocks.size(); ++k) {
+            eng::Transform* ct = piece->blocks[k]->GetTransform();
+            ct->SetLocalRotation(eng::Quaternion::Identity());
+            ct->SetPosition(_turnedCells[k]);
         }
     }
-    rotateRoot->SetLocalRotation(eng::Quaternion::Identity());
     for (BlockRootObj* piece : three) piece->SetPoints(parent, isInit);
     SetOverlapPointColor();
 }

@@ -120,6 +120,8 @@ private:
         BlockObj* cell;
     };
     std::vector<OverlapCell> _overlap;
+    // Scratch for Rotate: the cells' world places after the turn.
+    std::vector<eng::Vector3> _turnedCells;
     // A piece's start turn as the first layout pass left it (Root, Shadow, Init), replayed by later
     // passes instead of turning again: the turn does not depend on the tray.
     struct TurnedRole {

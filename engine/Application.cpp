@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -10,11 +12,18 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace eng {
 namespace {
 struct AppState {
     std::string dataPath;
     bool dataPathReady = false;
+    // The open lock file of the claimed data folder, -1 when none is claimed.
+    int lockFd = -1;
+    std::string lockedPath;
     std::string identifier = "com.zellora.hexpuzzle";
     bool focused = true;
     int nextListener = 1;
@@ -48,6 +57,43 @@ const std::string& Application::PersistentDataPath() {
 void Application::SetPersistentDataPath(std::string path) {
     S().dataPath = std::move(path);
     S().dataPathReady = false;
+}
+
+bool Application::ClaimDataFolder(std::string* error) {
+    AppState& s = S();
+    const std::string& folder = PersistentDataPath();
+    if (s.lockFd >= 0 && s.lockedPath == folder) return true;
+    ReleaseDataFolder();
+    std::string path = folder + "/zellora.lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Warning("Cannot open " + path + " (" + std::strerror(errno) +
+                     "); another copy of the game could share this data folder");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        if (e == EWOULDBLOCK) {
+            ::close(fd);
+            if (error)
+                *error = "the data folder " + folder +
+                         " is in use by another running copy of the game; close it, or choose another "
+                         "folder with --data-dir";
+            return false;
+        }
+        Log::Warning("Cannot lock " + path + " (" + std::strerror(e) +
+                     "); another copy of the game could share this data folder");
+    }
+    s.lockFd = fd;
+    s.lockedPath = folder;
+    return true;
+}
+
+void Application::ReleaseDataFolder() {
+    AppState& s = S();
+    if (s.lockFd >= 0) ::close(s.lockFd);
+    s.lockFd = -1;
+    s.lockedPath.clear();
 }
 
 bool Application::ParseCommandLine(int argc, const char* const* argv) {

@@ -12,6 +12,13 @@ public:
     // command line or a test set another. Made on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // Claims the data folder for this process (a lock file in it, held until exit) so that two
+    // copies of the game never save over each other's progress. False, with `error` naming the
+    // folder, when another running copy holds it; a folder that cannot be locked at all is logged
+    // and allowed. Claiming again in the same process is a no-op.
+    static bool ClaimDataFolder(std::string* error = nullptr);
+    // Lets the claim go (tests; the process's end does it otherwise).
+    static void ReleaseDataFolder();
     // Takes "--data-dir PATH" or "--data-dir=PATH"; other arguments are left for the caller.
     // False, with a logged line, when the option has no value.
     static bool ParseCommandLine(int argc, const char* const* argv);

@@ -36,7 +36,10 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
         if (_parent) {
             const Matrix4x4& pw = _parent->LocalToWorldMatrix();
             _world = pw * local;
-            _worldRotation = (_parent->_worldRotation * _localRotation).Normalized();
+            const Quaternion& pr = _parent->_worldRotation;
+            // Most parents stand unturned; the product then is the local rotation as it is.
+            bool unturned = pr.x == 0 && pr.y == 0 && pr.z == 0 && pr.w == 1;
+            _worldRotation = unturned ? _localRotation : (pr * _localRotation).Normalized();
             _worldScale = Vector3::Scale(_parent->_worldScale, _localScale);
         } else {
             _world = local;
@@ -44,8 +47,18 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
             _worldScale = _localScale;
         }
         _dirty = false;
+        _inverseDirty = true;
     }
     return _world;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    LocalToWorldMatrix();
+    if (_inverseDirty) {
+        _worldInverse = _world.AffineInverse();
+        _inverseDirty = false;
+    }
+    return _worldInverse;
 }
 
 Vector3 Transform::Position() const {

@@ -33,7 +33,8 @@ public:
     Vector3 LossyScale() const;
 
     const Matrix4x4& LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().AffineInverse(); }
+    // Cached with the world matrix: re-parenting and snapping ask for it many times a frame.
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
@@ -76,7 +77,9 @@ private:
     mutable Matrix4x4 _world;
     mutable Quaternion _worldRotation;
     mutable Vector3 _worldScale = Vector3::One();
+    mutable Matrix4x4 _worldInverse;
     mutable bool _dirty = true;
+    mutable bool _inverseDirty = true;
 };
 
 }  // namespace eng

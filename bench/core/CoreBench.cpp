@@ -89,6 +89,10 @@ void BM_LoadLevel(benchmark::State& state) {
     for (auto _ : state) {
         play.Load(level);
         benchmark::DoNotOptimize(play.area.puzzleCtrl->blockRoots.data());
+        // The game runs frames between two loads; they reclaim the tweens the last load killed.
+        state.PauseTiming();
+        play.engine->Frame();
+        state.ResumeTiming();
     }
     state.SetLabel(state.range(0) ? "rotate" : "normal");
 }

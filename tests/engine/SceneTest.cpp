@@ -96,6 +96,14 @@ TEST_F(TransformTest, PointConversionAndAnglesRoundTrip) {
     a->GetTransform()->SetLocalScale({2, 3, 1});
     Vector3 p{0.5f, -4, 2};
     ExpectNear(a->GetTransform()->InverseTransformPoint(a->GetTransform()->TransformPoint(p)), p);
+    // The cached inverse follows a moved ancestor, not just a moved self.
+    GameObject* b = Make("b", a);
+    b->GetTransform()->SetLocalPosition({1, 0, 0});
+    ExpectNear(b->GetTransform()->InverseTransformPoint(b->GetTransform()->Position()), {0, 0, 0});
+    a->GetTransform()->SetLocalPosition({-5, 7, 0});
+    Vector3 w = b->GetTransform()->TransformPoint(p);
+    ExpectNear(b->GetTransform()->InverseTransformPoint(w), p);
+    ExpectNear(b->GetTransform()->InverseTransformPoint(b->GetTransform()->Position()), {0, 0, 0});
     // Angles come back in [0, 360).
     EXPECT_NEAR(a->GetTransform()->LocalEulerAngles().z, 240, 1e-3f);
     a->GetTransform()->SetLocalEulerAngles({0, 0, -60});

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <filesystem>
 
@@ -174,4 +176,32 @@ TEST_F(ServicesTest, AFailedPrefsSaveIsReportedAndKeepsTheValues) {
     EXPECT_TRUE(eng::Prefs::Save());
     eng::Prefs::Unload();
     EXPECT_EQ(eng::Prefs::GetInt("UpdatePopupCount"), 4);
+}
+
+// Another copy of the game is stood in for by a second open file holding the same lock: flock
+// treats two opens of one file as two owners, in one process as in two.
+TEST_F(ServicesTest, OnlyOneCopyOfTheGameClaimsADataFolder) {
+    std::string lockFile = eng::Application::PersistentDataPath() + "/zellora.lock";
+    auto otherCopy = [&] {
+        int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0644);
+        EXPECT_GE(fd, 0);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+        ::close(fd);
+        return -1;
+    };
+    int held = otherCopy();
+    ASSERT_GE(held, 0);
+    std::string error;
+    EXPECT_FALSE(eng::Application::ClaimDataFolder(&error));
+    EXPECT_NE(error.find(eng::Application::PersistentDataPath()), std::string::npos) << error;
+    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    ::close(held);
+
+    EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
+    EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
+    EXPECT_EQ(otherCopy(), -1);
+    eng::Application::ReleaseDataFolder();
+    int after = otherCopy();
+    EXPECT_GE(after, 0);
+    ::close(after);
 }
