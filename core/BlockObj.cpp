@@ -38,6 +38,24 @@ const std::vector<std::string>& BlockObj::BlockName() {
     return names;
 }
 
+void CellParticle::Play() {
+    playing = true;
+    ++playCount;
+    // Lifted towards white: sparks read as light over the cell's own colour.
+    color = {material.r + (1 - material.r) * 0.45f, material.g + (1 - material.g) * 0.45f,
+             material.b + (1 - material.b) * 0.45f, material.a};
+    float cell = std::fabs(GetTransform()->LossyScale().x);
+    size = 0.6f * cell;
+    speed = 3.4f * cell;
+    gravity = 3.0f * cell;
+    Emit();
+}
+
+void CellParticle::Stop() {
+    playing = false;
+    Clear();
+}
+
 void BlockObj::StopPulse() {
     if (hasSeq && seq.IsActive()) seq.Kill(false);
     seq = eng::Sequence();
@@ -113,7 +131,7 @@ void BlockRootObj::DestroyBlocks() {
         cell->StopPulse();
         // A burst still waiting would otherwise go off on an idle pooled cell.
         cell->StopAllRoutines();
-        if (cell->particle) cell->particle->playing = false;
+        if (cell->particle) cell->particle->Stop();
         Pool::Return(cell);
     }
     blocks.clear();

@@ -12,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "ui/PoolObject.h"
 
@@ -21,17 +22,16 @@ enum class BlockRootType : int32_t { Root = 0, Shadow = 1, Hint = 2, Init = 3, E
 
 const char* BlockRootTypeName(BlockRootType type);
 
-// The burst a cell gives off when the level is cleared: the drawing layer shows it while
-// `playing` is set, tinted by `material`.
-class CellParticle : public eng::Component {
+// The burst a cell gives off when the level is cleared, tinted by `material` (the cell's colour).
+// Its sparks are sized by the cell, so a small board's burst stays in proportion.
+class CellParticle : public eng::ParticleBurst {
 public:
     eng::Color material = eng::Color::White();
+    // Set from the throw until the cell goes back to its pool.
     bool playing = false;
     int playCount = 0;
-    void Play() {
-        playing = true;
-        ++playCount;
-    }
+    void Play();
+    void Stop();
 };
 
 class BlockRootObj;

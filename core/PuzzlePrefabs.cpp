@@ -30,6 +30,8 @@ eng::GameObject* BuildBlockObj() {
     cell->whiteLine = line;
     eng::GameObject* burst = eng::GameObject::Create("particle", o->GetTransform());
     cell->particle = burst->AddComponent<CellParticle>();
+    cell->particle->sprite = BlockObj::SpriteNamed("particle");
+    cell->particle->count = 7;
     for (int i = 0; i < BlockObj::ColorCount; ++i) {
         media::Color c = media::PieceColor(i);
         cell->materials.push_back(eng::Color::FromBytes(c.r, c.g, c.b, c.a));

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
+#include "engine/render/Particles.h"
 #include "engine/Scene.h"
 
 namespace eng {
@@ -100,6 +101,28 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
         d.tint = media::Color(Byte(r.color.r), Byte(r.color.g), Byte(r.color.b), Byte(r.color.a));
         out.Sprite(*r.sprite.atlas, r.sprite.id, d);
         ++_spritesDrawn;
+    }
+
+    for (const ParticleBurst* burst : ParticleBurst::Live()) {
+        if (&burst->GetGameObject()->GetScene() != &scene || !burst->sprite.Valid() || !burst->Alive()) continue;
+        float t = burst->Progress();
+        float side = burst->size * (1 - 0.6f * t) * pixelsPerUnit;
+        const Color& c = burst->color;
+        media::Color tint(Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * (1 - t)));
+        if (side <= 0 || tint.a == 0) continue;
+        float age = t * burst->lifetime;
+        for (const ParticleBurst::Spark& spark : burst->Sparks()) {
+            Vector3 local = toView * (spark.position - camPos);
+            media::SpriteDraw d;
+            d.position = {halfW + local.x * pixelsPerUnit, halfH + local.y * pixelsPerUnit};
+            if (d.position.x + side < 0 || d.position.x - side > static_cast<float>(width) ||
+                d.position.y + side < 0 || d.position.y - side > static_cast<float>(height))
+                continue;
+            d.size = {side, side};
+            d.rotation = spark.spin * age;
+            d.tint = tint;
+            out.Sprite(*burst->sprite.atlas, burst->sprite.id, d);
+        }
     }
 }
 

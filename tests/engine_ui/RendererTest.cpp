@@ -4,6 +4,7 @@
 #include "UIFixture.h"
 #include "engine/Physics.h"
 #include "engine/media/Atlas.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/UIRenderPass.h"
 
 using eng::GameObject;
@@ -153,4 +154,45 @@ TEST_F(RendererTest, SlicedImagesKeepTheirBorders) {
 
     img->SetNativeSize();
     EXPECT_EQ(img->GetRectTransform()->Size(), (eng::Vector2{30, 30}));
+}
+
+// A burst: thrown from where its object stands, drawn over the world sprites while it lives, fading,
+// spreading outward, gone after its life; a disabled object takes its sparks with it.
+TEST_F(RendererTest, ParticleBurstsAreDrawnOverTheWorldWhileTheyLive) {
+    Sprite(10, {0, 0, 0}, 5);
+    GameObject* o = engine.GetScene().CreateObject("burst");
+    o->GetTransform()->SetLocalPosition({1, 1, 0});
+    auto* burst = o->AddComponent<eng::ParticleBurst>();
+    burst->sprite = {&atlas, atlas.Find("square")};
+    burst->color = eng::Color::FromBytes(200, 0, 0);
+    burst->count = 6;
+    burst->lifetime = 0.5f;
+    EXPECT_EQ(QuadReds(Frame()), (std::vector<int>{10}));
+
+    burst->Emit();
+    ASSERT_EQ(burst->Sparks().size(), 6u);
+    for (const auto& s : burst->Sparks()) EXPECT_EQ(s.position, (Vector3{1, 1, 0}));
+    const media::DrawList& first = Frame();
+    // The sprite of sorting order 5 still comes first: bursts are over every world sprite.
+    EXPECT_EQ(QuadReds(first), (std::vector<int>{10, 200, 200, 200, 200, 200, 200}));
+    int firstAlpha = first.Vertices()[4].color.a;
+
+    Frames(15);
+    float spread = 0;
+    for (const auto& s : burst->Sparks()) spread += Vector3::Distance(s.position, {1, 1, 0});
+    EXPECT_GT(spread / 6, 0.3f);
+    const media::DrawList& later = Frame();
+    ASSERT_EQ(QuadReds(later).size(), 7u);
+    EXPECT_LT(later.Vertices()[4].color.a, firstAlpha);
+
+    Frames(20);
+    EXPECT_FALSE(burst->Alive());
+    EXPECT_TRUE(eng::ParticleBurst::Live().empty());
+    EXPECT_EQ(QuadReds(Frame()), (std::vector<int>{10}));
+
+    burst->Emit();
+    Frames(2);
+    o->SetActive(false);
+    EXPECT_TRUE(burst->Sparks().empty());
+    EXPECT_TRUE(eng::ParticleBurst::Live().empty());
 }
