@@ -178,9 +178,14 @@ TEST_F(RendererTest, ParticleBurstsAreDrawnOverTheWorldWhileTheyLive) {
     int firstAlpha = first.Vertices()[4].color.a;
 
     Frames(15);
-    float spread = 0;
-    for (const auto& s : burst->Sparks()) spread += Vector3::Distance(s.position, {1, 1, 0});
-    EXPECT_GT(spread / 6, 0.3f);
+    // A quarter second out: every spark has left the middle, on both sides of it.
+    int left = 0, right = 0;
+    for (const auto& s : burst->Sparks()) {
+        EXPECT_GT(Vector3::Distance(s.position, {1, 1, 0}), 0.05f);
+        (s.position.x < 1 ? left : right)++;
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
     const media::DrawList& later = Frame();
     ASSERT_EQ(QuadReds(later).size(), 7u);
     EXPECT_LT(later.Vertices()[4].color.a, firstAlpha);
