@@ -5,12 +5,29 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/AtlasManager.h"
 
 namespace zellora {
 
 namespace {
 
 eng::Ref<ConsentDialog> current;
+
+// Dresses an image in one of the game's 9-slice sprites when the atlas is there; without it the
+// dialog keeps its plain colours and still works.
+void Dress(eng::Image* image, const char* sprite) {
+    AtlasManager* atlas = AtlasManager::Instance();
+    if (!atlas) return;
+    eng::Sprite s = atlas->GetSprite(sprite);
+    if (!s.Valid()) return;
+    image->sprite = s;
+    image->type = eng::Image::Type::Sliced;
+    image->color = eng::Color::White();
+}
+
+eng::Color Ink() {
+    return eng::Color::FromBytes(38, 44, 82);
+}
 
 bool IsWebAddress(const std::string& url) {
     auto starts = [&url](std::string_view prefix) {
@@ -37,30 +54,40 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0, 0, 0, 0.7f});
     backdrop->GetRectTransform()->Stretch();
     eng::Image* panel = eng::UIFactory::CreateImage("Panel", root, {900, 900}, {0.97f, 0.96f, 0.93f, 1});
+    Dress(panel, "panel");
     eng::Transform* p = panel->GetTransform();
 
     eng::Text* title = eng::UIFactory::CreateText("Title", p, "Welcome to Zellora", {820, 100}, 56);
-    title->color = eng::Color::Black();
+    title->color = Ink();
+    title->bold = true;
     title->GetRectTransform()->SetAnchoredPosition({0, 330});
     eng::Text* body = eng::UIFactory::CreateText(
         "Body", p,
         "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
         {820, 240}, 36);
-    body->color = eng::Color::Black();
+    body->color = Ink();
     body->GetRectTransform()->SetAnchoredPosition({0, 170});
 
     struct ButtonLayout {
         const char* name;
         const char* label;
         float y;
+        const char* sprite;
         void (ConsentDialog::*click)();
     };
     auto* dialog = canvas->GetGameObject()->AddComponent<ConsentDialog>();
     for (ButtonLayout b :
-         {ButtonLayout{"TermsButton", "Terms of Service", 0, &ConsentDialog::OnClickTerms},
-          ButtonLayout{"PrivacyButton", "Privacy Policy", -130, &ConsentDialog::OnClickPrivacy},
-          ButtonLayout{"AcceptButton", "Accept", -320, &ConsentDialog::OnClickAccept}}) {
-        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 100}, b.label);
+         {ButtonLayout{"TermsButton", "Terms of Service", 0, "blue_btn", &ConsentDialog::OnClickTerms},
+          ButtonLayout{"PrivacyButton", "Privacy Policy", -130, "blue_btn", &ConsentDialog::OnClickPrivacy},
+          ButtonLayout{"AcceptButton", "Accept", -320, "green_btn", &ConsentDialog::OnClickAccept}}) {
+        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 110}, b.label);
+        Dress(button->GetGameObject()->GetComponent<eng::Image>(), b.sprite);
+        if (eng::Transform* label = button->GetTransform()->Find("Text")) {
+            auto* text = label->GetGameObject()->GetComponent<eng::Text>();
+            text->color = eng::Color::White();
+            text->bold = true;
+            text->fontSize = 38;
+        }
         static_cast<eng::RectTransform*>(button->GetTransform())->SetAnchoredPosition({0, b.y});
         button->onClick.AddListener([ref = eng::Ref<ConsentDialog>(dialog), click = b.click] {
             if (ConsentDialog* d = ref.Get()) (d->*click)();
