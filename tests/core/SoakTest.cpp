@@ -188,6 +188,7 @@ TEST_F(SoakTest, RandomInputKeepsPiecesRecordsAndTheClearConsistent) {
     Run(EventsFromEnvironment(4000), 20261222);
 }
 
-TEST_F(SoakTest, DISABLED_LongRandomInput) {
+// The full hundred thousand: a few seconds, so it runs every time.
+TEST_F(SoakTest, LongRandomInput) {
     Run(EventsFromEnvironment(100000), 7);
 }
