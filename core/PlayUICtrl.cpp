@@ -16,6 +16,10 @@ float PlayUICtrl::FitCellSize(eng::Vector2 area, int w, int h) {
 }
 
 void PlayUICtrl::Init(const Level& currentLevel) {
+    // The board grid's size decides how cell numbers map to places; it must follow the level even
+    // when the layout cannot be sized.
+    BlockCoordinate::coordinate.width = currentLevel.width;
+    BlockCoordinate::coordinate.height = currentLevel.height;
     if (!topRoot || !bottomRoot || !initBoard || !board || !initBoardTop) {
         eng::Log::Error("PlayUICtrl: a layout marker is not set; level not sized");
         return;
@@ -41,9 +45,6 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     BlockCoordinate::initCoordinate.sizeY = t * 0.866f;
     BlockCoordinate::initCoordinate.width = BlockCoordinate::initMaxX;
     BlockCoordinate::initCoordinate.height = BlockCoordinate::initMaxY;
-
-    BlockCoordinate::coordinate.width = currentLevel.width;
-    BlockCoordinate::coordinate.height = currentLevel.height;
 }
 
 void PlayUICtrl::InitBoardSize(int x, int y) {

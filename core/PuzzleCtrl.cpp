@@ -25,7 +25,9 @@ void SetUniformScale(eng::Transform* t, float s) {
 }  // namespace
 
 std::string PuzzleCtrl::LevelProblem(const Level& level) {
-    if (level.width <= 0 || level.height <= 0 || level.width * level.height > 256)
+    // In 64 bits: a huge width times height must not wrap round to a small board.
+    if (level.width <= 0 || level.height <= 0 ||
+        static_cast<int64_t>(level.width) * static_cast<int64_t>(level.height) > 256)
         return "board size " + std::to_string(level.width) + " x " + std::to_string(level.height) +
                " is not 1..256 cells";
     int cells = level.width * level.height;
@@ -87,6 +89,9 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     currentRoot = nullptr;
     isRotate = false;
     downPos = {};
+    // The last level's clear ends here, also when this level turns out unplayable: a clear left
+    // standing would keep the page's buttons waiting for a clear flow that never comes.
+    isClear = false;
     std::string problem = LevelProblem(_currentLevel);
     if (!problem.empty()) {
         eng::Log::Error("Level " + _currentLevel.RecordKey() + " is not valid: " + problem);
@@ -96,14 +101,18 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     }
     currentLevel = _currentLevel;
     playUICtrl = _playUICtrl;
-    isClear = false;
     isRotateMode = currentLevel.isRotate;
     InitMap();
     CreateMap();
     CreateFixBlocks();
     InitRoots();
     _turned.assign(currentLevel.blocks.size(), {});
-    if (!CreateRoots()) return false;
+    if (!CreateRoots()) {
+        // A half-built set of pieces would be playable without any board record behind it.
+        InitMap();
+        InitRoots();
+        return false;
+    }
     while (!FixPositions()) {
         // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
         // back first) without the pool traffic.
@@ -127,6 +136,8 @@ void PuzzleCtrl::InitMap() {
 }
 
 void PuzzleCtrl::InitRoots() {
+    // A clear animation still running would go on scaling and fading cells the next level reuses;
+    // its callback belongs to the level that is going, so it is dropped with it.
     if (_clearSeq.IsActive()) _clearSeq.Kill(false);
     // A flight home still under way would land the pooled piece in the next level's tray.
     for (eng::Sequence& flight : _flights)

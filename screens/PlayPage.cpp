@@ -250,7 +250,9 @@ void PlayPage::Replay() {
 }
 
 void PlayPage::OnClickPause() {
-    if (!currentPackage) return;
+    // Once the board is full the clear flow moves the player on by itself; leaving now would let
+    // its popup and the next level land on whatever page comes next.
+    if (!currentPackage || puzzleCtrl->IsClear()) return;
     eng::Ref<PlayPage> self(this);
     std::vector<bool> open{false, currentPackage->isDaily};
     PopupManager::QueuePopup("PausePopup", open, [self](const std::any& value) {
@@ -271,7 +273,8 @@ void PlayPage::OnClickPause() {
 }
 
 void PlayPage::OnClickBack() {
-    if (!currentPackage) return;
+    // See OnClickPause: the clear flow owns the page until it moves on.
+    if (!currentPackage || puzzleCtrl->IsClear()) return;
     if (currentPackage->isDaily)
         PageManager::ChangeTo("MainPage", true);
     else
@@ -297,6 +300,8 @@ void PlayPage::OnPuzzleClear() {
     eng::Ref<PlayPage> self(this);
     puzzleCtrl->ClearAnimation([self, clearParam] {
         PopupManager::QueuePopup("ClearPopup", clearParam, [self](const std::any& value) {
+            // The popup only ever answers NEXT; a missing answer moves on too rather than leave
+            // the player on a finished board.
             int state = static_cast<int>(ClearPopup::CLEARSTATE::NEXT);
             if (const auto* s = std::any_cast<ClearPopup::CLEARSTATE>(&value)) state = static_cast<int>(*s);
             ScreenServices::PacedBreak([self, state](bool isBreak) {

@@ -22,6 +22,8 @@ void ServerTime::ReadDeviceClock() {
     _baseRealtime = eng::Time::RealtimeExact();
 }
 
+// Counted from when the base was read, not from the program's start: the seconds before the
+// component woke are already in the base and must not be added twice.
 DateTime ServerTime::GetCurrentDateTime() const {
     return _currentDateTime.AddSeconds(eng::Time::RealtimeExact() - _baseRealtime);
 }

@@ -162,6 +162,11 @@ void TutorialPopup::SetCurrentPage() {
     btnNext->interactable = next;
     imgPrev->color = eng::Color{1, 1, 1, prev ? 1.0f : kDimmed};
     imgNext->color = eng::Color{1, 1, 1, next ? 1.0f : kDimmed};
+    // The arrow on the face dims with it, or a disabled button would still look pressable.
+    for (eng::Button* b : {btnPrev, btnNext})
+        if (eng::Transform* icon = b->GetTransform()->Find("Icon"))
+            if (auto* image = icon->GetGameObject()->GetComponent<eng::Image>())
+                image->color.a = b->interactable ? 1.0f : kDimmed;
     for (size_t i = 0; i < dots.size(); ++i)
         dots[i]->color = ui::Hex(0x4B5BA6, static_cast<int32_t>(i) == currentPage ? 1.0f : 0.3f);
 }

@@ -205,6 +205,8 @@ TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
          "not a permutation"},
         {"too big", [](Level& l) { l.width = 17, l.height = 16; }, "not 1..256"},
         {"zero width", [](Level& l) { l.width = 0; }, "not 1..256"},
+        // 641 x 6700417 is 2^32 + 1: in 32 bits it would pass as one cell.
+        {"wrapping size", [](Level& l) { l.width = 641, l.height = 6700417; }, "not 1..256"},
         {"all decoys", [](Level& l) { l.isFake = true, l.fakeCount = 2; }, "fakeCount 2"},
         {"no turns", [](Level& l) { l.isRotate = true; }, "rotateIndex has 0"},
         {"shared cell", [](Level& l) { l.blocks[1][0] = 0; }, "two solution pieces"},
@@ -212,6 +214,8 @@ TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));
+        // As after a clear: the refused level must not inherit it.
+        ctrl->isClear = true;
         Level bad = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
         c.spoil(bad);
         log.Clear();
@@ -220,5 +224,28 @@ TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
         EXPECT_TRUE(ctrl->boards.empty()) << c.what;
         EXPECT_TRUE(ctrl->blockRoots.empty()) << c.what;
         EXPECT_EQ(InUse("BlockObj"), 0) << c.what;
+        EXPECT_FALSE(ctrl->IsClear()) << c.what;
     }
+}
+
+// Refusals that come from the scene rather than the level: the board is left empty, and the board
+// grid still follows the level so cell numbers keep meaning the level's cells.
+TEST_F(BoardBuildTest, APoolThatCannotGrowOrAMissingMarkerLeavesNothingHalfBuilt) {
+    ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));
+    // Without templates the pools hand out only what they already hold: enough pieces, too few cells.
+    eng::Resources::ClearRegistrations();
+    log.Clear();
+    EXPECT_FALSE(Load(MakeLevel(4, 3, {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}})));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no cell from pool"));
+    EXPECT_TRUE(ctrl->blockRoots.empty());
+    EXPECT_TRUE(ctrl->boards.empty());
+    EXPECT_EQ(InUse("BlockRootObj"), 0);
+    EXPECT_EQ(InUse("BlockObj"), 0);
+
+    area.playUICtrl->topRoot = nullptr;
+    log.Clear();
+    area.playUICtrl->Init(MakeLevel(5, 4, {{0}}));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "layout marker"));
+    EXPECT_EQ(BlockCoordinate::coordinate.width, 5);
+    EXPECT_EQ(BlockCoordinate::coordinate.height, 4);
 }

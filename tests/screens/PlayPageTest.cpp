@@ -384,6 +384,31 @@ TEST_F(GameTest, BackLeadsToTheLevelPageOrForADailyLevelToTheMainPage) {
     EXPECT_EQ(Page(), "MainPage");
 }
 
+// Between the last piece and the clear popup the clear flow owns the page: back, the back key and
+// pause do nothing, so the popup and the next level never land on another page.
+TEST_F(GameTest, LeavingIsRefusedWhileTheClearPlaysOut) {
+    Start();
+    SkipTutorials();
+    auto package = First(PlayMode::Normal);
+    Play(package, 0);
+    Solve();
+    Settle(0.3);
+    ASSERT_TRUE(Ctrl().IsClear());
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/BackButton")) << driver->LastError();
+    driver->Back();
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
+    Settle(2.5);
+    EXPECT_EQ(Page(), "PlayPage");
+    ASSERT_EQ(Popup(), "ClearPopup");
+    TapNext();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-2");
+    // The next level is open for leaving again.
+    driver->Back();
+    Settle();
+    EXPECT_EQ(Page(), "LevelPage");
+}
+
 TEST_F(GameTest, TheBoardIgnoresThePointerUnderAPopup) {
     Start();
     SkipTutorials();
