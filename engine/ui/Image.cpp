@@ -54,20 +54,25 @@ void Image::Draw(UIDrawContext& ctx) const {
         const float vs[4] = {(s.rect.y + s.rect.height) / sh,
                              (s.rect.y + s.rect.height - s.border.bottom) / sh,
                              (s.rect.y + s.border.top) / sh, s.rect.y / sh};
-        media::Vertex verts[16];
+        media::Vec2 at[16];
         for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col)
-                verts[row * 4 + col] = {
-                    ToVec(m.MultiplyPoint({xs[col], ys[row], 0})), tint, {us[col], vs[row]}};
+            for (int col = 0; col < 4; ++col) at[row * 4 + col] = ToVec(m.MultiplyPoint({xs[col], ys[row], 0}));
+        // Each slice is a quad of its own (corners lower-left, lower-right, upper-right, upper-left),
+        // the shape the software canvas copies straight from a cached scaled slice.
+        media::Vertex verts[36];
         int32_t idx[54];
-        int n = 0;
+        int nv = 0, n = 0;
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
                 if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-                int32_t a = row * 4 + col, b = a + 1, c = a + 5, d = a + 4;
-                for (int32_t i : {a, b, c, a, c, d}) idx[n++] = i;
+                const int corner[4][2] = {{row, col}, {row, col + 1}, {row + 1, col + 1}, {row + 1, col}};
+                for (const auto& c : corner)
+                    verts[nv + (&c - corner)] = {at[c[0] * 4 + c[1]], tint, {us[c[1]], vs[c[0]]}};
+                for (int32_t i : {0, 1, 2, 0, 2, 3}) idx[n++] = nv + i;
+                nv += 4;
             }
-        ctx.list.Triangles(verts, std::span<const int32_t>(idx, static_cast<size_t>(n)), sprite.atlas);
+        ctx.list.Triangles(std::span<const media::Vertex>(verts, static_cast<size_t>(nv)),
+                           std::span<const int32_t>(idx, static_cast<size_t>(n)), sprite.atlas);
         return;
     }
 

@@ -146,11 +146,18 @@ TEST_F(RendererTest, SlicedImagesKeepTheirBorders) {
     img->sprite = {&panelAtlas, panelAtlas.Find("panel")};
     img->type = eng::Image::Type::Sliced;
     const media::DrawList& list = Frame();
-    // 16 grid points; the second column sits one border (10 px) in from the left edge.
-    ASSERT_EQ(list.Vertices().size(), 16u);
+    // Nine slices, each a quad of its own in the order the software canvas copies directly:
+    // lower-left, lower-right, upper-right, upper-left.
+    ASSERT_EQ(list.Vertices().size(), 36u);
+    ASSERT_EQ(list.Indices().size(), 54u);
+    for (size_t q = 0; q < 9; ++q) {
+        const int32_t* i = list.Indices().data() + q * 6;
+        int32_t b = static_cast<int32_t>(q * 4);
+        EXPECT_EQ((std::vector<int32_t>(i, i + 6)), (std::vector<int32_t>{b, b + 1, b + 2, b, b + 2, b + 3}));
+    }
+    // The first slice is one border (10 px) wide; the third ends at the far edge.
     EXPECT_NEAR(list.Vertices()[1].position.x - list.Vertices()[0].position.x, 10, 1e-3f);
-    EXPECT_NEAR(list.Vertices()[3].position.x - list.Vertices()[0].position.x, 200, 1e-3f);
-    EXPECT_EQ(list.Indices().size(), 54u);
+    EXPECT_NEAR(list.Vertices()[9].position.x - list.Vertices()[0].position.x, 200, 1e-3f);
 
     img->SetNativeSize();
     EXPECT_EQ(img->GetRectTransform()->Size(), (eng::Vector2{30, 30}));

@@ -83,6 +83,8 @@ TEST_F(SdlPlatformTest, DrawsShapesSpritesAndClipsWhereTheListSays) {
     half.size = {40, 40};
     half.alpha = 0.5f;
     Sprite(dl, "white", half);
+    // A see-through fill, blended the way a faded sprite is.
+    dl.FillRect({0, 100, 50, 50}, Color(255, 255, 255, 128));
     dl.PushClip({300, 600, 50, 50});
     dl.FillRect({250, 550, 200, 200}, Color(0, 0, 255));
     dl.PopClip();
@@ -110,6 +112,8 @@ TEST_F(SdlPlatformTest, DrawsShapesSpritesAndClipsWhereTheListSays) {
     EXPECT_TRUE(Near(At(img, 180, 700), kClear));
     // Half alpha blends over the clear colour.
     EXPECT_TRUE(Near(At(img, 450, 100), Color(133, 138, 143), 4));
+    EXPECT_TRUE(Near(At(img, 25, 125), Color(133, 138, 143), 4));
+    EXPECT_TRUE(Near(At(img, 25, 155), kClear));
     // Only the clipped square of the blue rectangle shows.
     EXPECT_TRUE(Near(At(img, 325, 625), Color(0, 0, 255)));
     EXPECT_TRUE(Near(At(img, 270, 575), kClear));

@@ -351,8 +351,8 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(v);
     const int vertexCount = static_cast<int>(list.Vertices().size());
     const int32_t* idx = list.Indices().data();
-    const float sheetW = static_cast<float>(cmd.atlas->Sheet().Width());
-    const float sheetH = static_cast<float>(cmd.atlas->Sheet().Height());
+    const float sheetW = cmd.atlas != nullptr ? static_cast<float>(cmd.atlas->Sheet().Width()) : 1.0f;
+    const float sheetH = cmd.atlas != nullptr ? static_cast<float>(cmd.atlas->Sheet().Height()) : 1.0f;
     int runStart = cmd.first;
     const int end = cmd.first + cmd.count;
     auto flush = [&](int upTo) {
@@ -375,6 +375,22 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         const media::Vertex& ur = v[b + 2];
         const media::Vertex& ul = v[b + 3];
         const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
+        if (sheet == nullptr) {
+            const bool upright = ll.position.y == lr.position.y && ul.position.y == ur.position.y &&
+                                 ul.position.x == ll.position.x && ur.position.x == lr.position.x &&
+                                 ll.position.x < lr.position.x && ul.position.y < ll.position.y;
+            if (!oneColor || !upright) {
+                i += 6;
+                continue;
+            }
+            flush(i);
+            i += 6;
+            runStart = i;
+            FillDirect(static_cast<int>(std::lround(ul.position.x)), static_cast<int>(std::lround(ul.position.y)),
+                       static_cast<int>(std::lround(lr.position.x)), static_cast<int>(std::lround(lr.position.y)),
+                       ll.color);
+            continue;
+        }
         const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
                             ul.uv.y == ur.uv.y && ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
         const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
@@ -419,6 +435,26 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
              static_cast<int>(std::lround(cy - turned.height / 2.0f)), alpha);
     }
     flush(end);
+}
+
+void SdlCanvas::FillDirect(int x0, int y0, int x1, int y1, media::Color color) {
+    if (color.a == 0) return;
+    x0 = std::max(x0 + _direct.originX, _direct.clipX0);
+    x1 = std::min(x1 + _direct.originX, _direct.clipX1);
+    y0 = std::max(y0 + _direct.originY, _direct.clipY0);
+    y1 = std::min(y1 + _direct.originY, _direct.clipY1);
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t a = color.a;
+    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+    const uint32_t px = a << 24 | pm(color.r) << 16 | pm(color.g) << 8 | pm(color.b);
+    const int n = x1 - x0;
+    if (a == 255) {
+        for (int y = y0; y < y1; ++y) std::fill_n(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, n, px);
+        return;
+    }
+    if (_fillRow.size() < static_cast<size_t>(n)) _fillRow.resize(static_cast<size_t>(n));
+    std::fill_n(_fillRow.begin(), n, px);
+    for (int y = y0; y < y1; ++y) BlendRow(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, _fillRow.data(), n, 255);
 }
 
 void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
@@ -518,7 +554,7 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
                 if (clippedAway || cmd.count <= 0) break;
                 SDL_Texture* tex = cmd.atlas != nullptr ? AtlasTexture(*cmd.atlas) : nullptr;
                 if (cmd.atlas != nullptr && tex == nullptr) break;
-                if (direct && tex != nullptr) {
+                if (direct && (tex != nullptr || cmd.atlas == nullptr)) {
                     DrawBatchDirect(list, cmd, tex);
                     break;
                 }

@@ -96,7 +96,10 @@ private:
     const Pixels& ScaledSprite(const media::Atlas& atlas, const SpriteKey& key);
     const Pixels& TurnedSprite(const media::Atlas& atlas, const SpriteKey& key);
     bool BeginDirect(int x, int y, int width, int height);
+    // Textured quads from cached copies; with no sheet, one-colour upright quads as plain fills.
     void DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd, SDL_Texture* sheet);
+    // Blends one straight-alpha colour over a rectangle of the viewport.
+    void FillDirect(int x0, int y0, int x1, int y1, media::Color color);
     void DrawTextCommand(const media::TextDraw& t, bool direct);
     // Blends premultiplied pixels with their top-left corner at (x, y) of the viewport, faded by `alpha`.
     void Blit(const Pixels& src, int x, int y, uint8_t alpha);
@@ -112,6 +115,8 @@ private:
     std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> _sprites;
     // Reused key buffer: looking up a cached text allocates nothing.
     std::string _key;
+    // One row of a fill's colour, blended row after row.
+    std::vector<uint32_t> _fillRow;
     uint64_t _frame = 0;
     uint64_t _textRasters = 0;
     uint64_t _spriteRasters = 0;
