@@ -76,8 +76,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
         "icon_pause");
     self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
     self->title->wrap = false;
-    eng::Image* chip =
-        ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
+    eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
     self->dailyTitle = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
                                  ui::Hex(0xC9D3F5), true);
 

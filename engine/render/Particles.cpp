@@ -34,7 +34,8 @@ void ParticleBurst::Emit() {
     // Evenly spread directions with a little jitter, so no burst comes out lopsided.
     float turn = Random::Range(0.0f, kTau);
     for (int i = 0; i < n; ++i) {
-        float angle = turn + kTau * (static_cast<float>(i) + Random::Range(-0.3f, 0.3f)) / static_cast<float>(n);
+        float angle =
+            turn + kTau * (static_cast<float>(i) + Random::Range(-0.3f, 0.3f)) / static_cast<float>(n);
         float v = speed * Random::Range(0.5f, 1.0f);
         Spark s;
         s.position = from;

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Physics.h"
-#include "engine/render/Particles.h"
 #include "engine/Scene.h"
+#include "engine/render/Particles.h"
 
 namespace eng {
 
@@ -104,7 +104,8 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
     }
 
     for (const ParticleBurst* burst : ParticleBurst::Live()) {
-        if (&burst->GetGameObject()->GetScene() != &scene || !burst->sprite.Valid() || !burst->Alive()) continue;
+        if (&burst->GetGameObject()->GetScene() != &scene || !burst->sprite.Valid() || !burst->Alive())
+            continue;
         float t = burst->Progress();
         float side = burst->size * (1 - 0.6f * t) * pixelsPerUnit;
         const Color& c = burst->color;

@@ -56,7 +56,8 @@ void Image::Draw(UIDrawContext& ctx) const {
                              (s.rect.y + s.border.top) / sh, s.rect.y / sh};
         media::Vec2 at[16];
         for (int row = 0; row < 4; ++row)
-            for (int col = 0; col < 4; ++col) at[row * 4 + col] = ToVec(m.MultiplyPoint({xs[col], ys[row], 0}));
+            for (int col = 0; col < 4; ++col)
+                at[row * 4 + col] = ToVec(m.MultiplyPoint({xs[col], ys[row], 0}));
         // Each slice is a quad of its own (corners lower-left, lower-right, upper-right, upper-left),
         // the shape the software canvas copies straight from a cached scaled slice.
         media::Vertex verts[36];

@@ -386,9 +386,10 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
             flush(i);
             i += 6;
             runStart = i;
-            FillDirect(static_cast<int>(std::lround(ul.position.x)), static_cast<int>(std::lround(ul.position.y)),
-                       static_cast<int>(std::lround(lr.position.x)), static_cast<int>(std::lround(lr.position.y)),
-                       ll.color);
+            FillDirect(static_cast<int>(std::lround(ul.position.x)),
+                       static_cast<int>(std::lround(ul.position.y)),
+                       static_cast<int>(std::lround(lr.position.x)),
+                       static_cast<int>(std::lround(lr.position.y)), ll.color);
             continue;
         }
         const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
@@ -449,12 +450,14 @@ void SdlCanvas::FillDirect(int x0, int y0, int x1, int y1, media::Color color) {
     const uint32_t px = a << 24 | pm(color.r) << 16 | pm(color.g) << 8 | pm(color.b);
     const int n = x1 - x0;
     if (a == 255) {
-        for (int y = y0; y < y1; ++y) std::fill_n(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, n, px);
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, n, px);
         return;
     }
     if (_fillRow.size() < static_cast<size_t>(n)) _fillRow.resize(static_cast<size_t>(n));
     std::fill_n(_fillRow.begin(), n, px);
-    for (int y = y0; y < y1; ++y) BlendRow(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, _fillRow.data(), n, 255);
+    for (int y = y0; y < y1; ++y)
+        BlendRow(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, _fillRow.data(), n, 255);
 }
 
 void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
