@@ -74,20 +74,25 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
         return a.serial < b.serial;
     });
 
+    auto toScreen = [&](Vector3 world) {
+        Vector3 local = toView * (world - camPos);
+        return media::Vec2{halfW + local.x * pixelsPerUnit, halfH + local.y * pixelsPerUnit};
+    };
+    auto offScreen = [&](media::Vec2 c, float reach) {
+        return c.x + reach < 0 || c.x - reach > static_cast<float>(width) || c.y + reach < 0 ||
+               c.y - reach > static_cast<float>(height);
+    };
+
     for (const Item& item : _items) {
         const SpriteRenderer& r = *item.renderer;
         const Transform* t = r.GetTransform();
-        Vector3 local = toView * (t->Position() - camPos);
         Vector3 scale = t->LossyScale();
         Vector2 size = r.WorldSize();
         float w = size.x * std::fabs(scale.x) * pixelsPerUnit;
         float h = size.y * std::fabs(scale.y) * pixelsPerUnit;
-        media::Vec2 center{halfW + local.x * pixelsPerUnit, halfH + local.y * pixelsPerUnit};
+        media::Vec2 center = toScreen(t->Position());
         // Off-screen sprites are skipped; the half diagonal covers any turn.
-        float reach = 0.5f * std::sqrt(w * w + h * h);
-        if (center.x + reach < 0 || center.x - reach > static_cast<float>(width) || center.y + reach < 0 ||
-            center.y - reach > static_cast<float>(height) || w <= 0 || h <= 0)
-            continue;
+        if (w <= 0 || h <= 0 || offScreen(center, 0.5f * std::sqrt(w * w + h * h))) continue;
         media::SpriteDraw d;
         d.position = center;
         d.size = {w, h};
@@ -113,12 +118,9 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
         if (side <= 0 || tint.a == 0) continue;
         float age = t * burst->lifetime;
         for (const ParticleBurst::Spark& spark : burst->Sparks()) {
-            Vector3 local = toView * (spark.position - camPos);
             media::SpriteDraw d;
-            d.position = {halfW + local.x * pixelsPerUnit, halfH + local.y * pixelsPerUnit};
-            if (d.position.x + side < 0 || d.position.x - side > static_cast<float>(width) ||
-                d.position.y + side < 0 || d.position.y - side > static_cast<float>(height))
-                continue;
+            d.position = toScreen(spark.position);
+            if (offScreen(d.position, side)) continue;
             d.size = {side, side};
             d.rotation = spark.spin * age;
             d.tint = tint;

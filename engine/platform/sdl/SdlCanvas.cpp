@@ -83,6 +83,12 @@ inline uint32_t BlendPremultiplied(uint32_t dst, uint32_t src) {
     return ((src & 0x00FFFFFFu) + rb + g) | 0xFF000000u;
 }
 
+// Straight-alpha channels to one premultiplied ARGB word.
+inline uint32_t Premultiplied(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return a << 24 | pm(r) << 16 | pm(g) << 8 | pm(b);
+}
+
 inline uint32_t Fade(uint32_t p, uint32_t alpha) {
     uint32_t rb = (p & 0x00FF00FFu) * alpha + 0x00800080u;
     rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
@@ -375,11 +381,13 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         const media::Vertex& ur = v[b + 2];
         const media::Vertex& ul = v[b + 3];
         const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
+        const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
+        const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
+        const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
+        const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
+                             ll.position.x < lr.position.x && ul.position.y < ll.position.y;
         if (sheet == nullptr) {
-            const bool upright = ll.position.y == lr.position.y && ul.position.y == ur.position.y &&
-                                 ul.position.x == ll.position.x && ur.position.x == lr.position.x &&
-                                 ll.position.x < lr.position.x && ul.position.y < ll.position.y;
-            if (!oneColor || !upright) {
+            if (!oneColor || !parallelogram || !upright) {
                 i += 6;
                 continue;
             }
@@ -394,9 +402,6 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         }
         const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
                             ul.uv.y == ur.uv.y && ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
-        const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
-        const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
-        const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
         if (!oneColor || !uvRect || !parallelogram) {
             i += 6;
             continue;
@@ -415,8 +420,6 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         key.tint = PackTint(ll.color.WithAlpha(255));
         const uint8_t alpha = ll.color.a;
         if (key.width <= 0 || key.height <= 0) continue;
-        const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
-                             ll.position.x < lr.position.x && ul.position.y < ll.position.y;
         if (upright) {
             const int x0 = static_cast<int>(std::lround(ul.position.x));
             const int y0 = static_cast<int>(std::lround(ul.position.y));
@@ -445,11 +448,9 @@ void SdlCanvas::FillDirect(int x0, int y0, int x1, int y1, media::Color color) {
     y0 = std::max(y0 + _direct.originY, _direct.clipY0);
     y1 = std::min(y1 + _direct.originY, _direct.clipY1);
     if (x0 >= x1 || y0 >= y1) return;
-    const uint32_t a = color.a;
-    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
-    const uint32_t px = a << 24 | pm(color.r) << 16 | pm(color.g) << 8 | pm(color.b);
+    const uint32_t px = Premultiplied(color.r, color.g, color.b, color.a);
     const int n = x1 - x0;
-    if (a == 255) {
+    if (color.a == 255) {
         for (int y = y0; y < y1; ++y)
             std::fill_n(_direct.pixels + static_cast<size_t>(y) * _direct.pitch + x0, n, px);
         return;
@@ -481,10 +482,8 @@ void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
                 const auto* p =
                     static_cast<const uint8_t*>(cached->surface->pixels) + row * cached->surface->pitch;
                 for (int col = 0; col < w; ++col, p += 4) {
-                    uint32_t a = p[3];
-                    auto pm = [a](uint32_t c) { return (c * a + 127) / 255; };
                     cached->pixels.data[static_cast<size_t>(row) * w + col] =
-                        a << 24 | pm(p[0]) << 16 | pm(p[1]) << 8 | pm(p[2]);
+                        Premultiplied(p[0], p[1], p[2], p[3]);
                 }
             }
             cached->pixels.FindSpans();
