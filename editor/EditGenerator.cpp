@@ -8,8 +8,6 @@
 namespace zellora {
 
 namespace {
-constexpr int32_t kMaxPieces = 18;
-constexpr int32_t kMaxCells = 256;
 constexpr int32_t kAttempts = 100;
 constexpr int32_t kFailLimit = 100;
 constexpr int32_t kPlacementTries = 1000;
@@ -38,99 +36,40 @@ bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, in
     return nx >= 0 && nx < width && ny >= 0 && ny < height;
 }
 
-bool EditGenerator::GeneratorLevel(const std::string& _packageName, int32_t _levelCount, int32_t _widthMin,
-                                   int32_t _widthMax, int32_t _heightMin, int32_t _heightMax,
-                                   int32_t _minBlockTile, int32_t _maxBlockTile, int32_t _shapeMin,
-                                   int32_t _shapeMax, int32_t _blockCount, int32_t _overlapBlockCount,
-                                   bool _isFake, int32_t _fakeCount, bool _isRotate, bool _isCustomBoard,
-                                   const IntGrid& _customBoard, int32_t index) {
+bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t index) {
     generatorLevels.clear();
-    packageName = _packageName;
-    widthMin = _widthMin;
-    widthMax = _widthMax;
-    heightMin = _heightMin;
-    heightMax = _heightMax;
-    minBlockTile = _minBlockTile;
-    maxBlockTile = _maxBlockTile;
-    shapeMin = _shapeMin;
-    shapeMax = _shapeMax;
-    blockCount = _blockCount;
-    overlapBlockCount = _overlapBlockCount;
-    isFake = _isFake;
-    fakeCount = _fakeCount;
-    isRotate = _isRotate;
-    isCustomBoard = _isCustomBoard;
-    customBoard = _customBoard;
+    packageName = settings.packageName;
+    widthMin = settings.widthMin;
+    widthMax = settings.widthMax;
+    heightMin = settings.heightMin;
+    heightMax = settings.heightMax;
+    minBlockTile = settings.minBlockTile;
+    maxBlockTile = settings.maxBlockTile;
+    shapeMin = settings.shapeMin;
+    shapeMax = settings.shapeMax;
+    blockCount = settings.blockCount;
+    overlapBlockCount = settings.overlapBlockCount;
+    isFake = settings.isFake;
+    fakeCount = settings.fakeCount;
+    isRotate = settings.isRotate;
+    isCustomBoard = settings.isCustomBoard;
+    customBoard = settings.customBoard;
     shapeCount = 0;
 
-    if (isFake && fakeCount < 0) {
-        eng::Log::Error("fakeCount 0");
+    std::vector<SettingProblem> problems = settings.Problems();
+    if (!problems.empty()) {
+        eng::Log::Error(problems.front().message);
         return false;
     }
-    if (packageName.empty()) {
-        eng::Log::Error("Fill PackageName");
-        return false;
-    }
-    if (!CheckName(packageName)) return false;
-
-    // Settings that could never make a level, or only one the game cannot show, are refused before
-    // any attempt: otherwise a run would spin through all its attempts or never end.
-    auto refuse = [](const std::string& why) {
-        eng::Log::Error("Generator settings refused: " + why);
-        return false;
-    };
-    if (_levelCount < 0) return refuse("level count " + std::to_string(_levelCount) + " is negative");
-    if (blockCount < 1) return refuse("blockCount " + std::to_string(blockCount) + " is below 1");
-    if (minBlockTile < 1) return refuse("minBlockTile " + std::to_string(minBlockTile) + " is below 1");
-    if (minBlockTile > maxBlockTile)
-        return refuse("minBlockTile " + std::to_string(minBlockTile) + " is above maxBlockTile " +
-                      std::to_string(maxBlockTile));
-    if (maxBlockTile > kMaxCells)
-        return refuse("maxBlockTile " + std::to_string(maxBlockTile) + " is above 256 cells, the largest board");
-    int32_t allPieces = blockCount + (isFake ? fakeCount : 0);
-    if (allPieces > kMaxPieces)
-        return refuse(std::to_string(allPieces) + " pieces in all, at most 18 (the piece colours)");
-    if (!isCustomBoard) {
-        if (widthMin < 1 || heightMin < 1)
-            return refuse("board size " + std::to_string(widthMin) + " x " + std::to_string(heightMin) +
-                          " is below 1 x 1");
-        if (widthMin > widthMax) return refuse("widthMin is above widthMax");
-        if (heightMin > heightMax) return refuse("heightMin is above heightMax");
-        if (shapeMin < 0) return refuse("shapeMin " + std::to_string(shapeMin) + " is negative");
-        if (shapeMin > shapeMax) return refuse("shapeMin is above shapeMax");
-        if (shapeMax > kMaxCells) return refuse("shapeMax " + std::to_string(shapeMax) + " is above 256 cells");
-        if (static_cast<int64_t>(widthMax) * heightMax > kMaxCells)
-            return refuse("boards up to " + std::to_string(widthMax) + " x " + std::to_string(heightMax) +
-                          " have more than 256 cells");
-    } else {
-        if (customBoard.empty() || customBoard[0].empty()) return refuse("the custom board is empty");
-        for (const auto& column : customBoard)
-            if (column.size() != customBoard[0].size()) return refuse("the custom board's columns differ in length");
-        if (customBoard.size() * customBoard[0].size() > static_cast<size_t>(kMaxCells))
-            return refuse("the custom board has more than 256 cells");
-        for (const auto& column : customBoard)
-            for (int32_t v : column)
-                if (v != 0 && v != -1 && v != -2)
-                    return refuse("the custom board holds the value " + std::to_string(v) +
-                                  " (only 0, -1 and -2 are allowed)");
-    }
-
     if (isCustomBoard) {
         blockCountGroup.clear();
         width = static_cast<int32_t>(customBoard.size());
         height = static_cast<int32_t>(customBoard[0].size());
-        totalBoardCount = 0;
-        for (int32_t x = 0; x < width; ++x)
-            for (int32_t y = 0; y < height; ++y)
-                if (customBoard[x][y] == 0) ++totalBoardCount;
-        if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) {
-            eng::Log::Error("Not Invalide");
-            return false;
-        }
+        totalBoardCount = settings.CustomFreeCells();
     }
 
     int32_t failCount = 0;
-    for (int32_t made = 0; made < _levelCount;) {
+    for (int32_t made = 0; made < settings.levelCount;) {
         std::shared_ptr<Level> level;
         for (int32_t attempt = 0; attempt < kAttempts && !level; ++attempt) {
             if (!isCustomBoard) {
@@ -150,7 +89,7 @@ bool EditGenerator::GeneratorLevel(const std::string& _packageName, int32_t _lev
             generatorLevels.push_back(level);
             failCount = 0;
             ++made;
-            if (onProgress) onProgress(made, _levelCount);
+            if (onProgress) onProgress(made, settings.levelCount);
             continue;
         }
         if (++failCount >= kFailLimit) {

@@ -11,11 +11,11 @@
 
 #include "core/HexGrid.h"
 #include "core/Level.h"
+#include "editor/GeneratorSettings.h"
 #include "engine/Random.h"
 
 namespace zellora {
 
-using IntGrid = std::vector<std::vector<int32_t>>;
 using ByteLists = std::vector<ByteArray>;
 
 class EditGenerator {
@@ -54,13 +54,10 @@ public:
     // Called after each level is made (made so far, asked for); lets a tool show progress.
     std::function<void(int32_t, int32_t)> onProgress;
 
-    // One run: makes `_levelCount` levels and puts them into the package at `index` (-1 appends).
-    // Returns false when the run was refused or its levels could not be written.
-    bool GeneratorLevel(const std::string& _packageName, int32_t _levelCount, int32_t _widthMin,
-                        int32_t _widthMax, int32_t _heightMin, int32_t _heightMax, int32_t _minBlockTile,
-                        int32_t _maxBlockTile, int32_t _shapeMin, int32_t _shapeMax, int32_t _blockCount,
-                        int32_t _overlapBlockCount, bool _isFake, int32_t _fakeCount, bool _isRotate,
-                        bool _isCustomBoard, const IntGrid& _customBoard, int32_t index);
+    // One run: makes `settings.levelCount` levels and puts them into the package at `index` (-1
+    // appends). Settings with a problem are refused (the first problem logged) and write nothing.
+    // Returns false when the run was refused, gave up, or its levels could not be written.
+    bool GeneratorLevel(const GeneratorSettings& settings, int32_t index);
 
     Point IndexToPuzzle(int32_t index) const { return Point(index % width, index / width); }
 

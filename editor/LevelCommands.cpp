@@ -93,10 +93,11 @@ CatalogueCodec CatalogueFileCodec() {
 
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     // The editor page's start values.
-    std::string package, boardFile, workdir;
-    int32_t count = 1, wMin = 3, wMax = 9, hMin = 3, hMax = 6, tMin = 3, tMax = 9, sMin = 0, sMax = 10;
-    int32_t pieces = 4, repeat = 1, fakes = 0, at = -1;
-    bool fake = false, rotate = false, seeded = false;
+    GeneratorSettings settings = EditorStartSettings();
+    std::string& package = settings.packageName;
+    std::string boardFile, workdir;
+    int32_t at = -1;
+    bool seeded = false;
     int64_t seed = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -108,7 +109,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         std::string v;
         bool ok = true;
         if (a == "--rotate") {
-            rotate = true;
+            settings.isRotate = true;
             continue;
         }
         if (!value(v)) {
@@ -117,14 +118,22 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             return 2;
         }
         if (a == "--package") package = v;
-        else if (a == "--count") ok = ParseInt32(v, count);
-        else if (a == "--width") ok = ParseRange(v, wMin, wMax);
-        else if (a == "--height") ok = ParseRange(v, hMin, hMax);
-        else if (a == "--tiles") ok = ParseRange(v, tMin, tMax);
-        else if (a == "--holes") ok = ParseRange(v, sMin, sMax);
-        else if (a == "--pieces") ok = ParseInt32(v, pieces);
-        else if (a == "--repeat") ok = ParseInt32(v, repeat);
-        else if (a == "--fake") ok = ParseInt32(v, fakes), fake = true;
+        else if (a == "--count")
+            ok = ParseInt32(v, settings.levelCount);
+        else if (a == "--width")
+            ok = ParseRange(v, settings.widthMin, settings.widthMax);
+        else if (a == "--height")
+            ok = ParseRange(v, settings.heightMin, settings.heightMax);
+        else if (a == "--tiles")
+            ok = ParseRange(v, settings.minBlockTile, settings.maxBlockTile);
+        else if (a == "--holes")
+            ok = ParseRange(v, settings.shapeMin, settings.shapeMax);
+        else if (a == "--pieces")
+            ok = ParseInt32(v, settings.blockCount);
+        else if (a == "--repeat")
+            ok = ParseInt32(v, settings.overlapBlockCount);
+        else if (a == "--fake")
+            ok = ParseInt32(v, settings.fakeCount), settings.isFake = true;
         else if (a == "--board") boardFile = v;
         else if (a == "--at") ok = ParseInt32(v, at);
         else if (a == "--seed") ok = ParseInt(v, seed) && seed >= 0 && seed <= UINT32_MAX, seeded = true;
@@ -143,7 +152,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         return 2;
     }
 
-    IntGrid board;
+    IntGrid& board = settings.customBoard;
     if (!boardFile.empty()) {
         std::string text, error;
         if (!ReadFile(boardFile, text)) {
@@ -168,14 +177,14 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
     bool terminal = isatty(STDERR_FILENO) != 0;
-    if (terminal && count > 1) {
+    if (terminal && settings.levelCount > 1) {
         gen.onProgress = [&](int32_t made, int32_t total) {
             err << "\rgenerate " << package << ": " << made << "/" << total << " levels" << std::flush;
             if (made == total) err << "\n";
         };
     }
-    bool ok = gen.GeneratorLevel(package, count, wMin, wMax, hMin, hMax, tMin, tMax, sMin, sMax, pieces, repeat,
-                                 fake, fakes, rotate, !board.empty(), board, at);
+    settings.isCustomBoard = !board.empty();
+    bool ok = gen.GeneratorLevel(settings, at);
     if (!ok) return 1;
     out << "generate: " << gen.generatorLevels.size() << " levels into " << gen.PackagePath(package).string()
         << "\n";

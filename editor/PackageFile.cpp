@@ -25,16 +25,9 @@ std::filesystem::path EditGenerator::PackagePath(const std::string& name) const 
 
 // The name becomes part of a path: anything that could reach outside the package folder is refused.
 bool EditGenerator::CheckName(const std::string& name) const {
-    if (name.empty()) {
-        eng::Log::Error("Fill PackageName");
-        return false;
-    }
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos || name.find('\0') != std::string::npos) {
-        eng::Log::Error("Package name \"" + name + "\" is not a file name (no path separators or \"..\")");
-        return false;
-    }
-    return true;
+    std::string problem = PackageNameProblem(name);
+    if (!problem.empty()) eng::Log::Error(problem);
+    return problem.empty();
 }
 
 std::shared_ptr<Package> EditGenerator::GetPackage() {

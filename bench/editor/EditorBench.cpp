@@ -15,14 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GenSettings {
-    int32_t wMin, wMax, hMin, hMax, tMin, tMax, sMin, sMax, pieces, overlap;
-    bool fake;
-    int32_t fakes;
-    bool rotate;
-};
-
-void RunGeneration(benchmark::State& state, const GenSettings& s) {
+void RunGeneration(benchmark::State& state, GeneratorSettings settings) {
     fs::path dir = fs::temp_directory_path() / "zellora_bench_gen";
     fs::remove_all(dir);
     fs::create_directories(dir / "Assets/LevelData/Level");
@@ -30,14 +23,14 @@ void RunGeneration(benchmark::State& state, const GenSettings& s) {
     eng::Random::InitState(42);
     EditGenerator gen;
     gen.workDir = dir;
-    const int32_t perRun = 10;
+    settings.packageName = "Bench";
+    settings.levelCount = 10;
     int64_t levels = 0;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove(gen.PackagePath("Bench"));
         state.ResumeTiming();
-        bool ok = gen.GeneratorLevel("Bench", perRun, s.wMin, s.wMax, s.hMin, s.hMax, s.tMin, s.tMax, s.sMin, s.sMax,
-                                     s.pieces, s.overlap, s.fake, s.fakes, s.rotate, false, {}, -1);
+        bool ok = gen.GeneratorLevel(settings, -1);
         if (!ok) state.SkipWithError("generation failed");
         levels += static_cast<int64_t>(gen.generatorLevels.size());
     }
@@ -47,18 +40,27 @@ void RunGeneration(benchmark::State& state, const GenSettings& s) {
 
 // The editor page's start values: 3-9 x 3-6 boards, pieces of 3-9 cells, 0-10 holes, 4 pieces.
 void BM_GenerateEditorDefaults(benchmark::State& state) {
-    RunGeneration(state, {3, 9, 3, 6, 3, 9, 0, 10, 4, 1, false, 0, false});
+    RunGeneration(state, EditorStartSettings());
 }
 BENCHMARK(BM_GenerateEditorDefaults)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateEditorDefaultsFake(benchmark::State& state) {
-    RunGeneration(state, {3, 9, 3, 6, 3, 9, 0, 10, 4, 1, true, 1, false});
+    GeneratorSettings settings = EditorStartSettings();
+    settings.isFake = true;
+    settings.fakeCount = 1;
+    RunGeneration(state, settings);
 }
 BENCHMARK(BM_GenerateEditorDefaultsFake)->Unit(benchmark::kMillisecond);
 
 // The largest boards: 16 x 16 = 256 cells, 18 pieces of 12-16 cells.
 void BM_GenerateLargestBoard(benchmark::State& state) {
-    RunGeneration(state, {16, 16, 16, 16, 12, 16, 0, 0, 18, 999, false, 0, false});
+    RunGeneration(state, {.widthMin = 16,
+                          .widthMax = 16,
+                          .heightMin = 16,
+                          .heightMax = 16,
+                          .minBlockTile = 12,
+                          .maxBlockTile = 16,
+                          .blockCount = 18});
 }
 BENCHMARK(BM_GenerateLargestBoard)->Unit(benchmark::kMillisecond);
 
@@ -99,15 +101,21 @@ void RunSolver(benchmark::State& state, const char* text, int64_t expected) {
 }
 
 // Pieces as placed (translations only): the single tiling.
-void BM_SolveAll60CellsNormal(benchmark::State& state) { RunSolver(state, kNormal60, 1); }
+void BM_SolveAll60CellsNormal(benchmark::State& state) {
+    RunSolver(state, kNormal60, 1);
+}
 BENCHMARK(BM_SolveAll60CellsNormal)->Unit(benchmark::kMillisecond);
 
 // Six turns per piece: 6600 tilings.
-void BM_SolveAll60CellsRotate(benchmark::State& state) { RunSolver(state, kRotate60, 6600); }
+void BM_SolveAll60CellsRotate(benchmark::State& state) {
+    RunSolver(state, kRotate60, 6600);
+}
 BENCHMARK(BM_SolveAll60CellsRotate)->Unit(benchmark::kMillisecond);
 
 // Six turns per piece on a board with 100 tilings.
-void BM_SolveAll60CellsRotateFewTilings(benchmark::State& state) { RunSolver(state, kRotate60Few, 100); }
+void BM_SolveAll60CellsRotateFewTilings(benchmark::State& state) {
+    RunSolver(state, kRotate60Few, 100);
+}
 BENCHMARK(BM_SolveAll60CellsRotateFewTilings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "editor/PackageText.h"
@@ -28,14 +29,10 @@ protected:
     }
 };
 
-struct Settings {
+struct Case {
     const char* name;
     uint32_t seed;
-    int32_t count, wMin, wMax, hMin, hMax, tMin, tMax, sMin, sMax, pieces, overlap;
-    bool fake;
-    int32_t fakes;
-    bool rotate;
-    IntGrid custom;
+    GeneratorSettings settings;
 };
 
 // A drawn board of 6 x 4 with two fixed cells and the top corners cut off.
@@ -49,36 +46,86 @@ IntGrid DrawnBoard() {
 }
 
 TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
-    std::vector<Settings> table = {
-        {"plain rectangle", 11, 6, 5, 5, 5, 5, 4, 6, 0, 0, 5, 999, false, 0, false, {}},
-        {"editor start values", 12, 6, 3, 9, 3, 6, 3, 9, 0, 10, 4, 1, false, 0, false, {}},
-        {"holes, unique shapes", 13, 6, 6, 7, 5, 6, 3, 5, 2, 4, 8, 0, false, 0, false, {}},
-        {"decoys", 14, 6, 5, 6, 4, 5, 3, 5, 0, 2, 5, 1, true, 3, false, {}},
-        {"rotate span", 15, 6, 6, 8, 6, 8, 4, 7, 0, 3, 8, 1, false, 0, true, {}},
-        {"drawn board", 16, 6, 0, 0, 0, 0, 3, 5, 0, 0, 5, 999, false, 0, false, DrawnBoard()},
+    std::vector<Case> table = {
+        {"plain rectangle", 11, {.levelCount = 6, .minBlockTile = 4, .maxBlockTile = 6, .blockCount = 5}},
+        {"editor start values", 12,
+         [] {
+             GeneratorSettings s = EditorStartSettings();
+             s.levelCount = 6;
+             return s;
+         }()},
+        {"holes, unique shapes",
+         13,
+         {.levelCount = 6,
+          .widthMin = 6,
+          .widthMax = 7,
+          .heightMin = 5,
+          .heightMax = 6,
+          .shapeMin = 2,
+          .shapeMax = 4,
+          .minBlockTile = 3,
+          .maxBlockTile = 5,
+          .blockCount = 8,
+          .overlapBlockCount = 0}},
+        {"decoys",
+         14,
+         {.levelCount = 6,
+          .widthMin = 5,
+          .widthMax = 6,
+          .heightMin = 4,
+          .heightMax = 5,
+          .shapeMin = 0,
+          .shapeMax = 2,
+          .minBlockTile = 3,
+          .maxBlockTile = 5,
+          .blockCount = 5,
+          .overlapBlockCount = 1,
+          .isFake = true,
+          .fakeCount = 3}},
+        {"rotate span",
+         15,
+         {.levelCount = 6,
+          .widthMin = 6,
+          .widthMax = 8,
+          .heightMin = 6,
+          .heightMax = 8,
+          .shapeMin = 0,
+          .shapeMax = 3,
+          .minBlockTile = 4,
+          .maxBlockTile = 7,
+          .blockCount = 8,
+          .overlapBlockCount = 1,
+          .isRotate = true}},
+        {"drawn board",
+         16,
+         {.levelCount = 6,
+          .minBlockTile = 3,
+          .maxBlockTile = 5,
+          .blockCount = 5,
+          .isCustomBoard = true,
+          .customBoard = DrawnBoard()}},
     };
-    for (const auto& s : table) {
-        SCOPED_TRACE(s.name);
-        eng::Random::InitState(s.seed);
-        std::string name = std::string("Pkg") + std::to_string(s.seed);
-        ASSERT_TRUE(gen.GeneratorLevel(name, s.count, s.wMin, s.wMax, s.hMin, s.hMax, s.tMin, s.tMax, s.sMin,
-                                       s.sMax, s.pieces, s.overlap, s.fake, s.fakes, s.rotate, !s.custom.empty(),
-                                       s.custom, -1));
-        Package package = Read(name);
-        ASSERT_EQ(package.levels.size(), static_cast<size_t>(s.count));
+    for (auto c : table) {
+        SCOPED_TRACE(c.name);
+        eng::Random::InitState(c.seed);
+        GeneratorSettings& s = c.settings;
+        s.packageName = std::string("Pkg") + std::to_string(c.seed);
+        ASSERT_TRUE(gen.GeneratorLevel(s, -1));
+        Package package = Read(s.packageName);
+        ASSERT_EQ(package.levels.size(), static_cast<size_t>(s.levelCount));
         for (const auto& level : package.levels) {
             LevelReport report = CheckLevel(*level, 1);
             ASSERT_TRUE(report.problems.empty()) << report.problems[0];
             EXPECT_GE(report.solve.solutions, 1);
-            ASSERT_EQ(level->blocks.size(), static_cast<size_t>(s.pieces + (s.fake ? s.fakes : 0)));
+            ASSERT_EQ(level->blocks.size(), static_cast<size_t>(s.blockCount + (s.isFake ? s.fakeCount : 0)));
             // Every cell of the board that is not a hole or fixed is covered.
-            if (s.custom.empty()) {
-                EXPECT_GE(level->width, s.wMin);
-                EXPECT_LE(level->width, s.wMax);
-                EXPECT_GE(level->height, s.hMin);
-                EXPECT_LE(level->height, s.hMax);
-                EXPECT_GE(report.cells, level->width * level->height - s.sMax);
-                EXPECT_LE(report.cells, level->width * level->height - s.sMin);
+            if (!s.isCustomBoard) {
+                EXPECT_GE(level->width, s.widthMin);
+                EXPECT_LE(level->width, s.widthMax);
+                EXPECT_GE(level->height, s.heightMin);
+                EXPECT_LE(level->height, s.heightMax);
+                EXPECT_GE(report.cells, level->width * level->height - s.shapeMax);
+                EXPECT_LE(report.cells, level->width * level->height - s.shapeMin);
                 EXPECT_TRUE(level->fixblocks.empty());
             } else {
                 EXPECT_EQ(report.cells, 20);
@@ -89,12 +136,12 @@ TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
                 const ByteArray& cells = level->blocks[i];
                 EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end()));
                 auto size = static_cast<int32_t>(cells.size());
-                EXPECT_GE(size, s.tMin);
-                EXPECT_LE(size, s.tMax);
+                EXPECT_GE(size, s.minBlockTile);
+                EXPECT_LE(size, s.maxBlockTile);
                 ByteArray signature;
                 for (uint8_t c : cells) signature.push_back(static_cast<uint8_t>(c - cells[0]));
                 ++shapes[signature];
-                if (s.rotate) {
+                if (s.isRotate) {
                     int minX = 99, maxX = -1, minY = 99, maxY = -1;
                     for (uint8_t c : cells) {
                         minX = std::min(minX, c % level->width);
@@ -106,17 +153,25 @@ TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
                     EXPECT_LE(maxY - minY, 3);
                 }
             }
-            for (const auto& [shape, n] : shapes) EXPECT_LE(n, s.overlap + 1);
-            EXPECT_EQ(level->isFake, s.fake);
-            EXPECT_EQ(level->isRotate, s.rotate);
-            EXPECT_EQ(level->rotateIndex.size(), s.rotate ? level->blocks.size() : 0u);
+            for (const auto& [shape, n] : shapes) EXPECT_LE(n, s.overlapBlockCount + 1);
+            EXPECT_EQ(level->isFake, s.isFake);
+            EXPECT_EQ(level->isRotate, s.isRotate);
+            EXPECT_EQ(level->rotateIndex.size(), s.isRotate ? level->blocks.size() : 0u);
         }
     }
 }
 
 TEST_F(GeneratorFixture, SizePlanFillsTheBoardExactly) {
     eng::Random::InitState(3);
-    ASSERT_TRUE(gen.GeneratorLevel("Plan", 1, 4, 4, 3, 3, 4, 4, 0, 0, 3, 999, false, 0, false, false, {}, -1));
+    GeneratorSettings fourByThree{.packageName = "Plan",
+                                  .widthMin = 4,
+                                  .widthMax = 4,
+                                  .heightMin = 3,
+                                  .heightMax = 3,
+                                  .minBlockTile = 4,
+                                  .maxBlockTile = 4,
+                                  .blockCount = 3};
+    ASSERT_TRUE(gen.GeneratorLevel(fourByThree, -1));
     EXPECT_EQ(gen.blockCountGroup, (std::vector<int32_t>{4, 4, 4}));
     for (uint32_t seed = 0; seed < 50; ++seed) {
         eng::Random::InitState(seed);
@@ -233,38 +288,54 @@ TEST_F(GeneratorFixture, DecoysHaveAllowedSizesAndFitTheGrid) {
 }
 
 TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
-    IntGrid eleven(11, std::vector<int32_t>(1, 0));
-    struct Case {
+    // A sound start: 5-wide boards, 10 rows, pieces of 3-5 cells.
+    const GeneratorSettings base{
+        .packageName = "P", .heightMin = 10, .heightMax = 10, .minBlockTile = 3, .maxBlockTile = 5};
+    struct Refusal {
         const char* name;
-        std::string package;
-        int32_t wMax, tMin, tMax, sMin, sMax, pieces;
-        bool fake;
-        int32_t fakes;
-        const IntGrid* custom;
+        std::function<void(GeneratorSettings&)> change;
+        const char* field;
         const char* error;
     };
-    std::vector<Case> cases = {
-        {"negative decoys", "P", 5, 3, 5, 0, 0, 4, true, -1, nullptr, "fakeCount 0"},
-        {"no name", "", 5, 3, 5, 0, 0, 4, false, 0, nullptr, "Fill PackageName"},
-        {"drawn board too small for the pieces", "P", 5, 3, 5, 0, 0, 2, false, 0, &eleven, "Not Invalide"},
-        {"no pieces", "P", 5, 3, 5, 0, 0, 0, false, 0, nullptr, "blockCount 0 is below 1"},
-        {"empty pieces", "P", 5, 0, 5, 0, 0, 4, false, 0, nullptr, "minBlockTile 0 is below 1"},
-        {"min above max", "P", 5, 6, 5, 0, 0, 4, false, 0, nullptr, "minBlockTile 6 is above maxBlockTile 5"},
-        {"holes min above max", "P", 5, 3, 5, 3, 2, 4, false, 0, nullptr, "shapeMin is above shapeMax"},
-        {"too many pieces", "P", 5, 1, 2, 0, 0, 16, true, 3, nullptr, "19 pieces in all"},
-        {"too many cells", "P", 26, 3, 5, 0, 0, 4, false, 0, nullptr, "more than 256 cells"},
-        {"path in the name", "../evil", 5, 3, 5, 0, 0, 4, false, 0, nullptr, "is not a file name"},
-        {"folder in the name", "a/b", 5, 3, 5, 0, 0, 4, false, 0, nullptr, "is not a file name"},
+    std::vector<Refusal> cases = {
+        {"negative decoys", [](auto& s) { s.isFake = true, s.fakeCount = -1; }, "fakeCount", "fakeCount 0"},
+        {"no name", [](auto& s) { s.packageName = ""; }, "packageName", "Fill PackageName"},
+        {"drawn board too small for the pieces",
+         [](auto& s) {
+             s.blockCount = 2, s.isCustomBoard = true;
+             s.customBoard = IntGrid(11, std::vector<int32_t>(1, 0));
+         },
+         "blockCount", "Not Invalide"},
+        {"empty drawing", [](auto& s) { s.isCustomBoard = true; }, "customBoard",
+         "the custom board is empty"},
+        {"no pieces", [](auto& s) { s.blockCount = 0; }, "blockCount", "blockCount 0 is below 1"},
+        {"empty pieces", [](auto& s) { s.minBlockTile = 0; }, "minBlockTile", "minBlockTile 0 is below 1"},
+        {"min above max", [](auto& s) { s.minBlockTile = 6; }, "maxBlockTile",
+         "minBlockTile 6 is above maxBlockTile 5"},
+        {"holes min above max", [](auto& s) { s.shapeMin = 3, s.shapeMax = 2; }, "shapeMax",
+         "shapeMin is above shapeMax"},
+        {"too many pieces",
+         [](auto& s) {
+             s.minBlockTile = 1, s.maxBlockTile = 2, s.blockCount = 16, s.isFake = true, s.fakeCount = 3;
+         },
+         "fakeCount", "19 pieces in all"},
+        {"too many cells", [](auto& s) { s.widthMax = 26; }, "widthMax", "more than 256 cells"},
+        {"path in the name", [](auto& s) { s.packageName = "../evil"; }, "packageName", "is not a file name"},
+        {"folder in the name", [](auto& s) { s.packageName = "a/b"; }, "packageName", "is not a file name"},
+        {"back slash in the name", [](auto& s) { s.packageName = "a\\b"; }, "packageName",
+         "is not a file name"},
     };
+    EXPECT_TRUE(base.Problems().empty());
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GeneratorSettings s = base;
+        c.change(s);
+        EXPECT_NE(s.ProblemWith(c.field).find(c.error), std::string::npos) << s.ProblemWith(c.field);
         eng::LogCapture log;
-        bool ok = gen.GeneratorLevel(c.package, 1, 5, c.wMax, 10, 10, c.tMin, c.tMax, c.sMin, c.sMax, c.pieces, 999,
-                                     c.fake, c.fakes, false, c.custom != nullptr, c.custom ? *c.custom : IntGrid{},
-                                     -1);
-        EXPECT_FALSE(ok) << c.name;
-        EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << c.name;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error)) << c.name;
-        EXPECT_TRUE(fs::is_empty(dir / "Assets/LevelData/Level")) << c.name;
+        EXPECT_FALSE(gen.GeneratorLevel(s, -1));
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
+        EXPECT_TRUE(fs::is_empty(dir / "Assets/LevelData/Level"));
     }
     EXPECT_FALSE(fs::exists(dir / "Assets/LevelData/evil.txt"));
 }
@@ -272,7 +343,9 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
 TEST_F(GeneratorFixture, HopelessRunStopsOnTheFailCounterAndStillWrites) {
     eng::LogCapture log;
     // Five pieces of at most 2 cells can never fill a 5 x 5 board.
-    EXPECT_FALSE(gen.GeneratorLevel("Hopeless", 2, 5, 5, 5, 5, 1, 2, 0, 0, 5, 999, false, 0, false, false, {}, -1));
+    GeneratorSettings hopeless{
+        .packageName = "Hopeless", .levelCount = 2, .minBlockTile = 1, .maxBlockTile = 2, .blockCount = 5};
+    EXPECT_FALSE(gen.GeneratorLevel(hopeless, -1));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
     EXPECT_TRUE(Read("Hopeless").levels.empty());
 }
