@@ -15,23 +15,39 @@ constexpr int32_t kGrowthSteps = 1000;
 constexpr int32_t kRotateSpan = 3;
 
 // Both ends included.
-int32_t Draw(int32_t low, int32_t high) { return eng::Random::Range(low, high + 1); }
+int32_t Draw(int32_t low, int32_t high) {
+    return eng::Random::Range(low, high + 1);
+}
 
 using D = EditGenerator::Direction;
 constexpr D kOrder[6] = {D::U, D::D, D::LU, D::LD, D::RU, D::RD};
 
-std::vector<EditGenerator::Direction> AllDirections() { return {std::begin(kOrder), std::end(kOrder)}; }
+std::vector<EditGenerator::Direction> AllDirections() {
+    return {std::begin(kOrder), std::end(kOrder)};
+}
 }  // namespace
 
 bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const {
     int32_t odd = x & 1;
     switch (d) {
-        case Direction::U: nx = x, ny = y + 1; break;
-        case Direction::D: nx = x, ny = y - 1; break;
-        case Direction::LU: nx = x - 1, ny = y + odd; break;
-        case Direction::LD: nx = x - 1, ny = y - 1 + odd; break;
-        case Direction::RU: nx = x + 1, ny = y + odd; break;
-        case Direction::RD: nx = x + 1, ny = y - 1 + odd; break;
+        case Direction::U:
+            nx = x, ny = y + 1;
+            break;
+        case Direction::D:
+            nx = x, ny = y - 1;
+            break;
+        case Direction::LU:
+            nx = x - 1, ny = y + odd;
+            break;
+        case Direction::LD:
+            nx = x - 1, ny = y - 1 + odd;
+            break;
+        case Direction::RU:
+            nx = x + 1, ny = y + odd;
+            break;
+        case Direction::RD:
+            nx = x + 1, ny = y - 1 + odd;
+            break;
     }
     return nx >= 0 && nx < width && ny >= 0 && ny < height;
 }
@@ -69,31 +85,54 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
     }
 
     int32_t failCount = 0;
+    // Why the attempts at the current level failed, so a run that gives up can say which rule
+    // kept failing.
+    enum Reason { kSizes, kPlacement, kRepeat, kRefused, kReasons };
+    int64_t failures[kReasons] = {};
     for (int32_t made = 0; made < settings.levelCount;) {
         std::shared_ptr<Level> level;
         for (int32_t attempt = 0; attempt < kAttempts && !level; ++attempt) {
             if (!isCustomBoard) {
                 shapeCount = Draw(shapeMin, shapeMax);
-                if (maxBlockTile * blockCount < widthMin * heightMin - shapeCount) continue;
-                if (minBlockTile * blockCount > widthMax * heightMax - shapeCount) continue;
-                if (!Init()) continue;
+                if (maxBlockTile * blockCount < widthMin * heightMin - shapeCount ||
+                    minBlockTile * blockCount > widthMax * heightMax - shapeCount || !Init()) {
+                    ++failures[kSizes];
+                    continue;
+                }
             } else if (!CostomInit()) {
+                ++failures[kSizes];
                 continue;
             }
             InitBlockCountGroup();
-            if (!GeneratorBoard()) continue;
-            if (IsTwoEqualsBlock()) continue;
-            level = ConvertData();
+            if (!GeneratorBoard()) {
+                ++failures[kPlacement];
+                continue;
+            }
+            // The repeat limit is tested on the level that is stored, decoys included: decoys
+            // drawn after the test could repeat a shape again.
+            auto candidate = ConvertData();
+            if (IsTwoEqualsBlock(&candidate->blocks)) {
+                ++failures[kRepeat];
+                continue;
+            }
+            if (acceptLevel && !acceptLevel(*candidate)) {
+                ++failures[kRefused];
+                continue;
+            }
+            level = candidate;
         }
         if (level) {
             generatorLevels.push_back(level);
             failCount = 0;
+            std::fill(std::begin(failures), std::end(failures), 0);
             ++made;
             if (onProgress) onProgress(made, settings.levelCount);
             continue;
         }
         if (++failCount >= kFailLimit) {
             eng::Log::Error("fail count > 100");
+            eng::Log::Error(FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
+                                        failures[kRefused], made));
             Save(index);
             return false;
         }
@@ -101,12 +140,37 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
     return Save(index);
 }
 
+std::string EditGenerator::FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,
+                                       int32_t made) const {
+    int64_t all = sizes + placement + repeat + refused;
+    std::string text =
+        "No level " + std::to_string(made + 1) + " after " + std::to_string(all) + " attempts:";
+    auto part = [&](int64_t count, const std::string& why) {
+        if (count > 0) text += " " + std::to_string(count) + " " + why + ";";
+    };
+    std::string cells = isCustomBoard ? std::to_string(totalBoardCount)
+                                      : std::to_string(std::max(0, widthMin * heightMin - shapeMax)) +
+                                            " to " + std::to_string(widthMax * heightMax - shapeMin);
+    part(sizes, "where " + std::to_string(blockCount) + " pieces of " + std::to_string(minBlockTile) +
+                    " to " + std::to_string(maxBlockTile) + " cells cannot cover a board of " + cells +
+                    " free cells");
+    part(placement, "where the pieces could not be grown without cutting off part of the board" +
+                        std::string(isRotate ? " or within the Rotate span of 4 x 4 cells" : ""));
+    part(repeat, "where a shape came more than " + std::to_string(overlapBlockCount + 1) +
+                     " times (the repeat limit, decoys included)");
+    part(refused,
+         "refused by the level test" + (refusedWhy.empty() ? std::string() : " (" + refusedWhy + ")"));
+    text.pop_back();
+    return text;
+}
+
 bool EditGenerator::Init() {
     blockCountGroup.clear();
     width = Draw(widthMin, widthMax);
     height = Draw(heightMin, heightMax);
     totalBoardCount = width * height - shapeCount;
-    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) return false;
+    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile)
+        return false;
     board.assign(width, std::vector<int32_t>(height, 0));
     for (int32_t holes = 0; holes < shapeCount;) {
         int32_t x = eng::Random::Range(0, width);
@@ -121,7 +185,8 @@ bool EditGenerator::Init() {
 
 bool EditGenerator::CostomInit() {
     blockCountGroup.clear();
-    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile) return false;
+    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile)
+        return false;
     board = Copy(customBoard);
     return true;
 }
@@ -170,7 +235,8 @@ int32_t EditGenerator::AnalyseRegions(const IntGrid& _copyBoard) {
             for (int32_t y = 0; y < height; ++y)
                 for (int d = 0; d < 6; ++d) {
                     int32_t nx = 0, ny = 0;
-                    if (Neighbour(x, y, kOrder[d], nx, ny)) _neighbours[(x * height + y) * 6 + d] = nx * height + ny;
+                    if (Neighbour(x, y, kOrder[d], nx, ny))
+                        _neighbours[(x * height + y) * 6 + d] = nx * height + ny;
                 }
     }
     _marks.assign(cells, 0);
@@ -271,7 +337,9 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
     return false;
 }
 
-bool EditGenerator::isSameArray(const ByteArray& array1, const ByteArray& array2) { return array1 == array2; }
+bool EditGenerator::isSameArray(const ByteArray& array1, const ByteArray& array2) {
+    return array1 == array2;
+}
 
 bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
     ByteLists pieces = _board ? Copy2(*_board) : ConvertLevel();

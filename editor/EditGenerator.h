@@ -53,6 +53,10 @@ public:
     std::filesystem::path workDir;
     // Called after each level is made (made so far, asked for); lets a tool show progress.
     std::function<void(int32_t, int32_t)> onProgress;
+    // When set, a level it refuses costs one attempt, like a repeat-limit rejection (the tools
+    // ask for unique levels through it); `refusedWhy` names the test in the give-up message.
+    std::function<bool(const Level&)> acceptLevel;
+    std::string refusedWhy;
 
     // One run: makes `settings.levelCount` levels and puts them into the package at `index` (-1
     // appends). Settings with a problem are refused (the first problem logged) and write nothing.
@@ -109,6 +113,9 @@ private:
     std::vector<uint8_t> _marks;
     std::vector<int32_t> _queue;
     bool WritePackage(Package& package);
+    // The second error line of a run that gives up: how many attempts failed on which rule.
+    std::string FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,
+                            int32_t made) const;
     bool CheckName(const std::string& name) const;
 };
 

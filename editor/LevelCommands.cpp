@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "editor/EditGenerator.h"
 #include "editor/PackageText.h"
 #include "editor/solver/LevelCheck.h"
+#include "editor/solver/LevelVerdict.h"
 #include "engine/Random.h"
 
 namespace zellora {
@@ -23,10 +25,10 @@ namespace fs = std::filesystem;
 const char* const kGenerateUsage =
     "usage: zellora-levels generate --package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX]\n"
     "         [--tiles MIN:MAX] [--holes MIN:MAX] [--pieces N] [--repeat N] [--fake N] [--rotate]\n"
-    "         [--board FILE] [--at INDEX] [--seed S] [--workdir DIR]\n";
+    "         [--board FILE] [--at INDEX] [--seed S] [--unique] [--workdir DIR]\n";
 const char* const kInfoUsage =
     "usage: zellora-levels info --package NAME --name TEXT --desc TEXT [--workdir DIR]\n";
-const char* const kCheckUsage = "usage: zellora-levels check [--limit N] FILE...\n";
+const char* const kCheckUsage = "usage: zellora-levels check [--limit N] [--unique] FILE...\n";
 const char* const kBuildCatalogueUsage =
     "usage: zellora-levels build-catalogue --normal DIR --daily DIR --out DIR\n";
 
@@ -97,7 +99,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     std::string& package = settings.packageName;
     std::string boardFile, workdir;
     int32_t at = -1;
-    bool seeded = false;
+    bool seeded = false, unique = false;
     int64_t seed = 0;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -108,8 +110,8 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         };
         std::string v;
         bool ok = true;
-        if (a == "--rotate") {
-            settings.isRotate = true;
+        if (a == "--rotate" || a == "--unique") {
+            (a == "--rotate" ? settings.isRotate : unique) = true;
             continue;
         }
         if (!value(v)) {
@@ -117,7 +119,8 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
                 << kGenerateUsage;
             return 2;
         }
-        if (a == "--package") package = v;
+        if (a == "--package")
+            package = v;
         else if (a == "--count")
             ok = ParseInt32(v, settings.levelCount);
         else if (a == "--width")
@@ -134,10 +137,14 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             ok = ParseInt32(v, settings.overlapBlockCount);
         else if (a == "--fake")
             ok = ParseInt32(v, settings.fakeCount), settings.isFake = true;
-        else if (a == "--board") boardFile = v;
-        else if (a == "--at") ok = ParseInt32(v, at);
-        else if (a == "--seed") ok = ParseInt(v, seed) && seed >= 0 && seed <= UINT32_MAX, seeded = true;
-        else if (a == "--workdir") workdir = v;
+        else if (a == "--board")
+            boardFile = v;
+        else if (a == "--at")
+            ok = ParseInt32(v, at);
+        else if (a == "--seed")
+            ok = ParseInt(v, seed) && seed >= 0 && seed <= UINT32_MAX, seeded = true;
+        else if (a == "--workdir")
+            workdir = v;
         else {
             err << "generate: unknown option " << a << "\n" << kGenerateUsage;
             return 2;
@@ -171,23 +178,74 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     std::error_code ec;
     fs::create_directories(gen.PackagePath("x").parent_path(), ec);
     if (ec) {
-        err << "generate: cannot create " << gen.PackagePath("x").parent_path().string() << ": " << ec.message()
-            << "\n";
+        err << "generate: cannot create " << gen.PackagePath("x").parent_path().string() << ": "
+            << ec.message() << "\n";
         return 1;
     }
     if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
-    bool terminal = isatty(STDERR_FILENO) != 0;
-    if (terminal && settings.levelCount > 1) {
-        gen.onProgress = [&](int32_t made, int32_t total) {
-            err << "\rgenerate " << package << ": " << made << "/" << total << " levels" << std::flush;
-            if (made == total) err << "\n";
+    settings.isCustomBoard = !board.empty();
+    const int32_t count = settings.levelCount;
+
+    // Progress goes to stderr: rewritten in place on a terminal, otherwise a line every few
+    // seconds, so a long run is never silent.
+    using Clock = std::chrono::steady_clock;
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    int32_t made = 0;
+    int64_t refused = 0;
+    auto lastShown = Clock::now();
+    auto show = [&](bool force) {
+        if (count <= 1 && !unique) return;
+        auto now = Clock::now();
+        if (!force && now - lastShown < (terminal ? std::chrono::milliseconds(200) : std::chrono::seconds(5)))
+            return;
+        lastShown = now;
+        std::string line =
+            "generate " + package + ": " + std::to_string(made) + "/" + std::to_string(count) + " levels";
+        if (unique) line += ", " + std::to_string(refused) + " boards refused as not unique";
+        if (terminal)
+            err << "\r" << line << "\x1b[K" << std::flush;
+        else
+            err << line << "\n" << std::flush;
+    };
+    if (unique) {
+        gen.refusedWhy = "not unique";
+        gen.acceptLevel = [&](const Level& level) {
+            bool ok = JudgeLevel(level).Unique();
+            if (!ok) ++refused;
+            show(false);
+            return ok;
         };
     }
-    settings.isCustomBoard = !board.empty();
-    bool ok = gen.GeneratorLevel(settings, at);
-    if (!ok) return 1;
-    out << "generate: " << gen.generatorLevels.size() << " levels into " << gen.PackagePath(package).string()
-        << "\n";
+    // Levels are saved in batches as they are made, so an interrupted run keeps what it made and
+    // a huge count never holds more than one batch in memory. Each batch goes in at the same
+    // position, which keeps the order one run would give.
+    int32_t batch = 1;
+    do {
+        GeneratorSettings part = settings;
+        part.levelCount = std::min(batch, count - made);
+        auto started = Clock::now();
+        int32_t before = made;
+        gen.onProgress = [&](int32_t inBatch, int32_t) {
+            made = before + inBatch;
+            show(false);
+        };
+        bool ok = gen.GeneratorLevel(part, at);
+        made = before + static_cast<int32_t>(gen.generatorLevels.size());
+        if (!ok) {
+            show(true);
+            if (terminal && (count > 1 || unique)) err << "\n";
+            err << "generate: stopped after " << made << " of " << count << " levels (see the error above)\n";
+            return 1;
+        }
+        auto took = Clock::now() - started;
+        if (took < std::chrono::milliseconds(500))
+            batch = std::min(batch * 2, 256);
+        else if (took > std::chrono::seconds(2))
+            batch = std::max(batch / 2, 1);
+    } while (made < count);
+    show(true);
+    if (terminal && (count > 1 || unique)) err << "\n";
+    out << "generate: " << made << " levels into " << gen.PackagePath(package).string() << "\n";
     return 0;
 }
 
@@ -198,17 +256,32 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             err << "info: " << args[i] << " needs a value\n" << kInfoUsage;
             return 2;
         }
-        if (args[i] == "--package") package = args[i + 1];
-        else if (args[i] == "--name") name = args[i + 1];
-        else if (args[i] == "--desc") desc = args[i + 1];
-        else if (args[i] == "--workdir") workdir = args[i + 1];
+        if (args[i] == "--package")
+            package = args[i + 1];
+        else if (args[i] == "--name")
+            name = args[i + 1];
+        else if (args[i] == "--desc")
+            desc = args[i + 1];
+        else if (args[i] == "--workdir")
+            workdir = args[i + 1];
         else {
             err << "info: unknown option " << args[i] << "\n" << kInfoUsage;
             return 2;
         }
     }
+    if (package.empty()) {
+        err << "info: --package is required\n" << kInfoUsage;
+        return 2;
+    }
     EditGenerator gen;
     gen.workDir = workdir;
+    // Naming a package that has no file would make an empty one: most likely a typing slip.
+    std::error_code ec;
+    if (package.find('/') == std::string::npos && !fs::is_regular_file(gen.PackagePath(package), ec)) {
+        err << "info: no package " << package << " (" << gen.PackagePath(package).string()
+            << " does not exist; generate its levels first)\n";
+        return 1;
+    }
     if (!gen.PackageInfoUpdate(package, name, desc)) return 1;
     out << "info: " << gen.PackagePath(package).string() << "\n";
     return 0;
@@ -216,7 +289,8 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
              std::ostream& err) {
-    int64_t limit = 100;
+    int64_t limit = 2;
+    bool requireUnique = false;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--limit") {
@@ -225,6 +299,8 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                 return 2;
             }
             ++i;
+        } else if (args[i] == "--unique") {
+            requireUnique = true;
         } else {
             files.push_back(args[i]);
         }
@@ -234,8 +310,15 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
         return 2;
     }
     bool allOk = true;
-    int64_t levels = 0, bad = 0;
+    int64_t levels = 0, bad = 0, notUnique = 0;
     for (const auto& file : files) {
+        std::error_code ec;
+        if (fs::is_directory(file, ec)) {
+            err << file << ": is a folder; name the package files in it ("
+                << (fs::path(file) / "*.txt").string() << ")\n";
+            allOk = false;
+            continue;
+        }
         std::string bytes;
         if (!ReadFile(file, bytes)) {
             err << file << ": cannot be read\n";
@@ -277,33 +360,47 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                     ++bad;
                     continue;
                 }
-                LevelReport r = CheckLevel(*level, limit);
+                LevelVerdict v = JudgeLevel(*level);
                 if (level->stage != static_cast<int32_t>(s))
-                    r.problems.push_back("stage " + std::to_string(level->stage) + " at position " +
+                    v.problems.push_back("stage " + std::to_string(level->stage) + " at position " +
                                          std::to_string(s));
-                out << "pieces " << r.pieces << ", cells " << r.cells << ", decoys " << r.decoys;
-                if (r.problems.empty() && r.solve.error.empty())
-                    out << ", solutions " << r.solve.solutions << (r.solve.capped ? "+" : "") << ", effort "
-                        << r.solve.nodes;
+                LevelReport sizes = CheckLevel(*level, 1);
+                out << "pieces " << sizes.pieces << ", cells " << sizes.cells << ", decoys " << sizes.decoys;
+                if (v.Sound()) {
+                    int64_t solutions = v.solutions;
+                    bool more = solutions > 1;
+                    // The verdict stops at two; a higher limit counts on for the designer.
+                    if (more && limit > 2) {
+                        SolveResult counted = HexSolver::Solve(*level, limit);
+                        solutions = counted.solutions;
+                        more = counted.capped;
+                    }
+                    out << ", solutions " << solutions << (more ? "+" : "") << ", effort " << v.effort;
+                    if (v.Unique()) out << ", forced " << v.forced << ", guesses " << v.guesses;
+                    if (v.solutions > 1) out << ", NOT UNIQUE";
+                }
                 out << "\n";
-                for (const auto& p : r.problems) out << "  problem: " << p << "\n";
-                if (!r.solve.error.empty()) out << "  problem: " << r.solve.error << "\n";
-                bool ok = r.Ok() && level->stage == static_cast<int32_t>(s);
-                if (ok) continue;
-                if (r.problems.empty() && r.solve.error.empty()) out << "  problem: no solution\n";
-                allOk = false;
-                ++bad;
+                for (const auto& p : v.problems) out << "  problem: " << p << "\n";
+                if (v.Sound() && v.solutions == 0) out << "  problem: no solution\n";
+                if (!v.Solvable()) {
+                    allOk = false;
+                    ++bad;
+                } else if (!v.Unique()) {
+                    ++notUnique;
+                    if (requireUnique) allOk = false;
+                }
             }
         }
     }
-    out << "check: " << levels << " levels, " << bad << " with problems\n";
+    out << "check: " << levels << " levels, " << bad << " with problems, " << notUnique << " not unique\n";
     return allOk ? 0 : 1;
 }
 
 bool ReadPackageFolder(const std::string& dir, PackageList& out, std::string& error) {
     fs::path folder = dir;
     std::error_code ec;
-    if (fs::is_directory(folder / "Assets" / "LevelData" / "Level", ec)) folder = folder / "Assets/LevelData/Level";
+    if (fs::is_directory(folder / "Assets" / "LevelData" / "Level", ec))
+        folder = folder / "Assets/LevelData/Level";
     if (!fs::is_directory(folder, ec)) {
         error = dir + ": not a folder";
         return false;
@@ -332,9 +429,12 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
             err << "build-catalogue: " << args[i] << " needs a value\n" << kBuildCatalogueUsage;
             return 2;
         }
-        if (args[i] == "--normal") normal = args[i + 1];
-        else if (args[i] == "--daily") daily = args[i + 1];
-        else if (args[i] == "--out") outDir = args[i + 1];
+        if (args[i] == "--normal")
+            normal = args[i + 1];
+        else if (args[i] == "--daily")
+            daily = args[i + 1];
+        else if (args[i] == "--out")
+            outDir = args[i + 1];
         else {
             err << "build-catalogue: unknown option " << args[i] << "\n" << kBuildCatalogueUsage;
             return 2;
@@ -381,6 +481,12 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
             return 1;
         }
         fs::path target = fs::path(outDir) / job.resource;
+        std::error_code made;
+        fs::create_directories(outDir, made);
+        if (made) {
+            err << "build-catalogue: cannot create " << outDir << ": " << made.message() << "\n";
+            return 1;
+        }
         if (!WriteTextFileAtomic(target, std::string(bytes.begin(), bytes.end()), error)) {
             err << "build-catalogue: " << error << "\n";
             return 1;

@@ -58,7 +58,10 @@ bool EditGenerator::WritePackage(Package& package) {
 }
 
 bool EditGenerator::Save(int32_t index) {
-    auto package = GetPackage();
+    // The first save of a new package makes its file: no error for the file not being there yet.
+    std::error_code ec;
+    bool fresh = CheckName(packageName) && !std::filesystem::exists(PackagePath(packageName), ec) && !ec;
+    auto package = fresh ? std::make_shared<Package>() : GetPackage();
     if (!package) return false;
     auto& levels = package->levels;
     if (index < 0 || index >= static_cast<int32_t>(levels.size())) {
@@ -78,8 +81,9 @@ bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1,
     auto& levels = package->levels;
     auto n = static_cast<int32_t>(levels.size());
     if (index1 < 0 || index1 >= n || index2 < 0 || index2 >= n) {
-        eng::Log::Error("ChangeLevel: positions " + std::to_string(index1) + " and " + std::to_string(index2) +
-                        " are not both among the " + std::to_string(n) + " levels of " + packageName);
+        eng::Log::Error("ChangeLevel: positions " + std::to_string(index1) + " and " +
+                        std::to_string(index2) + " are not both among the " + std::to_string(n) +
+                        " levels of " + packageName);
         return false;
     }
     std::swap(levels[index1], levels[index2]);

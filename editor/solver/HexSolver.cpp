@@ -97,7 +97,11 @@ template <int W>
 class Search {
 public:
     Search(int cells, std::vector<int> copies, bool requireAll, int64_t limit, SolveResult& result)
-        : _cells(cells), _remaining(std::move(copies)), _requireAll(requireAll), _limit(limit), _result(result),
+        : _cells(cells),
+          _remaining(std::move(copies)),
+          _requireAll(requireAll),
+          _limit(limit),
+          _result(result),
           _pending(cells) {
         // Bits past the board count as filled.
         for (int i = cells; i < W * 64; ++i) _filled.Set(i);
@@ -147,7 +151,8 @@ private:
         for (uint32_t pattern = 0; pattern < kPatterns; ++pattern) {
             b.start[pattern] = static_cast<uint32_t>(b.items.size());
             for (int i = _start[cell]; i < _start[cell + 1]; ++i)
-                if ((Window(_entries[i].mask, cell + 1) & pattern) == 0) b.items.push_back(static_cast<uint32_t>(i));
+                if ((Window(_entries[i].mask, cell + 1) & pattern) == 0)
+                    b.items.push_back(static_cast<uint32_t>(i));
         }
         b.start[kPatterns] = static_cast<uint32_t>(b.items.size());
     }
@@ -228,102 +233,117 @@ void RunSearch(const SearchInput& in, int64_t limit, SolveResult& result) {
 
 }  // namespace
 
-SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
-    SolveResult result;
-    if (limit < 1) limit = 1;
+bool HexSolver::Placements(const Level& level, PlacementSet& out, std::string& error) {
+    out = PlacementSet();
     const int32_t w = level.width;
     const int32_t h = level.height;
     if (w < 1 || h < 1 || static_cast<int64_t>(w) * h > 256) {
-        result.error = "board " + std::to_string(w) + " x " + std::to_string(h) + " is not 1 to 256 cells";
-        return result;
+        error = "board " + std::to_string(w) + " x " + std::to_string(h) + " is not 1 to 256 cells";
+        return false;
     }
     const int32_t cellCount = w * h;
     int32_t solutionCount = level.SolutionCount();
     if (solutionCount < 0 || solutionCount > static_cast<int32_t>(level.blocks.size())) {
-        result.error = "fakeCount " + std::to_string(level.fakeCount) + " does not fit " +
-                       std::to_string(level.blocks.size()) + " pieces";
-        return result;
+        error = "fakeCount " + std::to_string(level.fakeCount) + " does not fit " +
+                std::to_string(level.blocks.size()) + " pieces";
+        return false;
     }
     for (size_t i = 0; i < level.blocks.size(); ++i) {
         if (level.blocks[i].empty()) {
-            result.error = "piece " + std::to_string(i) + " has no cells";
-            return result;
+            error = "piece " + std::to_string(i) + " has no cells";
+            return false;
         }
         for (uint8_t c : level.blocks[i]) {
             if (c >= cellCount) {
-                result.error = "piece " + std::to_string(i) + " has cell " + std::to_string(c) +
-                               " outside the board";
-                return result;
+                error =
+                    "piece " + std::to_string(i) + " has cell " + std::to_string(c) + " outside the board";
+                return false;
             }
         }
     }
 
     // The board is what the solution pieces cover; fixed cells are never part of it.
-    std::vector<bool> onBoard(cellCount, false);
+    out.onBoard.assign(cellCount, false);
     for (int32_t i = 0; i < solutionCount; ++i)
-        for (uint8_t c : level.blocks[i]) onBoard[c] = true;
-    // Cells are numbered across the short side first, so the lowest free cell stays in a corner of
-    // the unfilled part.
-    std::vector<int> cellId(cellCount, -1);
-    int cells = 0;
-    bool columnsFirst = w >= h;
-    for (int32_t outer = 0; outer < (columnsFirst ? w : h); ++outer) {
-        for (int32_t inner = 0; inner < (columnsFirst ? h : w); ++inner) {
-            int32_t x = columnsFirst ? outer : inner;
-            int32_t y = columnsFirst ? inner : outer;
-            if (onBoard[x + y * w]) cellId[x + y * w] = cells++;
-        }
-    }
+        for (uint8_t c : level.blocks[i]) out.onBoard[c] = true;
 
     std::map<Offsets, int> typeOf;
-    std::vector<int> pieceType(level.blocks.size());
-    std::vector<int> copies;
+    out.pieceType.resize(level.blocks.size());
     for (size_t i = 0; i < level.blocks.size(); ++i) {
         auto key = CanonicalShape(level.blocks[i], w, level.isRotate);
         auto it = typeOf.find(key);
         if (it == typeOf.end()) {
-            it = typeOf.emplace(std::move(key), static_cast<int>(copies.size())).first;
-            copies.push_back(0);
+            it = typeOf.emplace(std::move(key), static_cast<int>(out.copies.size())).first;
+            out.copies.push_back(0);
         }
-        pieceType[i] = it->second;
-        ++copies[it->second];
+        out.pieceType[i] = it->second;
+        ++out.copies[it->second];
     }
 
-    std::vector<PlacementList> placements;
-    std::vector<bool> typeDone(copies.size(), false);
+    std::vector<bool> typeDone(out.copies.size(), false);
     for (size_t i = 0; i < level.blocks.size(); ++i) {
-        int type = pieceType[i];
+        int type = out.pieceType[i];
         if (typeDone[type]) continue;
         typeDone[type] = true;
         std::set<std::vector<int>> seen;
         for (int t = 0; t < (level.isRotate ? 6 : 1); ++t) {
             Offsets o = TurnedOffsets(level.blocks[i], w, t);
             for (int32_t target = 0; target < cellCount; ++target) {
-                if (cellId[target] < 0) continue;
+                if (!out.onBoard[target]) continue;
                 int32_t tq = 0, tr = 0;
                 ToAxial(target % w, target / w, tq, tr);
-                std::vector<int> ids;
+                std::vector<int> cells;
                 bool fits = true;
                 for (auto [dq, dr] : o) {
                     int32_t x = 0, y = 0;
                     FromAxial(tq + dq, tr + dr, x, y);
-                    if (x < 0 || x >= w || y < 0 || y >= h || cellId[x + y * w] < 0) {
+                    if (x < 0 || x >= w || y < 0 || y >= h || !out.onBoard[x + y * w]) {
                         fits = false;
                         break;
                     }
-                    ids.push_back(cellId[x + y * w]);
+                    cells.push_back(x + y * w);
                 }
                 if (!fits) continue;
-                std::sort(ids.begin(), ids.end());
-                if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) continue;
-                if (seen.insert(ids).second) placements.push_back({type, ids});
+                std::sort(cells.begin(), cells.end());
+                if (std::adjacent_find(cells.begin(), cells.end()) != cells.end()) continue;
+                if (seen.insert(cells).second) out.placements.push_back({type, std::move(cells)});
             }
         }
+    }
+    return true;
+}
+
+SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
+    SolveResult result;
+    if (limit < 1) limit = 1;
+    PlacementSet set;
+    if (!Placements(level, set, result.error)) return result;
+    const int32_t w = level.width;
+    const int32_t h = level.height;
+    // Cells are numbered across the short side first, so the lowest free cell stays in a corner of
+    // the unfilled part.
+    std::vector<int> cellId(w * h, -1);
+    int cells = 0;
+    bool columnsFirst = w >= h;
+    for (int32_t outer = 0; outer < (columnsFirst ? w : h); ++outer) {
+        for (int32_t inner = 0; inner < (columnsFirst ? h : w); ++inner) {
+            int32_t x = columnsFirst ? outer : inner;
+            int32_t y = columnsFirst ? inner : outer;
+            if (set.onBoard[x + y * w]) cellId[x + y * w] = cells++;
+        }
+    }
+    std::vector<PlacementList> placements;
+    placements.reserve(set.placements.size());
+    for (const auto& p : set.placements) {
+        std::vector<int> ids;
+        for (int c : p.cells) ids.push_back(cellId[c]);
+        std::sort(ids.begin(), ids.end());
+        placements.push_back({p.type, std::move(ids)});
     }
 
     SearchInput in;
     in.cells = cells;
-    in.copies = copies;
+    in.copies = set.copies;
     in.placements = std::move(placements);
     in.requireAll = !level.isFake;
     if (cells <= 64)

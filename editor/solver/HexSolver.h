@@ -22,8 +22,29 @@ struct SolveResult {
     std::string error;
 };
 
+// Every way each shape of a level fits on its board: what the search and the deduction measure
+// both work from.
+struct PlacementSet {
+    struct Placement {
+        // Index into `copies`.
+        int type = 0;
+        // Board cell indices (x + y * width), ascending.
+        std::vector<int> cells;
+    };
+    // Pieces of each shape; equal shapes (and, on Rotate levels, turned copies) are one shape.
+    std::vector<int> copies;
+    // The shape of each piece of the level.
+    std::vector<int> pieceType;
+    std::vector<Placement> placements;
+    // Per board cell index: a cell to be covered.
+    std::vector<bool> onBoard;
+};
+
 class HexSolver {
 public:
+    // The shapes and their placements; false with a reason when the level cannot be searched.
+    static bool Placements(const Level& level, PlacementSet& out, std::string& error);
+
     // Normal levels move each piece as placed in the data (translations only), Rotate levels also
     // allow the six turns, Fake levels let the trailing decoys stay unused.
     static SolveResult Solve(const Level& level, int64_t limit);

@@ -340,14 +340,95 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
     EXPECT_FALSE(fs::exists(dir / "Assets/LevelData/evil.txt"));
 }
 
-TEST_F(GeneratorFixture, HopelessRunStopsOnTheFailCounterAndStillWrites) {
+TEST_F(GeneratorFixture, HopelessRunStopsOnTheFailCounterAndSaysWhy) {
+    struct Case {
+        const char* name;
+        GeneratorSettings settings;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        // Five pieces of at most 2 cells can never fill a 5 x 5 board.
+        {"sizes",
+         {.packageName = "Hopeless", .levelCount = 2, .minBlockTile = 1, .maxBlockTile = 2, .blockCount = 5},
+         "5 pieces of 1 to 2 cells cannot cover a board of 25 to 25 free cells"},
+        // Nine single cells always share one shape.
+        {"repeat limit",
+         {.packageName = "Hopeless",
+          .levelCount = 2,
+          .widthMin = 3,
+          .widthMax = 3,
+          .heightMin = 3,
+          .heightMax = 3,
+          .minBlockTile = 1,
+          .maxBlockTile = 1,
+          .blockCount = 9,
+          .overlapBlockCount = 0},
+         "a shape came more than 1 times (the repeat limit, decoys included)"},
+    };
+    for (const auto& c : cases) {
+        eng::LogCapture log;
+        EXPECT_FALSE(gen.GeneratorLevel(c.settings, -1)) << c.name;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100")) << c.name;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.why)) << c.name;
+        EXPECT_TRUE(Read("Hopeless").levels.empty()) << c.name;
+    }
+}
+
+// The repeat limit holds for the stored level, decoys included; a test on one set of decoys that
+// stores another let about a quarter of these levels through with a shape twice.
+TEST_F(GeneratorFixture, StoredFakeLevelsKeepTheRepeatLimit) {
+    eng::Random::InitState(21);
+    GeneratorSettings decoys{.packageName = "Decoys",
+                             .levelCount = 100,
+                             .widthMin = 4,
+                             .widthMax = 4,
+                             .heightMin = 4,
+                             .heightMax = 4,
+                             .minBlockTile = 3,
+                             .maxBlockTile = 4,
+                             .blockCount = 4,
+                             .overlapBlockCount = 0,
+                             .isFake = true,
+                             .fakeCount = 2};
+    ASSERT_TRUE(gen.GeneratorLevel(decoys, -1));
+    Package package = Read("Decoys");
+    ASSERT_EQ(package.levels.size(), 100u);
+    for (const auto& level : package.levels) {
+        gen.width = level->width;
+        EXPECT_FALSE(gen.IsTwoEqualsBlock(&level->blocks)) << "level " << level->stage;
+    }
+}
+
+TEST_F(GeneratorFixture, RefusedLevelsCostAnAttempt) {
+    int asked = 0;
+    gen.acceptLevel = [&](const Level&) { return ++asked % 3 == 0; };
+    eng::Random::InitState(4);
+    GeneratorSettings picky{.packageName = "Picky",
+                            .levelCount = 2,
+                            .widthMin = 4,
+                            .widthMax = 4,
+                            .heightMin = 4,
+                            .heightMax = 4,
+                            .minBlockTile = 3,
+                            .maxBlockTile = 5,
+                            .blockCount = 4};
+    ASSERT_TRUE(gen.GeneratorLevel(picky, -1));
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(Read("Picky").levels.size(), 2u);
+
     eng::LogCapture log;
-    // Five pieces of at most 2 cells can never fill a 5 x 5 board.
-    GeneratorSettings hopeless{
-        .packageName = "Hopeless", .levelCount = 2, .minBlockTile = 1, .maxBlockTile = 2, .blockCount = 5};
-    EXPECT_FALSE(gen.GeneratorLevel(hopeless, -1));
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
-    EXPECT_TRUE(Read("Hopeless").levels.empty());
+    gen.acceptLevel = [](const Level&) { return false; };
+    gen.refusedWhy = "not unique";
+    GeneratorSettings never{.packageName = "Never",
+                            .widthMin = 3,
+                            .widthMax = 3,
+                            .heightMin = 3,
+                            .heightMax = 3,
+                            .minBlockTile = 3,
+                            .maxBlockTile = 3,
+                            .blockCount = 3};
+    EXPECT_FALSE(gen.GeneratorLevel(never, -1));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "10000 refused by the level test (not unique)"));
 }
 
 }  // namespace

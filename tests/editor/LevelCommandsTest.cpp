@@ -9,6 +9,7 @@
 #include "core/CatalogueStream.h"
 #include "editor/BoardText.h"
 #include "editor/PackageText.h"
+#include "editor/solver/LevelVerdict.h"
 #include "engine/Log.h"
 
 namespace zellora {
@@ -45,8 +46,9 @@ protected:
 };
 
 TEST_F(CommandsFixture, GenerateIsReproducibleWithASeed) {
-    std::vector<std::string> args = {"--package", "A", "--count", "3", "--width", "5:6", "--height", "4",
-                                     "--tiles", "3:5", "--holes", "0:2", "--pieces", "5", "--seed", "77"};
+    std::vector<std::string> args = {"--package", "A", "--count", "3",   "--width", "5:6",
+                                     "--height",  "4", "--tiles", "3:5", "--holes", "0:2",
+                                     "--pieces",  "5", "--seed",  "77"};
     ASSERT_EQ(Generate(args), 0) << err.str();
     args[1] = "B";
     ASSERT_EQ(Generate(args), 0) << err.str();
@@ -73,8 +75,8 @@ TEST_F(CommandsFixture, GenerateOnADrawnBoard) {
     EXPECT_EQ(grid[0][2], -1);
     EXPECT_EQ(grid[2][1], -2);
     EXPECT_EQ(grid[3][0], 0);
-    ASSERT_EQ(Generate({"--package", "Drawn", "--board", (dir / "board.txt").string(), "--tiles", "3:5", "--pieces",
-                        "4", "--seed", "5"}),
+    ASSERT_EQ(Generate({"--package", "Drawn", "--board", (dir / "board.txt").string(), "--tiles", "3:5",
+                        "--pieces", "4", "--seed", "5"}),
               0)
         << err.str();
     zellora::Package p;
@@ -107,7 +109,8 @@ TEST_F(CommandsFixture, GenerateRejectsBadArguments) {
 TEST_F(CommandsFixture, CheckFailsOnABrokenOrUnsolvableLevel) {
     ASSERT_EQ(Generate({"--package", "Good", "--count", "2", "--seed", "3"}), 0) << err.str();
     // Piece 1 repeats a cell of piece 0.
-    Write(Package("Bad"), R"({"key":"bad","levels":[{"stage":0,"blocks":[[0,1],[1]],"width":2,"height":1,"index":[0,1]}]})");
+    Write(Package("Bad"),
+          R"({"key":"bad","levels":[{"stage":0,"blocks":[[0,1],[1]],"width":2,"height":1,"index":[0,1]}]})");
     std::ostringstream o, e;
     EXPECT_EQ(RunCheck({Package("Good").string()}, CatalogueFileCodec(), o, e), 0) << o.str() << e.str();
     EXPECT_NE(o.str().find("solutions 1"), std::string::npos) << o.str();
@@ -121,20 +124,73 @@ TEST_F(CommandsFixture, CheckFailsOnABrokenOrUnsolvableLevel) {
     EXPECT_NE(e.str().find("not a catalogue resource"), std::string::npos) << e.str();
 }
 
+// A designer's first steps with the tool: none of these is an error, or each says what is wrong.
+TEST_F(CommandsFixture, FirstUseAndSlipsGetPlainAnswers) {
+    eng::LogCapture log;
+    ASSERT_EQ(Generate({"--package", "Fresh", "--count", "2", "--seed", "3"}), 0) << err.str();
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0) << "a new package is a normal first use";
+
+    std::ostringstream o, e;
+    EXPECT_EQ(RunInfo({"--package", "Typo", "--name", "N", "--desc", "D", "--workdir", dir.string()}, o, e),
+              1);
+    EXPECT_NE(e.str().find("no package Typo"), std::string::npos) << e.str();
+    EXPECT_FALSE(fs::exists(Package("Typo")));
+    EXPECT_EQ(RunInfo({"--package", "Fresh", "--name", "N", "--desc", "D", "--workdir", dir.string()}, o, e),
+              0);
+
+    e.str("");
+    EXPECT_EQ(RunCheck({dir.string()}, CatalogueFileCodec(), o, e), 1);
+    EXPECT_NE(e.str().find("is a folder"), std::string::npos) << e.str();
+
+    EXPECT_EQ(Generate({"--package", "Tiny", "--tiles", "1:1", "--holes", "0"}), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error, "4 pieces of 1 to 1 cells cannot cover a board of 9 to 54"));
+    EXPECT_NE(err.str().find("stopped after 0 of 1 levels"), std::string::npos) << err.str();
+}
+
+TEST_F(CommandsFixture, UniqueLevelsOnlyAndCheckMarksTheOthers) {
+    ASSERT_EQ(Generate({"--package", "One", "--count", "6", "--width", "5", "--height", "4", "--tiles", "2:4",
+                        "--holes", "0", "--pieces", "6", "--seed", "8", "--unique"}),
+              0)
+        << err.str();
+    zellora::Package p;
+    std::string error;
+    ASSERT_TRUE(ReadPackageFile(Package("One"), p, error)) << error;
+    ASSERT_EQ(p.levels.size(), 6u);
+    for (const auto& level : p.levels) EXPECT_TRUE(JudgeLevel(*level).Unique()) << level->stage;
+    EXPECT_NE(err.str().find("boards refused as not unique"), std::string::npos) << err.str();
+
+    // A column of three cells takes a pair and a single two ways.
+    Write(Package("Two"),
+          R"({"key":"two","levels":[{"stage":0,"blocks":[[0,1],[2]],"width":1,"height":3,"index":[0,1]}]})");
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCheck({Package("Two").string()}, CatalogueFileCodec(), o, e), 0) << o.str();
+    EXPECT_NE(o.str().find("solutions 2+, effort"), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find("NOT UNIQUE"), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find("0 with problems, 1 not unique"), std::string::npos) << o.str();
+    o.str("");
+    EXPECT_EQ(RunCheck({"--limit", "10", "--unique", Package("Two").string()}, CatalogueFileCodec(), o, e),
+              1);
+    EXPECT_NE(o.str().find("solutions 2, effort"), std::string::npos) << o.str();
+}
+
 TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
-    fs::path normal = dir / "normal", daily = dir / "daily", outDir = dir / "out";
-    fs::create_directories(outDir);
+    // The output folder does not exist yet: the build makes it.
+    fs::path normal = dir / "normal", daily = dir / "daily", outDir = dir / "out" / "resources";
     for (const char* name : {"zeta", "alpha"})
-        ASSERT_EQ(RunGenerate({"--package", name, "--count", "2", "--seed", "9", "--workdir", normal.string()}, out,
-                              err),
-                  0);
-    ASSERT_EQ(RunGenerate({"--package", "day01", "--count", "3", "--seed", "9", "--workdir", daily.string()}, out,
-                          err),
+        ASSERT_EQ(
+            RunGenerate({"--package", name, "--count", "2", "--seed", "9", "--workdir", normal.string()}, out,
+                        err),
+            0);
+    ASSERT_EQ(RunGenerate({"--package", "day01", "--count", "3", "--seed", "9", "--workdir", daily.string()},
+                          out, err),
               0);
     std::ostringstream o, e;
-    ASSERT_EQ(RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
-                                CatalogueFileCodec(), o, e),
-              0)
+    ASSERT_EQ(
+        RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
+                          CatalogueFileCodec(), o, e),
+        0)
         << e.str();
     auto read = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -157,9 +213,10 @@ TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
     Write(normal / "Assets/LevelData/Level/broken.txt",
           R"({"key":"broken","levels":[{"blocks":[[0,1],[1]],"width":2,"height":1,"index":[0,1]}]})");
     e.str("");
-    EXPECT_EQ(RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
-                                CatalogueFileCodec(), o, e),
-              1);
+    EXPECT_EQ(
+        RunBuildCatalogue({"--normal", normal.string(), "--daily", daily.string(), "--out", outDir.string()},
+                          CatalogueFileCodec(), o, e),
+        1);
     EXPECT_NE(e.str().find("package broken level 0 is not sound"), std::string::npos) << e.str();
     EXPECT_EQ(fs::last_write_time(outDir / "level"), before);
 }

@@ -8,8 +8,12 @@
 namespace zellora::tools {
 
 namespace {
-int Generate(const std::vector<std::string>& args) { return RunGenerate(args, std::cout, std::cerr); }
-int Info(const std::vector<std::string>& args) { return RunInfo(args, std::cout, std::cerr); }
+int Generate(const std::vector<std::string>& args) {
+    return RunGenerate(args, std::cout, std::cerr);
+}
+int Info(const std::vector<std::string>& args) {
+    return RunInfo(args, std::cout, std::cerr);
+}
 int Check(const std::vector<std::string>& args) {
     return RunCheck(args, CatalogueFileCodec(), std::cout, std::cerr);
 }
@@ -21,13 +25,21 @@ int BuildCatalogue(const std::vector<std::string>& args) {
 std::vector<Command> EditorCommands() {
     return {
         {"generate",
-         "--package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX] [--tiles MIN:MAX] [--holes MIN:MAX] "
-         "[--pieces N] [--repeat N] [--fake N] [--rotate] [--board FILE] [--at INDEX] [--seed S] [--workdir DIR]",
-         "make random levels into the package text file Assets/LevelData/Level/NAME.txt", Generate},
+         "--package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX] [--tiles MIN:MAX] [--holes "
+         "MIN:MAX] "
+         "[--pieces N] [--repeat N] [--fake N] [--rotate] [--board FILE] [--at INDEX] [--seed S] [--unique] "
+         "[--workdir DIR]",
+         "make random levels into the package text file Assets/LevelData/Level/NAME.txt (--unique: only "
+         "levels "
+         "with exactly one solution)",
+         Generate},
         {"info", "--package NAME --name TEXT --desc TEXT [--workdir DIR]",
          "set a package's display name and description", Info},
-        {"check", "[--limit N] FILE...",
-         "check and solve every level of package text files or catalogue resources", Check},
+        {"check", "[--limit N] [--unique] FILE...",
+         "check and solve every level of package text files or catalogue resources; marks levels that are "
+         "not "
+         "unique (--unique: and fails on them)",
+         Check},
         {"build-catalogue", "--normal DIR --daily DIR --out DIR",
          "write OUT/level and OUT/dailylevel from folders of package text files", BuildCatalogue},
     };

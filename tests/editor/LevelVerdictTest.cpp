@@ -1,0 +1,93 @@
+#include "editor/solver/LevelVerdict.h"
+
+#include <gtest/gtest.h>
+
+namespace zellora {
+namespace {
+
+using Cells = std::vector<std::pair<int, int>>;
+
+Level MakeLevel(int w, int h, const std::vector<Cells>& pieces, bool rotate = false, int fakes = 0) {
+    Level level;
+    level.width = w;
+    level.height = h;
+    for (const auto& piece : pieces) {
+        ByteArray cells;
+        for (auto [x, y] : piece) cells.push_back(static_cast<uint8_t>(x + y * w));
+        level.blocks.push_back(cells);
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) level.index.push_back(static_cast<uint8_t>(i));
+    level.isRotate = rotate;
+    if (rotate) level.rotateIndex.assign(pieces.size(), 0);
+    level.isFake = fakes > 0;
+    level.fakeCount = fakes;
+    return level;
+}
+
+TEST(LevelVerdictTest, SolutionsAndHowAPlayerMeetsThem) {
+    struct Case {
+        const char* name;
+        Level level;
+        int64_t solutions;
+        int32_t forced, guesses;
+        const char* summary;
+    };
+    std::vector<Case> cases = {
+        // The pair can only stand upright in the left column; the single then has one place.
+        {"every move forced", MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}}), 1, 2, 0, "unique"},
+        // Two equal singles and a pair across the row: swapping the singles is the same tiling.
+        {"equal shapes once", MakeLevel(4, 1, {{{0, 0}}, {{1, 0}, {2, 0}}, {{3, 0}}}), 1, 3, 0, "unique"},
+        {"pair and single in a column", MakeLevel(1, 3, {{{0, 0}, {0, 1}}, {{0, 2}}}), 2, 0, 0,
+         "not unique (2+ solutions)"},
+        // A decoy as large as the board is a second way to fill it.
+        {"decoy fills the board",
+         MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}, {{0, 0}, {1, 0}, {0, 1}}}, false, 1), 2, 0, 0,
+         "not unique (2+ solutions)"},
+        {"decoy that fits nowhere",
+         MakeLevel(2, 3, {{{0, 0}, {0, 1}}, {{1, 0}}, {{0, 0}, {0, 1}, {0, 2}}}, false, 1), 1, 2, 0,
+         "unique"},
+        // Turned, the pair lies on any of the triangle's three edges.
+        {"turns open more ways", MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}}, true), 2, 0, 0,
+         "not unique (2+ solutions)"},
+    };
+    for (const auto& c : cases) {
+        LevelVerdict v = JudgeLevel(c.level);
+        EXPECT_TRUE(v.Sound()) << c.name << ": " << v.Summary();
+        EXPECT_EQ(v.solutions, c.solutions) << c.name;
+        EXPECT_EQ(v.Unique(), c.solutions == 1) << c.name;
+        EXPECT_EQ(v.forced, c.forced) << c.name;
+        EXPECT_EQ(v.guesses, c.guesses) << c.name;
+        EXPECT_EQ(v.Summary(), c.summary) << c.name;
+        EXPECT_GT(v.effort, 0) << c.name;
+    }
+}
+
+TEST(LevelVerdictTest, ABoardWithoutAForcedFirstMoveCostsAGuess) {
+    // A 4 x 3 board of four pieces: every cell can first be covered two ways or more, and no piece
+    // has one place only; once one piece is down the rest follow.
+    Level level;
+    level.width = 4;
+    level.height = 3;
+    level.blocks = {{7, 10, 11}, {2, 3}, {4, 5, 8, 9}, {0, 1, 6}};
+    level.index = {0, 1, 2, 3};
+    LevelVerdict v = JudgeLevel(level);
+    ASSERT_TRUE(v.Unique()) << v.Summary();
+    EXPECT_EQ(v.guesses, 1);
+    EXPECT_EQ(v.forced, 3);
+}
+
+TEST(LevelVerdictTest, BrokenDataIsAProblemNotAVerdict) {
+    Level overlap = MakeLevel(2, 1, {{{0, 0}, {1, 0}}, {{1, 0}}});
+    Level offBoard = MakeLevel(2, 1, {{{0, 0}}});
+    offBoard.blocks[0].push_back(7);
+    for (const Level& level : {overlap, offBoard}) {
+        LevelVerdict v = JudgeLevel(level);
+        EXPECT_FALSE(v.Sound());
+        EXPECT_FALSE(v.Solvable());
+        EXPECT_FALSE(v.Unique());
+        EXPECT_EQ(v.Summary(), v.problems.front());
+    }
+}
+
+}  // namespace
+}  // namespace zellora
