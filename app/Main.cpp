@@ -26,7 +26,7 @@
 #include "engine/ui/UIRenderPass.h"
 #include "screens/GameScene.h"
 #include "screens/GameSteps.h"
-#include "screens/StandInPages.h"
+#include "screens/LevelStart.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"

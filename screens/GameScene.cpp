@@ -17,12 +17,14 @@
 #include "screens/ClearPopup.h"
 #include "screens/ExitPopup.h"
 #include "screens/HintFreePopup.h"
+#include "screens/LevelPage.h"
+#include "screens/MainPage.h"
+#include "screens/PackagePage.h"
 #include "screens/PausePopup.h"
 #include "screens/PlayPage.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/ServerTime.h"
-#include "screens/StandInPages.h"
 #include "screens/TutorialPopup.h"
 #include "screens/UpdatePopup.h"
 #include "services/AnalyticsManager.h"
@@ -51,8 +53,12 @@ void RegisterPools() {
     nlohmann::json items = nlohmann::json::array();
     for (const char* name : PuzzlePoolNames) items.push_back(name);
     items.push_back("Message");
+    items.push_back("Package");
+    items.push_back("Level");
     eng::Resources::RegisterSettings("PoolManager", {{"items", items}});
     RegisterPuzzlePrefabs();
+    PackagePrefab::RegisterTemplate();
+    LevelPrefab::RegisterTemplate();
     // A toast is one bold line on the pooled object itself.
     eng::Resources::RegisterTemplate("Prefab/Message", [] {
         eng::Text* text = eng::UIFactory::CreateText("Message", nullptr, "", {480, 64}, 30);
@@ -78,6 +84,8 @@ void ResetGameState() {
     PackageInfo::PackageData.clear();
     PackageInfo::DailyPackageData.clear();
     PackageInfo::currentPackage.reset();
+    PackagePrefab::OnClickPackage.RemoveAllListeners();
+    LevelPrefab::OnClickLevel.RemoveAllListeners();
     MouseManager::onMouseDragLeft.Clear();
     MouseManager::onMouseDragRight.Clear();
     MouseManager::onMouseDragWheel.Clear();
@@ -108,9 +116,9 @@ GameScene BuildGameScene(const media::Atlas& atlas) {
     eng::GameObject::Create("NotifyManager")->AddComponent<NotifyManager>();
 
     eng::Transform* pages = Layer("Page", 0)->GetTransform();
-    StandInMainPage::Build(pages);
-    StandInLevelPage::Build(pages, "LevelPage");
-    StandInLevelPage::Build(pages, "PackagePage");
+    MainPage::Build(pages);
+    PackagePage::Build(pages);
+    LevelPage::Build(pages);
     scene.playPage = PlayPage::Build(pages);
 
     eng::Transform* popups = Layer("Popup", 10)->GetTransform();

@@ -14,7 +14,8 @@
 #include "engine/driver/TestDriver.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
-#include "screens/StandInPages.h"
+#include "screens/LevelStart.h"
+#include "screens/MenuSteps.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 
@@ -210,6 +211,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!runner.HasStep(name)) runner.Register(name, std::move(step));
     };
     eng::TestDriver* d = &driver;
+    MenuSteps::Register(runner, driver);
     add("solve-step", [d](const Args&, std::string& e) {
         PuzzleCtrl* ctrl = FindCtrl();
         return ctrl ? SolveStep(*d, *ctrl, e) : Fail(e, "no board in the scene");

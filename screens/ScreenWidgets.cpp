@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/media/GameArt.h"
+#include "engine/media/TextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/AtlasManager.h"
@@ -105,6 +106,68 @@ eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::
                     eng::Vector2 at, float width, eng::Color tint) {
     float h = width * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
     return Sprite(name, parent, sprite, at, {width, h}, tint);
+}
+
+namespace {
+float Measured(const eng::Text& text, std::string_view value, float size) {
+    media::TextStyle style;
+    style.size = size;
+    style.bold = text.bold;
+    style.rich = text.richText;
+    return media::ApproxTextMetrics().Measure(value, style).width;
+}
+}  // namespace
+
+bool TextFits(const eng::Text& text) {
+    const eng::RectTransform* r = text.GetRectTransform();
+    return !r || Measured(text, text.text, text.fontSize) <= r->Size().x + 0.5f;
+}
+
+void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize) {
+    if (!text) return;
+    text->wrap = false;
+    text->text = value;
+    float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
+    if (width <= 0) {
+        text->fontSize = fullSize;
+        return;
+    }
+    float fitting = fullSize * width / std::max(1.0f, Measured(*text, value, fullSize));
+    text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
+    if (Measured(*text, value, text->fontSize) <= width) return;
+    // Cut whole code points (never inside a UTF-8 sequence) until the text and its ellipsis fit.
+    std::string plain = text->PlainText();
+    const std::string ellipsis = "...";
+    size_t end = plain.size();
+    while (end > 0) {
+        do --end;
+        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80);
+        std::string cut = plain.substr(0, end);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        if (Measured(*text, cut + ellipsis, text->fontSize) <= width) {
+            text->text = cut + ellipsis;
+            return;
+        }
+    }
+    text->text = ellipsis;
+}
+
+void FitLines(eng::Text* text, const std::string& value, int lines) {
+    if (!text) return;
+    text->wrap = true;
+    text->text = value;
+    float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
+    // Wrapping at spaces leaves part of each line empty; a fifth of it is kept in hand.
+    float room = width * static_cast<float>(lines) * 0.8f;
+    if (width <= 0 || Measured(*text, value, text->fontSize) <= room) return;
+    std::string plain = text->PlainText();
+    size_t end = plain.size();
+    while (end > 0 && Measured(*text, plain.substr(0, end) + "...", text->fontSize) > room) {
+        size_t space = plain.rfind(' ', end - 1);
+        end = space == std::string::npos || space == 0 ? end - 1 : space;
+        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) --end;
+    }
+    text->text = plain.substr(0, end) + "...";
 }
 
 eng::Transform* PopupShell(const std::string& name, eng::Transform* popupRoot, eng::Vector2 formSize) {

@@ -47,6 +47,16 @@ ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vecto
 eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite,
                     eng::Vector2 at, float width, eng::Color tint = eng::Color::White());
 
+// Keeps a one-line text inside its rectangle's width: the font shrinks down to `minFontSize`, and a
+// text still too wide is cut with an ellipsis. Measured with the font's widest estimate, so the
+// drawn text never runs into its neighbours. `fullSize` is the font size when the text fits.
+void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize);
+// Keeps a wrapping text within `lines` lines of its width (by the same estimate), cutting it with
+// an ellipsis at a space where it can.
+void FitLines(eng::Text* text, const std::string& value, int lines);
+// Whether a one-line text, as FitText measures it, fits its rectangle's width.
+bool TextFits(const eng::Text& text);
+
 // A popup's object under the popup root: its own canvas, a dimmed backdrop that takes the pointer
 // (so nothing under the popup is pressed) and the sliding "Form" panel, which is returned.
 eng::Transform* PopupShell(const std::string& name, eng::Transform* popupRoot, eng::Vector2 formSize);

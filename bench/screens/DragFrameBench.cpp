@@ -19,9 +19,9 @@
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/GameScene.h"
 #include "screens/GameSteps.h"
+#include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
 #include "screens/ScreenServices.h"
-#include "screens/StandInPages.h"
 #include "ui/SoundManager.h"
 
 namespace {

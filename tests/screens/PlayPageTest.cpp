@@ -21,8 +21,15 @@ TEST_F(GameTest, FirstNormalLevelFromTheMainPageWithItsTutorialThenClearAndNext)
     ASSERT_EQ(Page(), "MainPage");
     ASSERT_TRUE(driver->Tap("Page/MainPage/PlayButton")) << driver->LastError();
     Settle();
-    ASSERT_EQ(Page(), "PlayPage");
+    ASSERT_EQ(Page(), "PackagePage");
     auto package = First(PlayMode::Normal);
+    ASSERT_TRUE(driver->Tap("Page/PackagePage/Pager/Content/Normal/List/Content/" + package->key))
+        << driver->LastError();
+    Settle();
+    ASSERT_EQ(Page(), "LevelPage");
+    ASSERT_TRUE(driver->Tap("Page/LevelPage/Levels/Content/Level1")) << driver->LastError();
+    Settle();
+    ASSERT_EQ(Page(), "PlayPage");
     EXPECT_EQ(Text("Page/PlayPage/Title"), package->DisplayName() + "-1");
     EXPECT_EQ(Text("Page/PlayPage/ModeChip/ModeLabel"), "Normal");
     EXPECT_TRUE(zellora::GameInfoManager::GameInfo().isPlaying);

@@ -67,7 +67,7 @@ TEST_F(GameTest, PauseMusicSwitchPlaysThePagesMusicAndIsKeptAcrossARestart) {
     Settle();
     zellora::PageManager::ChangeTo("MainPage", false);
     Settle();
-    ASSERT_TRUE(driver->Tap("Page/MainPage/OptionsButton"));
+    ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
     Settle();
     ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
     ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
@@ -78,7 +78,7 @@ TEST_F(GameTest, PauseOnTheMainPageOffersRatingAndStaysOpen) {
     Start();
     int opened = 0;
     zellora::ScreenServices::openStore = [&opened] { ++opened; };
-    ASSERT_TRUE(driver->Tap("Page/MainPage/OptionsButton"));
+    ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
     Settle();
     ASSERT_EQ(Popup(), "PausePopup");
     EXPECT_EQ(driver->IsActive("Popup/PausePopup/Form/RateButton"), true);

@@ -1,0 +1,130 @@
+#include "screens/MainPage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/PackageInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/media/GameArt.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/ServerTime.h"
+#include "ui/MessageManager.h"
+#include "ui/PageManager.h"
+#include "ui/PopupManager.h"
+
+namespace zellora {
+
+MainPage* MainPage::Build(eng::Transform* pageRoot) {
+    eng::RectTransform* page = ui::PageShell("MainPage", pageRoot);
+    auto* self = page->GetGameObject()->AddComponent<MainPage>();
+    ui::Sprite("Backdrop", page, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
+    // A honeycomb of piece colours behind the name.
+    const int colours[] = {2, 5, 7, 9, 11, 13, 16};
+    for (int i = 0; i < 7; ++i) {
+        float x = -180.0f + static_cast<float>(i) * 60.0f;
+        float y = 300.0f + (i % 2 == 1 ? 26.0f : 0.0f);
+        ui::Hexagon("Deco", page, media::BlockSpriteName(colours[i]), {x, y}, 68);
+    }
+    ui::Label("Title", page, "Zellora", {0, 190}, {480, 110}, 86, eng::Color::White(), true);
+    ui::Label("Subtitle", page, "Fill the board with hex pieces", {0, 125}, {480, 40}, 26, ui::Hex(0xC9D3F5));
+
+    auto* main = page->GetGameObject()->AddComponent<Main>();
+    self->main = main;
+    ui::Button(
+        "PlayButton", page, "green_btn", "Play", {0, -10}, {300, 96}, [main] { main->StartGame(); },
+        "icon_play");
+    eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", "Daily Puzzle", {0, -130}, {300, 96},
+                                    [main] { main->OnClickDailyPuzzle(); });
+    if (eng::Text* label = ui::ButtonText(daily)) {
+        label->GetRectTransform()->SetAnchoredPosition({40, 4});
+        label->GetRectTransform()->SetSizeDelta({200, 96});
+    }
+    // A tear-off calendar leaf: the month over the day.
+    eng::Image* leaf = ui::Sprite("Calendar", daily->GetTransform(), "round_rect", {-102, 2}, {72, 72});
+    ui::Sprite("Band", leaf->GetTransform(), "round_rect", {0, 22}, {72, 28}, ui::Hex(0xF24C5A));
+    main->monthText =
+        ui::Label("Month", leaf->GetTransform(), "", {0, 22}, {72, 28}, 18, eng::Color::White(), true);
+    main->dayText =
+        ui::Label("Day", leaf->GetTransform(), "", {0, -10}, {72, 40}, 32, ui::Hex(ui::Ink), true);
+    main->btnDailyPuzzle = daily->GetGameObject();
+    ui::Button("SoonButton", page, "blue_btn", "More levels", {0, -245}, {300, 76},
+               [main] { main->TobeContinue(); });
+    ui::Button(
+        "PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
+        "icon_pause");
+    return self;
+}
+
+bool MainPage::DailyPopupDue(bool isDaily) {
+    return isDaily ||
+           (!eng::Prefs::HasKey(PlayerPrefsKey::FirstDailyPuzzleKey) && PackageInfo::GetAllClearCount() > 10);
+}
+
+void MainPage::OnEnter(const std::any& param) {
+    const bool* daily = std::any_cast<bool>(&param);
+    bool isDaily = daily && *daily;
+    if (main) main->Init();
+    if (DailyPopupDue(isDaily) && main) main->ShowDailyPopup();
+    ShowUpdatePopup();
+}
+
+void MainPage::ShowUpdatePopup() {
+    if (eng::Prefs::HasKey(PlayerPrefsKey::FirstPlayKey)) {
+        if (eng::Prefs::HasKey(PlayerPrefsKey::UpdateCountKey) &&
+            eng::Prefs::GetString(PlayerPrefsKey::UpdateCountKey) == "1")
+            return;
+        PopupManager::ShowPopup("UpdatePopup");
+    }
+    eng::Prefs::SetString(PlayerPrefsKey::UpdateCountKey, "1");
+    eng::Prefs::Save();
+}
+
+void MainPage::OnClickPause() {
+    PopupManager::QueuePopup("PausePopup", std::vector<bool>{true, false}, [](const std::any&) {});
+}
+
+void MainPage::OnEscape() {
+    PopupManager::QueuePopup("ExitPopup");
+}
+
+void Main::Init() {
+    GetGameObject()->SetActive(true);
+    StartRoutine(InitEvents());
+}
+
+eng::Task Main::InitEvents() {
+    co_await eng::WaitUntil([] { return ServerTime::Instance() && ServerTime::Instance()->IsTimeLoaded; });
+    SetDailyPuzzle();
+}
+
+void Main::SetDailyPuzzle() {
+    ServerTime* clock = ServerTime::Instance();
+    if (!clock || !clock->IsTimeLoaded) {
+        if (btnDailyPuzzle) btnDailyPuzzle->SetActive(false);
+        return;
+    }
+    if (btnDailyPuzzle) btnDailyPuzzle->SetActive(true);
+    if (monthText) monthText->text = clock->GetMonthName(-1);
+    if (dayText) dayText->text = std::to_string(clock->GetDay());
+}
+
+void Main::StartGame() {
+    PageManager::ChangeTo("PackagePage", static_cast<int32_t>(0));
+}
+
+void Main::TobeContinue() {
+    MessageManager::ShowMessage("Levels added soon.");
+}
+
+void Main::OnClickDailyPuzzle() {
+    ShowDailyPopup();
+}
+
+void Main::ShowDailyPopup() {
+    PopupManager::QueuePopup("DailyPuzzlePopup", {}, [](const std::any&) {});
+}
+
+}  // namespace zellora

@@ -1,0 +1,34 @@
+#pragma once
+// Script steps for the menus, acting through pointer events as a player would:
+//
+//   swipe-pager left|right          drags the package page's pager one screen on or back
+//   expect-pager N                  the package page shows screen N (0 Normal, 1 Fake, 2 Rotate)
+//   open-package KEY                scrolls to the package's entry (key or name) and taps it
+//   expect-package KEY TEXT         the progress text of the package's entry ("3/20", "Clear!")
+//   open-level STAGE                scrolls to the level button (stage from 1) and taps it
+//   expect-level STAGE locked|open|cleared
+#include <string>
+
+namespace eng {
+class ScriptRunner;
+class TestDriver;
+}  // namespace eng
+
+namespace zellora {
+
+class PackagePage;
+class PackagePrefab;
+class LevelPrefab;
+
+namespace MenuSteps {
+// Drags the pager one screen; `toNext` drags leftwards, to the next screen. Waits until it rests.
+bool SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext, std::string& error);
+// Drags the entry's list until the entry stands inside the list's view, then taps it.
+bool OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName,
+                 std::string& error);
+bool OpenLevel(eng::TestDriver& driver, int stage, std::string& error);
+// Adds the steps above (names the runner already has are kept).
+void Register(eng::ScriptRunner& runner, eng::TestDriver& driver);
+}  // namespace MenuSteps
+
+}  // namespace zellora

@@ -1,0 +1,101 @@
+#pragma once
+// The package page: the normal packages of the catalogue on three paged screens, one per mode
+// (Normal, Fake, Rotate), swiped with the pointer or paged with previous and next. Each package is
+// a pooled entry with its name, description and progress; a coming-soon entry closes each list.
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "core/Level.h"
+#include "engine/Task.h"
+#include "engine/ui/UIEvent.h"
+#include "screens/LevelStart.h"
+#include "ui/PageHandler.h"
+#include "ui/PoolObject.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace eng
+
+namespace zellora {
+
+class ScrollPage;
+
+// One entry of a package list, from the pool "Package".
+class PackagePrefab : public PoolObject {
+public:
+    eng::Text* title = nullptr;
+    eng::Text* desc = nullptr;
+    eng::Text* starCount = nullptr;
+    // The mode's hex before the title.
+    eng::Image* mark = nullptr;
+    eng::GameObject* origin = nullptr;
+    eng::GameObject* comingsoon = nullptr;
+    eng::Button* button = nullptr;
+    std::shared_ptr<Package> package;
+
+    // Shared by every entry; told the entry's package when it is pressed.
+    static inline eng::UIEvent<std::shared_ptr<Package>> OnClickPackage;
+
+    // A package's entry, or the coming-soon entry for null.
+    void SetData(std::shared_ptr<Package> package);
+    void UpdateData();
+    void OnClick();
+    bool IsComingSoon() const;
+
+    // The pool's template "Prefab/Package".
+    static void RegisterTemplate();
+};
+
+class PackagePage : public PageHandler {
+public:
+    using PlayMode = zellora::PlayMode;
+
+    ScrollPage* page = nullptr;
+    eng::RectTransform* normal = nullptr;
+    eng::RectTransform* fake = nullptr;
+    eng::RectTransform* rotate = nullptr;
+    eng::GameObject* prevBtn = nullptr;
+    eng::GameObject* nextBtn = nullptr;
+    std::vector<eng::Image*> indicate;
+    eng::RectTransform* scrollRect = nullptr;
+    eng::Text* starCount = nullptr;
+    eng::Text* title = nullptr;
+
+    std::vector<PackagePrefab*> packages;
+    int beforePageIndex = 0;
+
+    static PackagePage* Build(eng::Transform* pageRoot);
+    static const char* ModeTitle(int index);
+
+    // Entered with the screen to show (int32_t), or nothing to keep the screen shown now.
+    void OnEnter(const std::any& param) override;
+    void OnLeave() override;
+    void OnEscape() override { OnClickBack(); }
+
+    void OnClickPrev();
+    void OnClickNext();
+    void OnClickBack();
+    void OnClickPackage(const std::shared_ptr<Package>& package);
+    void OnMoveTo(int index);
+
+    // The list container of a mode's screen.
+    eng::RectTransform* Container(PlayMode mode) const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void PackagePrefInit(PlayMode mode);
+    eng::Task OnInit();
+    void RemoveListeners();
+
+    int _clickToken = 0;
+    bool _listening = false;
+};
+
+}  // namespace zellora
