@@ -11,6 +11,12 @@ struct InputState {
     bool up[3] = {};
     Vector3 mouse;
     bool escape = false;
+    bool keyDown[kKeyCodeCount] = {};
+    bool keyHeld[kKeyCodeCount] = {};
+    bool control = false;
+    bool shift = false;
+    std::string text;
+    float wheel = 0;
     bool multiTouch = false;
     // Fingers down that count (only the first while multi-touch is off).
     std::vector<int64_t> active;
@@ -74,7 +80,25 @@ Vector3 Input::MousePosition() {
     return S().mouse;
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return key == KeyCode::Escape && S().escape;
+    if (key == KeyCode::Escape) return S().escape;
+    int k = static_cast<int>(key);
+    return k >= 0 && k < kKeyCodeCount && S().keyDown[k];
+}
+bool Input::GetKey(KeyCode key) {
+    int k = static_cast<int>(key);
+    return k >= 0 && k < kKeyCodeCount && S().keyHeld[k];
+}
+bool Input::Control() {
+    return S().control;
+}
+bool Input::Shift() {
+    return S().shift;
+}
+const std::string& Input::InputString() {
+    return S().text;
+}
+float Input::MouseScroll() {
+    return S().wheel;
 }
 bool Input::MultiTouchEnabled() {
     return S().multiTouch;
@@ -106,6 +130,14 @@ void Input::Apply(const PlatformInput& in) {
     s.mouse = {in.mouseX, in.mouseY, 0};
     ApplyTouches(s, in.touches, s.down[0], s.up[0], s.held[0]);
     s.escape = in.backWentDown;
+    for (int k = 0; k < kKeyCodeCount; ++k) {
+        s.keyDown[k] = in.keyWentDown[k];
+        s.keyHeld[k] = in.keyHeld[k];
+    }
+    s.control = in.control;
+    s.shift = in.shift;
+    s.text = in.text;
+    s.wheel = in.wheel;
 }
 
 int Screen::Width() {

@@ -4,9 +4,9 @@
 #include "engine/Math.h"
 #include "engine/Platform.h"
 
-namespace eng {
+#include <string>
 
-enum class KeyCode { Escape };
+namespace eng {
 
 class Input {
 public:
@@ -14,7 +14,15 @@ public:
     static bool GetMouseButtonUp(int button);
     static bool GetMouseButton(int button);
     static Vector3 MousePosition();
+    // Escape: the back key. The others went down this frame, repeats included.
     static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool Control();
+    static bool Shift();
+    // The text typed this frame (UTF-8), for text fields.
+    static const std::string& InputString();
+    // Wheel steps this frame, positive away from the user.
+    static float MouseScroll();
     // With multi-touch off (the default) only the first finger down counts until it lifts.
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);

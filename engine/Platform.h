@@ -22,6 +22,29 @@ struct TouchPoint {
     Phase phase = Phase::Began;
 };
 
+// The keys the game and the text fields read: Escape, the editing keys and the letters of the
+// usual shortcuts (select all, copy, paste, cut, undo, redo).
+enum class KeyCode : uint8_t {
+    Escape,
+    Backspace,
+    Delete,
+    Return,
+    Tab,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Home,
+    End,
+    A,
+    C,
+    V,
+    X,
+    Y,
+    Z,
+};
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Z) + 1;
+
 // What the backend saw since the previous frame.
 struct PlatformInput {
     // Screen pixels, origin bottom-left.
@@ -33,6 +56,15 @@ struct PlatformInput {
     std::vector<TouchPoint> touches;
     // Escape or the back key went down.
     bool backWentDown = false;
+    // Keys that went down (auto-repeats included) and keys held, by KeyCode.
+    bool keyWentDown[kKeyCodeCount] = {};
+    bool keyHeld[kKeyCodeCount] = {};
+    bool control = false;
+    bool shift = false;
+    // Text typed, UTF-8.
+    std::string text;
+    // Wheel steps, positive away from the user.
+    float wheel = 0;
     bool quitRequested = false;
     bool focusLost = false;
     bool focusGained = false;

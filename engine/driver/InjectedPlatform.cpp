@@ -9,9 +9,9 @@ void InjectedPlatform::PollInput(PlatformInput& out) {
         _backend->PollInput(_drain);
     }
     float x = _pending.mouseX, y = _pending.mouseY;
-    // Only the mouse is injected; touches stay empty.
+    // Only the mouse and keys are injected; touches stay empty.
     out = _pending;
-    out.mouseHeld[0] = _held;
+    for (int b = 0; b < 3; ++b) out.mouseHeld[b] = _held[b];
     if (_backend && _drain.quitRequested) out.quitRequested = true;
     _pending = PlatformInput{};
     _pending.mouseX = x;
@@ -23,11 +23,17 @@ void InjectedPlatform::Present(const media::DrawList& frame) {
     if (_backend) _backend->Present(frame);
 }
 
-void InjectedPlatform::Press(float x, float y) {
+namespace {
+int Button(int button) {
+    return button >= 0 && button < 3 ? button : 0;
+}
+}  // namespace
+
+void InjectedPlatform::Press(float x, float y, int button) {
     _pending.mouseX = x;
     _pending.mouseY = y;
-    _pending.mouseWentDown[0] = true;
-    _held = true;
+    _pending.mouseWentDown[Button(button)] = true;
+    _held[Button(button)] = true;
 }
 
 void InjectedPlatform::Move(float x, float y) {
@@ -35,11 +41,20 @@ void InjectedPlatform::Move(float x, float y) {
     _pending.mouseY = y;
 }
 
-void InjectedPlatform::Release(float x, float y) {
+void InjectedPlatform::Release(float x, float y, int button) {
     _pending.mouseX = x;
     _pending.mouseY = y;
-    _pending.mouseWentUp[0] = true;
-    _held = false;
+    _pending.mouseWentUp[Button(button)] = true;
+    _held[Button(button)] = false;
+}
+
+void InjectedPlatform::PressKey(KeyCode key, bool control) {
+    if (key == KeyCode::Escape) {
+        _pending.backWentDown = true;
+        return;
+    }
+    _pending.keyWentDown[static_cast<int>(key)] = true;
+    _pending.control = _pending.control || control;
 }
 
 }  // namespace eng

@@ -34,9 +34,13 @@ public:
     void SetScreen(const ScreenInfo& info) { _screen = info; }
     Platform* Backend() const { return _backend; }
 
-    void Press(float x, float y);
+    // Buttons: 0 left, 1 right, 2 middle.
+    void Press(float x, float y, int button = 0);
     void Move(float x, float y);
-    void Release(float x, float y);
+    void Release(float x, float y, int button = 0);
+    void TypeText(const std::string& text) { _pending.text += text; }
+    // Down for one frame, never held; Escape is the back key.
+    void PressKey(KeyCode key, bool control = false);
     void PressBack() { _pending.backWentDown = true; }
     void RequestQuit() { _pending.quitRequested = true; }
 
@@ -51,7 +55,7 @@ private:
     SilentAudio _silent;
     PlatformInput _pending;
     PlatformInput _drain;
-    bool _held = false;
+    bool _held[3] = {};
 };
 
 }  // namespace eng

@@ -46,6 +46,10 @@ public:
     void Release(int button, float x, float y);
     void Touch(int64_t id, TouchPoint::Phase phase, float x, float y);
     void PressBack() { _pending.backWentDown = true; }
+    // Typed text and one press of a key (down for one frame, never held), as a keyboard gives them.
+    void TypeText(const std::string& text) { _pending.text += text; }
+    void PressKey(KeyCode key, bool control = false);
+    void Scroll(float steps) { _pending.wheel += steps; }
     void RequestQuit() { _pending.quitRequested = true; }
     void LoseFocus() { _pending.focusLost = true; }
     void GainFocus() { _pending.focusGained = true; }

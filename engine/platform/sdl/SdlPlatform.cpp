@@ -27,6 +27,47 @@ private:
     bool _playing = false;
 };
 
+// The engine's key for an SDL key, or -1 for keys the engine does not report.
+int KeyIndex(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            return static_cast<int>(KeyCode::Backspace);
+        case SDLK_DELETE:
+            return static_cast<int>(KeyCode::Delete);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return static_cast<int>(KeyCode::Return);
+        case SDLK_TAB:
+            return static_cast<int>(KeyCode::Tab);
+        case SDLK_LEFT:
+            return static_cast<int>(KeyCode::LeftArrow);
+        case SDLK_RIGHT:
+            return static_cast<int>(KeyCode::RightArrow);
+        case SDLK_UP:
+            return static_cast<int>(KeyCode::UpArrow);
+        case SDLK_DOWN:
+            return static_cast<int>(KeyCode::DownArrow);
+        case SDLK_HOME:
+            return static_cast<int>(KeyCode::Home);
+        case SDLK_END:
+            return static_cast<int>(KeyCode::End);
+        case SDLK_a:
+            return static_cast<int>(KeyCode::A);
+        case SDLK_c:
+            return static_cast<int>(KeyCode::C);
+        case SDLK_v:
+            return static_cast<int>(KeyCode::V);
+        case SDLK_x:
+            return static_cast<int>(KeyCode::X);
+        case SDLK_y:
+            return static_cast<int>(KeyCode::Y);
+        case SDLK_z:
+            return static_cast<int>(KeyCode::Z);
+        default:
+            return -1;
+    }
+}
+
 int ButtonIndex(uint8_t sdlButton) {
     switch (sdlButton) {
         case SDL_BUTTON_LEFT:
@@ -165,6 +206,9 @@ void SdlPlatform::PollInput(PlatformInput& out) {
         out.mouseWentUp[i] = false;
     }
     out.backWentDown = false;
+    for (bool& k : out.keyWentDown) k = false;
+    out.text.clear();
+    out.wheel = 0;
     out.quitRequested = false;
     out.focusLost = false;
     out.focusGained = false;
@@ -195,11 +239,26 @@ void SdlPlatform::PollInput(PlatformInput& out) {
                     e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateOutputSize();
                 break;
-            case SDL_KEYDOWN:
+            case SDL_KEYDOWN: {
+                // Editing keys repeat while held, as text fields expect.
+                if (int k = KeyIndex(e.key.keysym.sym); k >= 0) {
+                    out.keyWentDown[k] = true;
+                    _keyHeld[k] = true;
+                }
                 if (e.key.repeat != 0) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                     out.backWentDown = true;
                 if (e.key.keysym.sym == SDLK_F11) SetFullscreen(!_fullscreen);
+                break;
+            }
+            case SDL_KEYUP:
+                if (int k = KeyIndex(e.key.keysym.sym); k >= 0) _keyHeld[k] = false;
+                break;
+            case SDL_TEXTINPUT:
+                out.text += e.text.text;
+                break;
+            case SDL_MOUSEWHEEL:
+                out.wheel += e.wheel.preciseY;
                 break;
             case SDL_MOUSEMOTION:
                 ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), _mouseX, _mouseY);
@@ -239,6 +298,10 @@ void SdlPlatform::PollInput(PlatformInput& out) {
     out.mouseX = _mouseX;
     out.mouseY = _mouseY;
     for (int i = 0; i < 3; ++i) out.mouseHeld[i] = _mouseHeld[i];
+    for (int k = 0; k < kKeyCodeCount; ++k) out.keyHeld[k] = _keyHeld[k];
+    SDL_Keymod mods = SDL_GetModState();
+    out.control = (mods & KMOD_CTRL) != 0;
+    out.shift = (mods & KMOD_SHIFT) != 0;
     out.touches.clear();
     for (const auto& [id, t] : _touches) out.touches.push_back(t);
 }

@@ -105,6 +105,7 @@ private:
     Letterbox _view;
     float _dpi = 160;
     bool _mouseHeld[3] = {};
+    bool _keyHeld[kKeyCodeCount] = {};
     float _mouseX = 0;
     float _mouseY = 0;
     std::map<int64_t, TouchPoint> _touches;
