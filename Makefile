@@ -9,7 +9,7 @@ WERROR := $(if $(CI),ON,OFF)
 CMAKE_COMMON = -G Ninja -DZELLORA_WERROR=$(WERROR)
 PLAY_ARGS ?=
 
-.PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean
+.PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean docs-pictures
 
 setup:
 	@scripts/setup.sh
@@ -52,6 +52,15 @@ bench: build
 
 # Everything CI checks: unit tests, the sanitizer run and a short fuzz run.
 test: unit asan fuzz
+
+# The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
+SHOTS = $(abspath $(BUILD))/shots
+DOC_PICTURES = main package-normal level play-normal
+docs-pictures: build
+	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	  --data-dir data --clock "2027-03-10 10:00:00" --script $(CURDIR)/app/scripts/screenshots.zscript
+	for p in $(DOC_PICTURES); do cp $(SHOTS)/$$p.png docs/pictures/$$p.png || exit 1; done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

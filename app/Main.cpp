@@ -4,10 +4,13 @@
 //   zellora --headless --screenshot FILE      one second of the first screen, saved as PNG
 //   zellora --headless --script FILE          runs a script of driver steps; exit status 1 when a check fails
 //   zellora --demo ...                        the demonstration scene of the screen framework instead
+//   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "screens/GameScene.h"
 #include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
+#include "services/DeviceClock.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -41,12 +45,13 @@ struct Options {
     std::string screenshot;
     std::string playPackage;
     std::string playStage;
+    std::string clock;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: zellora [--headless] [--data-dir DIR] [--play PACKAGE STAGE] [--script FILE]\n"
-                 "               [--screenshot FILE] [--demo]\n");
+                 "               [--screenshot FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n");
 }
 
 // False, with a message, on an unknown option or a missing value.
@@ -67,6 +72,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.demo = true;
         } else if (a == "--play") {
             if (!value(o.playPackage) || !value(o.playStage)) return false;
+        } else if (a == "--clock") {
+            if (!value(o.clock)) return false;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--screenshot") {
@@ -81,6 +88,22 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    return true;
+}
+
+// The device clock reads `start` when the game starts and runs on with real time from there.
+bool SetClock(const std::string& text) {
+    std::string error;
+    std::optional<zellora::DateTime> start = zellora::DateTime::Parse(text, &error);
+    if (!start) {
+        std::fprintf(stderr, "zellora: --clock: %s\n", error.c_str());
+        return false;
+    }
+    auto since = std::chrono::steady_clock::now();
+    zellora::DeviceClock::SetSource([at = *start, since] {
+        std::chrono::duration<double> run = std::chrono::steady_clock::now() - since;
+        return at.AddSeconds(run.count());
+    });
     return true;
 }
 
@@ -172,6 +195,7 @@ bool StartPlay(const Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!eng::Application::ParseCommandLine(argc, argv) || !Parse(argc, argv, options)) return 2;
+    if (!options.clock.empty() && !SetClock(options.clock)) return 2;
     // Two copies saving into one folder would each overwrite the other's progress.
     std::string claimError;
     if (!eng::Application::ClaimDataFolder(&claimError)) {

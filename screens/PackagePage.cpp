@@ -90,7 +90,9 @@ void PackagePrefab::UpdateData() {
     if (AtlasManager* atlas = AtlasManager::Instance()) mark->sprite = atlas->GetSprite(sprite);
     int cleared = PackageInfo::GetClearCount(*package);
     int count = static_cast<int>(package->levels.size());
-    starCount->text = cleared == count ? "Clear!" : std::to_string(cleared) + "/" + std::to_string(count);
+    // A package without levels has nothing to clear yet.
+    starCount->text =
+        cleared == count && count > 0 ? "Clear!" : std::to_string(cleared) + "/" + std::to_string(count);
 }
 
 bool PackagePrefab::IsComingSoon() const {

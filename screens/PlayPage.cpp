@@ -167,7 +167,8 @@ void PlayPage::SetItemCount() {
 
 void PlayPage::LoadLevel() {
     if (!currentPackage || !currentLevel) return;
-    title->text = currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1);
+    // Long names shrink, then lose their end, rather than run under the back and pause buttons.
+    ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
     dailyTitle->GetGameObject()->SetActive(true);
     dailyTitle->text = ModeLabel(*currentLevel);
     playUICtrl->Init(*currentLevel);
@@ -283,6 +284,9 @@ void PlayPage::OnClickBack() {
 void PlayPage::OnPuzzleClear() {
     Level& level = *currentLevel;
     level.record().isClear = true;
+    // A level started from the command line or a script may still be locked; once cleared it shows
+    // as cleared on the level page, not locked.
+    level.record().isLock = false;
     level.Save();
     const auto& levels = currentPackage->levels;
     size_t next = static_cast<size_t>(level.stage) + 1;

@@ -132,7 +132,8 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
         text->fontSize = fullSize;
         return;
     }
-    float fitting = fullSize * width / std::max(1.0f, Measured(*text, value, fullSize));
+    // A hair under the exact fit, so rounding cannot tip a fitting text into a cut.
+    float fitting = 0.99f * fullSize * width / std::max(1.0f, Measured(*text, value, fullSize));
     text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
     if (Measured(*text, value, text->fontSize) <= width) return;
     // Cut whole code points (never inside a UTF-8 sequence) until the text and its ellipsis fit.

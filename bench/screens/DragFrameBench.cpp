@@ -2,27 +2,15 @@
 // and the software drawing of the frame through a headless window.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "GameBench.h"
 #include "core/PackageInfo.h"
 #include "core/PuzzleCtrl.h"
-#include "engine/Application.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/driver/TestDriver.h"
-#include "engine/media/GameArt.h"
-#include "engine/media/Synth.h"
-#include "engine/platform/sdl/SdlPlatform.h"
-#include "persistence/PlayerPrefsKey.h"
-#include "screens/GameScene.h"
 #include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
-#include "screens/ScreenServices.h"
-#include "ui/SoundManager.h"
 
 namespace {
 
@@ -43,55 +31,26 @@ std::shared_ptr<zellora::Package> EighteenPieces() {
 }
 
 void BM_PlayPageDragFrame(benchmark::State& state) {
-    eng::Log::SetEcho(false);
-    std::string folder = "/tmp/zellora-bench-screens";
-    std::filesystem::create_directories(folder);
-    eng::Application::SetPersistentDataPath(folder);
-    eng::SdlPlatformOptions options;
-    options.headless = true;
-    options.softwareRenderer = true;
-    options.audio = false;
-    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(options);
-    if (!sdl) {
-        state.SkipWithError("no headless window");
+    screenbench::GameBench game(state);
+    if (!game.driver) return;
+    eng::TestDriver& driver = *game.driver;
+    std::shared_ptr<zellora::Package> package = EighteenPieces();
+    std::shared_ptr<zellora::Level> level = package->levels[0];
+    zellora::LevelStart::Play(package, level);
+    driver.Seconds(1.2);
+    std::string error;
+    if (!zellora::GameSteps::HoldPiece(driver, *game.scene.playPage->puzzleCtrl, error)) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
-    static const media::Atlas atlas = media::BuildGameAtlas();
-    zellora::SoundManager::SetClipLibrary(media::SynthesizeGameSounds());
-    for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,
-                     zellora::PlayerPrefsKey::FirstRotatePlayKey})
-        eng::Prefs::SetString(key, "false");
-    // No consent dialog over the page being measured.
-    zellora::ScreenServices::showConsent = [](zellora::ScreenServices::Done done) { done(); };
-    {
-        eng::DriverOptions driverOptions;
-        driverOptions.backend = sdl.get();
-        eng::TestDriver driver(driverOptions);
-        driver.Frames(1);
-        zellora::GameScene scene = zellora::BuildGameScene(atlas);
-        driver.Seconds(1.2);
-        std::shared_ptr<zellora::Package> package = EighteenPieces();
-        std::shared_ptr<zellora::Level> level = package->levels[0];
-        zellora::LevelStart::Play(package, level);
-        driver.Seconds(1.2);
-        std::string error;
-        if (!zellora::GameSteps::HoldPiece(driver, *scene.playPage->puzzleCtrl, error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        eng::Vector3 at = eng::Input::MousePosition();
-        float dx = 0;
-        for (auto _ : state) {
-            dx = dx > 40 ? -40 : dx + 2;
-            // One frame: the move is pushed and the frame (update, drawing, present) runs.
-            driver.Move({at.x + dx, at.y});
-        }
-        state.counters["pieces"] = static_cast<double>(level->blocks.size());
+    eng::Vector3 at = eng::Input::MousePosition();
+    float dx = 0;
+    for (auto _ : state) {
+        dx = dx > 40 ? -40 : dx + 2;
+        // One frame: the move is pushed and the frame (update, drawing, present) runs.
+        driver.Move({at.x + dx, at.y});
     }
-    zellora::ResetGameState();
-    zellora::ScreenServices::Reset();
-    eng::Prefs::Unload();
+    state.counters["pieces"] = static_cast<double>(level->blocks.size());
 }
 BENCHMARK(BM_PlayPageDragFrame)->Unit(benchmark::kMillisecond);
 

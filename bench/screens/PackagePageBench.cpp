@@ -1,0 +1,54 @@
+// One frame of the package page while the player swipes its pager: the scene's update only (input,
+// components, the pager and the lists, tasks, tweens, layout), without drawing. With the shipped
+// catalogue and with a thousand packages.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "GameBench.h"
+#include "core/PackageInfo.h"
+#include "screens/PackagePage.h"
+#include "ui/PageManager.h"
+#include "ui/ScrollPage.h"
+
+namespace {
+
+void BM_PackagePageSwipeFrame(benchmark::State& state) {
+    screenbench::GameBench game(state);
+    if (!game.driver) return;
+    eng::TestDriver& driver = *game.driver;
+    zellora::PackageList& catalogue = zellora::PackageInfo::PackageData;
+    for (size_t i = 0; catalogue.size() < static_cast<size_t>(state.range(0)); ++i) {
+        auto copy = std::make_shared<zellora::Package>(*catalogue[i % 12]);
+        copy->key += "-" + std::to_string(i);
+        copy->name += " " + std::to_string(i);
+        copy->realRecord.reset();
+        catalogue.push_back(copy);
+    }
+    zellora::PageManager::ChangeTo("PackagePage", static_cast<int32_t>(1));
+    driver.Seconds(1.2);
+    auto* page = dynamic_cast<zellora::PackagePage*>(zellora::PageManager::CurrentPage());
+    if (!page) {
+        state.SkipWithError("the package page is not shown");
+        return;
+    }
+    // The finger goes down on the Fake screen's list and swings left and right across it.
+    eng::Vector2 at{270, 400};
+    driver.Press(at);
+    driver.Move({at.x - 30, at.y});
+    driver.GetEngine().SetRenderer(nullptr);
+    float dx = 0, step = -6;
+    for (auto _ : state) {
+        if (dx < -200 || dx > 200) step = -step;
+        dx += step;
+        driver.Move({at.x + dx, at.y});
+    }
+    // 1 when the swipe really held the pager all along.
+    state.counters["dragging"] = page->page->dragging ? 1 : 0;
+    driver.GetEngine().SetRenderer(&driver.Renderer());
+    driver.Release({at.x + dx, at.y});
+    state.counters["packages"] = static_cast<double>(catalogue.size());
+}
+BENCHMARK(BM_PackagePageSwipeFrame)->Arg(12)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
