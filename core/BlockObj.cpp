@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/board/BoardModel.h"
 #include "engine/Log.h"
 #include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
@@ -138,79 +139,9 @@ void BlockRootObj::DestroyBlocks() {
     RotateRoot = nullptr;
 }
 
-namespace {
-// The first record at `p`. Tray records are laid out column by column over the tray grid, so the
-// record's place is tried first; record lists never hold a point twice, so a match there is the
-// first one.
-int FindRecord(const std::vector<Boards>& boards, Point p) {
-    const Coordinate& tray = BlockCoordinate::initCoordinate;
-    if (tray.Contains(p)) {
-        size_t at = static_cast<size_t>(p.x) * static_cast<size_t>(tray.height) + static_cast<size_t>(p.y);
-        if (at < boards.size() && boards[at].point == p) return static_cast<int>(at);
-    }
-    for (size_t i = 0; i < boards.size(); ++i)
-        if (boards[i].point == p) return static_cast<int>(i);
-    return -1;
-}
-}  // namespace
-
-int BlockRootObj::GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
-                               int index) const {
-    const Block& anchor = *blocks[0]->block;
-    const Block& cell = *blocks[static_cast<size_t>(index)]->block;
-    gapPoint = Hex::Translate(Point(cell.x, cell.y), Point(anchor.x, anchor.y), currentRootPoint);
-    return FindRecord(boards, gapPoint);
-}
-
-bool BlockRootObj::IsValidPosition(const std::vector<Boards>& boards, Point currentRootPoint) const {
-    if (blocks.empty()) return false;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        Point gap;
-        int at = GetItemIndex(gap, boards, currentRootPoint, static_cast<int>(i));
-        if (at < 0 || boards[static_cast<size_t>(at)].index >= 0) return false;
-    }
-    return true;
-}
-
-void BlockRootObj::SetValidPosition(std::vector<Boards>& boards, Point currentRootPoint) const {
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        Point gap;
-        int at = GetItemIndex(gap, boards, currentRootPoint, static_cast<int>(i));
-        if (at >= 0) boards[static_cast<size_t>(at)].index = rootIndex;
-    }
-}
-
-void BlockRootObj::SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint,
-                                        bool isSet) const {
-    int32_t v = isSet ? rootIndex : -1;
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        Point gap;
-        int at = GetItemIndex(gap, boards, currentRootPoint, static_cast<int>(i));
-        if (at < 0) continue;
-        boards[static_cast<size_t>(at)].index = v;
-        Point around[6];
-        Hex::Neighbours(gap, around);
-        for (const Point& n : around) {
-            int r = FindRecord(boards, n);
-            if (r >= 0) boards[static_cast<size_t>(r)].index = v;
-        }
-    }
-}
-
-void BlockRootObj::RemoveLastPosition(std::vector<Boards>& boards) const {
-    for (Boards& b : boards)
-        if (b.index == rootIndex) b.index = -1;
-}
-
-void BlockRootObj::SetPoints(eng::Transform* parent, bool isInit) {
-    const Coordinate& grid = isInit ? BlockCoordinate::coordinate : BlockCoordinate::initCoordinate;
-    for (BlockObj* cell : blocks) {
-        // The cell's place as seen from `parent`: what a move there and back would read, without
-        // the move (and without the rounding drift it leaves in the cell's local offset).
-        eng::Vector3 local = parent->InverseTransformPoint(cell->GetTransform()->Position());
-        Point p = grid.WorldToPuzzle(local);
-        cell->block = std::make_shared<const Block>(p.x, p.y);
-    }
+void BlockRootObj::SetPoints(const std::vector<Point>& points) {
+    for (size_t k = 0; k < blocks.size() && k < points.size(); ++k)
+        blocks[k]->block = std::make_shared<const Block>(points[k].x, points[k].y);
 }
 
 void BlockRootObj::SetOutline(bool isEnable) {
@@ -224,23 +155,10 @@ void BlockRootObj::SetHint() {
 void BlockRootObj::SetRotateRoot() {
     RotateRoot = nullptr;
     if (blocks.empty()) return;
-    int sumX = 0, sumY = 0;
-    for (BlockObj* cell : blocks) {
-        sumX += cell->block->x;
-        sumY += cell->block->y;
-    }
-    float count = static_cast<float>(blocks.size());
-    float mx = static_cast<float>(sumX) / count;
-    float my = static_cast<float>(sumY) / count;
-    float best = 9999;
-    for (BlockObj* cell : blocks) {
-        float d = std::fabs(static_cast<float>(cell->block->x) - mx) +
-                  std::fabs(static_cast<float>(cell->block->y) - my);
-        if (d < best) {
-            best = d;
-            RotateRoot = cell;
-        }
-    }
+    std::vector<Point> points;
+    points.reserve(blocks.size());
+    for (BlockObj* cell : blocks) points.emplace_back(cell->block->x, cell->block->y);
+    RotateRoot = blocks[static_cast<size_t>(BoardModel::PivotOf(points))];
 }
 
 }  // namespace zellora

@@ -1,6 +1,7 @@
 #pragma once
 // Piece objects: a BlockRootObj is one piece, its children one BlockObj per hex cell. Each piece of
-// a level has four of them, one per role. Also the two plain board cell components.
+// a level has four of them, one per role. Also the two plain board cell components. The rules the
+// pieces play by are the board model's (core/board/BoardModel.h); these objects only show them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,19 +80,24 @@ public:
 
     void SetData(std::vector<BlockObj*> _blocks, int _rootIndex);
     void DestroyBlocks();
-    bool IsValidPosition(const std::vector<Boards>& boards, Point currentRootPoint) const;
-    void SetInitValidPosition(std::vector<Boards>& boards, Point currentRootPoint, bool isSet) const;
-    void SetValidPosition(std::vector<Boards>& boards, Point currentRootPoint) const;
-    void RemoveLastPosition(std::vector<Boards>& boards) const;
-    void SetPoints(eng::Transform* parent, bool isInit);
+    // Gives the cells these addresses, in cell order (where the piece now lies, in its grid).
+    void SetPoints(const std::vector<Point>& points);
     void SetOutline(bool isEnable);
     void SetHint();
+    // The cell the piece turns about: the board model's pivot of the cells' addresses.
     void SetRotateRoot();
-
-private:
-    int GetItemIndex(Point& gapPoint, const std::vector<Boards>& boards, Point currentRootPoint,
-                     int index) const;
 };
+
+// Scene bounds of the centres of some cells (anything with a transform).
+template <typename Cells>
+Hex::Bounds CellBounds(const Cells& cells) {
+    Hex::Bounds bounds;
+    for (const auto* cell : cells) {
+        eng::Vector3 c = cell->GetTransform()->Position();
+        bounds.Add(c.x, c.y);
+    }
+    return bounds;
+}
 
 class FixBlockObj : public PoolObject {
 public:

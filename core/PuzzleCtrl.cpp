@@ -1,7 +1,6 @@
 #include "core/PuzzleCtrl.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 
 #include "core/MouseManager.h"
@@ -22,50 +21,23 @@ void PlaySound(const char* name) {
 void SetUniformScale(eng::Transform* t, float s) {
     t->SetLocalScale({s, s, s});
 }
-}  // namespace
 
-std::string PuzzleCtrl::LevelProblem(const Level& level) {
-    // In 64 bits: a huge width times height must not wrap round to a small board.
-    if (level.width <= 0 || level.height <= 0 ||
-        static_cast<int64_t>(level.width) * static_cast<int64_t>(level.height) > 256)
-        return "board size " + std::to_string(level.width) + " x " + std::to_string(level.height) +
-               " is not 1..256 cells";
-    int cells = level.width * level.height;
-    size_t n = level.blocks.size();
-    if (n == 0) return "no pieces";
-    if (n > static_cast<size_t>(BlockObj::ColorCount)) return std::to_string(n) + " pieces, at most 18";
-    if (level.isFake && (level.fakeCount < 0 || static_cast<size_t>(level.fakeCount) >= n))
-        return "fakeCount " + std::to_string(level.fakeCount) + " leaves no solution piece";
-    if (level.index.size() != n)
-        return "index has " + std::to_string(level.index.size()) + " entries for " + std::to_string(n) +
-               " pieces";
-    std::vector<bool> seen(n, false);
-    for (uint8_t v : level.index) {
-        if (v >= n || seen[v]) return "index is not a permutation of the pieces";
-        seen[v] = true;
+// Depth by role (the camera looks from the negative side): shadows in front, then the pieces, the
+// tray silhouettes behind; pieces staggered so that no two share a depth.
+float PieceDepth(BlockRootType type, int i) {
+    float stagger = -0.001f * static_cast<float>(i);
+    switch (type) {
+        case BlockRootType::Root:
+            return stagger;
+        case BlockRootType::Shadow:
+            return -1 + stagger;
+        case BlockRootType::Init:
+            return 1 + stagger;
+        default:
+            return 0;
     }
-    if (level.isRotate && level.rotateIndex.size() != n)
-        return "rotateIndex has " + std::to_string(level.rotateIndex.size()) + " entries for " +
-               std::to_string(n) + " pieces";
-    std::bitset<256> covered;
-    size_t solution = static_cast<size_t>(level.SolutionCount());
-    for (size_t i = 0; i < n; ++i) {
-        if (level.blocks[i].empty()) return "piece " + std::to_string(i) + " has no cells";
-        for (uint8_t b : level.blocks[i]) {
-            if (b >= cells)
-                return "piece " + std::to_string(i) + " has cell " + std::to_string(b) + " off the board";
-            if (i < solution) {
-                if (covered[b]) return "cell " + std::to_string(b) + " is in two solution pieces";
-                covered[b] = true;
-            }
-        }
-    }
-    for (uint8_t b : level.fixblocks) {
-        if (b >= cells) return "fixed cell " + std::to_string(b) + " is off the board";
-        if (covered[b]) return "fixed cell " + std::to_string(b) + " is also a piece cell";
-    }
-    return {};
 }
+}  // namespace
 
 void PuzzleCtrl::OnEnable() {
     camera = eng::Camera::Main();
@@ -92,35 +64,33 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     // The last level's clear ends here, also when this level turns out unplayable: a clear left
     // standing would keep the page's buttons waiting for a clear flow that never comes.
     isClear = false;
-    std::string problem = LevelProblem(_currentLevel);
+    std::string problem = BoardModel::Problem(_currentLevel);
     if (!problem.empty()) {
         eng::Log::Error("Level " + _currentLevel.RecordKey() + " is not valid: " + problem);
         InitMap();
         InitRoots();
+        _model.Clear();
         return false;
     }
     currentLevel = _currentLevel;
     playUICtrl = _playUICtrl;
     isRotateMode = currentLevel.isRotate;
+    _model.Load(currentLevel, BlockCoordinate::coordinate);
     InitMap();
     CreateMap();
     CreateFixBlocks();
     InitRoots();
-    _turned.assign(currentLevel.blocks.size(), {});
     if (!CreateRoots()) {
         // A half-built set of pieces would be playable without any board record behind it.
         InitMap();
         InitRoots();
+        _model.Clear();
         return false;
     }
-    while (!FixPositions()) {
-        // Resetting the same pooled objects matches taking fresh ones (the pools would hand these
-        // back first) without the pool traffic.
-        ResetTrayRoots();
+    while (!_model.LayOutTray(BlockCoordinate::initCoordinate.width, BlockCoordinate::initCoordinate.height))
         playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4,
                                   BlockCoordinate::initCoordinate.height + 2);
-        InitBoards();
-    }
+    FixPositions();
     return true;
 }
 
@@ -130,8 +100,6 @@ void PuzzleCtrl::InitMap() {
     for (FixBlockObj* f : fixBlocks)
         if (f) Pool::Return(f);
     blockBoards.clear();
-    initBoards.clear();
-    boards.clear();
     fixBlocks.clear();
 }
 
@@ -158,39 +126,21 @@ void PuzzleCtrl::ClearRoot(std::vector<BlockRootObj*>& roots) {
     roots.clear();
 }
 
-void PuzzleCtrl::InitBoards() {
-    initBoards.clear();
-    const Coordinate& tray = BlockCoordinate::initCoordinate;
-    initBoards.reserve(static_cast<size_t>(tray.width * tray.height));
-    for (int c = 0; c < tray.width; ++c)
-        for (int r = 0; r < tray.height; ++r)
-            initBoards.emplace_back(Point(c, r), BlockCoordinate::coordinate.PuzzleToWorld(c, r), -1);
-}
-
 void PuzzleCtrl::CreateMap() {
-    InitBoards();
     const Coordinate& board = BlockCoordinate::coordinate;
-    int n = currentLevel.SolutionCount();
-    for (int i = 0; i < n; ++i) {
-        for (uint8_t b : currentLevel.blocks[static_cast<size_t>(i)]) {
-            Point p = board.IndexToPuzzle(b);
-            eng::Vector3 pos = board.PuzzleToWorld(p);
-            BlockBoard* cell = Pool::Get<BlockBoard>("BlockBoard", boardParent);
-            if (cell) {
-                cell->GetTransform()->SetLocalPosition(pos);
-                SetUniformScale(cell->GetTransform(), board.sizeX);
-                cell->SetData();
-                blockBoards.push_back(cell);
-            }
-            boards.emplace_back(p, pos, -1);
-        }
+    for (const BoardModel::Cell& c : _model.BoardCells()) {
+        BlockBoard* cell = Pool::Get<BlockBoard>("BlockBoard", boardParent);
+        if (!cell) continue;
+        cell->GetTransform()->SetLocalPosition(board.PuzzleToWorld(c.point));
+        SetUniformScale(cell->GetTransform(), board.sizeX);
+        cell->SetData();
+        blockBoards.push_back(cell);
     }
 }
 
 void PuzzleCtrl::CreateFixBlocks() {
     const Coordinate& board = BlockCoordinate::coordinate;
-    for (uint8_t b : currentLevel.fixblocks) {
-        Point p = board.IndexToPuzzle(b);
+    for (Point p : _model.FixedCells()) {
         FixBlockObj* cell = Pool::Get<FixBlockObj>("FixBlockObj", boardParent);
         if (!cell) continue;
         cell->GetTransform()->SetLocalPosition(board.PuzzleToWorld(p));
@@ -208,27 +158,21 @@ bool PuzzleCtrl::CreateRoots() {
 
 bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type) {
     const Coordinate& board = BlockCoordinate::coordinate;
-    int n = static_cast<int>(currentLevel.blocks.size());
-    if (type == BlockRootType::Hint) n = currentLevel.SolutionCount();
+    int n = type == BlockRootType::Hint ? _model.SolutionCount() : _model.PieceCount();
     for (int i = 0; i < n; ++i) {
-        const ByteArray& cellsOfPiece = currentLevel.blocks[static_cast<size_t>(i)];
+        const BoardModel::Piece& model = _model.PieceAt(i);
         BlockRootObj* root = Pool::Get<BlockRootObj>("BlockRootObj", grid);
         if (!root) {
             eng::Log::Error("PuzzleCtrl: no piece object from pool \"BlockRootObj\"; level not loaded");
             return false;
         }
-        eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
+        eng::Vector3 rootAt = board.PuzzleToWorld(model.solution[0]);
         root->GetTransform()->SetLocalPosition(rootAt);
         root->GetTransform()->SetLocalRotation(eng::Quaternion::Identity());
-        float fi = static_cast<float>(i);
-        float z = 0;
-        if (type == BlockRootType::Root) z = -0.001f * fi;
-        if (type == BlockRootType::Shadow) z = -1 - 0.001f * fi;
-        if (type == BlockRootType::Init) z = 1 - 0.001f * fi;
+        float z = PieceDepth(type, i);
         std::vector<BlockObj*> cells;
-        cells.reserve(cellsOfPiece.size());
-        for (uint8_t b : cellsOfPiece) {
-            Point p = board.IndexToPuzzle(b);
+        cells.reserve(model.solution.size());
+        for (Point p : model.solution) {
             // Taken straight under the piece, which stands unscaled and unturned in grid: its
             // local offsets are the grid offsets from the anchor.
             BlockObj* cell = Pool::Get<BlockObj>("BlockObj", root->GetTransform());
@@ -241,8 +185,7 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
             eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
             cell->GetTransform()->SetLocalPosition({pos.x, pos.y, z});
             SetUniformScale(cell->GetTransform(), board.sizeX);
-            cell->SetData(root, std::make_shared<const Block>(p.x, p.y),
-                          currentLevel.index[static_cast<size_t>(i)], type);
+            cell->SetData(root, std::make_shared<const Block>(p.x, p.y), model.color, type);
             cells.push_back(cell);
         }
         root->GetGameObject()->SetName(std::string(BlockRootTypeName(type)) + "_" + std::to_string(i));
@@ -252,125 +195,57 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
     return true;
 }
 
-void PuzzleCtrl::ResetTrayRoots() {
-    const Coordinate& board = BlockCoordinate::coordinate;
-    struct Role {
-        std::vector<BlockRootObj*>* roots;
-        BlockRootType type;
-    } roles[] = {{&blockRoots, BlockRootType::Root},
-                 {&blockShadowRoots, BlockRootType::Shadow},
-                 {&blockInitRoots, BlockRootType::Init}};
-    for (const Role& role : roles)
-        for (size_t i = 0; i < role.roots->size(); ++i) {
-            BlockRootObj* root = (*role.roots)[i];
-            const ByteArray& cellsOfPiece = currentLevel.blocks[i];
-            eng::Transform* rt = root->GetTransform();
-            rt->SetParent(grid, false);
-            rt->SetLocalRotation(eng::Quaternion::Identity());
-            rt->SetLocalScale(eng::Vector3::One());
-            eng::Vector3 rootAt = board.PuzzleToWorld(board.IndexToPuzzle(cellsOfPiece[0]));
-            rt->SetLocalPosition(rootAt);
-            float fi = static_cast<float>(i);
-            float z = role.type == BlockRootType::Root     ? -0.001f * fi
-                      : role.type == BlockRootType::Shadow ? -1 - 0.001f * fi
-                                                           : 1 - 0.001f * fi;
-            for (size_t k = 0; k < cellsOfPiece.size(); ++k) {
-                BlockObj* cell = root->blocks[k];
-                Point p = board.IndexToPuzzle(cellsOfPiece[k]);
-                // Cells always end a turn or a layout as children of their piece, which now stands
-                // unscaled and unturned in grid: local offsets are grid offsets from the anchor.
-                eng::Vector3 pos = board.PuzzleToWorld(p) - rootAt;
-                eng::Transform* ct = cell->GetTransform();
-                if (ct->Parent() != rt) ct->SetParent(rt, false);
-                ct->SetLocalRotation(eng::Quaternion::Identity());
-                ct->SetLocalPosition({pos.x, pos.y, z});
-                SetUniformScale(ct, board.sizeX);
-                cell->block = std::make_shared<const Block>(p.x, p.y);
-            }
-            root->SetRotateRoot();
-        }
-}
-
-Point PuzzleCtrl::FixBlockPosition(BlockRootObj* piece) {
-    const Coordinate& tray = BlockCoordinate::initCoordinate;
-    for (int y = 0; y < tray.height; ++y)
-        for (int x = 0; x < tray.width; ++x)
-            if (piece->IsValidPosition(initBoards, Point(x, y))) return Point(x, y);
-    return Point(-100, -100);
-}
-
-void PuzzleCtrl::TurnForTray(int index, int angle) {
-    size_t i = static_cast<size_t>(index);
-    BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
-    std::vector<TurnedRole>& saved = _turned[i];
-    if (saved.empty()) {
-        Rotate(index, angle, true);
-        for (BlockRootObj* piece : three) {
-            TurnedRole role{piece->GetTransform()->LocalPosition(), {}, {}};
-            for (BlockObj* cell : piece->blocks) {
-                role.cellLocal.push_back(cell->GetTransform()->LocalPosition());
-                role.blocks.push_back(cell->block);
-            }
-            saved.push_back(std::move(role));
-        }
-        return;
-    }
-    for (size_t r = 0; r < 3; ++r) {
-        three[r]->GetTransform()->SetLocalPosition(saved[r].rootLocal);
-        for (size_t c = 0; c < three[r]->blocks.size(); ++c) {
-            three[r]->blocks[c]->GetTransform()->SetLocalPosition(saved[r].cellLocal[c]);
-            three[r]->blocks[c]->block = saved[r].blocks[c];
-        }
-    }
-}
-
-bool PuzzleCtrl::FixPositions() {
+void PuzzleCtrl::FixPositions() {
     const Coordinate& tray = BlockCoordinate::initCoordinate;
     const Coordinate& board = BlockCoordinate::coordinate;
+    float scale = tray.sizeX / board.sizeX;
     for (size_t k = 0; k < currentLevel.index.size(); ++k) {
-        int p = currentLevel.index[k];
-        if (currentLevel.isRotate) TurnForTray(p, currentLevel.rotateIndex[k]);
-        Point q = FixBlockPosition(blockRoots[static_cast<size_t>(p)]);
-        if (q.x == -100) return false;
-        blockInitRoots[static_cast<size_t>(p)]->SetInitValidPosition(initBoards, q, true);
-        eng::Vector3 v = tray.PuzzleToWorld(q);
-        float scale = tray.sizeX / board.sizeX;
-        for (BlockRootObj* piece :
-             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-              blockInitRoots[static_cast<size_t>(p)]}) {
+        uint8_t p = currentLevel.index[k];
+        int i = p;
+        const BoardModel::Piece& model = _model.PieceAt(i);
+        if (isRotateMode) TurnObjects(i, currentLevel.rotateIndex[k], grid);
+        eng::Vector3 v = tray.PuzzleToWorld(model.home);
+        for (BlockRootObj* piece : {blockRoots[p], blockShadowRoots[p], blockInitRoots[p]}) {
             piece->GetTransform()->SetParent(initParent, true);
             piece->GetTransform()->SetLocalPosition(v);
             SetUniformScale(piece->GetTransform(), scale);
         }
-        for (BlockRootObj* piece :
-             {blockRoots[static_cast<size_t>(p)], blockShadowRoots[static_cast<size_t>(p)],
-              blockInitRoots[static_cast<size_t>(p)]})
-            piece->SetPoints(initParent, false);
+        SyncAddresses(i);
     }
+    if (isRotateMode) SetOverlapPointColor();
+    // The middle of the laid-out pieces goes on the tray's origin.
     initParent->SetLocalPosition({0, 0, 0});
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (BlockRootObj* piece : blockInitRoots)
-        for (BlockObj* cell : piece->blocks) {
-            eng::Vector3 c = cell->GetTransform()->Position();
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
-        }
+    Hex::Bounds bounds;
+    for (BlockRootObj* piece : blockInitRoots) {
+        Hex::Bounds b = CellBounds(piece->blocks);
+        bounds.Add(b.minX, b.minY);
+        bounds.Add(b.maxX, b.maxY);
+    }
     eng::Vector3 origin = initParent->Position();
-    initParent->SetLocalPosition({-((minX - origin.x) + (maxX - origin.x)) * 0.5f,
-                                  -((minY - origin.y) + (maxY - origin.y)) * 0.5f, 0});
-    return true;
+    initParent->SetLocalPosition({-((bounds.minX - origin.x) + (bounds.maxX - origin.x)) * 0.5f,
+                                  -((bounds.minY - origin.y) + (bounds.maxY - origin.y)) * 0.5f, 0});
+}
+
+void PuzzleCtrl::SyncAddresses(int index) {
+    size_t i = static_cast<size_t>(index);
+    const std::vector<Point>& cells = _model.PieceAt(index).cells;
+    for (BlockRootObj* piece : {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]})
+        piece->SetPoints(cells);
 }
 
 void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
-    if (index < 0 || static_cast<size_t>(index) >= blockRoots.size() ||
-        !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
+    if (index < 0 || index >= _model.PieceCount() || !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
         eng::Log::Error("PuzzleCtrl.Rotate: no piece " + std::to_string(index));
         return;
     }
+    _model.Turn(index, angle);
+    TurnObjects(index, angle, isInit ? grid : initParent);
+    SyncAddresses(index);
+    SetOverlapPointColor();
+}
+
+void PuzzleCtrl::TurnObjects(int index, int angle, eng::Transform* parent) {
     size_t i = static_cast<size_t>(index);
-    eng::Transform* parent = isInit ? grid : initParent;
     BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
     // The turn about the piece's middle cell, worked out directly: the same end state as hanging the
     // three pieces under rotateRoot, turning it and taking them back (pieces and cells unturned in
@@ -393,8 +268,6 @@ void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
             ct->SetPosition(_turnedCells[k]);
         }
     }
-    for (BlockRootObj* piece : three) piece->SetPoints(parent, isInit);
-    SetOverlapPointColor();
 }
 
 void PuzzleCtrl::SetOverlapPointColor() {
@@ -412,12 +285,6 @@ void PuzzleCtrl::SetOverlapPointColor() {
         bool overlap = (i > 0 && same(i - 1)) || (i + 1 < _overlap.size() && same(i + 1));
         _overlap[i].cell->SetOverlap(overlap);
     }
-}
-
-bool PuzzleCtrl::IsCleared() const {
-    for (const Boards& b : boards)
-        if (b.index < 0) return false;
-    return true;
 }
 
 BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
@@ -453,7 +320,7 @@ void PuzzleCtrl::OnMouseDown(eng::Vector3) {
 
 void PuzzleCtrl::OnDown(BlockRootObj* piece) {
     PlaySound("block_click");
-    piece->RemoveLastPosition(boards);
+    _model.Lift(piece->rootIndex);
     if (isRotateMode && piece->GetTransform()->Parent() == initParent) {
         isRotate = true;
         downPos = eng::Input::MousePosition();
@@ -474,16 +341,10 @@ void PuzzleCtrl::StartDrag(BlockRootObj* piece, eng::Vector3 pointer) {
     t->SetParent(clickRoot, true);
     clickRoot->SetPosition({w.x, w.y, -9});
     t->SetLocalScale(eng::Vector3::One());
-    float maxX = -1e30f, minX = 1e30f, minY = 1e30f;
-    for (BlockObj* cell : piece->blocks) {
-        eng::Vector3 c = cell->GetTransform()->Position();
-        maxX = std::max(maxX, c.x);
-        minX = std::min(minX, c.x);
-        minY = std::min(minY, c.y);
-    }
+    Hex::Bounds cells = CellBounds(piece->blocks);
     eng::Vector3 lp = t->LocalPosition();
-    lp.x += -((maxX + minX) * 0.5f - w.x);
-    lp.y += -(minY - w.y - 1.5f);
+    lp.x += -((cells.maxX + cells.minX) * 0.5f - w.x);
+    lp.y += -(cells.minY - w.y - 1.5f);
     t->SetLocalPosition(lp);
 }
 
@@ -494,22 +355,7 @@ void PuzzleCtrl::OnMouseDrag(eng::Vector3) {
 
 std::optional<Point> PuzzleCtrl::SnapPoint(BlockRootObj* piece) {
     eng::Vector3 l = boardParent->InverseTransformPoint(piece->GetTransform()->Position());
-    const Coordinate& board = BlockCoordinate::coordinate;
-    float r = (board.sizeX + board.sizeY) * 0.5f;
-    _candidates.clear();
-    for (size_t i = 0; i < boards.size(); ++i) {
-        float dx = boards[i].position.x - l.x;
-        float dy = boards[i].position.y - l.y;
-        float d = std::sqrt(dx * dx + dy * dy);
-        if (d < r) _candidates.emplace_back(d, static_cast<int>(i));
-    }
-    std::stable_sort(_candidates.begin(), _candidates.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& c : _candidates) {
-        Point p = boards[static_cast<size_t>(c.second)].point;
-        if (piece->IsValidPosition(boards, p)) return p;
-    }
-    return std::nullopt;
+    return _model.Snap(piece->rootIndex, l.x, l.y);
 }
 
 void PuzzleCtrl::OnDrag(BlockRootObj* piece) {
@@ -560,7 +406,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     BlockRootObj* shadow = ShadowOf(piece);
     if (snap) {
         piece->GetTransform()->SetParent(boardParent, true);
-        piece->SetValidPosition(boards, *snap);
+        _model.Place(piece->rootIndex, *snap);
         piece->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(*snap));
         PlaySound("block_down");
     }
@@ -570,7 +416,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
         PlaySound("block_wrong");
         UpBlockAnimation(piece, shadow);
     }
-    if (IsCleared()) {
+    if (_model.IsCleared()) {
         isClear = true;
         if (OnPuzzleClear.HasListeners()) OnPuzzleClear.Invoke();
     }
@@ -630,53 +476,25 @@ void PuzzleCtrl::ClearAnimation(std::function<void()> callback) {
 }
 
 bool PuzzleCtrl::UseHint() {
-    const Coordinate& board = BlockCoordinate::coordinate;
-    for (BlockRootObj* hint : blockHintRoots) {
-        if (hint->UsedHint()) continue;
-        Point a(hint->blocks[0]->block->x, hint->blocks[0]->block->y);
-        const Boards* record = nullptr;
-        for (const Boards& b : boards)
-            if (b.point == a) {
-                record = &b;
-                break;
-            }
-        if (!record) {
-            eng::Log::Error("Not Valid");
-            return false;
-        }
-        bool reveal = record->index < 0;
-        if (!reveal) {
-            std::vector<int> want, have;
-            for (BlockObj* cell : hint->blocks)
-                want.push_back(board.PuzzleToIndex(cell->block->x, cell->block->y));
-            for (const Boards& b : boards)
-                if (b.index == record->index) have.push_back(board.PuzzleToIndex(b.point));
-            std::sort(want.begin(), want.end());
-            std::sort(have.begin(), have.end());
-            reveal = want != have;
-        }
-        if (reveal) {
-            hint->SetHint();
-            hint->SetUsedHint(true);
-            StartHintAnimation(hint);
-            return true;
-        }
+    BoardModel::HintChoice hint = _model.NextHint();
+    if (hint.kind == BoardModel::HintChoice::Kind::NotValid) {
+        eng::Log::Error("Not Valid");
+        return false;
     }
-    return false;
+    if (hint.kind != BoardModel::HintChoice::Kind::Reveal) return false;
+    _model.ShowHint(hint.piece);
+    BlockRootObj* hintRoot = blockHintRoots[static_cast<size_t>(hint.piece)];
+    hintRoot->SetHint();
+    hintRoot->SetUsedHint(true);
+    StartHintAnimation(hintRoot);
+    return true;
 }
 
 void PuzzleCtrl::StartHintAnimation(BlockRootObj* hintRoot) {
     eng::GameObject* pop = eng::GameObject::Create("HintPop", grid);
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (BlockObj* cell : hintRoot->blocks) {
-        eng::Vector3 c = cell->GetTransform()->Position();
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    Hex::Bounds cells = CellBounds(hintRoot->blocks);
     eng::Transform* pt = pop->GetTransform();
-    pt->SetPosition({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, hintRoot->GetTransform()->Position().z});
+    pt->SetPosition({cells.MiddleX(), cells.MiddleY(), hintRoot->GetTransform()->Position().z});
     hintRoot->GetTransform()->SetParent(pt, true);
     pt->SetLocalScale({2, 2, 2});
     eng::Sequence seq = eng::Tweens::NewSequence();
@@ -692,13 +510,32 @@ void PuzzleCtrl::StartHintAnimation(BlockRootObj* hintRoot) {
 }
 
 void PuzzleCtrl::UseReply() {
+    _model.Replay();
     for (size_t i = 0; i < blockRoots.size(); ++i) {
         BlockRootObj* piece = blockRoots[i];
-        piece->RemoveLastPosition(boards);
         piece->GetTransform()->SetParent(initParent, true);
         UpBlockAnimation(piece, blockShadowRoots[i]);
     }
     PlaySound("block_wrong");
+}
+
+BlockRootObj* PuzzleCtrl::Piece(BlockRootType role, int i) const {
+    const std::vector<BlockRootObj*>* roots = role == BlockRootType::Root     ? &blockRoots
+                                              : role == BlockRootType::Shadow ? &blockShadowRoots
+                                              : role == BlockRootType::Hint   ? &blockHintRoots
+                                              : role == BlockRootType::Init   ? &blockInitRoots
+                                                                              : nullptr;
+    if (!roots || i < 0 || static_cast<size_t>(i) >= roots->size()) return nullptr;
+    return (*roots)[static_cast<size_t>(i)];
+}
+
+FixBlockObj* PuzzleCtrl::FixedCell(int k) const {
+    if (k < 0 || static_cast<size_t>(k) >= fixBlocks.size()) return nullptr;
+    return fixBlocks[static_cast<size_t>(k)];
+}
+
+Hex::Bounds PuzzleCtrl::BoardBounds() const {
+    return CellBounds(blockBoards);
 }
 
 }  // namespace zellora

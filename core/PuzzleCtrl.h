@@ -1,7 +1,8 @@
 #pragma once
-// The play controller: lays a level out on the board and in the tray, turns pointer events into
-// picking, dragging, snapping, flying home and tap-to-turn, detects the clear, and serves hints and
-// replay to the play page.
+// The play controller: the view and controller over the board model. It lays a level's objects out
+// on the board and in the tray, turns pointer events into picking, dragging, snapping, flying home
+// and tap-to-turn, plays the sounds and tweens, raises the clear, and serves hints and replay to the
+// play page; every rule question (fit, snap, clear, next hint) goes to the model.
 //
 // A page starts a level with PlayUICtrl::Init(level) and then LoadLevel(level, playUICtrl), listens
 // to OnPuzzleClear while it is shown, and then runs ClearAnimation. The scene needs a MouseManager,
@@ -20,6 +21,7 @@
 #include "core/HexGrid.h"
 #include "core/Level.h"
 #include "core/PlayUICtrl.h"
+#include "core/board/BoardModel.h"
 #include "engine/Component.h"
 #include "engine/Physics.h"
 #include "engine/Tween.h"
@@ -43,42 +45,36 @@ public:
     Event<> OnPuzzleClear;
     eng::Camera* camera = nullptr;
 
-    std::vector<BlockBoard*> blockBoards;
-    std::vector<BlockRootObj*> blockRoots;
-    std::vector<BlockRootObj*> blockShadowRoots;
-    std::vector<BlockRootObj*> blockHintRoots;
-    std::vector<BlockRootObj*> blockInitRoots;
-    std::vector<FixBlockObj*> fixBlocks;
-    std::vector<Boards> initBoards;
-    std::vector<Boards> boards;
-    Level currentLevel;
-    PlayUICtrl* playUICtrl = nullptr;
-    bool isClear = false;
-    bool isRotateMode = false;
-    bool isRotate = false;
-    BlockRootObj* currentRoot = nullptr;
-    eng::Vector3 downPos{};
-
     bool IsClear() const { return isClear; }
 
     // Lays the level out; a level that breaks the data rules is refused with a logged message and
     // leaves the board empty. False when refused.
     bool LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl);
-    // Empty when the level can be laid out; otherwise what is wrong with it.
-    static std::string LevelProblem(const Level& level);
 
     void ClearAnimation(std::function<void()> callback);
     bool UseHint();
     void UseReply();
-
-    void Rotate(int index, int angle, bool isInit);
-    void SetOverlapPointColor();
-    bool IsCleared() const;
+    bool IsCleared() const { return _model.IsCleared(); }
 
     // Pointer handlers; public so the editor page can drive the board the same way.
     void OnMouseDown(eng::Vector3 position);
     void OnMouseDrag(eng::Vector3 position);
     void OnMouseUp(eng::Vector3 position);
+
+    // The level being played, as plain data: cells, pieces, turns and places.
+    const BoardModel& Model() const { return _model; }
+    const Level& CurrentLevel() const { return currentLevel; }
+    // The object of piece i in a role (Root, Shadow, Init; Hint for solution pieces), or null.
+    BlockRootObj* Piece(BlockRootType role, int i) const;
+    // The piece the pointer holds, or null.
+    BlockRootObj* HeldPiece() const { return currentRoot; }
+    // A press on a tray piece of a Rotate level that has not moved far enough to be a drag yet.
+    bool IsTurning() const { return isRotate; }
+    // Fixed cell k of the level, or null.
+    FixBlockObj* FixedCell(int k) const;
+    int BoardPictureCount() const { return static_cast<int>(blockBoards.size()); }
+    // Scene bounds of the board's cell centres (empty when no level is laid out).
+    Hex::Bounds BoardBounds() const;
 
 protected:
     void OnEnable() override;
@@ -92,11 +88,15 @@ private:
     void ClearRoot(std::vector<BlockRootObj*>& roots);
     bool CreateRoots();
     bool CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type);
-    bool FixPositions();
-    // Puts the tray roles back where CreateRoot left them, for another layout pass.
-    void ResetTrayRoots();
-    Point FixBlockPosition(BlockRootObj* piece);
-    void InitBoards();
+    // Moves the pieces where the model laid the tray out, and centres the tray.
+    void FixPositions();
+    // Turns piece `index` by `angle` x 60 degrees counter-clockwise: the model, then its objects.
+    void Rotate(int index, int angle, bool isInit);
+    // Turns the Root, Shadow and Init objects of piece `index` about its pivot cell, under `parent`.
+    void TurnObjects(int index, int angle, eng::Transform* parent);
+    // Gives the cells of piece `index`'s Root, Shadow and Init objects the model's addresses.
+    void SyncAddresses(int index);
+    void SetOverlapPointColor();
 
     void OnDown(BlockRootObj* piece);
     void OnDrag(BlockRootObj* piece);
@@ -107,6 +107,21 @@ private:
     void StartHintAnimation(BlockRootObj* hintRoot);
     BlockRootObj* ShadowOf(const BlockRootObj* piece) const;
 
+    BoardModel _model;
+    std::vector<BlockBoard*> blockBoards;
+    std::vector<BlockRootObj*> blockRoots;
+    std::vector<BlockRootObj*> blockShadowRoots;
+    std::vector<BlockRootObj*> blockHintRoots;
+    std::vector<BlockRootObj*> blockInitRoots;
+    std::vector<FixBlockObj*> fixBlocks;
+    Level currentLevel;
+    PlayUICtrl* playUICtrl = nullptr;
+    bool isClear = false;
+    bool isRotateMode = false;
+    bool isRotate = false;
+    BlockRootObj* currentRoot = nullptr;
+    eng::Vector3 downPos{};
+
     int _downToken = 0;
     int _dragToken = 0;
     int _upToken = 0;
@@ -114,23 +129,13 @@ private:
     // The latest flight home of each Root piece, by piece index.
     std::vector<eng::Sequence> _flights;
     std::vector<eng::RaycastHit> _hits;
-    std::vector<std::pair<float, int>> _candidates;
     struct OverlapCell {
         int32_t x, y;
         BlockObj* cell;
     };
     std::vector<OverlapCell> _overlap;
-    // Scratch for Rotate: the cells' world places after the turn.
+    // Scratch for TurnObjects: the cells' world places after the turn.
     std::vector<eng::Vector3> _turnedCells;
-    // A piece's start turn as the first layout pass left it (Root, Shadow, Init), replayed by later
-    // passes instead of turning again: the turn does not depend on the tray.
-    struct TurnedRole {
-        eng::Vector3 rootLocal;
-        std::vector<eng::Vector3> cellLocal;
-        std::vector<std::shared_ptr<const Block>> blocks;
-    };
-    std::vector<std::vector<TurnedRole>> _turned;
-    void TurnForTray(int index, int angle);
 };
 
 }  // namespace zellora

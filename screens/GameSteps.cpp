@@ -1,7 +1,6 @@
 #include "screens/GameSteps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -22,55 +21,27 @@
 namespace zellora::GameSteps {
 
 namespace {
-constexpr float kPi = 3.14159265f;
-
 eng::Vector2 ToScreen(eng::Camera& camera, eng::Vector3 world) {
     eng::Vector3 s = camera.WorldToScreenPoint(world);
     return {s.x, s.y};
 }
 
-// The board cells piece i covers in the solution, as sorted board indices.
-std::vector<int> Target(const Level& level, size_t i) {
-    std::vector<int> cells(level.blocks[i].begin(), level.blocks[i].end());
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
-std::vector<int> Covered(const PuzzleCtrl& ctrl, int i) {
-    std::vector<int> cells;
-    const Coordinate& board = BlockCoordinate::coordinate;
-    for (const Boards& b : ctrl.boards)
-        if (b.index == i) cells.push_back(board.PuzzleToIndex(b.point));
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
-// Turns (of 60 degrees counter-clockwise) the piece is away from its solution shape, from the
-// direction between its first two cells.
-int TurnsAway(const PuzzleCtrl& ctrl, size_t i) {
-    const BlockRootObj* piece = ctrl.blockRoots[i];
-    const ByteArray& cells = ctrl.currentLevel.blocks[i];
-    if (piece->blocks.size() < 2 || cells.size() < 2) return 0;
-    const Coordinate& board = BlockCoordinate::coordinate;
-    eng::Vector3 a = board.PuzzleToWorld(board.IndexToPuzzle(cells[0]));
-    eng::Vector3 b = board.PuzzleToWorld(board.IndexToPuzzle(cells[1]));
-    eng::Vector3 p = piece->blocks[0]->GetTransform()->Position();
-    eng::Vector3 q = piece->blocks[1]->GetTransform()->Position();
-    float want = std::atan2(b.y - a.y, b.x - a.x);
-    float have = std::atan2(q.y - p.y, q.x - p.x);
-    int turns = static_cast<int>(std::lround((have - want) / (kPi / 3)));
-    return ((turns % 6) + 6) % 6;
+// Taps that bring piece i back to its solution's orientation; a single cell looks the same at every turn.
+int TapsToTurnBack(const BoardModel& model, int i) {
+    const BoardModel::Piece& piece = model.PieceAt(i);
+    return piece.cells.size() < 2 ? 0 : (6 - piece.turns) % 6;
 }
 
 // A cell of piece i whose centre no other piece shares: a press there picks piece i. Null when
 // every cell lies under another piece (turned pieces can overlap in the tray).
-BlockObj* FreeCell(const PuzzleCtrl& ctrl, size_t i) {
-    for (BlockObj* cell : ctrl.blockRoots[i]->blocks) {
+BlockObj* FreeCell(const PuzzleCtrl& ctrl, int i) {
+    for (BlockObj* cell : ctrl.Piece(BlockRootType::Root, i)->blocks) {
         eng::Vector3 c = cell->GetTransform()->Position();
         bool shared = false;
-        for (size_t j = 0; j < ctrl.blockRoots.size() && !shared; ++j) {
-            if (j == i || !ctrl.blockRoots[j]->GetGameObject()->ActiveInHierarchy()) continue;
-            for (BlockObj* other : ctrl.blockRoots[j]->blocks) {
+        for (int j = 0; j < ctrl.Model().PieceCount() && !shared; ++j) {
+            BlockRootObj* piece = ctrl.Piece(BlockRootType::Root, j);
+            if (j == i || !piece->GetGameObject()->ActiveInHierarchy()) continue;
+            for (BlockObj* other : piece->blocks) {
                 eng::Vector3 o = other->GetTransform()->Position();
                 if (std::abs(o.x - c.x) < 0.05f && std::abs(o.y - c.y) < 0.05f) {
                     shared = true;
@@ -113,26 +84,26 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
                     "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
     eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
     if (!camera) return Fail(error, "no camera");
-    const Level& level = ctrl.currentLevel;
-    size_t n = static_cast<size_t>(std::max(0, level.SolutionCount()));
-    if (n == 0 || ctrl.blockRoots.size() < n) return Fail(error, "no level on the board");
+    const BoardModel& model = ctrl.Model();
+    int n = model.SolutionCount();
+    if (n == 0) return Fail(error, "no level on the board");
     // The first piece out of place that can be picked; pieces hidden under others wait their turn.
-    size_t i = n;
+    int i = n;
     bool anyOut = false;
-    for (size_t k = 0; k < n && i == n; ++k) {
-        if (Covered(ctrl, static_cast<int>(k)) == Target(level, k)) continue;
+    for (int k = 0; k < n && i == n; ++k) {
+        if (model.InPlace(k)) continue;
         anyOut = true;
         if (FreeCell(ctrl, k)) i = k;
     }
     if (!anyOut) return Fail(error, "every solution piece is in place but the board is not cleared");
     if (i == n) return Fail(error, "every piece out of place lies under another piece");
-    for (int cell : Target(level, i))
-        for (const Boards& b : ctrl.boards)
-            if (BlockCoordinate::coordinate.PuzzleToIndex(b.point) == cell && b.index >= 0 &&
-                b.index != static_cast<int>(i))
-                return Fail(error, "the place of piece " + std::to_string(i) + " is taken by piece " +
-                                       std::to_string(b.index));
-    BlockRootObj* piece = ctrl.blockRoots[i];
+    for (Point cell : model.PieceAt(i).solution) {
+        const BoardModel::Cell* record = model.BoardCellAt(cell);
+        if (record && record->index >= 0 && record->index != i)
+            return Fail(error, "the place of piece " + std::to_string(i) + " is taken by piece " +
+                                   std::to_string(record->index));
+    }
+    BlockRootObj* piece = ctrl.Piece(BlockRootType::Root, i);
     auto grab = [&]() -> std::optional<eng::Vector2> {
         BlockObj* cell = FreeCell(ctrl, i);
         if (!cell) return std::nullopt;
@@ -140,14 +111,14 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     };
 
     // A piece in the tray of a Rotate level turns by taps.
-    if (level.isRotate && piece->GetTransform()->Parent() == ctrl.initParent) {
-        int taps = (6 - TurnsAway(ctrl, i)) % 6;
+    if (model.IsRotate() && piece->GetTransform()->Parent() == ctrl.initParent) {
+        int taps = TapsToTurnBack(model, i);
         for (int t = 0; t < taps; ++t) {
             std::optional<eng::Vector2> at = grab();
             if (!at) return Fail(error, "piece " + std::to_string(i) + " turned under another piece");
             driver.TapAt(*at);
         }
-        if (TurnsAway(ctrl, i) != 0)
+        if (TapsToTurnBack(model, i) != 0)
             return Fail(error, "piece " + std::to_string(i) + " did not turn into shape");
     }
 
@@ -156,7 +127,7 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     eng::Vector2 start = *grabAt;
     driver.Press(start);
     driver.Frames(1);
-    if (ctrl.currentRoot != piece) {
+    if (ctrl.HeldPiece() != piece) {
         driver.Release(start);
         driver.Frames(1);
         return Fail(error, "the press did not pick piece " + std::to_string(i));
@@ -168,8 +139,7 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     driver.Move(lift);
     driver.Frames(1);
     const Coordinate& board = BlockCoordinate::coordinate;
-    eng::Vector3 target =
-        ctrl.boardParent->TransformPoint(board.PuzzleToWorld(board.IndexToPuzzle(level.blocks[i][0])));
+    eng::Vector3 target = ctrl.boardParent->TransformPoint(board.PuzzleToWorld(model.PieceAt(i).solution[0]));
     eng::Vector3 root = piece->GetTransform()->Position();
     eng::Vector3 pointer = camera->ScreenToWorldPoint({lift.x, lift.y, 0});
     eng::Vector2 drop = ToScreen(*camera, {pointer.x + target.x - root.x, pointer.y + target.y - root.y, 0});
@@ -182,8 +152,7 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     if (!release) return true;
     driver.Release(drop);
     driver.Frames(1);
-    if (Covered(ctrl, static_cast<int>(i)) != Target(level, i))
-        return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
+    if (!model.InPlace(i)) return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
     return true;
 }
 
@@ -198,8 +167,8 @@ bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
 }
 
 bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
-    size_t limit = ctrl.blockRoots.size() + 1;
-    for (size_t k = 0; k < limit && !ctrl.IsClear(); ++k)
+    int limit = ctrl.Model().PieceCount() + 1;
+    for (int k = 0; k < limit && !ctrl.IsClear(); ++k)
         if (!SolveStep(driver, ctrl, error)) return false;
     if (!ctrl.IsClear()) return Fail(error, "the board is not cleared after placing every piece");
     return true;
@@ -266,9 +235,9 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         int want = 0;
         if ((a[0] != "covered" && a[0] != "free") || !ParseInt(a[1], want))
             return Fail(e, "expected cleared true|false, covered N or free N");
-        int covered = 0;
-        for (const Boards& b : ctrl->boards) covered += b.index >= 0 ? 1 : 0;
-        int found = a[0] == "covered" ? covered : static_cast<int>(ctrl->boards.size()) - covered;
+        const BoardModel& model = ctrl->Model();
+        int covered = model.CoveredCount();
+        int found = a[0] == "covered" ? covered : static_cast<int>(model.BoardCells().size()) - covered;
         return found == want ||
                Fail(e, "expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
     });

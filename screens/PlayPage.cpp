@@ -183,22 +183,16 @@ void PlayPage::LoadLevel() {
 }
 
 void PlayPage::FitBoardBack() {
-    if (!boardBack || puzzleCtrl->blockBoards.empty()) return;
-    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (BlockBoard* cell : puzzleCtrl->blockBoards) {
-        eng::Vector3 c = cell->GetTransform()->Position();
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
+    if (!boardBack) return;
+    Hex::Bounds cells = puzzleCtrl->BoardBounds();
+    if (cells.Empty()) return;
     // A cell's extent around its centre, plus a margin that frames the board.
     const Coordinate& board = BlockCoordinate::coordinate;
     eng::Vector3 scale = puzzleCtrl->boardParent->LossyScale();
     float padX = board.sizeX * scale.x * 0.5f + 0.3f;
     float padY = board.sizeY * scale.y * 0.5f + 0.3f;
-    boardBack->GetTransform()->SetPosition({(minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 5});
-    boardBack->size = {maxX - minX + padX * 2, maxY - minY + padY * 2};
+    boardBack->GetTransform()->SetPosition({cells.MiddleX(), cells.MiddleY(), 5});
+    boardBack->size = {cells.maxX - cells.minX + padX * 2, cells.maxY - cells.minY + padY * 2};
 }
 
 void PlayPage::ShowTutorial() {

@@ -88,7 +88,7 @@ void BM_LoadLevel(benchmark::State& state) {
     play.Load(level);
     for (auto _ : state) {
         play.Load(level);
-        benchmark::DoNotOptimize(play.area.puzzleCtrl->blockRoots.data());
+        benchmark::DoNotOptimize(play.area.puzzleCtrl->Model().Pieces().data());
         // The game runs frames between two loads; they reclaim the tweens the last load killed.
         state.PauseTiming();
         play.engine->Frame();
@@ -102,11 +102,11 @@ BENCHMARK(BM_LoadLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_DragFrame(benchmark::State& state) {
     Play play;
     play.Load(EighteenPieces(false));
-    zellora::BlockRootObj* piece = play.area.puzzleCtrl->blockRoots[0];
+    zellora::BlockRootObj* piece = play.area.puzzleCtrl->Piece(zellora::BlockRootType::Root, 0);
     eng::Vector3 s = play.camera->WorldToScreenPoint(piece->blocks[0]->GetTransform()->Position());
     play.platform.Press(0, s.x, s.y);
     play.engine->Frame();
-    if (play.area.puzzleCtrl->currentRoot != piece) state.SkipWithError("the press picked no piece");
+    if (play.area.puzzleCtrl->HeldPiece() != piece) state.SkipWithError("the press picked no piece");
     // Sweep back and forth over the board so the snap search sees near and far cells.
     float x = 60, dx = 7;
     for (auto _ : state) {

@@ -56,7 +56,7 @@ TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
         EXPECT_EQ(BlockCoordinate::initCoordinate.height, c.h);
         EXPECT_FLOAT_EQ(BlockCoordinate::initCoordinate.sizeX,
                         zellora::PlayUICtrl::FitCellSize({5.625f, 3.5f}, c.w, c.h));
-        EXPECT_EQ(ctrl->initBoards.size(), static_cast<size_t>(c.w * c.h));
+        EXPECT_EQ(ctrl->Model().TrayCells().size(), static_cast<size_t>(c.w * c.h));
         // Every pass started from fresh objects: one per role and cell, no leftovers.
         EXPECT_EQ(InUse("BlockRootObj"), 4);
         EXPECT_EQ(InUse("BlockObj"), 4 * c.column);
@@ -65,27 +65,31 @@ TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
 
 TEST_F(BoardBuildTest, DecoysGetTrayObjectsButNoHintAndNoBoardCells) {
     ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}, {0, 3}}, 1)));
-    EXPECT_EQ(ctrl->blockRoots.size(), 3u);
-    EXPECT_EQ(ctrl->blockShadowRoots.size(), 3u);
-    EXPECT_EQ(ctrl->blockInitRoots.size(), 3u);
-    EXPECT_EQ(ctrl->blockHintRoots.size(), 2u);
-    EXPECT_EQ(ctrl->boards.size(), 6u);
-    EXPECT_EQ(ctrl->blockBoards.size(), 6u);
-    for (auto* hint : ctrl->blockHintRoots) EXPECT_EQ(hint->GetTransform()->Parent(), ctrl->grid);
+    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Init}) {
+        EXPECT_NE(ctrl->Piece(role, 2), nullptr);
+        EXPECT_EQ(ctrl->Piece(role, 3), nullptr);
+    }
+    EXPECT_NE(ctrl->Piece(BlockRootType::Hint, 1), nullptr);
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Hint, 2), nullptr);
+    EXPECT_EQ(ctrl->Model().BoardCells().size(), 6u);
+    EXPECT_EQ(ctrl->BoardPictureCount(), 6);
+    for (int h = 0; h < 2; ++h)
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Hint, h)->GetTransform()->Parent(), ctrl->grid);
     EXPECT_FALSE(ctrl->IsClear());
 }
 
 TEST_F(BoardBuildTest, FixedCellsAreBuiltOnlyWhenTheLevelHasThem) {
     Level level = MakeLevel(3, 2, {{0, 1}, {3, 4}});
     ASSERT_TRUE(Load(level));
-    EXPECT_TRUE(ctrl->fixBlocks.empty());
+    EXPECT_EQ(ctrl->FixedCell(0), nullptr);
     level.fixblocks = {2, 5};
     ASSERT_TRUE(Load(level));
-    ASSERT_EQ(ctrl->fixBlocks.size(), 2u);
-    EXPECT_EQ(ctrl->fixBlocks[1]->block->x, 2);
-    EXPECT_EQ(ctrl->fixBlocks[1]->block->y, 1);
-    EXPECT_EQ(ctrl->fixBlocks[1]->GetTransform()->Parent(), ctrl->boardParent);
-    EXPECT_EQ(ctrl->boards.size(), 4u);
+    ASSERT_NE(ctrl->FixedCell(1), nullptr);
+    EXPECT_EQ(ctrl->FixedCell(2), nullptr);
+    EXPECT_EQ(ctrl->FixedCell(1)->block->x, 2);
+    EXPECT_EQ(ctrl->FixedCell(1)->block->y, 1);
+    EXPECT_EQ(ctrl->FixedCell(1)->GetTransform()->Parent(), ctrl->boardParent);
+    EXPECT_EQ(ctrl->Model().BoardCells().size(), 4u);
 }
 
 TEST_F(BoardBuildTest, TraySlotsFillInIndexOrderFromTheBottomLeft) {
@@ -93,20 +97,20 @@ TEST_F(BoardBuildTest, TraySlotsFillInIndexOrderFromTheBottomLeft) {
     level.index = {1, 0};
     ASSERT_TRUE(Load(level));
     // Piece 1 takes slot 0, so its anchor sits on the first tray place found.
-    auto* first = ctrl->blockRoots[1]->blocks[0]->block.get();
+    auto* first = ctrl->Piece(BlockRootType::Root, 1)->blocks[0]->block.get();
     EXPECT_EQ(first->x, 0);
     EXPECT_EQ(first->y, 0);
     // Colours follow `index`: piece 0 gets colour 1.
-    EXPECT_EQ(ctrl->blockRoots[0]->blocks[0]->color, 1);
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Root, 0)->blocks[0]->color, 1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(InTray(i));
-        EXPECT_EQ(ctrl->blockShadowRoots[static_cast<size_t>(i)]->GetTransform()->Parent(), ctrl->initParent);
-        EXPECT_EQ(ctrl->blockInitRoots[static_cast<size_t>(i)]->GetTransform()->Parent(), ctrl->initParent);
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Shadow, i)->GetTransform()->Parent(), ctrl->initParent);
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Init, i)->GetTransform()->Parent(), ctrl->initParent);
     }
     // The laid-out pieces are centred on the tray's middle.
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (auto* init : ctrl->blockInitRoots)
-        for (auto* cell : init->blocks) {
+    for (int i = 0; i < 2; ++i)
+        for (auto* cell : ctrl->Piece(BlockRootType::Init, i)->blocks) {
             auto p = cell->GetTransform()->Position();
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
             maxY = std::max(maxY, p.y);
@@ -122,7 +126,7 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     level.isRotate = true;
     auto offsets = [this] {
         std::vector<eng::Vector3> out;
-        auto* root = ctrl->blockRoots[0];
+        auto* root = ctrl->Piece(BlockRootType::Root, 0);
         for (auto* cell : root->blocks)
             out.push_back(cell->GetTransform()->Position() - root->RotateRoot->GetTransform()->Position());
         return out;
@@ -132,7 +136,7 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     auto straight = offsets();
     // Unturned, the tray piece is the board shape scaled down.
     float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
-    auto* hint = ctrl->blockHintRoots[0];
+    auto* hint = ctrl->Piece(BlockRootType::Hint, 0);
     for (size_t i = 0; i < straight.size(); ++i) {
         auto h = hint->blocks[i]->GetTransform()->Position() - hint->RotateRoot->GetTransform()->Position();
         EXPECT_NEAR(straight[i].x, h.x * scale, 1e-4f);
@@ -146,10 +150,11 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
         EXPECT_NEAR(half[i].y, -straight[i].y, 1e-4f);
     }
     // The hint keeps the solution's orientation and the level's addresses.
-    EXPECT_EQ(ctrl->blockHintRoots[0]->blocks[2]->block->x, 1);
-    EXPECT_EQ(ctrl->blockHintRoots[0]->blocks[2]->block->y, 1);
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Hint, 0)->blocks[2]->block->x, 1);
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Hint, 0)->blocks[2]->block->y, 1);
     // Cells stay upright.
-    EXPECT_EQ(ctrl->blockRoots[0]->blocks[1]->GetTransform()->Rotation(), eng::Quaternion::Identity());
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Root, 0)->blocks[1]->GetTransform()->Rotation(),
+              eng::Quaternion::Identity());
 }
 
 TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
@@ -161,9 +166,9 @@ TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
     EXPECT_EQ(BlockCoordinate::initCoordinate.width, 25);
     float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
     float a = 3.14159265f;
-    for (auto* roots : {&ctrl->blockRoots, &ctrl->blockShadowRoots, &ctrl->blockInitRoots}) {
-        auto* piece = (*roots)[0];
-        auto* hint = ctrl->blockHintRoots[0];
+    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Init}) {
+        auto* piece = ctrl->Piece(role, 0);
+        auto* hint = ctrl->Piece(BlockRootType::Hint, 0);
         auto pivot = piece->RotateRoot->GetTransform()->Position();
         auto hintPivot = hint->RotateRoot->GetTransform()->Position();
         for (size_t i = 0; i < piece->blocks.size(); ++i) {
@@ -214,15 +219,17 @@ TEST_F(BoardBuildTest, ALevelThatBreaksTheDataRulesIsRefusedWithAMessage) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));
-        // As after a clear: the refused level must not inherit it.
-        ctrl->isClear = true;
+        // Cleared: the refused level must not inherit the clear.
+        DropOnCell(0, {0, 0});
+        DropOnCell(1, {2, 0});
+        ASSERT_TRUE(ctrl->IsClear()) << c.what;
         Level bad = MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}});
         c.spoil(bad);
         log.Clear();
         EXPECT_FALSE(Load(bad)) << c.what;
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message)) << c.what;
-        EXPECT_TRUE(ctrl->boards.empty()) << c.what;
-        EXPECT_TRUE(ctrl->blockRoots.empty()) << c.what;
+        EXPECT_TRUE(ctrl->Model().BoardCells().empty()) << c.what;
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Root, 0), nullptr) << c.what;
         EXPECT_EQ(InUse("BlockObj"), 0) << c.what;
         EXPECT_FALSE(ctrl->IsClear()) << c.what;
     }
@@ -237,8 +244,8 @@ TEST_F(BoardBuildTest, APoolThatCannotGrowOrAMissingMarkerLeavesNothingHalfBuilt
     log.Clear();
     EXPECT_FALSE(Load(MakeLevel(4, 3, {{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 11}})));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no cell from pool"));
-    EXPECT_TRUE(ctrl->blockRoots.empty());
-    EXPECT_TRUE(ctrl->boards.empty());
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Root, 0), nullptr);
+    EXPECT_TRUE(ctrl->Model().BoardCells().empty());
     EXPECT_EQ(InUse("BlockRootObj"), 0);
     EXPECT_EQ(InUse("BlockObj"), 0);
 

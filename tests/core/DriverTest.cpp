@@ -35,7 +35,7 @@ TEST(PuzzleDriverTest, ADragByScreenPointsPlacesAPieceAndTheFrameShowsIt) {
         eng::Vector3 to = camera->WorldToScreenPoint({cell.x, cell.y - 1.5f, 0});
         driver.Drag(*from, {to.x, to.y}, 8);
         driver.Frames(1);
-        ASSERT_EQ(area.puzzleCtrl->boards[1].index, 1);
+        ASSERT_EQ(area.puzzleCtrl->Model().BoardCells()[1].index, 1);
         EXPECT_TRUE(driver.IsActive("PlayArea/board/boardParent/Root_1").value_or(false));
         // The piece's shadow is hidden once it lies on the board.
         EXPECT_EQ(Quads(driver.LastFrame()), 11);

@@ -20,8 +20,8 @@ protected:
     std::vector<int> Reveals() {
         std::vector<int> out;
         for (int guard = 0; guard < 10 && ctrl->UseHint(); ++guard) {
-            for (size_t h = 0; h < ctrl->blockHintRoots.size(); ++h)
-                if (ctrl->blockHintRoots[h]->UsedHint() &&
+            for (int h = 0; h < ctrl->Model().SolutionCount(); ++h)
+                if (ctrl->Piece(BlockRootType::Hint, h)->UsedHint() &&
                     std::find(out.begin(), out.end(), static_cast<int>(h)) == out.end())
                     out.push_back(static_cast<int>(h));
         }
@@ -51,10 +51,10 @@ TEST_F(HintReplayTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
         ASSERT_TRUE(Load(c.level)) << c.what;
         for (auto [piece, cell] : c.place) DropOnCell(piece, cell);
         EXPECT_EQ(Reveals(), c.reveals) << c.what;
-        for (size_t h = 0; h < ctrl->blockHintRoots.size(); ++h) {
+        for (int h = 0; h < ctrl->Model().SolutionCount(); ++h) {
             bool revealed =
                 std::find(c.reveals.begin(), c.reveals.end(), static_cast<int>(h)) != c.reveals.end();
-            EXPECT_EQ(ctrl->blockHintRoots[h]->blocks[0]->image->Enabled(), revealed)
+            EXPECT_EQ(ctrl->Piece(BlockRootType::Hint, h)->blocks[0]->image->Enabled(), revealed)
                 << c.what << " hint " << h;
         }
     }
@@ -62,7 +62,7 @@ TEST_F(HintReplayTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
 
 TEST_F(HintReplayTest, AHintPopsInAtTwiceItsSizeAndSettlesOnItsCellsInHalfASecond) {
     ASSERT_TRUE(Load(Pairs()));
-    auto* hint = ctrl->blockHintRoots[1];
+    auto* hint = ctrl->Piece(BlockRootType::Hint, 1);
     ASSERT_TRUE(ctrl->UseHint());
     ASSERT_TRUE(ctrl->UseHint());
     auto* pop = hint->GetTransform()->Parent();
@@ -80,16 +80,6 @@ TEST_F(HintReplayTest, AHintPopsInAtTwiceItsSizeAndSettlesOnItsCellsInHalfASecon
     EXPECT_TRUE(hint->blocks[0]->seq.IsActive());
 }
 
-TEST_F(HintReplayTest, AHintWhoseAnchorHasNoBoardRecordIsNotValid) {
-    ASSERT_TRUE(Load(Pairs()));
-    ASSERT_TRUE(ctrl->UseHint());
-    // Drop the record under hint 1's anchor: the data no longer matches.
-    std::erase_if(ctrl->boards, [](const zellora::Boards& b) { return b.point == Point(2, 0); });
-    EXPECT_FALSE(ctrl->UseHint());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Not Valid"));
-    EXPECT_FALSE(ctrl->blockHintRoots[2]->UsedHint());
-}
-
 TEST_F(HintReplayTest, ReplaySendsEveryPieceHomeFreesTheBoardAndSoundsOnce) {
     ASSERT_TRUE(Load(Pairs()));
     DropOnCell(0, {0, 0});
@@ -98,27 +88,27 @@ TEST_F(HintReplayTest, ReplaySendsEveryPieceHomeFreesTheBoardAndSoundsOnce) {
     ClearSounds();
     ctrl->UseReply();
     EXPECT_EQ(Sounds(), std::vector<std::string>{"block_wrong"});
-    for (const auto& b : ctrl->boards) EXPECT_EQ(b.index, -1);
+    EXPECT_EQ(ctrl->Model().CoveredCount(), 0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(InTray(i));
-        EXPECT_FALSE(ctrl->blockRoots[static_cast<size_t>(i)]->IsPermit());
+        EXPECT_FALSE(ctrl->Piece(BlockRootType::Root, i)->IsPermit());
     }
     Frames(13);
     for (size_t i = 0; i < 3; ++i) {
-        auto* piece = ctrl->blockRoots[i];
+        auto* piece = ctrl->Piece(BlockRootType::Root, i);
         EXPECT_TRUE(piece->IsPermit());
         auto lp = piece->GetTransform()->LocalPosition();
-        auto home = ctrl->blockInitRoots[i]->GetTransform()->LocalPosition();
+        auto home = ctrl->Piece(BlockRootType::Init, i)->GetTransform()->LocalPosition();
         EXPECT_NEAR(lp.x, home.x, 1e-5f);
         EXPECT_NEAR(lp.y, home.y, 1e-5f);
-        EXPECT_TRUE(ctrl->blockShadowRoots[i]->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(ctrl->Piece(BlockRootType::Shadow, i)->GetGameObject()->ActiveSelf());
     }
     // The revealed hint stays; a second replay with everything home still flies and sounds.
-    EXPECT_TRUE(ctrl->blockHintRoots[1]->UsedHint());
-    EXPECT_TRUE(ctrl->blockHintRoots[1]->blocks[0]->image->Enabled());
+    EXPECT_TRUE(ctrl->Piece(BlockRootType::Hint, 1)->UsedHint());
+    EXPECT_TRUE(ctrl->Piece(BlockRootType::Hint, 1)->blocks[0]->image->Enabled());
     ctrl->UseReply();
     EXPECT_EQ(Sounds().size(), 2u);
-    EXPECT_FALSE(ctrl->blockRoots[1]->IsPermit());
+    EXPECT_FALSE(ctrl->Piece(BlockRootType::Root, 1)->IsPermit());
 }
 
 TEST_F(HintReplayTest, TheClearAnimationCallsBackAfterTheLastCellsFade) {
@@ -133,15 +123,17 @@ TEST_F(HintReplayTest, TheClearAnimationCallsBackAfterTheLastCellsFade) {
     ASSERT_EQ(clears, 1);
     int calls = 0;
     ctrl->ClearAnimation([&] { ++calls; });
-    for (auto* h : ctrl->blockHintRoots) EXPECT_FALSE(h->GetGameObject()->ActiveSelf());
-    for (auto* s : ctrl->blockShadowRoots) EXPECT_FALSE(s->GetGameObject()->ActiveSelf());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(ctrl->Piece(BlockRootType::Hint, i)->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(ctrl->Piece(BlockRootType::Shadow, i)->GetGameObject()->ActiveSelf());
+    }
     // 2.567 s is frame 154 at 60 per second.
     Frames(152);
     EXPECT_EQ(calls, 0);
     Frames(3);
     EXPECT_EQ(calls, 1);
-    for (auto* root : ctrl->blockRoots)
-        for (auto* cell : root->blocks) {
+    for (int i = 0; i < 6; ++i)
+        for (auto* cell : ctrl->Piece(BlockRootType::Root, i)->blocks) {
             EXPECT_FLOAT_EQ(cell->image->color.a, 0.0f);
             EXPECT_NEAR(cell->GetTransform()->LocalScale().x, 2 * BlockCoordinate::coordinate.sizeX, 1e-5f);
             EXPECT_TRUE(cell->particle->playing);

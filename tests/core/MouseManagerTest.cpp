@@ -55,10 +55,10 @@ TEST_F(MouseManagerTest, ButtonsBecomeThePressDragAndReleaseEventsInOrder) {
 TEST_F(MouseManagerTest, ADisabledControllerHearsNoPointerEvents) {
     ASSERT_TRUE(Load(MakeLevel(2, 1, {{0}, {1}})));
     ctrl->SetEnabled(false);
-    PressAt(CellCentre(ctrl->blockRoots[0]));
-    EXPECT_EQ(ctrl->currentRoot, nullptr);
-    ReleaseAt(CellCentre(ctrl->blockRoots[0]));
+    PressAt(CellCentre(ctrl->Piece(BlockRootType::Root, 0)));
+    EXPECT_EQ(ctrl->HeldPiece(), nullptr);
+    ReleaseAt(CellCentre(ctrl->Piece(BlockRootType::Root, 0)));
     ctrl->SetEnabled(true);
-    PressAt(CellCentre(ctrl->blockRoots[0]));
-    EXPECT_EQ(ctrl->currentRoot, ctrl->blockRoots[0]);
+    PressAt(CellCentre(ctrl->Piece(BlockRootType::Root, 0)));
+    EXPECT_EQ(ctrl->HeldPiece(), ctrl->Piece(BlockRootType::Root, 0));
 }

@@ -51,7 +51,7 @@ TEST_F(PointerTest, ADropSnapsToTheNearestFittingCellWithinTheRadius) {
         if (c.lands) {
             EXPECT_EQ(Covered(1), std::vector<Point>{c.cell}) << c.what;
             EXPECT_TRUE(OnBoard(1)) << c.what;
-            auto p = CellCentre(ctrl->blockRoots[1]);
+            auto p = CellCentre(ctrl->Piece(BlockRootType::Root, 1));
             auto want = BoardCell(c.cell);
             EXPECT_NEAR(p.x, want.x, 1e-4f) << c.what;
             EXPECT_NEAR(p.y, want.y, 1e-4f) << c.what;
@@ -66,11 +66,11 @@ TEST_F(PointerTest, ADropSnapsToTheNearestFittingCellWithinTheRadius) {
 
 TEST_F(PointerTest, WhileDraggingTheShadowShowsTheSnapPlace) {
     ASSERT_TRUE(Load(Singles()));
-    auto* piece = ctrl->blockRoots[2];
-    auto* shadow = ctrl->blockShadowRoots[2];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 2);
+    auto* shadow = ctrl->Piece(BlockRootType::Shadow, 2);
     eng::Vector3 grab = CellCentre(piece);
     PressAt(grab);
-    ASSERT_EQ(ctrl->currentRoot, piece);
+    ASSERT_EQ(ctrl->HeldPiece(), piece);
     eng::Vector3 offset = piece->GetTransform()->Position() - ToWorld(ToScreen(grab));
     // Lifted at board size, centred on the pointer and 1.5 above it.
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
@@ -91,9 +91,9 @@ TEST_F(PointerTest, WhileDraggingTheShadowShowsTheSnapPlace) {
 
 TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) {
     ASSERT_TRUE(Load(Singles()));
-    auto* piece = ctrl->blockRoots[1];
-    auto* shadow = ctrl->blockShadowRoots[1];
-    auto* init = ctrl->blockInitRoots[1];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 1);
+    auto* shadow = ctrl->Piece(BlockRootType::Shadow, 1);
+    auto* init = ctrl->Piece(BlockRootType::Init, 1);
     Drop(1, {0, 4.0f, 0});
     EXPECT_TRUE(InTray(1));
     EXPECT_FALSE(piece->IsPermit());
@@ -101,7 +101,7 @@ TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) 
     // A press on the flying piece picks nothing.
     ClearSounds();
     PressAt(CellCentre(piece));
-    EXPECT_EQ(ctrl->currentRoot, nullptr);
+    EXPECT_EQ(ctrl->HeldPiece(), nullptr);
     EXPECT_TRUE(Sounds().empty());
     ReleaseAt(CellCentre(piece));
     // 0.2 s is 12 frames at 60 per second; the shadow comes back only on landing.
@@ -120,14 +120,14 @@ TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) 
     EXPECT_EQ(shadow->GetTransform()->Parent(), ctrl->initParent);
     // Home again, it can be picked.
     PressAt(CellCentre(piece));
-    EXPECT_EQ(ctrl->currentRoot, piece);
+    EXPECT_EQ(ctrl->HeldPiece(), piece);
 }
 
 TEST_F(PointerTest, LiftingAPieceFromTheBoardFreesItsCellsSoItCanGoBackThere) {
     ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {3, 4, 5}, {2}})));
     DropOnCell(1, {0, 1});
     ASSERT_EQ(Covered(1).size(), 3u);
-    auto* piece = ctrl->blockRoots[1];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 1);
     eng::Vector3 grab = CellCentre(piece, 1);
     PressAt(grab);
     EXPECT_TRUE(Covered(1).empty());
@@ -145,35 +145,35 @@ TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
         other->GetTransform()->SetPosition({0, 0, z});
         other->AddComponent<eng::BoxCollider>()->size = {20, 20, 0.1f};
         ClearSounds();
-        PressAt(CellCentre(ctrl->blockRoots[0]));
-        EXPECT_EQ(ctrl->currentRoot, nullptr) << z;
+        PressAt(CellCentre(ctrl->Piece(BlockRootType::Root, 0)));
+        EXPECT_EQ(ctrl->HeldPiece(), nullptr) << z;
         EXPECT_TRUE(Sounds().empty()) << z;
-        ReleaseAt(CellCentre(ctrl->blockRoots[0]));
+        ReleaseAt(CellCentre(ctrl->Piece(BlockRootType::Root, 0)));
         engine->GetScene().DestroyImmediate(other);
     }
     // Off every piece nothing is hit either.
     PressAt({2.5f, 4.5f, 0});
-    EXPECT_EQ(ctrl->currentRoot, nullptr);
+    EXPECT_EQ(ctrl->HeldPiece(), nullptr);
 }
 
 TEST_F(PointerTest, UnderAPopupPressesMovesAndReleasesAreIgnored) {
     ASSERT_TRUE(Load(Singles()));
-    auto* piece = ctrl->blockRoots[0];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 0);
     OpenPopup();
     PressAt(CellCentre(piece));
-    EXPECT_EQ(ctrl->currentRoot, nullptr);
+    EXPECT_EQ(ctrl->HeldPiece(), nullptr);
     ReleaseAt(CellCentre(piece));
     EXPECT_TRUE(Sounds().empty());
 
     ClosePopup();
     PressAt(CellCentre(piece));
-    ASSERT_EQ(ctrl->currentRoot, piece);
+    ASSERT_EQ(ctrl->HeldPiece(), piece);
     eng::Vector3 held = piece->GetTransform()->Position();
     OpenPopup();
     MoveTo(BoardCell({0, 0}));
     EXPECT_EQ(piece->GetTransform()->Position(), held);
     ReleaseAt(BoardCell({0, 0}));
-    EXPECT_EQ(ctrl->currentRoot, piece);
+    EXPECT_EQ(ctrl->HeldPiece(), piece);
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"block_click"});
 }
@@ -183,7 +183,7 @@ TEST_F(PointerTest, OnARotateLevelATapTurnsATrayPieceAndSixTapsBringItBack) {
     level.isRotate = true;
     level.rotateIndex = {0, 0};
     ASSERT_TRUE(Load(level));
-    auto* piece = ctrl->blockRoots[0];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 0);
     auto positions = [&] {
         std::vector<eng::Vector3> out;
         for (auto* c : piece->blocks) out.push_back(c->GetTransform()->Position());
@@ -218,7 +218,7 @@ TEST_F(PointerTest, OnARotateLevelAMoveOfMoreThanAHundredPixelsMakesTheTapADrag)
     level.isRotate = true;
     level.rotateIndex = {0, 0};
     ASSERT_TRUE(Load(level));
-    auto* piece = ctrl->blockRoots[1];
+    auto* piece = ctrl->Piece(BlockRootType::Root, 1);
     eng::Vector3 s = ToScreen(CellCentre(piece));
     platform.Press(0, s.x, s.y);
     Frames(1);
@@ -226,7 +226,7 @@ TEST_F(PointerTest, OnARotateLevelAMoveOfMoreThanAHundredPixelsMakesTheTapADrag)
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->initParent);
     MoveScreen(s.x + 101, s.y);
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
-    EXPECT_FALSE(ctrl->isRotate);
+    EXPECT_FALSE(ctrl->IsTurning());
     // Now an ordinary drop onto the board; a tap on it there picks it up and drops it, no turn.
     eng::Vector3 offset = piece->GetTransform()->Position() - ToWorld({s.x + 101, s.y, 0});
     eng::Vector3 cell = BoardCell({2, 0});
@@ -235,7 +235,7 @@ TEST_F(PointerTest, OnARotateLevelAMoveOfMoreThanAHundredPixelsMakesTheTapADrag)
     ASSERT_EQ(Covered(1), std::vector<Point>{Point(2, 0)});
     ASSERT_TRUE(OnBoard(1));
     PressAt(CellCentre(piece));
-    EXPECT_FALSE(ctrl->isRotate);
+    EXPECT_FALSE(ctrl->IsTurning());
     ReleaseAt(ToWorld(ToScreen(CellCentre(piece))));
 }
 
@@ -243,15 +243,16 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
     ASSERT_TRUE(Load(Columns()));
     auto grey = [this] {
         int n = 0;
-        for (auto* shadow : ctrl->blockShadowRoots)
-            if (shadow->GetTransform()->Parent() == ctrl->initParent)
+        for (int i = 0; i < ctrl->Model().PieceCount(); ++i)
+            if (auto* shadow = ctrl->Piece(BlockRootType::Shadow, i);
+                shadow->GetTransform()->Parent() == ctrl->initParent)
                 for (auto* cell : shadow->blocks)
                     if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
         return n;
     };
     auto white = eng::Color::FromBytes(255, 255, 255, 150);
     EXPECT_EQ(grey(), 0);
-    eng::Vector3 pivot = ctrl->blockRoots[0]->RotateRoot->GetTransform()->Position();
+    eng::Vector3 pivot = ctrl->Piece(BlockRootType::Root, 0)->RotateRoot->GetTransform()->Position();
     PressAt(pivot);
     ReleaseAt(pivot);
     // The turned column's lower half lies on the other column: one cell of each is marked.
@@ -262,7 +263,7 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
     Frames(1);
     MoveScreen(s.x, s.y + 400);
     EXPECT_EQ(grey(), 0);
-    for (auto* cell : ctrl->blockShadowRoots[1]->blocks) EXPECT_EQ(cell->image->color, white);
+    for (auto* cell : ctrl->Piece(BlockRootType::Shadow, 1)->blocks) EXPECT_EQ(cell->image->color, white);
     platform.Release(0, s.x, s.y + 400);
     Frames(1);
     EXPECT_EQ(grey(), 0);
@@ -282,9 +283,9 @@ TEST_F(PointerTest, TheReleaseThatFillsTheLastCellClearsOnceAndLaterInputIsIgnor
     EXPECT_EQ(clears, 1);
     EXPECT_EQ(seen, 1);
     ClearSounds();
-    PressAt(CellCentre(ctrl->blockRoots[1]));
-    EXPECT_EQ(ctrl->currentRoot, nullptr);
-    ReleaseAt(CellCentre(ctrl->blockRoots[1]));
+    PressAt(CellCentre(ctrl->Piece(BlockRootType::Root, 1)));
+    EXPECT_EQ(ctrl->HeldPiece(), nullptr);
+    ReleaseAt(CellCentre(ctrl->Piece(BlockRootType::Root, 1)));
     EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(clears, 1);
     // The next level clears afresh.

@@ -30,6 +30,8 @@ namespace puzzletest {
 using zellora::BlockCoordinate;
 using zellora::BlockObj;
 using zellora::BlockRootObj;
+using zellora::BlockRootType;
+using zellora::BoardModel;
 using zellora::Level;
 using zellora::Point;
 
@@ -169,10 +171,10 @@ protected:
     // Presses on a cell of piece i, carries the piece so its anchor lies at `anchorWorld` (x, y),
     // and releases there.
     void Drop(int i, eng::Vector3 anchorWorld, int grabCell = 0) {
-        BlockRootObj* piece = ctrl->blockRoots[static_cast<size_t>(i)];
+        BlockRootObj* piece = ctrl->Piece(BlockRootType::Root, i);
         eng::Vector3 grab = CellCentre(piece, grabCell);
         PressAt(grab);
-        ASSERT_EQ(ctrl->currentRoot, piece) << "the press did not pick piece " << i;
+        ASSERT_EQ(ctrl->HeldPiece(), piece) << "the press did not pick piece " << i;
         eng::Vector3 pointer = ToWorld(ToScreen(grab));
         eng::Vector3 offset = piece->GetTransform()->Position() - pointer;
         eng::Vector3 to{anchorWorld.x - offset.x, anchorWorld.y - offset.y, 0};
@@ -184,15 +186,15 @@ protected:
     // Board records whose occupant is piece i.
     std::vector<Point> Covered(int i) const {
         std::vector<Point> out;
-        for (const auto& b : ctrl->boards)
+        for (const auto& b : ctrl->Model().BoardCells())
             if (b.index == i) out.push_back(b.point);
         return out;
     }
     bool InTray(int i) const {
-        return ctrl->blockRoots[static_cast<size_t>(i)]->GetTransform()->Parent() == ctrl->initParent;
+        return ctrl->Piece(BlockRootType::Root, i)->GetTransform()->Parent() == ctrl->initParent;
     }
     bool OnBoard(int i) const {
-        return ctrl->blockRoots[static_cast<size_t>(i)]->GetTransform()->Parent() == ctrl->boardParent;
+        return ctrl->Piece(BlockRootType::Root, i)->GetTransform()->Parent() == ctrl->boardParent;
     }
 
     // Effect names played since the last ClearSounds.

@@ -93,12 +93,13 @@ int EventsFromEnvironment(int fallback) {
 class SoakTest : public PuzzleTest {
 protected:
     void CheckAfterRelease(int event) {
-        ASSERT_EQ(ctrl->currentRoot, nullptr) << event;
+        ASSERT_EQ(ctrl->HeldPiece(), nullptr) << event;
         const auto& board = BlockCoordinate::coordinate;
-        int pieces = static_cast<int>(ctrl->blockRoots.size());
-        for (const auto& b : ctrl->boards) ASSERT_TRUE(b.index >= -1 && b.index < pieces) << event;
+        int pieces = ctrl->Model().PieceCount();
+        for (const auto& b : ctrl->Model().BoardCells())
+            ASSERT_TRUE(b.index >= -1 && b.index < pieces) << event;
         for (int i = 0; i < pieces; ++i) {
-            auto* piece = ctrl->blockRoots[static_cast<size_t>(i)];
+            auto* piece = ctrl->Piece(BlockRootType::Root, i);
             std::vector<Point> claimed = Covered(i);
             if (OnBoard(i)) {
                 std::vector<Point> under;
@@ -120,8 +121,8 @@ protected:
                 ASSERT_TRUE(claimed.empty()) << event << " piece " << i;
             }
         }
-        bool full =
-            std::all_of(ctrl->boards.begin(), ctrl->boards.end(), [](const auto& b) { return b.index >= 0; });
+        const auto& cells = ctrl->Model().BoardCells();
+        bool full = std::all_of(cells.begin(), cells.end(), [](const auto& b) { return b.index >= 0; });
         ASSERT_EQ(ctrl->IsClear(), full) << event;
         ASSERT_EQ(clears, full ? 1 : 0) << event;
     }
@@ -145,8 +146,7 @@ protected:
             }
             eng::Vector3 at = anywhere();
             if (chance(75)) {
-                auto* piece = ctrl->blockRoots[static_cast<size_t>(
-                    pick(0, static_cast<int>(ctrl->blockRoots.size()) - 1))];
+                auto* piece = ctrl->Piece(BlockRootType::Root, pick(0, ctrl->Model().PieceCount() - 1));
                 auto* cell =
                     piece->blocks[static_cast<size_t>(pick(0, static_cast<int>(piece->blocks.size()) - 1))];
                 at = ToScreen(cell->GetTransform()->Position());
@@ -155,10 +155,10 @@ protected:
             Frames(1);
             ++done;
             for (int m = pick(0, 4); m > 0; --m, ++done) {
-                auto* held = ctrl->currentRoot;
-                if (held && chance(80) && !ctrl->boards.empty()) {
-                    auto& target =
-                        ctrl->boards[static_cast<size_t>(pick(0, static_cast<int>(ctrl->boards.size()) - 1))];
+                auto* held = ctrl->HeldPiece();
+                const auto& board = ctrl->Model().BoardCells();
+                if (held && chance(80) && !board.empty()) {
+                    auto& target = board[static_cast<size_t>(pick(0, static_cast<int>(board.size()) - 1))];
                     eng::Vector3 offset = held->GetTransform()->Position() - ToWorld(at);
                     eng::Vector3 cellAt = BoardCell(target.point);
                     at = ToScreen({cellAt.x - offset.x, cellAt.y - offset.y, 0});

@@ -14,6 +14,7 @@
 namespace screentest {
 namespace {
 
+using zellora::BlockRootType;
 using zellora::PlayMode;
 
 TEST_F(GameTest, FirstNormalLevelFromTheMainPageWithItsTutorialThenClearAndNext) {
@@ -272,7 +273,7 @@ TEST_F(GameTest, HintCountShowsPlusAtZeroAndFollowsTheWallet) {
     ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
     EXPECT_EQ(wallet.GetItemCount("hint"), 11);
     EXPECT_EQ(Text("Page/PlayPage/HintButton/HintBadge/HintCount"), "11");
-    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_TRUE(Ctrl().Piece(BlockRootType::Hint, 0)->UsedHint());
 }
 
 TEST_F(GameTest, HintsAreRefusedOnceEveryPieceIsRevealedAndAfterTheClear) {
@@ -282,7 +283,7 @@ TEST_F(GameTest, HintsAreRefusedOnceEveryPieceIsRevealedAndAfterTheClear) {
     auto& wallet = zellora::WalletManager::Instance();
     wallet.Gain("hint", 20);
     int before = wallet.GetItemCount("hint");
-    size_t pieces = Ctrl().blockHintRoots.size();
+    size_t pieces = static_cast<size_t>(Ctrl().Model().SolutionCount());
     for (size_t k = 0; k < pieces + 2; ++k) {
         ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
         Settle(0.6);
@@ -318,7 +319,7 @@ TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
     ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/CloseButton")) << driver->LastError();
     Settle();
     EXPECT_EQ(Popup(), "none");
-    EXPECT_FALSE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_FALSE(Ctrl().Piece(BlockRootType::Hint, 0)->UsedHint());
 
     videoRewarded = true;
     ASSERT_TRUE(driver->Tap("Page/PlayPage/FreeHintButton")) << driver->LastError();
@@ -326,7 +327,7 @@ TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
     ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
     Settle();
     EXPECT_EQ(Popup(), "none");
-    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_TRUE(Ctrl().Piece(BlockRootType::Hint, 0)->UsedHint());
     EXPECT_EQ(wallet.GetItemCount("hint"), hints);
 }
 
@@ -358,8 +359,7 @@ TEST_F(GameTest, PauseCloseValues) {
         Play(package, 0);
         std::string error;
         ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
-        int covered = 0;
-        for (const auto& b : Ctrl().boards) covered += b.index >= 0;
+        int covered = Ctrl().Model().CoveredCount();
         ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
         Settle();
         ASSERT_EQ(Popup(), "PausePopup");
@@ -371,9 +371,7 @@ TEST_F(GameTest, PauseCloseValues) {
         EXPECT_EQ(Popup(), "none");
         EXPECT_EQ(Page(), c.page);
         if (Page() == "PlayPage") {
-            int still = 0;
-            for (const auto& b : Ctrl().boards) still += b.index >= 0;
-            EXPECT_EQ(still, covered) << "the level stays as it was";
+            EXPECT_EQ(Ctrl().Model().CoveredCount(), covered) << "the level stays as it was";
         }
     }
 }
@@ -423,12 +421,12 @@ TEST_F(GameTest, TheBoardIgnoresThePointerUnderAPopup) {
     ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
     Settle();
     ASSERT_EQ(Popup(), "PausePopup");
-    zellora::BlockRootObj* piece = Ctrl().blockRoots[0];
+    zellora::BlockRootObj* piece = Ctrl().Piece(BlockRootType::Root, 0);
     eng::Vector3 before = piece->GetTransform()->Position();
     eng::Vector3 s = scene.camera->WorldToScreenPoint(piece->blocks[0]->GetTransform()->Position());
     driver->Drag({s.x, s.y}, {270, 600}, 10);
     Settle(0.5);
-    EXPECT_EQ(Ctrl().currentRoot, nullptr);
+    EXPECT_EQ(Ctrl().HeldPiece(), nullptr);
     EXPECT_EQ(piece->GetTransform()->Position().x, before.x);
     EXPECT_EQ(piece->GetTransform()->Position().y, before.y);
     std::string error;
