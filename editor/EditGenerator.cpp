@@ -28,27 +28,13 @@ std::vector<EditGenerator::Direction> AllDirections() {
 }  // namespace
 
 bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const {
-    int32_t odd = x & 1;
-    switch (d) {
-        case Direction::U:
-            nx = x, ny = y + 1;
-            break;
-        case Direction::D:
-            nx = x, ny = y - 1;
-            break;
-        case Direction::LU:
-            nx = x - 1, ny = y + odd;
-            break;
-        case Direction::LD:
-            nx = x - 1, ny = y - 1 + odd;
-            break;
-        case Direction::RU:
-            nx = x + 1, ny = y + odd;
-            break;
-        case Direction::RD:
-            nx = x + 1, ny = y - 1 + odd;
-            break;
-    }
+    // The generator names the six directions in its own order; the rule is the grid's.
+    static constexpr Hex::Direction kGrid[6] = {Hex::Direction::Up,         Hex::Direction::Down,
+                                                Hex::Direction::UpperLeft,  Hex::Direction::LowerLeft,
+                                                Hex::Direction::UpperRight, Hex::Direction::LowerRight};
+    Point n = Hex::Neighbour(Point(x, y), kGrid[static_cast<int>(d)]);
+    nx = n.x;
+    ny = n.y;
     return nx >= 0 && nx < width && ny >= 0 && ny < height;
 }
 

@@ -5,55 +5,32 @@
 #include <set>
 #include <utility>
 
+#include "core/board/BoardModel.h"
+
 namespace zellora {
-
-void HexSolver::ToAxial(int32_t x, int32_t y, int32_t& q, int32_t& r) {
-    q = x;
-    // Arithmetic shift keeps negative columns on the same lattice.
-    r = y - (x >> 1);
-}
-
-void HexSolver::FromAxial(int32_t q, int32_t r, int32_t& x, int32_t& y) {
-    x = q;
-    y = r + (q >> 1);
-}
-
-void HexSolver::TurnAxial(int32_t& q, int32_t& r, int turns) {
-    turns = ((turns % 6) + 6) % 6;
-    for (int i = 0; i < turns; ++i) {
-        int32_t nq = -r;
-        int32_t nr = q + r;
-        q = nq;
-        r = nr;
-    }
-}
 
 namespace {
 
 using Offsets = std::vector<std::pair<int32_t, int32_t>>;
 
 // The piece's cells relative to its first cell, in axial form, turned `turns` times.
-Offsets TurnedOffsets(const ByteArray& cells, int32_t width, int turns) {
+Offsets TurnedOffsets(const std::vector<Point>& cells, int turns) {
     Offsets out;
-    int32_t q0 = 0, r0 = 0;
-    HexSolver::ToAxial(cells[0] % width, cells[0] / width, q0, r0);
-    for (uint8_t c : cells) {
-        int32_t q = 0, r = 0;
-        HexSolver::ToAxial(c % width, c / width, q, r);
-        q -= q0;
-        r -= r0;
-        HexSolver::TurnAxial(q, r, turns);
-        out.emplace_back(q, r);
+    Hex::Axial first = Hex::ToAxial(cells[0]);
+    for (Point c : cells) {
+        Hex::Axial a = Hex::ToAxial(c);
+        Hex::Axial d = Hex::TurnAxial({a.q - first.q, a.r - first.r}, turns);
+        out.emplace_back(d.q, d.r);
     }
     return out;
 }
 
 // A shape key equal for two pieces exactly when one can be moved (and, when turns are allowed,
 // turned) onto the other, so they have the same placements.
-Offsets CanonicalShape(const ByteArray& cells, int32_t width, bool turns) {
+Offsets CanonicalShape(const std::vector<Point>& cells, bool turns) {
     Offsets best;
     for (int t = 0; t < (turns ? 6 : 1); ++t) {
-        Offsets o = TurnedOffsets(cells, width, t);
+        Offsets o = TurnedOffsets(cells, t);
         std::sort(o.begin(), o.end());
         auto base = o.front();
         for (auto& p : o) p = {p.first - base.first, p.second - base.second};
@@ -262,15 +239,16 @@ bool HexSolver::Placements(const Level& level, PlacementSet& out, std::string& e
         }
     }
 
-    // The board is what the solution pieces cover; fixed cells are never part of it.
+    BoardModel model;
+    model.Load(level);
+    const GridShape& board = model.Board();
     out.onBoard.assign(cellCount, false);
-    for (int32_t i = 0; i < solutionCount; ++i)
-        for (uint8_t c : level.blocks[i]) out.onBoard[c] = true;
+    for (const BoardModel::Cell& c : model.BoardCells()) out.onBoard[board.PuzzleToIndex(c.point)] = true;
 
     std::map<Offsets, int> typeOf;
     out.pieceType.resize(level.blocks.size());
-    for (size_t i = 0; i < level.blocks.size(); ++i) {
-        auto key = CanonicalShape(level.blocks[i], w, level.isRotate);
+    for (int i = 0; i < model.PieceCount(); ++i) {
+        auto key = CanonicalShape(model.PieceAt(i).solution, level.isRotate);
         auto it = typeOf.find(key);
         if (it == typeOf.end()) {
             it = typeOf.emplace(std::move(key), static_cast<int>(out.copies.size())).first;
@@ -281,27 +259,25 @@ bool HexSolver::Placements(const Level& level, PlacementSet& out, std::string& e
     }
 
     std::vector<bool> typeDone(out.copies.size(), false);
-    for (size_t i = 0; i < level.blocks.size(); ++i) {
+    for (int i = 0; i < model.PieceCount(); ++i) {
         int type = out.pieceType[i];
         if (typeDone[type]) continue;
         typeDone[type] = true;
         std::set<std::vector<int>> seen;
         for (int t = 0; t < (level.isRotate ? 6 : 1); ++t) {
-            Offsets o = TurnedOffsets(level.blocks[i], w, t);
+            Offsets o = TurnedOffsets(model.PieceAt(i).solution, t);
             for (int32_t target = 0; target < cellCount; ++target) {
                 if (!out.onBoard[target]) continue;
-                int32_t tq = 0, tr = 0;
-                ToAxial(target % w, target / w, tq, tr);
+                Hex::Axial at = Hex::ToAxial(board.IndexToPuzzle(target));
                 std::vector<int> cells;
                 bool fits = true;
                 for (auto [dq, dr] : o) {
-                    int32_t x = 0, y = 0;
-                    FromAxial(tq + dq, tr + dr, x, y);
-                    if (x < 0 || x >= w || y < 0 || y >= h || !out.onBoard[x + y * w]) {
+                    Point p = Hex::FromAxial({at.q + dq, at.r + dr});
+                    if (!board.Contains(p) || !out.onBoard[board.PuzzleToIndex(p)]) {
                         fits = false;
                         break;
                     }
-                    cells.push_back(x + y * w);
+                    cells.push_back(board.PuzzleToIndex(p));
                 }
                 if (!fits) continue;
                 std::sort(cells.begin(), cells.end());

@@ -48,13 +48,6 @@ public:
     // Normal levels move each piece as placed in the data (translations only), Rotate levels also
     // allow the six turns, Fake levels let the trailing decoys stay unused.
     static SolveResult Solve(const Level& level, int64_t limit);
-
-    // Axial coordinates of an offset cell (odd columns half a row higher) and back; a hex
-    // translation or turn is plain arithmetic in axial form.
-    static void ToAxial(int32_t x, int32_t y, int32_t& q, int32_t& r);
-    static void FromAxial(int32_t q, int32_t r, int32_t& x, int32_t& y);
-    // Turns an axial offset by `turns` x 60 degrees counter-clockwise.
-    static void TurnAxial(int32_t& q, int32_t& r, int turns);
 };
 
 }  // namespace zellora

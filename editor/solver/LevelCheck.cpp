@@ -2,19 +2,16 @@
 
 #include <vector>
 
+#include "core/board/Hex.h"
+
 namespace zellora {
 
 namespace {
 constexpr int32_t kColours = 18;
 
-// Offset-grid neighbours (odd columns half a row higher), inside the board.
+// Whether board cells a and b (x + y * width) touch.
 bool Adjacent(int32_t a, int32_t b, int32_t width) {
-    int32_t ax = a % width, ay = a / width, bx = b % width, by = b / width;
-    int32_t dx = bx - ax;
-    if (dx == 0) return by == ay + 1 || by == ay - 1;
-    if (dx != 1 && dx != -1) return false;
-    int32_t k = ax & 1;
-    return by == ay + k || by == ay + k - 1;
+    return Hex::AreNeighbours(Point(a % width, a / width), Point(b % width, b / width));
 }
 
 bool Connected(const ByteArray& cells, int32_t width) {

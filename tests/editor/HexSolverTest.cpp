@@ -70,37 +70,6 @@ TEST(HexSolverTest, NormalLevelsMustPlaceEveryPiece) {
     EXPECT_EQ(HexSolver::Solve(level, 10).solutions, 0);
 }
 
-TEST(HexSolverTest, AxialStepsMatchTheGridTranslation) {
-    // Moving a cell with its anchor must agree with the grid's own rigid move on both parities.
-    for (int ax = 0; ax < 4; ++ax)
-        for (int tx = 0; tx < 5; ++tx)
-            for (int cx = 0; cx < 4; ++cx) {
-                Point anchor(ax, 3), target(tx, 5), cell(cx, 2);
-                Point expected = Hex::Translate(cell, anchor, target);
-                int32_t aq, ar, tq, tr, cq, cr, x, y;
-                HexSolver::ToAxial(anchor.x, anchor.y, aq, ar);
-                HexSolver::ToAxial(target.x, target.y, tq, tr);
-                HexSolver::ToAxial(cell.x, cell.y, cq, cr);
-                HexSolver::FromAxial(cq - aq + tq, cr - ar + tr, x, y);
-                EXPECT_EQ(Point(x, y), expected) << ax << " " << tx << " " << cx;
-            }
-}
-
-TEST(HexSolverTest, SixTurnsVisitTheSixNeighbours) {
-    // Up, then counter-clockwise: upper left, lower left, down, lower right, upper right.
-    int32_t q = 0, r = 1;
-    std::vector<std::pair<int32_t, int32_t>> seen;
-    for (int t = 0; t < 6; ++t) {
-        int32_t tq = q, tr = r;
-        HexSolver::TurnAxial(tq, tr, t);
-        int32_t x, y;
-        HexSolver::FromAxial(tq, tr, x, y);
-        seen.emplace_back(x, y);
-    }
-    std::vector<std::pair<int32_t, int32_t>> expected = {{0, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}};
-    EXPECT_EQ(seen, expected);
-}
-
 TEST(LevelCheckTest, ReportsBrokenRules) {
     struct Case {
         const char* name;
