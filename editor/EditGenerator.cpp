@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "persistence/ShuffleList.h"
 
 namespace zellora {
 
@@ -189,7 +190,7 @@ void EditGenerator::InitBlockCountGroup() {
         size = sum > totalBoardCount ? Draw(minBlockTile, size) : Draw(size, maxBlockTile);
         sum += size - old;
     }
-    blockCountGroup = ShuppleList(blockCountGroup);
+    blockCountGroup = ShuffleList::Drawn(blockCountGroup);
 }
 
 bool EditGenerator::GeneratorBoard() {
@@ -287,7 +288,7 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
     for (int32_t step = 0; step < kGrowthSteps;) {
         int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
         auto directions = AllDirections();
-        directions = ShuppleList(directions);
+        directions = ShuffleList::Drawn(directions);
         bool added = false;
         for (Direction d : directions) {
             int32_t nx = 0, ny = 0;
@@ -356,7 +357,7 @@ std::shared_ptr<Level> EditGenerator::ConvertData() {
     level->height = height;
     std::vector<uint8_t> order;
     for (size_t i = 0; i < level->blocks.size(); ++i) order.push_back(static_cast<uint8_t>(i));
-    level->index = ShuppleList(order);
+    level->index = ShuffleList::Drawn(order);
     if (isRotate)
         for (size_t i = 0; i < level->blocks.size(); ++i)
             level->rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
@@ -405,7 +406,7 @@ IntGrid EditGenerator::MakeFakeBlock() {
     while (cells < size && !frontier.empty()) {
         int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
         auto directions = AllDirections();
-        directions = ShuppleList(directions);
+        directions = ShuffleList::Drawn(directions);
         bool added = false;
         for (Direction d : directions) {
             int32_t nx = 0, ny = 0;

@@ -78,8 +78,6 @@ public:
     bool GeneratorBlock(int32_t blockIndex, int32_t count);
     bool IsTwoEqualsBlock(const ByteLists* _board = nullptr);
     static bool isSameArray(const ByteArray& array1, const ByteArray& array2);
-    template <typename T>
-    static std::vector<T> ShuppleList(std::vector<T>& suppleTarget);
     static ByteLists Copy2(const ByteLists& _copyBoard) { return _copyBoard; }
 
     // Conversion of the finished board.
@@ -118,17 +116,5 @@ private:
                             int32_t made) const;
     bool CheckName(const std::string& name) const;
 };
-
-template <typename T>
-std::vector<T> EditGenerator::ShuppleList(std::vector<T>& suppleTarget) {
-    std::vector<T> result;
-    result.reserve(suppleTarget.size());
-    while (!suppleTarget.empty()) {
-        int pick = eng::Random::Range(0, static_cast<int>(suppleTarget.size()));
-        result.push_back(std::move(suppleTarget[pick]));
-        suppleTarget.erase(suppleTarget.begin() + pick);
-    }
-    return result;
-}
 
 }  // namespace zellora

@@ -4,6 +4,7 @@
 #include "editor/EditGenerator.h"
 #include "editor/PackageText.h"
 #include "engine/Log.h"
+#include "persistence/ShuffleList.h"
 
 namespace zellora {
 
@@ -121,7 +122,7 @@ bool EditGenerator::ShuppleIndex(const std::string& _packageName, int32_t index)
     }
     Level& level = *package->levels[index];
     level.key = _packageName;
-    level.index = ShuppleList(level.index);
+    level.index = ShuffleList::Drawn(level.index);
     if (isRotate) {
         level.rotateIndex.clear();
         for (size_t i = 0; i < level.blocks.size(); ++i)

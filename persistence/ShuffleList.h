@@ -1,5 +1,6 @@
 #pragma once
-// Shuffles the tail of a list in place with the engine's shared random source.
+// The game's shuffles, both from the engine's shared random source. Two orders of drawing exist
+// because stored levels and recorded runs depend on the exact draws of each.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +26,20 @@ struct ShuffleList {
             std::iter_swap(list.begin() + a, list.begin() + b);
         }
         return list;
+    }
+
+    // A new list of the same elements, each step taking a uniformly drawn one of those left;
+    // `list` is left empty.
+    template <typename T>
+    static std::vector<T> Drawn(std::vector<T>& list) {
+        std::vector<T> result;
+        result.reserve(list.size());
+        while (!list.empty()) {
+            int pick = eng::Random::Range(0, static_cast<int>(list.size()));
+            result.push_back(std::move(list[static_cast<size_t>(pick)]));
+            list.erase(list.begin() + pick);
+        }
+        return result;
     }
 };
 
