@@ -50,7 +50,7 @@ void Director::OnConsentClosed() {
         eng::Prefs::SetString(PlayerPrefsKey::FirstSessionKey, "false");
         eng::Prefs::Save();
     }
-    PageManager::ChangeTo("MainPage", false);
+    PageManager::ChangeTo(firstPage, false);
     Sound::PlayBGM("mainbgm", 1);
 }
 

@@ -2,6 +2,7 @@
 // Starts the game: loads the catalogue, collects and hides every page and popup, fixes the frame
 // rate and the UI drag threshold, asks for consent, then shows the main page with its music.
 #include <functional>
+#include <string>
 
 #include "ui/Singleton.h"
 
@@ -22,6 +23,8 @@ public:
     // Shows the consent dialog when needed and calls `onClosed` once it is closed; when not set the
     // dialog counts as closed at once.
     ConsentDialog consentDialog;
+    // The page shown when the dialog is closed (the designers' editor starts on its own page).
+    std::string firstPage = "MainPage";
 
     float DragThresholdCM() const { return dragThresholdCM; }
     void SetDragThresholdCM(float cm) { dragThresholdCM = cm; }

@@ -94,7 +94,7 @@ void ResetGameState() {
     MouseManager::onMouseDrag.Clear();
 }
 
-GameScene BuildGameScene(const media::Atlas& atlas) {
+GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& options) {
     GameScene scene;
     RegisterPools();
 
@@ -120,6 +120,7 @@ GameScene BuildGameScene(const media::Atlas& atlas) {
     PackagePage::Build(pages);
     LevelPage::Build(pages);
     scene.playPage = PlayPage::Build(pages);
+    if (options.extraPages) options.extraPages(pages);
 
     eng::Transform* popups = Layer("Popup", 10)->GetTransform();
     ClearPopup::Build(popups);
@@ -151,7 +152,9 @@ GameScene BuildGameScene(const media::Atlas& atlas) {
     directorObject->SetActive(false);
     scene.director = directorObject->AddComponent<Director>();
     scene.director->eventSystem = scene.eventSystem;
-    scene.director->consentDialog = [](std::function<void()> done) {
+    scene.director->firstPage = options.firstPage;
+    if (options.askConsent)
+        scene.director->consentDialog = [](std::function<void()> done) {
         ScreenServices::ShowConsent(std::move(done));
     };
     directorObject->SetActive(true);

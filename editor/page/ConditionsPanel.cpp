@@ -1,0 +1,207 @@
+// The conditions panel: one ImGui window down the right edge of the editor page.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <string>
+
+#include "editor/page/EditCtrl.h"
+#include "editor/page/EditGrid.h"
+#include "editor/page/EditLevelConditions.h"
+#include "editor/page/EditPage.h"
+#include "engine/Input.h"
+
+namespace zellora {
+
+namespace {
+constexpr float kPanelWidth = 420;
+const ImVec4 kProblem(1.0f, 0.45f, 0.4f, 1.0f);
+const ImVec4 kGood(0.55f, 0.9f, 0.55f, 1.0f);
+const ImVec4 kQuiet(0.65f, 0.7f, 0.8f, 1.0f);
+
+// A whole-number field with its problem, if any, in red on the next line.
+void IntField(const char* label, int32_t& value, const std::string& problem) {
+    ImGui::SetNextItemWidth(130);
+    int v = value;
+    if (ImGui::InputInt(label, &v)) value = v;
+    if (!problem.empty()) ImGui::TextColored(kProblem, "%s", problem.c_str());
+}
+
+// Two fields for a range "MIN .. MAX" on one line.
+void RangeField(const char* label, int32_t& low, int32_t& high, const std::string& problem) {
+    ImGui::PushID(label);
+    ImGui::SetNextItemWidth(110);
+    int a = low, b = high;
+    if (ImGui::InputInt("##min", &a)) low = a;
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(110);
+    if (ImGui::InputInt("##max", &b)) high = b;
+    ImGui::SameLine();
+    ImGui::TextUnformatted(label);
+    if (!problem.empty()) ImGui::TextColored(kProblem, "%s", problem.c_str());
+    ImGui::PopID();
+}
+
+std::string Join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty() || b == a) return a;
+    return a + "; " + b;
+}
+
+const char* Mode(const Level& level) {
+    if (level.isRotate) return "Rotate";
+    if (level.isFake) return "Fake";
+    return "Normal";
+}
+}  // namespace
+
+void EditPage::DrawPanel() {
+    EditLevelConditions& c = *conditions;
+    const ImGuiIO& io = ImGui::GetIO();
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - kPanelWidth - 8, 8), ImGuiCond_Once);
+    ImGui::SetNextWindowSize(ImVec2(kPanelWidth, io.DisplaySize.y - 16), ImGuiCond_Once);
+    ImGui::SetNextWindowBgAlpha(0.92f);
+    ImGui::Begin("Level conditions", nullptr, ImGuiWindowFlags_NoCollapse);
+
+    // Package: which file, its name and description.
+    if (_nameEdit.empty() && !c.packageName.empty() && !ImGui::IsAnyItemActive()) _nameEdit = c.packageName;
+    ImGui::SetNextItemWidth(200);
+    bool open = ImGui::InputText("##package", &_nameEdit, ImGuiInputTextFlags_EnterReturnsTrue);
+    ImGui::SameLine();
+    open = ImGui::Button("Open") || open;
+    ImGui::SameLine();
+    if (ImGui::BeginCombo("##packages", "files", ImGuiComboFlags_NoPreview)) {
+        for (const std::string& name : PackageNames())
+            if (ImGui::Selectable(name.c_str(), name == c.packageName)) {
+                _nameEdit = name;
+                open = true;
+            }
+        ImGui::EndCombo();
+    }
+    ImGui::SameLine();
+    ImGui::TextUnformatted("package");
+    if (open) {
+        _nameProblem = PackageNameProblem(_nameEdit);
+        if (_nameProblem.empty()) OpenPackage(_nameEdit);
+    }
+    if (!_nameProblem.empty()) ImGui::TextColored(kProblem, "%s", _nameProblem.c_str());
+    if (!packageError.empty()) ImGui::TextWrapped("%s", packageError.c_str());
+    ImGui::SetNextItemWidth(260);
+    ImGui::InputText("name", &c.PackageDisplayName);
+    ImGui::SetNextItemWidth(260);
+    ImGui::InputText("description", &c.PackageDesc);
+    if (ImGui::Button("Update info")) c.PackageInfoUpdate();
+
+    // The level the commands work on.
+    ImGui::Separator();
+    int32_t n = c.levelLength;
+    IntField("level position", c.levelIndex,
+             n == 0 ? "" : (c.levelIndex < 1 || c.levelIndex > n ? "outside 1.." + std::to_string(n) : ""));
+    if (ImGui::Button("Load")) c.LoadLevel(c.levelIndex);
+    ImGui::SameLine();
+    if (ImGui::Button("Shuffle")) c.ShuffleIndex(c.levelIndex);
+    ImGui::SameLine();
+    if (ImGui::Button("Delete")) c.DeleteLevel(c.levelIndex);
+    ImGui::SameLine();
+    if (ImGui::Button("Swap with")) c.ChangeLevel(c.levelIndex, _swapWith);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(90);
+    int other = _swapWith;
+    if (ImGui::InputInt("##swap", &other)) _swapWith = other;
+
+    // Generation settings, each with its problem beside it.
+    ImGui::Separator();
+    GeneratorSettings settings = c.Settings();
+    settings.isCustomBoard = isCustom;
+    if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
+    auto problem = [&settings](const char* field) { return settings.ProblemWith(field); };
+    IntField("levels per run", c.levelCount, problem("levelCount"));
+    if (!isCustom) {
+        RangeField("width", c.widthMin, c.widthMax, Join(problem("widthMin"), problem("widthMax")));
+        RangeField("height", c.heightMin, c.heightMax, Join(problem("heightMin"), problem("heightMax")));
+        RangeField("holes", c.shapeMin, c.shapeMax, Join(problem("shapeMin"), problem("shapeMax")));
+    } else {
+        ImGui::TextColored(kQuiet, "Drawn board: %d free, %d fixed cells", editCtrl->editGrid->FreeCells(),
+                           editCtrl->editGrid->FixedCells());
+        if (std::string p = problem("customBoard"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
+    }
+    RangeField("piece size", c.minBlockTile, c.maxBlockTile,
+               Join(problem("minBlockTile"), problem("maxBlockTile")));
+    IntField("pieces", c.blockCount, problem("blockCount"));
+    IntField("shape repeats", c.overlapBlockCount, "");
+    ImGui::Checkbox("Fake", &c.isFake);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(110);
+    int fakes = c.fakeCount;
+    if (ImGui::InputInt("decoys", &fakes)) c.fakeCount = fakes;
+    ImGui::SameLine();
+    ImGui::Checkbox("Rotate", &c.isRotate);
+    if (std::string p = problem("fakeCount"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
+    if (std::string p = problem("packageName"); !p.empty() && c.packageName.empty())
+        ImGui::TextColored(kProblem, "%s", p.c_str());
+    if (ImGui::Button("Generate")) c.GeneratorLevel(c.levelLength);
+    ImGui::SameLine();
+    if (ImGui::Button("Generate at position")) c.AddGeneratorLevel(c.levelIndex);
+    ImGui::SameLine();
+    if (ImGui::Button(isCustom ? "Play view" : "Edit view")) OnClickEdit();
+    ImGui::Checkbox("copy the shown level into the drawing", &c.isGetBoard);
+
+    // The shown level and the solver's verdict on it.
+    ImGui::Separator();
+    if (level) {
+        const SolveResult& v = Verdict();
+        ImGui::Text("Level %d: %d x %d, %zu pieces, %s", ShownPosition(), level->width, level->height,
+                    level->blocks.size(), Mode(*level));
+        if (!v.error.empty())
+            ImGui::TextColored(kProblem, "cannot be solved: %s", v.error.c_str());
+        else if (v.solutions == 0)
+            ImGui::TextColored(kProblem, "no solution (effort %lld)", static_cast<long long>(v.nodes));
+        else
+            ImGui::TextColored(v.solutions == 1 ? kGood : kProblem, "%lld%s solution%s%s, effort %lld",
+                               static_cast<long long>(v.solutions), v.capped ? "+" : "", v.solutions == 1 ? "" : "s",
+                               v.solutions == 1 ? " (unique)" : " - NOT UNIQUE", static_cast<long long>(v.nodes));
+    } else {
+        ImGui::TextColored(kQuiet, "No level shown");
+    }
+
+    // The package's levels; a row loads its level.
+    if (editPackage && ImGui::BeginTable("levels", 5,
+                                         ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollY | ImGuiTableFlags_BordersInnerV,
+                                         ImVec2(0, 170))) {
+        ImGui::TableSetupScrollFreeze(0, 1);
+        ImGui::TableSetupColumn("#");
+        ImGui::TableSetupColumn("size");
+        ImGui::TableSetupColumn("pieces");
+        ImGui::TableSetupColumn("mode");
+        ImGui::TableSetupColumn("unique");
+        ImGui::TableHeadersRow();
+        for (size_t i = 0; i < editPackage->levels.size(); ++i) {
+            const Level& l = *editPackage->levels[i];
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            std::string label = (editPackage->levels[i] == level ? "> " : "  ") + std::to_string(i + 1);
+            if (ImGui::Selectable(label.c_str(), editPackage->levels[i] == level, ImGuiSelectableFlags_SpanAllColumns))
+                c.LoadLevel(static_cast<int32_t>(i) + 1);
+            ImGui::TableNextColumn();
+            ImGui::Text("%d x %d", l.width, l.height);
+            ImGui::TableNextColumn();
+            ImGui::Text("%zu", l.blocks.size());
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(Mode(l));
+            ImGui::TableNextColumn();
+            int64_t s = i < _unique.size() ? _unique[i] : 0;
+            if (s == 1) ImGui::TextColored(kGood, "yes");
+            else ImGui::TextColored(kProblem, "%s", s == 0 ? "none" : "no");
+        }
+        ImGui::EndTable();
+    }
+
+    // What the last commands said.
+    ImGui::Separator();
+    for (const Message& m : messages) {
+        if (m.error) ImGui::TextColored(kProblem, "%s", m.text.c_str());
+        else ImGui::TextWrapped("%s", m.text.c_str());
+    }
+    ImGui::End();
+}
+
+}  // namespace zellora

@@ -1,0 +1,63 @@
+#pragma once
+// The editor's conditions panel data: the generation settings and package data the designer edits,
+// and the seven commands, each raising its event for the page.
+#include <cstdint>
+#include <string>
+
+#include "core/Event.h"
+#include "editor/GeneratorSettings.h"
+#include "engine/Component.h"
+
+namespace zellora {
+
+class EditLevelConditions : public eng::Component {
+public:
+    std::string PackageDisplayName;
+    std::string PackageDesc;
+    // The level position the designer works on, from 1.
+    int32_t levelIndex = 1;
+    int32_t levelLength = 0;
+    std::string packageName;
+    int32_t levelCount = 1;
+    int32_t widthMin = 3;
+    int32_t widthMax = 9;
+    int32_t heightMin = 3;
+    int32_t heightMax = 6;
+    int32_t minBlockTile = 3;
+    int32_t maxBlockTile = 9;
+    int32_t shapeMin = 0;
+    int32_t shapeMax = 10;
+    int32_t blockCount = 4;
+    bool isFake = false;
+    int32_t fakeCount = 1;
+    bool isRotate = false;
+    // Switching views copies the shown level into the drawing.
+    bool isGetBoard = false;
+    int32_t overlapBlockCount = 1;
+
+    // Positions from 1.
+    Event<int32_t> OnLevelLoad;
+    Event<int32_t, int32_t> OnChangeLevel;
+    Event<int32_t> OnDeleteLevel;
+    Event<int32_t> OnShuffleIndex;
+    Event<int32_t> OnGeneratorLevel;
+    Event<int32_t> OnAddGeneratorLevel;
+    Event<> OnPackageInfoUpdate;
+
+    void LoadLevel(int32_t index) { OnLevelLoad.Invoke(index); }
+    void ChangeLevel(int32_t index, int32_t index2) { OnChangeLevel.Invoke(index, index2); }
+    void DeleteLevel(int32_t index) { OnDeleteLevel.Invoke(index); }
+    void ShuffleIndex(int32_t index) { OnShuffleIndex.Invoke(index); }
+    void GeneratorLevel(int32_t index) { OnGeneratorLevel.Invoke(index); }
+    void AddGeneratorLevel(int32_t index) { OnAddGeneratorLevel.Invoke(index); }
+    void PackageInfoUpdate() { OnPackageInfoUpdate.Invoke(); }
+
+    // The fields as one generation run's settings (board and position left to the caller).
+    GeneratorSettings Settings() const;
+    // Sets a field by its name from text, as the script step and the panel's fields do. False with
+    // `error` for an unknown field or a value of the wrong kind; range problems are not checked here
+    // (the panel shows them beside the field and the generator refuses them).
+    bool Set(const std::string& field, const std::string& value, std::string& error);
+};
+
+}  // namespace zellora

@@ -1,0 +1,365 @@
+#include "editor/page/EditPage.h"
+
+#include <algorithm>
+
+#include "core/HexGrid.h"
+#include "core/PlayArea.h"
+#include "core/PlayUICtrl.h"
+#include "core/PuzzleCtrl.h"
+#include "editor/PackageText.h"
+#include "editor/page/EditCtrl.h"
+#include "editor/page/EditGrid.h"
+#include "editor/page/EditLevelConditions.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/imgui/ImGuiLayer.h"
+#include "screens/ScreenWidgets.h"
+#include "ui/PageManager.h"
+#include "ui/ScreenSize.h"
+
+namespace zellora {
+
+namespace fs = std::filesystem;
+
+namespace {
+// The views' world, at the camera's reference size 10 (20 units of height): the board between
+// the top and the tray, the tray along the bottom.
+constexpr float kBoardTop = 8.6f;
+constexpr float kTrayBottom = -9.4f;
+constexpr float kTrayHeight = 5.0f;
+constexpr int64_t kVerdictCap = 100;
+constexpr size_t kMessageLines = 12;
+}  // namespace
+
+EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
+    eng::RectTransform* shell = ui::PageShell("EditPage", pageRoot);
+    auto* self = shell->GetGameObject()->AddComponent<EditPage>();
+    self->generator.workDir = workDir;
+    self->conditions = shell->GetGameObject()->AddComponent<EditLevelConditions>();
+
+    self->world = eng::GameObject::Create("EditWorld");
+    PlayAreaLayout layout;
+    layout.top = kBoardTop;
+    layout.bottom = kTrayBottom;
+    layout.trayHeight = kTrayHeight;
+    PlayArea area = BuildPlayArea(self->world->GetTransform(), layout);
+    self->playView = area.root;
+    self->puzzleCtrl = area.puzzleCtrl;
+    self->playUICtrl = area.playUICtrl;
+
+    self->editView = eng::GameObject::Create("EditView", self->world->GetTransform());
+    eng::GameObject* board = eng::GameObject::Create("board", self->editView->GetTransform());
+    auto* grid = self->editView->AddComponent<EditGrid>();
+    grid->board = board->GetTransform();
+    self->editCtrl = self->editView->AddComponent<EditCtrl>();
+    self->editCtrl->editGrid = grid;
+    self->editCtrl->covered = [](eng::Vector3 screen) {
+        eng::ImGuiLayer* layer = eng::ImGuiLayer::Current();
+        return layer && layer->Covers(screen);
+    };
+    // Both views start inactive; entering the page shows the one `isCustom` names.
+    self->playView->SetActive(false);
+    self->editView->SetActive(false);
+    self->world->SetActive(false);
+    return self;
+}
+
+void EditPage::OnDestroy() {
+    StopListening();
+}
+
+void EditPage::ShowViews() {
+    playView->SetActive(!isCustom);
+    editView->SetActive(isCustom);
+}
+
+void EditPage::ChangeCamera(bool entering) {
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return;
+    if (entering) {
+        _cameraSize = camera->orthographicSize;
+        camera->orthographicSize = 10;
+    } else if (_cameraSize > 0) {
+        // The game's pages are laid out for the camera as the start-up left it.
+        camera->orthographicSize = _cameraSize;
+    }
+    // The measured visible area follows the camera.
+    ScreenSize::Reset();
+}
+
+void EditPage::OnEnter(const std::any&) {
+    ChangeCamera(true);
+    world->SetActive(true);
+    ShowViews();
+    Listen();
+    InitMapInfo();
+    // Inverted first, so the switch keeps the view while its other steps run.
+    isCustom = !isCustom;
+    OnClickEdit();
+    if (!editPackage && !conditions->packageName.empty()) LoadPackage(conditions->packageName);
+    if (!level && editPackage && !editPackage->levels.empty()) {
+        level = editPackage->levels[0];
+        LoadLevel();
+    }
+}
+
+void EditPage::OnLeave() {
+    StopListening();
+    playView->SetActive(false);
+    editView->SetActive(false);
+    world->SetActive(false);
+    ChangeCamera(false);
+}
+
+void EditPage::OnEscape() {
+    // Escape in a text field of the panel leaves the field, not the page.
+    if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current(); layer && layer->TypingText()) return;
+    PageManager::ChangeTo("MainPage", false);
+}
+
+void EditPage::Listen() {
+    StopListening();
+    EditLevelConditions& c = *conditions;
+    _tokens = {
+        c.OnLevelLoad.Add([this](int32_t i) { OnClickLoad(i); }),
+        c.OnChangeLevel.Add([this](int32_t a, int32_t b) { OnClickChange(a, b); }),
+        c.OnDeleteLevel.Add([this](int32_t i) { OnClickDelete(i); }),
+        c.OnShuffleIndex.Add([this](int32_t i) { OnClickShuffleIndex(i); }),
+        c.OnGeneratorLevel.Add([this](int32_t i) { OnClickGenerator(i); }),
+        c.OnAddGeneratorLevel.Add([this](int32_t i) { OnClickAddGenerator(i); }),
+        c.OnPackageInfoUpdate.Add([this] { OnClickPackageInfoUpdate(); }),
+    };
+    _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] {
+        Say("Level " + std::to_string(ShownPosition()) + " cleared");
+        puzzleCtrl->ClearAnimation([] {});
+    });
+    if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current()) _panelToken = layer->AddPanel([this] { DrawPanel(); });
+}
+
+void EditPage::StopListening() {
+    if (_tokens.size() == 7 && conditions) {
+        EditLevelConditions& c = *conditions;
+        c.OnLevelLoad.Remove(_tokens[0]);
+        c.OnChangeLevel.Remove(_tokens[1]);
+        c.OnDeleteLevel.Remove(_tokens[2]);
+        c.OnShuffleIndex.Remove(_tokens[3]);
+        c.OnGeneratorLevel.Remove(_tokens[4]);
+        c.OnAddGeneratorLevel.Remove(_tokens[5]);
+        c.OnPackageInfoUpdate.Remove(_tokens[6]);
+    }
+    _tokens.clear();
+    if (_clearToken && puzzleCtrl) puzzleCtrl->OnPuzzleClear.Remove(_clearToken);
+    _clearToken = 0;
+    if (_panelToken)
+        if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current()) layer->RemovePanel(_panelToken);
+    _panelToken = 0;
+}
+
+void EditPage::InitMapInfo() {
+    BlockCoordinate::coordinate.width = level ? level->width : 9;
+    BlockCoordinate::coordinate.height = level ? level->height : 6;
+}
+
+void EditPage::OnClickEdit() {
+    isCustom = !isCustom;
+    ShowViews();
+    if (conditions->isGetBoard && level) editCtrl->SetBoard(*level);
+    if (isCustom) InitMapInfo();
+}
+
+void EditPage::LoadLevel() {
+    if (!playView->ActiveInHierarchy() || !level) return;
+    InitMapInfo();
+    playUICtrl->Init(*level);
+    if (!puzzleCtrl->LoadLevel(*level, playUICtrl)) Say("Level " + std::to_string(ShownPosition()) +
+                                                        " cannot be played: " + PuzzleCtrl::LevelProblem(*level), true);
+    conditions->isFake = level->isFake;
+    conditions->fakeCount = level->fakeCount;
+    conditions->isRotate = level->isRotate;
+    auto pieces = static_cast<int32_t>(level->blocks.size());
+    conditions->blockCount = level->isFake ? pieces - level->fakeCount : pieces;
+    conditions->levelIndex = std::max(1, ShownPosition());
+}
+
+void EditPage::LoadPackage(const std::string& packageName) {
+    auto package = std::make_shared<Package>();
+    packageError.clear();
+    fs::path path = generator.PackagePath(packageName);
+    std::error_code ec;
+    if (std::string problem = PackageNameProblem(packageName); !problem.empty()) {
+        packageError = problem;
+    } else if (!fs::exists(path, ec)) {
+        eng::Log::Error("Package file " + path.string() + " does not exist");
+    } else if (std::string error; !ReadPackageFile(path, *package, error)) {
+        packageError = error + "; the file is left as it is";
+        Say(packageError, true);
+        package = std::make_shared<Package>();
+    }
+    for (size_t i = 0; i < package->levels.size(); ++i)
+        if (package->levels[i]) package->levels[i]->stage = static_cast<int32_t>(i);
+    // Entries the file holds as null cannot be shown or played.
+    std::erase(package->levels, nullptr);
+    editPackage = package;
+    conditions->PackageDisplayName = package->name;
+    conditions->PackageDesc = package->desc;
+    conditions->levelLength = static_cast<int32_t>(package->levels.size());
+    _unique.clear();
+    for (const auto& l : package->levels) _unique.push_back(HexSolver::Solve(*l, 2).solutions);
+    _verdictLevel.reset();
+}
+
+bool EditPage::OpenPackage(const std::string& packageName) {
+    if (std::string problem = PackageNameProblem(packageName); !problem.empty()) {
+        Say(problem, true);
+        return false;
+    }
+    conditions->packageName = packageName;
+    LoadPackage(packageName);
+    level = editPackage->levels.empty() ? nullptr : editPackage->levels[0];
+    if (level) LoadLevel();
+    else if (puzzleCtrl) puzzleCtrl->LoadLevel(Level{}, playUICtrl);
+    return true;
+}
+
+std::vector<std::string> EditPage::PackageNames() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::path folder = generator.PackagePath("x").parent_path();
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int32_t EditPage::ShownPosition() const {
+    if (!level || !editPackage) return 0;
+    auto it = std::find(editPackage->levels.begin(), editPackage->levels.end(), level);
+    return it == editPackage->levels.end() ? 0 : static_cast<int32_t>(it - editPackage->levels.begin()) + 1;
+}
+
+const SolveResult& EditPage::Verdict() {
+    if (level != _verdictLevel) {
+        _verdictLevel = level;
+        _verdict = level ? HexSolver::Solve(*level, kVerdictCap) : SolveResult{};
+    }
+    return _verdict;
+}
+
+void EditPage::Say(const std::string& text, bool error) {
+    messages.push_back({text, error});
+    if (messages.size() > kMessageLines) messages.erase(messages.begin());
+}
+
+template <class F>
+bool EditPage::Run(F operation) {
+    eng::LogCapture log;
+    bool ok = operation();
+    for (const eng::LogEntry& e : log.Entries())
+        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error);
+    return ok;
+}
+
+bool EditPage::InPackage(int32_t position, const char* what) {
+    auto n = static_cast<int32_t>(editPackage ? editPackage->levels.size() : 0);
+    if (position >= 1 && position <= n) return true;
+    std::string range = n == 0 ? "the package has no levels" : "positions are 1 to " + std::to_string(n);
+    Say(std::string(what) + ": no level at position " + std::to_string(position) + " (" + range + "); nothing changed",
+        true);
+    return false;
+}
+
+void EditPage::OnClickLoad(int32_t index) {
+    if (!InPackage(index, "Load")) return;
+    level = editPackage->levels[static_cast<size_t>(index - 1)];
+    LoadLevel();
+}
+
+void EditPage::OnClickChange(int32_t index1, int32_t index2) {
+    if (!InPackage(index1, "Swap") || !InPackage(index2, "Swap")) return;
+    if (!Run([&] { return generator.ChangeLevel(conditions->packageName, index1 - 1, index2 - 1); })) return;
+    LoadPackage(conditions->packageName);
+    if (InPackage(index1, "Swap")) {
+        level = editPackage->levels[static_cast<size_t>(index1 - 1)];
+        LoadLevel();
+    }
+    Say("Swapped levels " + std::to_string(index1) + " and " + std::to_string(index2));
+}
+
+void EditPage::OnClickShuffleIndex(int32_t index) {
+    if (!InPackage(index, "Shuffle")) return;
+    if (!Run([&] { return generator.ShuppleIndex(conditions->packageName, index - 1); })) return;
+    LoadPackage(conditions->packageName);
+    if (InPackage(index, "Shuffle")) {
+        level = editPackage->levels[static_cast<size_t>(index - 1)];
+        LoadLevel();
+    }
+    Say("New colours and tray order for level " + std::to_string(index));
+}
+
+void EditPage::OnClickDelete(int32_t index) {
+    if (!InPackage(index, "Delete")) return;
+    if (!Run([&] { return generator.Delete(conditions->packageName, index - 1); })) return;
+    LoadPackage(conditions->packageName);
+    const auto& levels = editPackage->levels;
+    if (levels.empty()) {
+        level.reset();
+        puzzleCtrl->LoadLevel(Level{}, playUICtrl);
+    } else {
+        level = levels[std::min(static_cast<size_t>(index - 1), levels.size() - 1)];
+        LoadLevel();
+    }
+    Say("Deleted level " + std::to_string(index));
+}
+
+void EditPage::OnClickPackageInfoUpdate() {
+    if (!Run([&] {
+            return generator.PackageInfoUpdate(conditions->packageName, conditions->PackageDisplayName,
+                                               conditions->PackageDesc);
+        }))
+        return;
+    LoadPackage(conditions->packageName);
+    Say("Package name and description written");
+}
+
+void EditPage::Generate(int32_t at, int32_t shown) {
+    GeneratorSettings settings = conditions->Settings();
+    settings.isCustomBoard = isCustom;
+    if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
+    size_t before = editPackage ? editPackage->levels.size() : 0;
+    bool ok = Run([&] { return generator.GeneratorLevel(settings, at); });
+    LoadPackage(conditions->packageName);
+    size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
+    if (made > 0) Say("Made " + std::to_string(made) + " of " + std::to_string(settings.levelCount) + " levels");
+    else if (ok) Say("No level made");
+    if (made == 0) {
+        // Nothing to look at: the drawing stays where it is, for another try.
+        if (!isCustom) LoadLevel();
+        return;
+    }
+    if (shown >= 0 && static_cast<size_t>(shown) < editPackage->levels.size())
+        level = editPackage->levels[static_cast<size_t>(shown)];
+    LoadLevel();
+    // The new levels are shown in the play view; a switch away from the drawing loads the level
+    // there too, or the play view would still show the one before.
+    isCustom = true;
+    OnClickEdit();
+    LoadLevel();
+}
+
+void EditPage::OnClickGenerator(int32_t index) {
+    Generate(-1, index);
+}
+
+void EditPage::OnClickAddGenerator(int32_t index) {
+    auto n = static_cast<int32_t>(editPackage ? editPackage->levels.size() : 0);
+    // One past the last level appends.
+    if (index < 1 || index > n + 1) {
+        Say("Generate at: position " + std::to_string(index) + " is not among 1 to " + std::to_string(n + 1) +
+                "; nothing made",
+            true);
+        return;
+    }
+    Generate(index - 1, index - 1);
+}
+
+}  // namespace zellora

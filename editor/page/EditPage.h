@@ -1,0 +1,124 @@
+#pragma once
+// The level designers' workbench: a play view that shows one level of the package with the play
+// controller, playable there and then, and an edit view where a board is drawn by hand; exactly one
+// is active. The conditions panel (an ImGui window over the page) edits the generation settings and
+// package data and runs the commands: generate (appended or at a position), load, swap, delete,
+// reshuffle and the package info update. Every change is written to the package file first and the
+// page then reads the file again, so the file is always the truth.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Level.h"
+#include "editor/EditGenerator.h"
+#include "editor/solver/HexSolver.h"
+#include "engine/GameObject.h"
+#include "ui/PageHandler.h"
+
+namespace zellora {
+
+class EditCtrl;
+class EditGrid;
+class EditLevelConditions;
+class PuzzleCtrl;
+class PlayUICtrl;
+
+class EditPage : public PageHandler {
+public:
+    EditCtrl* editCtrl = nullptr;
+    PuzzleCtrl* puzzleCtrl = nullptr;
+    PlayUICtrl* playUICtrl = nullptr;
+    EditLevelConditions* conditions = nullptr;
+    // The play controller's object and the edit view's object.
+    eng::GameObject* playView = nullptr;
+    eng::GameObject* editView = nullptr;
+    // Both views' world objects; shown only while the page is.
+    eng::GameObject* world = nullptr;
+
+    std::shared_ptr<Package> editPackage;
+    std::shared_ptr<Level> level;
+    EditGenerator generator;
+    // True while the edit view is shown.
+    bool isCustom = false;
+
+    // One line the panel shows, newest last.
+    struct Message {
+        std::string text;
+        bool error = false;
+    };
+    std::vector<Message> messages;
+    // Why the loaded package file could not be read (it is left as it was), or empty.
+    std::string packageError;
+
+    // Builds the page under the page root (named "EditPage") and its views in the world. Packages
+    // are the files under `workDir`/Assets/LevelData/Level/.
+    static EditPage* Build(eng::Transform* pageRoot, const std::filesystem::path& workDir);
+
+    void OnEnter(const std::any& param) override;
+    void OnLeave() override;
+    void OnEscape() override;
+
+    // The view switch.
+    void OnClickEdit();
+    void InitMapInfo();
+    // Positions from 1, except OnClickGenerator's, which counts from 0 (the first new level is at
+    // the package's old length).
+    void OnClickLoad(int32_t index);
+    void OnClickChange(int32_t index1, int32_t index2);
+    void OnClickShuffleIndex(int32_t index);
+    void OnClickDelete(int32_t index);
+    void OnClickPackageInfoUpdate();
+    void OnClickGenerator(int32_t index);
+    void OnClickAddGenerator(int32_t index);
+
+    // Shows `level` in the play view (nothing while the play view is inactive).
+    void LoadLevel();
+    // Reads the package for display; a missing file is an empty package, a file that does not
+    // parse leaves an empty display and names the file in `packageError`.
+    void LoadPackage(const std::string& packageName);
+    // Opens another package by name, refusing names that are not file names; shows its first level.
+    bool OpenPackage(const std::string& packageName);
+
+    // The package files of the work folder, by name, sorted.
+    std::vector<std::string> PackageNames() const;
+    // Position (from 1) of the shown level in the package, or 0.
+    int32_t ShownPosition() const;
+    // The solver's verdict on the shown level: tilings up to 100 and the search effort.
+    const SolveResult& Verdict();
+    // Adds a line to the panel and to the log.
+    void Say(const std::string& text, bool error = false);
+
+    // The panel drawn over the page (ImGui); registered while the page is shown.
+    void DrawPanel();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void Listen();
+    void StopListening();
+    void ShowViews();
+    // Runs a generator operation, passing what it logs on to the panel.
+    template <class F>
+    bool Run(F operation);
+    bool InPackage(int32_t position, const char* what);
+    void Generate(int32_t at, int32_t shown);
+    void ChangeCamera(bool entering);
+
+    std::vector<int> _tokens;
+    int _clearToken = 0;
+    int _panelToken = 0;
+    float _cameraSize = 0;
+    std::shared_ptr<Level> _verdictLevel;
+    SolveResult _verdict;
+    // Per level of the package: its tilings up to 2, for the list.
+    std::vector<int64_t> _unique;
+    // The panel's edit buffers.
+    std::string _nameEdit;
+    int32_t _swapWith = 1;
+    std::string _nameProblem;
+};
+
+}  // namespace zellora
