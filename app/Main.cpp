@@ -4,17 +4,20 @@
 //   zellora --headless --screenshot FILE      one second of the first screen, saved as PNG
 //   zellora --headless --script FILE          runs a script of driver steps; exit status 1 when a check fails
 //   zellora --demo ...                        the demonstration scene of the screen framework instead
+//   zellora --editor [--workdir DIR]          the level designers' editor page on DIR's package files
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/DemoScene.h"
+#include "app/EditorMode.h"
 #include "core/PackageInfo.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -46,12 +49,15 @@ struct Options {
     std::string playPackage;
     std::string playStage;
     std::string clock;
+    bool editor = false;
+    std::string workdir;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: zellora [--headless] [--data-dir DIR] [--play PACKAGE STAGE] [--script FILE]\n"
-                 "               [--screenshot FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n");
+                 "               [--screenshot FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n"
+                 "               [--editor [--workdir DIR]]\n");
 }
 
 // False, with a message, on an unknown option or a missing value.
@@ -72,6 +78,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.demo = true;
         } else if (a == "--play") {
             if (!value(o.playPackage) || !value(o.playStage)) return false;
+        } else if (a == "--editor") {
+            o.editor = true;
+        } else if (a == "--workdir") {
+            if (!value(o.workdir)) return false;
         } else if (a == "--clock") {
             if (!value(o.clock)) return false;
         } else if (a == "--script") {
@@ -203,8 +213,31 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.editor && !zellora::editormode::Available()) {
+        std::fprintf(stderr, "zellora: this build has no editor (Dear ImGui was not found)\n");
+        return 2;
+    }
+    if (!options.workdir.empty() && !options.editor) {
+        std::fprintf(stderr, "zellora: --workdir goes with --editor\n");
+        return 2;
+    }
+    std::filesystem::path workFolder;
+    if (options.editor) {
+        std::string error;
+        if (!zellora::editormode::WorkFolder(options.workdir, workFolder, error)) {
+            std::fprintf(stderr, "zellora: --editor: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
     eng::SdlPlatformOptions sdlOptions;
     sdlOptions.headless = options.headless;
+    if (options.editor) {
+        // The board, the tray and the panel side by side.
+        sdlOptions.title = "Zellora level editor";
+        sdlOptions.width = 1400;
+        sdlOptions.height = 800;
+    }
     std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(sdlOptions);
     if (!sdl) {
         eng::Log::Error("zellora: no window can be opened (try --headless)");
@@ -230,6 +263,10 @@ int main(int argc, char** argv) {
             return true;
         });
         RegisterSteps(runner);
+        if (options.editor) {
+            zellora::editormode::RegisterSteps(runner, driver);
+            zellora::editormode::AddPanelPass(driver.Renderer());
+        }
         if (options.demo) {
             zellora::demo::BuildDemoScene(atlas);
             zellora::demo::StartDemo();
@@ -237,7 +274,8 @@ int main(int argc, char** argv) {
             zellora::GameSteps::Register(runner, driver);
             // The screen reaches the engine in its first frame; the start-up reads its dpi.
             driver.Frames(1);
-            zellora::BuildGameScene(atlas);
+            zellora::BuildGameScene(atlas, options.editor ? zellora::editormode::Prepare(workFolder)
+                                                          : zellora::GameSceneOptions{});
             if (!StartPlay(options)) return 2;
         }
         return runner.RunMain(options.script);
@@ -246,12 +284,14 @@ int main(int argc, char** argv) {
     eng::Engine engine(*sdl);
     eng::ScreenRenderer renderer;
     engine.SetRenderer(&renderer);
+    if (options.editor) zellora::editormode::AddPanelPass(renderer);
     if (options.demo) {
         zellora::demo::BuildDemoScene(atlas);
         zellora::demo::StartDemo();
     } else {
         engine.RunFrames(1);
-        zellora::BuildGameScene(atlas);
+        zellora::BuildGameScene(
+            atlas, options.editor ? zellora::editormode::Prepare(workFolder) : zellora::GameSceneOptions{});
         if (!StartPlay(options)) {
             engine.SetRenderer(nullptr);
             return 2;

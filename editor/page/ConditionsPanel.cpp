@@ -13,7 +13,6 @@
 namespace zellora {
 
 namespace {
-constexpr float kPanelWidth = 420;
 const ImVec4 kProblem(1.0f, 0.45f, 0.4f, 1.0f);
 const ImVec4 kGood(0.55f, 0.9f, 0.55f, 1.0f);
 const ImVec4 kQuiet(0.65f, 0.7f, 0.8f, 1.0f);

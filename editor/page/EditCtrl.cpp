@@ -43,7 +43,10 @@ void EditCtrl::OnDisable() {
 bool EditCtrl::InVisibleArea(eng::Vector3 world) const {
     eng::Camera* camera = eng::Camera::Main();
     float s = camera ? camera->orthographicSize / kReferenceSize : 1;
-    return std::fabs(world.x) <= screenSize.x * s / 2 && std::fabs(world.y) <= screenSize.y * s / 2;
+    // Measured from the middle of the view, wherever the camera stands.
+    eng::Vector3 middle = camera ? camera->GetTransform()->Position() : eng::Vector3{};
+    return std::fabs(world.x - middle.x) <= screenSize.x * s / 2 &&
+           std::fabs(world.y - middle.y) <= screenSize.y * s / 2;
 }
 
 void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {

@@ -10,6 +10,7 @@
 #include "editor/page/EditCtrl.h"
 #include "editor/page/EditGrid.h"
 #include "editor/page/EditLevelConditions.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/imgui/ImGuiLayer.h"
@@ -76,12 +77,20 @@ void EditPage::ShowViews() {
 void EditPage::ChangeCamera(bool entering) {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera) return;
+    eng::Transform* t = camera->GetTransform();
     if (entering) {
         _cameraSize = camera->orthographicSize;
+        _cameraPosition = t->LocalPosition();
         camera->orthographicSize = 10;
+        // The world's middle goes to the middle of the room left of the panel.
+        float unitsPerPixel =
+            2 * camera->orthographicSize / static_cast<float>(std::max(1, eng::Screen::Height()));
+        t->SetLocalPosition({_cameraPosition.x + (kPanelWidth + 16) * 0.5f * unitsPerPixel, _cameraPosition.y,
+                             _cameraPosition.z});
     } else if (_cameraSize > 0) {
         // The game's pages are laid out for the camera as the start-up left it.
         camera->orthographicSize = _cameraSize;
+        t->SetLocalPosition(_cameraPosition);
     }
     // The measured visible area follows the camera.
     ScreenSize::Reset();
@@ -215,9 +224,12 @@ bool EditPage::OpenPackage(const std::string& packageName) {
     }
     conditions->packageName = packageName;
     LoadPackage(packageName);
+    bool shown = level != nullptr;
     level = editPackage->levels.empty() ? nullptr : editPackage->levels[0];
     if (level) LoadLevel();
-    else if (puzzleCtrl) puzzleCtrl->LoadLevel(Level{}, playUICtrl);
+    // An empty level clears the board (the controller refuses it with a line in the log).
+    else if (shown)
+        puzzleCtrl->LoadLevel(Level{}, playUICtrl);
     return true;
 }
 
@@ -245,7 +257,8 @@ const SolveResult& EditPage::Verdict() {
     return _verdict;
 }
 
-void EditPage::Say(const std::string& text, bool error) {
+void EditPage::Say(const std::string& text, bool error, bool log) {
+    if (log) eng::Log::Write(error ? eng::LogLevel::Error : eng::LogLevel::Info, "Editor: " + text);
     messages.push_back({text, error});
     if (messages.size() > kMessageLines) messages.erase(messages.begin());
 }
@@ -255,7 +268,7 @@ bool EditPage::Run(F operation) {
     eng::LogCapture log;
     bool ok = operation();
     for (const eng::LogEntry& e : log.Entries())
-        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error);
+        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error, false);
     return ok;
 }
 

@@ -27,6 +27,9 @@ class PlayUICtrl;
 
 class EditPage : public PageHandler {
 public:
+    // The panel's width in screen pixels; the views are centred in the room beside it.
+    static constexpr float kPanelWidth = 420;
+
     EditCtrl* editCtrl = nullptr;
     PuzzleCtrl* puzzleCtrl = nullptr;
     PlayUICtrl* playUICtrl = nullptr;
@@ -88,7 +91,7 @@ public:
     // The solver's verdict on the shown level: tilings up to 100 and the search effort.
     const SolveResult& Verdict();
     // Adds a line to the panel and to the log.
-    void Say(const std::string& text, bool error = false);
+    void Say(const std::string& text, bool error = false, bool log = true);
 
     // The panel drawn over the page (ImGui); registered while the page is shown.
     void DrawPanel();
@@ -111,6 +114,7 @@ private:
     int _clearToken = 0;
     int _panelToken = 0;
     float _cameraSize = 0;
+    eng::Vector3 _cameraPosition{};
     std::shared_ptr<Level> _verdictLevel;
     SolveResult _verdict;
     // Per level of the package: its tilings up to 2, for the list.

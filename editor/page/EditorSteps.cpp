@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -183,7 +184,9 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         Package package;
         std::string error;
         auto path = page->generator.PackagePath(page->conditions->packageName);
-        if (!ReadPackageFile(path, package, error)) {
+        // A package without a file is empty, as the page loads it.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && !ReadPackageFile(path, package, error)) {
             e = error;
             return false;
         }

@@ -1,0 +1,30 @@
+#pragma once
+// `zellora --editor [--workdir DIR]`: the level designers' editor page, opened at once without the
+// consent dialog, on the package files under DIR/Assets/LevelData/Level/. Built only where Dear
+// ImGui is (not in the browser build).
+#include <filesystem>
+#include <string>
+
+#include "screens/GameScene.h"
+
+namespace eng {
+class RenderPass;
+class ScriptRunner;
+class SceneRenderer;
+class TestDriver;
+}  // namespace eng
+
+namespace zellora::editormode {
+
+bool Available();
+// The work folder: `option` when given, else the source tree's content/normal when the program is
+// run from inside the source tree, else the data folder. Its package folder is made when missing.
+// False, with `error`, when that cannot be done.
+bool WorkFolder(const std::string& option, std::filesystem::path& out, std::string& error);
+// Makes the panel layer (before the scene is built) and returns what the scene is built with.
+GameSceneOptions Prepare(const std::filesystem::path& workFolder);
+// The pass that draws the panels over the frame.
+void AddPanelPass(eng::SceneRenderer& renderer);
+void RegisterSteps(eng::ScriptRunner& runner, eng::TestDriver& driver);
+
+}  // namespace zellora::editormode
