@@ -6,6 +6,7 @@
 #include "core/PlayArea.h"
 #include "core/PlayUICtrl.h"
 #include "core/PuzzleCtrl.h"
+#include "core/board/BoardModel.h"
 #include "editor/PackageText.h"
 #include "editor/page/EditCtrl.h"
 #include "editor/page/EditGrid.h"
@@ -181,7 +182,7 @@ void EditPage::LoadLevel() {
     InitMapInfo();
     playUICtrl->Init(*level);
     if (!puzzleCtrl->LoadLevel(*level, playUICtrl)) Say("Level " + std::to_string(ShownPosition()) +
-                                                        " cannot be played: " + PuzzleCtrl::LevelProblem(*level), true);
+                                                        " cannot be played: " + BoardModel::Problem(*level), true);
     conditions->isFake = level->isFake;
     conditions->fakeCount = level->fakeCount;
     conditions->isRotate = level->isRotate;
