@@ -15,6 +15,7 @@
 #include "screens/AdManager.h"
 #include "screens/AdReward.h"
 #include "screens/ClearPopup.h"
+#include "screens/DailyPuzzlePopup.h"
 #include "screens/ExitPopup.h"
 #include "screens/HintFreePopup.h"
 #include "screens/LevelPage.h"
@@ -22,6 +23,7 @@
 #include "screens/PackagePage.h"
 #include "screens/PausePopup.h"
 #include "screens/PlayPage.h"
+#include "screens/RewardAniPopup.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/ServerTime.h"
@@ -55,10 +57,14 @@ void RegisterPools() {
     items.push_back("Message");
     items.push_back("Package");
     items.push_back("Level");
+    items.push_back("DailyDate");
+    items.push_back("RewardIcon");
     eng::Resources::RegisterSettings("PoolManager", {{"items", items}});
     RegisterPuzzlePrefabs();
     PackagePrefab::RegisterTemplate();
     LevelPrefab::RegisterTemplate();
+    DailyDate::RegisterTemplate();
+    RewardIcon::RegisterTemplate();
     // A toast is one bold line on the pooled object itself.
     eng::Resources::RegisterTemplate("Prefab/Message", [] {
         eng::Text* text = eng::UIFactory::CreateText("Message", nullptr, "", {480, 64}, 30);
@@ -129,6 +135,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     HintFreePopup::Build(popups);
     ExitPopup::Build(popups);
     UpdatePopup::Build(popups);
+    DailyPuzzlePopup::Build(popups);
+    RewardAniPopup::Build(popups);
 
     // Toasts rise over pages and popups.
     eng::Transform* toasts = Layer("Toast", 900)->GetTransform();

@@ -10,9 +10,11 @@
 #include "engine/driver/TestDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "screens/DailyPuzzlePopup.h"
 #include "screens/LevelPage.h"
 #include "screens/PackagePage.h"
 #include "ui/PageManager.h"
+#include "ui/PopupManager.h"
 #include "ui/ScrollPage.h"
 #include "ui/TransitionManager.h"
 
@@ -113,6 +115,22 @@ const char* LookName(LevelPrefab::Look look) {
             return "cleared";
     }
     return "?";
+}
+
+DailyPuzzlePopup* OpenDaily(std::string& error) {
+    auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
+    if (!popup || !popup->Ready())
+        Fail(error,
+             "the daily puzzle is not open (the topmost popup is \"" +
+                 std::string(PopupManager::CurrentPopup() ? PopupManager::CurrentPopup()->Name() : "none") +
+                 "\")");
+    return popup && popup->Ready() ? popup : nullptr;
+}
+
+DailyDate* DayCell(DailyPuzzlePopup& popup, int day) {
+    for (DailyDate* cell : popup.dateItems)
+        if (cell->root->ActiveSelf() && cell->GetDate() == day) return cell;
+    return nullptr;
 }
 
 // Waits out a page fade so a step acts on the page that is shown.
@@ -228,6 +246,70 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!button) return Fail(e, "no level " + a[0] + " on the level page");
         std::string shown = LookName(button->ShownLook());
         return shown == a[1] || Fail(e, "expected level " + a[0] + " " + a[1] + ", found it " + shown);
+    });
+    add("open-daily", [d](const Args& a, std::string& e) {
+        if (!a.empty()) return Fail(e, "expected no arguments");
+        Steady(*d);
+        if (!d->Tap("Page/MainPage/DailyButton")) return Fail(e, d->LastError());
+        for (int i = 0; i < 180; ++i) {
+            auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
+            if (popup && popup->Ready() && !TransitionManager::Locked()) return true;
+            d->Frames(1);
+        }
+        return OpenDaily(e) != nullptr;
+    });
+    add("tap-day", [d](const Args& a, std::string& e) {
+        int day = 0;
+        if (a.size() != 1 || !ParseInt(a[0], day)) return Fail(e, "expected N (a day of the month)");
+        Steady(*d);
+        DailyPuzzlePopup* popup = OpenDaily(e);
+        if (!popup) return false;
+        DailyDate* cell = DayCell(*popup, day);
+        if (!cell) return Fail(e, "no cell shows day " + a[0]);
+        eng::Rect r = ScreenRect(cell->GetTransform());
+        d->TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        return true;
+    });
+    add("expect-day", [d](const Args& a, std::string& e) {
+        int day = 0;
+        static const std::vector<std::string> marks{"hidden", "future", "open", "gift", "check", "selected"};
+        if (a.size() != 2 || !ParseInt(a[0], day) ||
+            std::find(marks.begin(), marks.end(), a[1]) == marks.end())
+            return Fail(e, "expected N hidden|future|open|gift|check|selected");
+        Steady(*d);
+        DailyPuzzlePopup* popup = OpenDaily(e);
+        if (!popup) return false;
+        DailyDate* cell = DayCell(*popup, day);
+        if (a[1] == "hidden") return !cell || Fail(e, "day " + a[0] + " is shown");
+        if (!cell) return Fail(e, "day " + a[0] + " is hidden");
+        std::string found = cell->IsOpen() ? "open" : "future";
+        if (cell->gift->ActiveSelf()) found += ", gift";
+        if (cell->check->ActiveSelf()) found += ", check";
+        if (cell->select->ActiveSelf()) found += ", selected";
+        bool has = a[1] == "open"     ? cell->IsOpen()
+                   : a[1] == "future" ? !cell->IsOpen()
+                   : a[1] == "gift"   ? cell->gift->ActiveSelf()
+                   : a[1] == "check"  ? cell->check->ActiveSelf()
+                                      : cell->select->ActiveSelf();
+        return has || Fail(e, "expected day " + a[0] + " " + a[1] + ", found it " + found);
+    });
+    add("expect-daily", [d](const Args& a, std::string& e) {
+        if (a.size() != 1) return Fail(e, "expected Unlock|Video|GetReward|Complete");
+        Steady(*d);
+        DailyPuzzlePopup* popup = OpenDaily(e);
+        if (!popup) return false;
+        std::string state = DailyPuzzlePopup::StateName(popup->GetDailyState());
+        if (state != a[0]) return Fail(e, "expected the state " + a[0] + ", found " + state);
+        using State = DailyPuzzlePopup::DailyState;
+        std::vector<std::pair<State, eng::GameObject*>> controls{{State::Unlock, popup->btnStart},
+                                                                 {State::Video, popup->btnVideo},
+                                                                 {State::GetReward, popup->btnReward},
+                                                                 {State::Complete, popup->btnComplete}};
+        for (const auto& [s, control] : controls)
+            if (control->ActiveSelf() != (s == popup->GetDailyState()))
+                return Fail(e, std::string("the control of ") + DailyPuzzlePopup::StateName(s) + " is " +
+                                   (control->ActiveSelf() ? "shown" : "hidden"));
+        return true;
     });
 }
 

@@ -7,6 +7,10 @@
 //   expect-package KEY TEXT         the progress text of the package's entry ("3/20", "Clear!")
 //   open-level STAGE                scrolls to the level button (stage from 1) and taps it
 //   expect-level STAGE locked|open|cleared
+//   open-daily                      taps the main page's daily button and waits for the calendar
+//   tap-day N                       taps the cell of day N of the month
+//   expect-day N hidden|future|open|gift|check|selected
+//   expect-daily Unlock|Video|GetReward|Complete   the selected day's state and the control shown
 #include <string>
 
 namespace eng {

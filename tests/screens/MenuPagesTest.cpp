@@ -120,6 +120,8 @@ TEST_F(MenuTest, AClearShowsOnTheLevelAndPackagePagesAsSoonAsThePlayerComesBack)
     // Daily clears do not count; a package with every level cleared reads Clear!.
     for (const auto& level : PackageInfo::DailyPackageData.at(0)->levels) level->record().isClear = true;
     for (const auto& level : package->levels) level->record().isClear = true;
+    // With more than 10 clears the main page would open the daily puzzle by itself.
+    eng::Prefs::SetString(zellora::PlayerPrefsKey::FirstDailyPuzzleKey, "false");
     Tap("Page/PackagePage/BackButton");
     ToPackagePage();
     EXPECT_EQ(EntryText(package->key), "Clear!");

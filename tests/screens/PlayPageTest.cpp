@@ -350,10 +350,14 @@ TEST_F(GameTest, PauseCloseValues) {
         bool daily;
         const char* button;
         const char* page;
+        // Home from a daily level comes back to the calendar.
+        const char* popup;
     };
-    for (const Case& c : {Case{false, "RetryButton", "PlayPage"}, Case{false, "CloseButton", "PlayPage"},
-                          Case{false, "HomeButton", "LevelPage"}, Case{true, "HomeButton", "MainPage"},
-                          Case{true, "CloseButton", "PlayPage"}}) {
+    for (const Case& c :
+         {Case{false, "RetryButton", "PlayPage", "none"}, Case{false, "CloseButton", "PlayPage", "none"},
+          Case{false, "HomeButton", "LevelPage", "none"},
+          Case{true, "HomeButton", "MainPage", "DailyPuzzlePopup"},
+          Case{true, "CloseButton", "PlayPage", "none"}}) {
         SCOPED_TRACE(std::string(c.button) + (c.daily ? " daily" : ""));
         auto package = c.daily ? zellora::PackageInfo::DailyPackageData.at(0) : First(PlayMode::Normal);
         Play(package, 0);
@@ -368,8 +372,12 @@ TEST_F(GameTest, PauseCloseValues) {
         ASSERT_TRUE(driver->Tap((std::string("Popup/PausePopup/Form/") + c.button).c_str()))
             << driver->LastError();
         Settle();
-        EXPECT_EQ(Popup(), "none");
+        EXPECT_EQ(Popup(), c.popup);
         EXPECT_EQ(Page(), c.page);
+        if (Popup() == "DailyPuzzlePopup") {
+            ASSERT_TRUE(driver->Tap("Popup/DailyPuzzlePopup/Form/CloseButton")) << driver->LastError();
+            Settle();
+        }
         if (Page() == "PlayPage") {
             EXPECT_EQ(Ctrl().Model().CoveredCount(), covered) << "the level stays as it was";
         }

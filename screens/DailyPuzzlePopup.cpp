@@ -1,0 +1,477 @@
+#include "screens/DailyPuzzlePopup.h"
+
+#include <cstdint>
+
+#include "core/PackageInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/ui/Layout.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "persistence/WalletManager.h"
+#include "screens/PlayPage.h"
+#include "screens/ScreenServices.h"
+#include "screens/ScreenWidgets.h"
+#include "screens/ServerTime.h"
+#include "ui/ButtonTween.h"
+#include "ui/MessageManager.h"
+#include "ui/PageManager.h"
+#include "ui/PoolManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+
+namespace zellora {
+
+namespace {
+constexpr float kCell = 60;
+constexpr float kGap = 6;
+
+// Sunday 0 to Saturday 6 of a date (days since 1 January 1970, a Thursday).
+int Weekday(const DateTime& d) {
+    int64_t days = d.Micros() / 86'400'000'000LL;
+    if (d.Micros() < 0 && d.Micros() % 86'400'000'000LL != 0) --days;
+    int w = static_cast<int>(((days % 7) + 7 + 4) % 7);
+    return w >= 0 && w <= 6 ? w : 0;
+}
+
+// Year and month of a month key, or false when the text is not one.
+bool ParseMonthKey(const std::string& key, int& year, int& month) {
+    if (key.size() < 5 || key.size() > 6) return false;
+    for (char c : key)
+        if (c < '0' || c > '9') return false;
+    year = std::stoi(key.substr(0, 4));
+    month = std::stoi(key.substr(4));
+    return year >= 1 && month >= 1 && month <= 12 && key[4] != '0';
+}
+}  // namespace
+
+void DailyDate::RegisterTemplate() {
+    eng::Resources::RegisterTemplate("Prefab/DailyDate", [] {
+        eng::Image* face =
+            ui::Sprite("DailyDate", nullptr, "white", {0, 0}, {kCell, kCell}, eng::Color::Clear());
+        face->raycastTarget = true;
+        auto* self = face->GetGameObject()->AddComponent<DailyDate>();
+        self->btn = face->GetGameObject()->AddComponent<eng::Button>();
+        self->btn->onClick.AddListener([self] { self->OnClickDate(); });
+        auto* tween = face->GetGameObject()->AddComponent<ButtonTween>();
+        tween->soundDown = "button_down";
+        tween->soundUp = "button_up";
+        eng::Transform* t = face->GetTransform();
+        self->select =
+            ui::Sprite("Select", t, "round_rect", {0, 0}, {kCell + 4, kCell + 4}, ui::Hex(0x2F6FE0))
+                ->GetGameObject();
+        eng::RectTransform* root = ui::Rect("Root", t, {0, 0}, {kCell, kCell});
+        self->root = root->GetGameObject();
+        ui::Sprite("Back", root, "round_rect", {0, 0}, {kCell - 6, kCell - 6}, ui::Hex(0xEEF1FA));
+        self->date = ui::Label("Date", root, "", {0, 2}, {kCell, 40}, 26, ui::Hex(ui::Ink), true);
+        self->date->wrap = false;
+        self->check = ui::Sprite("Check", root, "check", {17, -17}, {26, 26})->GetGameObject();
+        self->gift = ui::Sprite("Gift", root, "gift", {17, -17}, {28, 28})->GetGameObject();
+        self->select->SetActive(false);
+        self->check->SetActive(false);
+        self->gift->SetActive(false);
+        return face->GetGameObject();
+    });
+}
+
+void DailyDate::SetData(const std::any& param) {
+    const auto* list = std::any_cast<std::vector<std::any>>(&param);
+    const auto* popup = list && list->size() == 3 ? std::any_cast<DailyPuzzlePopup*>(&(*list)[0]) : nullptr;
+    const auto* p =
+        list && list->size() == 3 ? std::any_cast<std::shared_ptr<Package>>(&(*list)[1]) : nullptr;
+    const auto* d = list && list->size() == 3 ? std::any_cast<int32_t>(&(*list)[2]) : nullptr;
+    if (!popup || !p || !*p || !d) {
+        eng::Log::Error("DailyDate: SetData needs [popup, package, day]");
+        return;
+    }
+    parent = *popup;
+    package = *p;
+    day = *d;
+    date->text = std::to_string(day);
+    name = package->key;
+    ResetUI();
+    select->SetActive(false);
+}
+
+void DailyDate::ResetUI() {
+    if (!package) return;
+    const Package::Record& r = package->record();
+    gift->SetActive(r.isClear && !r.isDailyRecive);
+    check->SetActive(r.isClear && r.isDailyRecive);
+}
+
+void DailyDate::SetEnable(bool isEnable, bool isFutureDate) {
+    root->SetActive(isEnable);
+    btn->SetEnabled(isEnable && !isFutureDate);
+    date->color.a = isFutureDate ? 0.4f : 1.0f;
+    if (!isEnable) {
+        // A hidden cell keeps its place in the grid but shows and answers nothing.
+        package.reset();
+        day = 0;
+        select->SetActive(false);
+    }
+}
+
+bool DailyDate::IsOpen() const {
+    return root->ActiveSelf() && btn->Enabled();
+}
+
+void DailyDate::SetSelect(bool isEnable) {
+    select->SetActive(isEnable);
+}
+
+void DailyDate::OnClickDate() {
+    if (parent && package) parent->OnClickDate(package, this);
+}
+
+const char* DailyPuzzlePopup::StateName(DailyState state) {
+    switch (state) {
+        case DailyState::Unlock:
+            return "Unlock";
+        case DailyState::Video:
+            return "Video";
+        case DailyState::Complete:
+            return "Complete";
+        case DailyState::GetReward:
+            return "GetReward";
+    }
+    return "?";
+}
+
+std::string DailyPuzzlePopup::MonthKey(int year, int month) {
+    return std::to_string(year) + std::to_string(month);
+}
+
+DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
+    eng::Transform* form = ui::PopupShell("DailyPuzzlePopup", popupRoot, {500, 800});
+    auto* self = form->Parent()->GetGameObject()->AddComponent<DailyPuzzlePopup>();
+    self->title = ui::Label("Title", form, "", {0, 340}, {320, 60}, 42, ui::Hex(ui::Ink), true);
+    ui::Button(
+        "CloseButton", form, "pink_btn", "", {206, 348}, {64, 64}, [self] { self->OnClickClose(); },
+        "icon_close");
+    const char* weekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
+    float left = -(7 * kCell + 6 * kGap) / 2 + kCell / 2;
+    for (int i = 0; i < 7; ++i)
+        ui::Label(std::string("Weekday") + std::to_string(i), form, weekdays[i],
+                  {left + static_cast<float>(i) * (kCell + kGap), 282}, {kCell, 30}, 22,
+                  ui::Hex(i == 0 ? 0xF24C5A : ui::SoftInk), true);
+    eng::RectTransform* grid = ui::Rect("Dates", form, {0, 62}, {7 * kCell + 6 * kGap, 6 * kCell + 5 * kGap});
+    auto* layout = grid->GetGameObject()->AddComponent<eng::GridLayout>();
+    layout->cellSize = {kCell, kCell};
+    layout->spacing = {kGap, kGap};
+    layout->columns = 7;
+    self->dateRoot = grid;
+
+    ui::Label("ProgressLabel", form, "Levels cleared", {-50, -186}, {240, 40}, 26, ui::Hex(ui::SoftInk),
+              true);
+    self->progressText = ui::Label("Progress", form, "", {110, -186}, {100, 40}, 28, ui::Hex(ui::Ink), true);
+
+    eng::Button* start = ui::Button(
+        "StartButton", form, "green_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickStart(); },
+        "icon_play");
+    self->btnStart = start->GetGameObject();
+    self->btnText = ui::ButtonText(start);
+    eng::Image* badge = ui::Sprite("ProgressBadge", start->GetTransform(), "round_rect", {136, 38}, {76, 40},
+                                   ui::Hex(0xF24C5A));
+    self->progressText2 =
+        ui::Label("Progress", badge->GetTransform(), "", {0, 1}, {76, 40}, 20, eng::Color::White(), true);
+    eng::Button* video = ui::Button(
+        "VideoButton", form, "blue_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickVideo(); },
+        "icon_video");
+    self->btnVideo = video->GetGameObject();
+    self->btnVideoText = ui::ButtonText(video);
+    eng::RectTransform* reward = ui::Rect("Reward", form, {0, -290}, {460, 90});
+    self->btnReward = reward->GetGameObject();
+    ui::Button(
+        "RewardButton", reward, "yellow_btn", "+2", {-116, 0}, {214, 90},
+        [self] { self->OnClickGetReward(); }, "hint_icon");
+    ui::Button(
+        "VideoRewardButton", reward, "green_btn", "+4", {116, 0}, {214, 90},
+        [self] { self->OnClickVideoReward(); }, "icon_video");
+    eng::Button* complete =
+        ui::Button("CompleteButton", form, "gray_btn", "Completed", {0, -290}, {300, 90}, {});
+    self->btnComplete = complete->GetGameObject();
+    return self;
+}
+
+void DailyPuzzlePopup::OnEnter(const std::any&) {
+    Sound::Play("popup_in", 1);
+    _ready = false;
+    StartRoutine(InitAsync());
+    if (!eng::Prefs::HasKey(PlayerPrefsKey::FirstDailyPuzzleKey)) {
+        eng::Prefs::SetString(PlayerPrefsKey::FirstDailyPuzzleKey, "false");
+        eng::Prefs::Save();
+    }
+}
+
+void DailyPuzzlePopup::OnLeave() {
+    Sound::Play("popup_out", 1);
+    _ready = false;
+}
+
+eng::Task DailyPuzzlePopup::InitAsync() {
+    co_await eng::WaitUntil([] { return ServerTime::Instance() && ServerTime::Instance()->IsTimeLoaded; });
+    InitData();
+    _ready = true;
+}
+
+void DailyPuzzlePopup::InitData() {
+    ServerTime* clock = ServerTime::Instance();
+    std::string key = MonthKey(clock->GetYear(), clock->GetMonth());
+    if (eng::Prefs::HasKey(PlayerPrefsKey::DailyPuzzleKey)) {
+        std::string stored = eng::Prefs::GetString(PlayerPrefsKey::DailyPuzzleKey);
+        if (stored != key) {
+            int year = 0, month = 0;
+            if (!ParseMonthKey(stored, year, month))
+                eng::Log::Warning("DailyPuzzle: the stored month \"" + stored +
+                                  "\" is not a month; the daily puzzles start anew");
+            else if (year * 12 + month > clock->GetYear() * 12 + clock->GetMonth())
+                eng::Log::Warning("DailyPuzzle: the clock reads a month before the calendar's (" + stored +
+                                  "); the daily puzzles start anew");
+            ResetNewMonth();
+            eng::Prefs::SetString(PlayerPrefsKey::DailyPuzzleKey, key);
+            eng::Prefs::Save();
+            ReturnCalendar();
+            InitCalendar();
+            return;
+        }
+    } else {
+        eng::Prefs::SetString(PlayerPrefsKey::DailyPuzzleKey, key);
+        eng::Prefs::Save();
+    }
+    if (dateItems.empty()) {
+        ReturnCalendar();
+        InitCalendar();
+    } else {
+        ResetCalendar();
+    }
+}
+
+void DailyPuzzlePopup::ResetNewMonth() {
+    for (const auto& package : PackageInfo::DailyPackageData) {
+        if (!package) continue;
+        for (const auto& level : package->levels) {
+            if (!level) continue;
+            level->record().isClear = false;
+            level->Save();
+        }
+        Package::Record& r = package->record();
+        r.isClear = false;
+        r.isDailyRecive = false;
+        r.isLock = true;
+        package->Save();
+    }
+}
+
+void DailyPuzzlePopup::ReturnCalendar() {
+    for (DailyDate* item : dateItems) Pool::Return(item);
+    dateItems.clear();
+}
+
+void DailyPuzzlePopup::InitCalendar() {
+    dateItems.clear();
+    for (int i = 1; i <= _totalDateNum; ++i) {
+        auto* item = Pool::Get<DailyDate>("DailyDate", dateRoot);
+        if (!item) return;
+        item->GetGameObject()->SetName("dailyDate_" + std::to_string(i));
+        dateItems.push_back(item);
+    }
+    _dateTime = ServerTime::Instance()->GetCurrentDateTime();
+    CreateCalendar();
+}
+
+void DailyPuzzlePopup::CreateCalendar() {
+    DateTime first = _dateTime.AddDays(1 - _dateTime.Day());
+    int lead = Weekday(first);
+    int today = _dateTime.Day();
+    selectItem = nullptr;
+    currentPackage.reset();
+    const PackageList& daily = PackageInfo::DailyPackageData;
+    int missing = 0;
+    int k = 0;
+    for (int c = 0; c < static_cast<int>(dateItems.size()); ++c) {
+        DailyDate* item = dateItems[static_cast<size_t>(c)];
+        item->SetEnable(false, false);
+        if (c < lead) continue;
+        if (first.AddDays(k).Month() != first.Month()) continue;
+        int day = k;
+        ++k;
+        std::shared_ptr<Package> package =
+            static_cast<size_t>(day) < daily.size() ? daily[static_cast<size_t>(day)] : nullptr;
+        // Without its package the day stays hidden.
+        if (!package) {
+            ++missing;
+            continue;
+        }
+        if (day < today) {
+            if (!package->record().isClear || !selectItem) {
+                selectItem = item;
+                currentPackage = package;
+            }
+        }
+        item->SetEnable(true, day >= today);
+        item->SetData(std::vector<std::any>{std::any(this), std::any(package),
+                                            std::any(static_cast<int32_t>(day + 1))});
+    }
+    if (missing > 0)
+        eng::Log::Error("DailyPuzzle: the daily catalogue lacks " + std::to_string(missing) +
+                        " of this month's packages; those days are hidden");
+    if (selectItem) {
+        SetBtnAndText();
+        selectItem->SetSelect(true);
+    } else {
+        for (eng::GameObject* b : {btnStart, btnVideo, btnComplete, btnReward}) b->SetActive(false);
+        progressText->text = "";
+        progressText2->text = "";
+    }
+    ServerTime* clock = ServerTime::Instance();
+    title->text = clock->GetMonthName(-1) + " " + std::to_string(_dateTime.Year());
+}
+
+void DailyPuzzlePopup::ResetCalendar() {
+    for (DailyDate* item : dateItems) item->ResetUI();
+    if (selectItem) {
+        SetBtnAndText();
+        selectItem->SetSelect(true);
+    }
+}
+
+DailyPuzzlePopup::DailyState DailyPuzzlePopup::GetDailyState() const {
+    if (!currentPackage || !selectItem) return DailyState::Video;
+    const Package::Record& r = currentPackage->record();
+    if (r.isDailyRecive) return DailyState::Complete;
+    if (r.isClear) return DailyState::GetReward;
+    if (selectItem->GetDate() == _dateTime.Day()) return DailyState::Unlock;
+    if (!r.isLock) return DailyState::Unlock;
+    return DailyState::Video;
+}
+
+void DailyPuzzlePopup::SetBtnAndText() {
+    if (!currentPackage || !selectItem) return;
+    DailyState state = GetDailyState();
+    btnStart->SetActive(state == DailyState::Unlock);
+    btnVideo->SetActive(state == DailyState::Video);
+    btnComplete->SetActive(state == DailyState::Complete);
+    btnReward->SetActive(state == DailyState::GetReward);
+    std::string play = "Play " + std::to_string(selectItem->GetDate());
+    btnText->text = play;
+    btnVideoText->text = play;
+    std::string progress = std::to_string(PackageInfo::GetClearCount(*currentPackage)) + "/" +
+                           std::to_string(currentPackage->levels.size());
+    progressText->text = progress;
+    progressText2->text = progress;
+}
+
+void DailyPuzzlePopup::OnClickDate(const std::shared_ptr<Package>& package, DailyDate* item) {
+    if (_busy) return;
+    selectItem = item;
+    currentPackage = package;
+    for (DailyDate* d : dateItems) d->SetSelect(false);
+    SetBtnAndText();
+    item->SetSelect(true);
+}
+
+void DailyPuzzlePopup::OnClickStart() {
+    if (!currentPackage || _busy) return;
+    int index = PackageInfo::GetLastLevelIndex(*currentPackage);
+    if (index < 0) {
+        MessageManager::ShowMessage("This day has no levels.");
+        return;
+    }
+    std::shared_ptr<Package> package = currentPackage;
+    PackageInfo::currentPackage = package;
+    PopupManager::ClosePopup("DailyPuzzlePopup");
+    PageManager::ChangeTo("PlayPage",
+                          PlayPage::MakeParam(package, package->levels[static_cast<size_t>(index)]));
+}
+
+eng::Task DailyPuzzlePopup::WatchVideo(std::function<void()> then) {
+    if (_busy) co_return;
+    _busy = true;
+    auto answer = std::make_shared<int>(-1);
+    ScreenServices::ShowRewardAd([answer](bool rewarded) { *answer = rewarded ? 1 : 0; });
+    // The video network shows its own screen; closing it before the reward gives no answer at all.
+    // A video screen that never shows up counts as closed too.
+    bool seen = false;
+    int goneFrames = 0;
+    int unseenFrames = 0;
+    co_await eng::WaitUntil([&] {
+        if (*answer >= 0) return true;
+        eng::Scene* scene = eng::Scene::Active();
+        eng::GameObject* screen = scene ? scene->Find("RewardedVideo") : nullptr;
+        bool showing = screen && screen->ActiveInHierarchy();
+        seen |= showing;
+        goneFrames = seen && !showing ? goneFrames + 1 : 0;
+        unseenFrames = seen ? 0 : unseenFrames + 1;
+        return goneFrames > 30 || unseenFrames > 180;
+    });
+    // The answer may come from outside the frame loop: screens and records change a frame later.
+    co_await eng::NextFrame();
+    _busy = false;
+    if (*answer == 1) {
+        then();
+    } else if (*answer == 0) {
+        MessageManager::ShowMessage("No video right now. Nothing changed.");
+    } else {
+        MessageManager::ShowMessage("The video was closed early. Nothing changed.");
+    }
+}
+
+void DailyPuzzlePopup::OnClickVideo() {
+    eng::Ref<DailyPuzzlePopup> self(this);
+    std::shared_ptr<Package> package = currentPackage;
+    if (!package) return;
+    StartRoutine(WatchVideo([self, package] {
+        package->record().isLock = false;
+        package->Save();
+        if (self.Get() && self->currentPackage == package) self->SetBtnAndText();
+    }));
+}
+
+void DailyPuzzlePopup::OnClickGetReward() {
+    if (_busy || !currentPackage) return;
+    StartRoutine(GetReward(2));
+}
+
+void DailyPuzzlePopup::OnClickVideoReward() {
+    eng::Ref<DailyPuzzlePopup> self(this);
+    StartRoutine(WatchVideo([self] {
+        if (self.Get()) self->StartRoutine(self->GetReward(4));
+    }));
+}
+
+eng::Task DailyPuzzlePopup::GetReward(int count) {
+    if (_busy || !currentPackage) co_return;
+    _busy = true;
+    std::shared_ptr<Package> package = currentPackage;
+    co_await eng::NextFrame();
+    // Paid and marked before the animation, so closing the game during it loses nothing.
+    std::vector<std::any> reward{std::any(std::vector<std::string>{"hint"}),
+                                 std::any(std::vector<int32_t>{count})};
+    WalletManager::Instance().Gain(reward);
+    package->record().isDailyRecive = true;
+    package->Save();
+    auto closed = std::make_shared<bool>(false);
+    eng::Ref<DailyPuzzlePopup> self(this);
+    PopupManager::ShowPopup("RewardAniPopup", reward, [self, closed](const std::any&) {
+        if (self.Get()) self->StartRoutine(self->InitAsync());
+        *closed = true;
+    });
+    bool opened = false;
+    for (const auto& open : PopupManager::OpenPopups()) opened |= open->name == "RewardAniPopup";
+    if (!opened) {
+        *closed = true;
+        StartRoutine(InitAsync());
+    }
+    co_await eng::WaitUntil([closed] { return *closed; });
+    _busy = false;
+}
+
+void DailyPuzzlePopup::OnClickClose() {
+    if (_busy) return;
+    PopupManager::ClosePopup("DailyPuzzlePopup");
+}
+
+}  // namespace zellora

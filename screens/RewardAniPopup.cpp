@@ -1,0 +1,180 @@
+#include "screens/RewardAniPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Tween.h"
+#include "persistence/WalletManager.h"
+#include "screens/ScreenWidgets.h"
+#include "ui/AtlasManager.h"
+#include "ui/PoolManager.h"
+#include "ui/PopupManager.h"
+#include "ui/SoundManager.h"
+#include "ui/TransitionManager.h"
+
+namespace zellora {
+
+namespace {
+constexpr int kSparkCount = 10;
+constexpr float kPi = 3.14159265f;
+
+int IndexOf(const std::vector<std::string>& list, const std::string& key) {
+    auto it = std::find(list.begin(), list.end(), key);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+}  // namespace
+
+void UiSparks::Emit() {
+    _age = 0;
+    for (eng::Image* s : sparks) s->GetGameObject()->SetActive(true);
+    Update();
+}
+
+void UiSparks::Update() {
+    if (_age >= lifetime) return;
+    _age += eng::Time::DeltaTime();
+    float t = std::min(1.0f, _age / lifetime);
+    for (size_t i = 0; i < sparks.size(); ++i) {
+        float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(sparks.size());
+        // Quick at the throw, slowing as it goes.
+        float reach = speed * lifetime * (1 - (1 - t) * (1 - t)) * (i % 2 == 0 ? 1.0f : 0.7f);
+        sparks[i]->GetRectTransform()->SetAnchoredPosition(
+            {std::cos(angle) * reach, std::sin(angle) * reach});
+        sparks[i]->color.a = 1 - t;
+        sparks[i]->GetTransform()->SetLocalScale(eng::Vector3::One() * (1 - 0.6f * t));
+    }
+    if (_age >= lifetime)
+        for (eng::Image* s : sparks) s->GetGameObject()->SetActive(false);
+}
+
+void RewardIcon::RegisterTemplate() {
+    eng::Resources::RegisterTemplate("Prefab/RewardIcon", [] {
+        eng::RectTransform* root = ui::Rect("RewardIcon", nullptr, {0, 0}, {80, 80});
+        auto* self = root->GetGameObject()->AddComponent<RewardIcon>();
+        eng::RectTransform* burst = ui::Rect("Particle", root, {0, 0}, {0, 0});
+        self->rewardParticle = burst->GetGameObject()->AddComponent<UiSparks>();
+        for (int i = 0; i < kSparkCount; ++i) {
+            eng::Image* spark = ui::Sprite("Spark", burst, "particle", {0, 0}, {22, 22}, ui::Hex(0xFFD84A));
+            spark->GetGameObject()->SetActive(false);
+            self->rewardParticle->sparks.push_back(spark);
+        }
+        self->icon = ui::Sprite("Icon", root, "hint_icon", {0, 0}, {56, 56});
+        return root->GetGameObject();
+    });
+}
+
+void RewardIcon::SetData(const std::string& spriteName) {
+    if (AtlasManager* atlas = AtlasManager::Instance()) icon->sprite = atlas->GetSprite(spriteName);
+    icon->SetNativeSize();
+}
+
+void RewardIcon::PlayParticle() {
+    if (rewardParticle) rewardParticle->Emit();
+}
+
+RewardAniPopup* RewardAniPopup::Build(eng::Transform* popupRoot) {
+    eng::Transform* form = ui::PopupShell("RewardAniPopup", popupRoot, {420, 400});
+    auto* self = form->Parent()->GetGameObject()->AddComponent<RewardAniPopup>();
+    self->form = form;
+    ui::Label("Title", form, "Reward!", {0, 140}, {320, 60}, 44, ui::Hex(ui::Ink), true);
+    eng::Image* counter =
+        ui::Sprite("HintCounter", form, "round_rect", {0, 62}, {170, 64}, ui::Hex(0x2A2F55));
+    ui::Sprite("Icon", counter->GetTransform(), "hint_icon", {-50, 1}, {46, 46});
+    eng::Text* count =
+        ui::Label("Count", counter->GetTransform(), "0", {24, 1}, {100, 60}, 34, eng::Color::White(), true);
+    count->wrap = false;
+    self->items.push_back(counter->GetGameObject());
+    self->itemCounts.push_back(count);
+    ui::Label("Body", form, "Hints for your next puzzles", {0, -150}, {360, 40}, 24, ui::Hex(ui::SoftInk));
+    return self;
+}
+
+void RewardAniPopup::OnEnter(const std::any& param) {
+    keys.clear();
+    counts.clear();
+    const auto* list = std::any_cast<std::vector<std::any>>(&param);
+    const auto* k =
+        list && list->size() == 2 ? std::any_cast<std::vector<std::string>>(&(*list)[0]) : nullptr;
+    const auto* c = list && list->size() == 2 ? std::any_cast<std::vector<int32_t>>(&(*list)[1]) : nullptr;
+    rewardCount = 0;
+    for (eng::GameObject* item : items) item->SetActive(false);
+    if (!k || !c || k->size() != c->size()) {
+        eng::Log::Error("RewardAniPopup: opened without a reward list [keys, amounts]; nothing to show");
+    } else {
+        for (const std::string& key : *k) {
+            if (IndexOf(itemkeys, key) < 0) {
+                eng::Log::Error("RewardAniPopup: no counter for the item \"" + key + "\"");
+                continue;
+            }
+            keys.push_back(key);
+            counts.push_back((*c)[static_cast<size_t>(IndexOf(*k, key))]);
+        }
+    }
+    if (keys.empty()) {
+        // Nothing to animate: the popup goes away again at once.
+        eng::Ref<RewardAniPopup> self(this);
+        StartRoutine([](eng::Ref<RewardAniPopup> s) -> eng::Task {
+            co_await eng::NextFrame();
+            if (s.Get()) PopupManager::ClosePopup("RewardAniPopup");
+        }(self));
+        return;
+    }
+    for (const std::string& key : keys) SetItemCount(key, true);
+    for (size_t i = 0; i < keys.size(); ++i) StartRoutine(CoRewardAnimation(keys[i], static_cast<int>(i)));
+}
+
+void RewardAniPopup::OnLeave() {
+    for (eng::GameObject* item : items) item->SetActive(false);
+}
+
+void RewardAniPopup::SetItemCount(const std::string& key, bool isFirst) {
+    int a = IndexOf(itemkeys, key);
+    if (a < 0) return;
+    int n = WalletManager::Instance().GetItemCount(itemkeys[static_cast<size_t>(a)]);
+    if (isFirst) {
+        int i = IndexOf(keys, key);
+        if (i >= 0) n -= counts[static_cast<size_t>(i)];
+    }
+    itemCounts[static_cast<size_t>(a)]->text = std::to_string(n);
+}
+
+eng::Task RewardAniPopup::CoRewardAnimation(std::string key, int delay) {
+    TransitionManager* lock = TransitionManager::Instance();
+    if (lock) lock->Lock();
+    if (delay > 0) co_await eng::WaitForSeconds(static_cast<float>(delay) * 0.5f);
+    auto a = static_cast<size_t>(IndexOf(itemkeys, key));
+    RewardIcon* icon = Pool::Get<RewardIcon>("RewardIcon", form);
+    if (icon) {
+        icon->SetData(spriteNames[a]);
+        icon->icon->GetTransform()->SetLocalScale(eng::Vector3::Zero());
+        icon->GetTransform()->SetLocalPosition(eng::Vector3::Zero());
+        Sound::Play("reward", 1);
+        eng::Tweens::Scale(icon->icon->GetTransform(), 2.0f, 0.5f).SetEase(eng::Ease::OutBack);
+    }
+    co_await eng::WaitForSeconds(1.0f);
+    if (icon) {
+        eng::Tweens::Move(icon->GetTransform(), items[a]->GetTransform()->Position(), 1.0f);
+        eng::Tweens::Scale(icon->icon->GetTransform(), 3.0f, 0.5f);
+    }
+    items[a]->SetActive(true);
+    co_await eng::WaitForSeconds(0.5f);
+    if (icon) eng::Tweens::Scale(icon->icon->GetTransform(), 0.8f, 0.5f);
+    co_await eng::WaitForSeconds(0.5f);
+    if (icon) {
+        icon->icon->GetTransform()->SetLocalScale(eng::Vector3::Zero());
+        icon->PlayParticle();
+    }
+    Sound::Play("reward2", 1);
+    SetItemCount(key, false);
+    co_await eng::WaitForSeconds(0.5f);
+    if (icon) Pool::Return(icon);
+    if (lock) lock->UnLock();
+    ++rewardCount;
+    if (rewardCount == static_cast<int32_t>(keys.size())) PopupManager::ClosePopup("RewardAniPopup");
+}
+
+}  // namespace zellora
