@@ -39,7 +39,9 @@ EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
     self->generator.workDir = workDir;
     self->conditions = shell->GetGameObject()->AddComponent<EditLevelConditions>();
 
+    // Built inactive: the views take the camera only when they are first shown.
     self->world = eng::GameObject::Create("EditWorld");
+    self->world->SetActive(false);
     PlayAreaLayout layout;
     layout.top = kBoardTop;
     layout.bottom = kTrayBottom;
@@ -62,7 +64,6 @@ EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
     // Both views start inactive; entering the page shows the one `isCustom` names.
     self->playView->SetActive(false);
     self->editView->SetActive(false);
-    self->world->SetActive(false);
     return self;
 }
 

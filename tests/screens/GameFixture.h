@@ -90,7 +90,7 @@ protected:
         options.backend = &platform;
         driver = std::make_unique<eng::TestDriver>(options);
         driver->Frames(1);
-        scene = zellora::BuildGameScene(Atlas());
+        scene = zellora::BuildGameScene(Atlas(), sceneOptions);
         pageAtBuild = Page();
         Settle();
     }
@@ -143,6 +143,8 @@ protected:
         Settle();
     }
 
+    // How the scene is built (extra pages, the first page); the game's own start by default.
+    zellora::GameSceneOptions sceneOptions;
     uitest::TempFolder data;
     uitest::RecordingPlatform platform;
     std::unique_ptr<eng::TestDriver> driver;

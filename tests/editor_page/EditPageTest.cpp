@@ -1,0 +1,342 @@
+#include "editor/page/EditPage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/PuzzleCtrl.h"
+#include "editor/PackageText.h"
+#include "editor/page/EditCtrl.h"
+#include "editor/page/EditGrid.h"
+#include "editor/page/EditLevelConditions.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+#include "engine/imgui/ImGuiLayer.h"
+#include "screens/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zellora::EditCtrl;
+using zellora::EditGrid;
+using zellora::EditPage;
+using zellora::IntGrid;
+using zellora::Level;
+using zellora::Package;
+
+// The game scene started on the editor page, with its panel, over a work folder of its own.
+class EditPageTest : public screentest::GameTest {
+protected:
+    void SetUp() override {
+        work = fs::path(data.path) / "work";
+        fs::create_directories(work / "Assets/LevelData/Level");
+        sceneOptions.firstPage = "EditPage";
+        sceneOptions.askConsent = false;
+        sceneOptions.extraPages = [this](eng::Transform* pages) {
+            eng::GameObject::Create("ImGuiLayer")->AddComponent<eng::ImGuiLayer>();
+            page = EditPage::Build(pages, work);
+        };
+        eng::ScreenInfo screen;
+        screen.width = 1400;
+        screen.height = 800;
+        screen.safeArea = {0, 0, 1400, 800};
+        platform.SetScreen(screen);
+        eng::Random::InitState(7);
+        Start();
+        ASSERT_EQ(Page(), "EditPage");
+    }
+    EditGrid& Grid() { return *page->editCtrl->editGrid; }
+    zellora::EditLevelConditions& Conditions() { return *page->conditions; }
+    fs::path File(const std::string& name) { return work / "Assets/LevelData/Level" / (name + ".txt"); }
+    std::string Bytes(const std::string& name) {
+        std::ifstream in(File(name), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    Package Read(const std::string& name) {
+        Package p;
+        std::string error;
+        EXPECT_TRUE(zellora::ReadPackageFile(File(name), p, error)) << error;
+        return p;
+    }
+    void ShowEditView() {
+        if (!page->isCustom) page->OnClickEdit();
+        Settle(0.1);
+        ASSERT_TRUE(page->editView->ActiveInHierarchy());
+    }
+    // A package of `count` random 5 x 5 levels, opened.
+    void MakePackage(const std::string& name, int count) {
+        ASSERT_TRUE(page->OpenPackage(name));
+        Conditions().levelCount = count;
+        Conditions().widthMin = Conditions().widthMax = 5;
+        Conditions().heightMin = Conditions().heightMax = 5;
+        Conditions().shapeMin = Conditions().shapeMax = 0;
+        Conditions().minBlockTile = 4;
+        Conditions().maxBlockTile = 7;
+        Conditions().GeneratorLevel(0);
+        Settle(0.1);
+        ASSERT_EQ(Read(name).levels.size(), static_cast<size_t>(count));
+    }
+    std::string LastMessage() const { return page->messages.empty() ? "" : page->messages.back().text; }
+
+    fs::path work;
+    EditPage* page = nullptr;
+};
+
+TEST_F(EditPageTest, PaintingOverADrawnCellAndErasingAnEmptyOneChangeNothing) {
+    ShowEditView();
+    EditGrid& g = Grid();
+    EXPECT_EQ(g.blockBoards.size(), 150u);
+    g.CreateBlock(2, 2);
+    g.CreateFixBlock(3, 2);
+    g.CreateBlock(2, 2);
+    g.CreateFixBlock(2, 2);
+    g.CreateBlock(3, 2);
+    g.DeleteCard(9, 9);
+    // Outside the 15 x 10 grid.
+    g.CreateBlock(15, 0);
+    g.CreateFixBlock(0, 10);
+    EXPECT_EQ(g.FreeCells(), 1);
+    EXPECT_EQ(g.FixedCells(), 1);
+    g.DeleteCard(3, 2);
+    EXPECT_EQ(g.FixedCells(), 0);
+}
+
+TEST_F(EditPageTest, TheDrawnBoardStartsAtColumnAndRowZeroSoEveryCellKeepsItsParity) {
+    ShowEditView();
+    EditGrid& g = Grid();
+    EXPECT_TRUE(g.GetBoard().empty());
+    for (int x = 3; x <= 5; ++x)
+        for (int y = 2; y <= 4; ++y) g.CreateBlock(x, y);
+    IntGrid b = g.GetBoard();
+    ASSERT_EQ(b.size(), 6u);
+    ASSERT_EQ(b[0].size(), 5u);
+    for (int x = 0; x < 6; ++x)
+        for (int y = 0; y < 5; ++y) EXPECT_EQ(b[x][y], x >= 3 && y >= 2 ? 0 : -1) << x << "," << y;
+    // A fixed cell up and to the right of every free cell widens the board.
+    g.CreateFixBlock(7, 8);
+    b = g.GetBoard();
+    ASSERT_EQ(b.size(), 8u);
+    ASSERT_EQ(b[0].size(), 9u);
+    EXPECT_EQ(b[7][8], -2);
+    EXPECT_EQ(b[6][8], -1);
+}
+
+TEST_F(EditPageTest, TheBoardOfAFakeLevelDrawsOnlyItsRealPiecesAndFixedCells) {
+    ShowEditView();
+    Level level;
+    level.width = 4;
+    level.height = 3;
+    // Four real pieces over 10 cells, a fixed cell, and two decoys over cells the real pieces leave.
+    level.blocks = {{0, 1}, {2, 3}, {4, 5, 6}, {7, 8, 9}, {10}, {11}};
+    level.fixblocks = {10};
+    level.isFake = true;
+    level.fakeCount = 2;
+    page->editCtrl->SetBoard(level);
+    EXPECT_EQ(Grid().FreeCells(), 10);
+    EXPECT_EQ(Grid().FixedCells(), 1);
+    IntGrid b = Grid().GetBoard();
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_EQ(b[2][2], -2);
+    EXPECT_EQ(b[3][2], -1);
+}
+
+TEST_F(EditPageTest, APointerOutsideTheVisibleAreaDrawsNothing) {
+    ShowEditView();
+    EditCtrl& ctrl = *page->editCtrl;
+    eng::Camera* camera = eng::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    eng::Vector3 middle = camera->GetTransform()->Position();
+    eng::Vector3 beyond{middle.x + ctrl.screenSize.x / 2 + 0.5f, middle.y, 0};
+    EXPECT_TRUE(ctrl.InVisibleArea({middle.x, middle.y, 0}));
+    EXPECT_FALSE(ctrl.InVisibleArea(beyond));
+    // Zoomed out, the same point is in view.
+    camera->orthographicSize = 20;
+    EXPECT_TRUE(ctrl.InVisibleArea(beyond));
+    camera->orthographicSize = 10;
+    // Screen points off the window's edge lie outside; one over the grid paints.
+    ctrl.OnPointer(EditCtrl::Tool::Paint, {-40, 400, 0}, true);
+    ctrl.OnPointer(EditCtrl::Tool::Paint, {300, 900, 0}, true);
+    EXPECT_EQ(Grid().FreeCells(), 0);
+    eng::Vector3 cell = camera->WorldToScreenPoint(
+        Grid().board->TransformPoint(zellora::BlockCoordinate::editCoordinate.PuzzleToWorld(7, 5)));
+    ctrl.OnPointer(EditCtrl::Tool::Paint, cell, true);
+    EXPECT_EQ(Grid().FreeCells(), 1);
+    // Over the panel the pointer belongs to the panel.
+    ctrl.OnPointer(EditCtrl::Tool::Paint, {1300, 400, 0}, true);
+    EXPECT_EQ(Grid().FreeCells(), 1);
+}
+
+TEST_F(EditPageTest, EnteringThePageKeepsTheViewItNames) {
+    ShowEditView();
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    EXPECT_FALSE(page->world->ActiveInHierarchy());
+    zellora::PageManager::ChangeTo("EditPage", false);
+    Settle();
+    EXPECT_TRUE(page->isCustom);
+    EXPECT_TRUE(page->editView->ActiveInHierarchy());
+    EXPECT_FALSE(page->playView->ActiveSelf());
+    // The game's camera is back as it was on the other pages.
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    EXPECT_FLOAT_EQ(eng::Camera::Main()->orthographicSize, 4.8f);
+    EXPECT_FLOAT_EQ(eng::Camera::Main()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(EditPageTest, GeneratingFromTheEditViewUsesTheDrawingForEveryLevelThenShowsThePlayView) {
+    ASSERT_TRUE(page->OpenPackage("drawn"));
+    ShowEditView();
+    // Three rows of five with a fixed cell in the middle: 14 free cells.
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 3; ++y) Grid().CreateBlock(x, y);
+    Grid().DeleteCard(3, 2);
+    Grid().CreateFixBlock(3, 2);
+    Conditions().levelCount = 3;
+    Conditions().blockCount = 3;
+    Conditions().minBlockTile = 3;
+    Conditions().maxBlockTile = 6;
+    Conditions().GeneratorLevel(0);
+    Settle(0.1);
+    Package p = Read("drawn");
+    ASSERT_EQ(p.levels.size(), 3u);
+    for (const auto& l : p.levels) {
+        EXPECT_EQ(l->width, 6);
+        EXPECT_EQ(l->height, 4);
+        EXPECT_EQ(l->fixblocks, (zellora::ByteArray{15}));
+        size_t cells = 0;
+        for (const auto& piece : l->blocks) cells += piece.size();
+        EXPECT_EQ(cells, 14u);
+    }
+    EXPECT_FALSE(page->isCustom);
+    EXPECT_TRUE(page->playView->ActiveInHierarchy());
+    EXPECT_EQ(page->ShownPosition(), 1);
+    // The play view shows the new level, not the one before.
+    EXPECT_EQ(page->puzzleCtrl->CurrentLevel().width, 6);
+    EXPECT_EQ(page->puzzleCtrl->CurrentLevel().fixblocks, (zellora::ByteArray{15}));
+}
+
+TEST_F(EditPageTest, LoadSwapDeleteAndGenerateAtOutsideThePackageChangeNothingAndSaySo) {
+    MakePackage("three", 3);
+    page->OnClickLoad(2);
+    std::string before = Bytes("three");
+    auto shown = page->level;
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    std::vector<Case> cases = {
+        {"load beyond the end", [&] { Conditions().LoadLevel(4); }},
+        {"load 0", [&] { Conditions().LoadLevel(0); }},
+        {"swap with a missing level", [&] { Conditions().ChangeLevel(1, 4); }},
+        {"delete beyond the end", [&] { Conditions().DeleteLevel(7); }},
+        {"shuffle 0", [&] { Conditions().ShuffleIndex(0); }},
+        {"generate two past the end", [&] { Conditions().AddGeneratorLevel(5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        Settle(0.1);
+        EXPECT_EQ(Bytes("three"), before);
+        EXPECT_EQ(page->level, shown);
+        EXPECT_TRUE(page->messages.back().error);
+        EXPECT_NE(LastMessage().find("nothing"), std::string::npos) << LastMessage();
+    }
+}
+
+TEST_F(EditPageTest, SwapDeleteAndGenerateAtShowTheLevelThePositionNowHolds) {
+    MakePackage("three", 3);
+    Package p = Read("three");
+    Conditions().ChangeLevel(1, 3);
+    Package swapped = Read("three");
+    for (size_t i = 0; i < swapped.levels.size(); ++i)
+        EXPECT_EQ(swapped.levels[i]->stage, static_cast<int32_t>(i));
+    EXPECT_EQ(swapped.levels[0]->blocks, p.levels[2]->blocks);
+    EXPECT_EQ(page->ShownPosition(), 1);
+    EXPECT_EQ(page->level->blocks, p.levels[2]->blocks);
+    // Deleting the last of three shows the new last one.
+    Conditions().DeleteLevel(3);
+    EXPECT_EQ(Read("three").levels.size(), 2u);
+    EXPECT_EQ(page->ShownPosition(), 2);
+    EXPECT_EQ(Conditions().levelLength, 2);
+    Conditions().levelCount = 1;
+    Conditions().AddGeneratorLevel(1);
+    EXPECT_EQ(Read("three").levels.size(), 3u);
+    EXPECT_EQ(page->ShownPosition(), 1);
+    EXPECT_EQ(Read("three").levels[1]->blocks, swapped.levels[0]->blocks);
+    // Deleting every level leaves nothing shown.
+    for (int i = 0; i < 3; ++i) Conditions().DeleteLevel(1);
+    EXPECT_TRUE(Read("three").levels.empty());
+    EXPECT_EQ(page->level, nullptr);
+}
+
+TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
+    {
+        std::ofstream out(File("broken"), std::ios::binary);
+        out << "{\"key\":\"broken\",\"levels\":[{\"width\":";
+    }
+    std::string before = Bytes("broken");
+    ASSERT_TRUE(page->OpenPackage("broken"));
+    EXPECT_NE(page->packageError.find("broken.txt"), std::string::npos) << page->packageError;
+    EXPECT_TRUE(page->editPackage->levels.empty());
+    Conditions().GeneratorLevel(0);
+    Conditions().PackageDisplayName = "Renamed";
+    Conditions().PackageInfoUpdate();
+    Conditions().AddGeneratorLevel(1);
+    Settle(0.1);
+    EXPECT_EQ(Bytes("broken"), before);
+
+    // A missing file is an empty package, made by the first generation.
+    ASSERT_TRUE(page->OpenPackage("fresh"));
+    EXPECT_TRUE(page->packageError.empty());
+    EXPECT_EQ(Conditions().levelLength, 0);
+    EXPECT_FALSE(fs::exists(File("fresh")));
+
+    for (const char* bad : {"../escape", "a/b", "a\\b", ".."}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(page->OpenPackage(bad));
+        std::string error;
+        EXPECT_FALSE(Conditions().Set("packageName", bad, error));
+        EXPECT_NE(error.find("is not a file name"), std::string::npos);
+        EXPECT_EQ(Conditions().packageName, "fresh");
+    }
+    EXPECT_FALSE(fs::exists(work / "Assets/LevelData/escape.txt"));
+}
+
+TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
+    MakePackage("kept", 2);
+    std::string before = Bytes("kept");
+    ShowEditView();
+    // Nothing drawn.
+    Conditions().GeneratorLevel(2);
+    EXPECT_EQ(Bytes("kept"), before);
+    EXPECT_TRUE(page->isCustom);
+    EXPECT_NE(LastMessage().find("the custom board is empty"), std::string::npos) << LastMessage();
+    // Eleven cells cannot take four pieces of at least three.
+    for (int x = 0; x < 11; ++x) Grid().CreateBlock(x, 0);
+    Conditions().blockCount = 4;
+    Conditions().minBlockTile = 3;
+    Conditions().GeneratorLevel(2);
+    EXPECT_EQ(Bytes("kept"), before);
+    EXPECT_EQ(LastMessage(), "Not Invalide");
+    EXPECT_TRUE(page->isCustom);
+    EXPECT_EQ(Grid().FreeCells(), 11);
+}
+
+TEST_F(EditPageTest, ThePanelShowsTheShownLevelsVerdict) {
+    MakePackage("judged", 2);
+    const zellora::SolveResult& v = page->Verdict();
+    EXPECT_TRUE(v.error.empty());
+    EXPECT_GE(v.solutions, 1);
+    EXPECT_GT(v.nodes, 0);
+    // The panel is drawn every frame without trouble on both views.
+    int frames = eng::ImGuiLayer::Current()->Frames();
+    page->OnClickEdit();
+    Settle(0.1);
+    EXPECT_GT(eng::ImGuiLayer::Current()->Frames(), frames);
+}
+
+}  // namespace
