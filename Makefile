@@ -55,11 +55,11 @@ test: unit asan fuzz
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
-DOC_PICTURES = main package-normal level play-normal
+DOC_PICTURES = main package-normal level play-normal daily
 docs-pictures: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
-	  --data-dir data --clock "2027-03-10 10:00:00" --script $(CURDIR)/app/scripts/screenshots.zscript
+	  --data-dir data --clock "2028-03-15 10:00:00" --script $(CURDIR)/app/scripts/screenshots.zscript
 	for p in $(DOC_PICTURES); do cp $(SHOTS)/$$p.png docs/pictures/$$p.png || exit 1; done
 
 format:
