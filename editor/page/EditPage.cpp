@@ -267,10 +267,18 @@ void EditPage::Say(const std::string& text, bool error, bool log) {
 
 template <class F>
 bool EditPage::Run(F operation) {
+    // A package without a file yet is a new one, not a fault: its first change makes the file.
+    const std::string missing =
+        "Package file " + generator.PackagePath(conditions->packageName).string() + " does not exist";
     eng::LogCapture log;
     bool ok = operation();
-    for (const eng::LogEntry& e : log.Entries())
-        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error, false);
+    for (const eng::LogEntry& e : log.Entries()) {
+        if (e.level == eng::LogLevel::Info) continue;
+        if (e.text == missing)
+            Say("New package file " + conditions->packageName + ".txt", false, false);
+        else
+            Say(e.text, e.level == eng::LogLevel::Error, false);
+    }
     return ok;
 }
 

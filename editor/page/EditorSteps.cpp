@@ -111,19 +111,25 @@ bool Paint(eng::TestDriver& driver, const Args& a, std::string& e) {
         e = "the edit view is not shown";
         return false;
     }
-    eng::Vector2 from, to;
-    if (!CellPoint(*page, c0, r0, from, e) || !CellPoint(*page, c1, r1, to, e)) return false;
+    eng::Vector2 at;
+    if (!CellPoint(*page, c0, r0, at, e)) return false;
     eng::InjectedPlatform& input = driver.GetPlatform();
-    input.Press(from.x, from.y, button);
+    input.Press(at.x, at.y, button);
     driver.Frames(1);
-    // A frame per cell passed, so every cell on the way gets an event of its own.
-    int steps = std::max(std::abs(c1 - c0), std::abs(r1 - r0)) * 2;
+    // From cell centre to cell centre, a frame each, stepping column and row evenly: a straight
+    // screen line along a row would run on the edges between the half-shifted columns' cells.
+    int steps = std::max(std::abs(c1 - c0), std::abs(r1 - r0));
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        input.Move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+        auto col =
+            static_cast<int32_t>(std::lround(static_cast<float>(c0) + static_cast<float>(c1 - c0) * t));
+        auto row =
+            static_cast<int32_t>(std::lround(static_cast<float>(r0) + static_cast<float>(r1 - r0) * t));
+        if (!CellPoint(*page, col, row, at, e)) return false;
+        input.Move(at.x, at.y);
         driver.Frames(1);
     }
-    input.Release(to.x, to.y, button);
+    input.Release(at.x, at.y, button);
     driver.Frames(1);
     return true;
 }
