@@ -206,6 +206,15 @@ int main(int argc, char** argv) {
     Options options;
     if (!eng::Application::ParseCommandLine(argc, argv) || !Parse(argc, argv, options)) return 2;
     if (!options.clock.empty() && !SetClock(options.clock)) return 2;
+    // A folder the player named must work; the default one may fail, and the game then tells the
+    // player on screen that progress is not being saved.
+    if (eng::Application::DataPathFromCommandLine()) {
+        if (std::string problem = eng::Application::DataFolderProblem(); !problem.empty()) {
+            std::fprintf(stderr, "zellora: --data-dir %s cannot be used: %s\n",
+                         eng::Application::PersistentDataPath().c_str(), problem.c_str());
+            return 2;
+        }
+    }
     // Two copies saving into one folder would each overwrite the other's progress.
     std::string claimError;
     if (!eng::Application::ClaimDataFolder(&claimError)) {

@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
@@ -21,6 +22,7 @@ namespace {
 struct AppState {
     std::string dataPath;
     bool dataPathReady = false;
+    bool dataPathGiven = false;
     // The open lock file of the claimed data folder, -1 when none is claimed.
     int lockFd = -1;
     std::string lockedPath;
@@ -46,17 +48,47 @@ const std::string& Application::PersistentDataPath() {
     AppState& s = S();
     if (s.dataPath.empty()) s.dataPath = DefaultDataPath();
     if (!s.dataPathReady) {
+        // A folder that cannot be made is reported by DataFolderProblem and the claim; every save
+        // into it then fails on its own.
         std::error_code ec;
         std::filesystem::create_directories(s.dataPath, ec);
-        if (ec) Log::Error("Cannot make the data folder " + s.dataPath + ": " + ec.message());
         s.dataPathReady = true;
     }
     return s.dataPath;
 }
 
+std::string Application::DataFolderProblem() {
+    const std::string& folder = PersistentDataPath();
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::status(folder, ec);
+    if (st.type() == std::filesystem::file_type::not_found) {
+        // Made now if it can be; why it cannot, otherwise.
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return "the folder cannot be made (" + ec.message() + ")";
+        st = std::filesystem::status(folder, ec);
+    }
+    if (ec) return "the folder cannot be reached (" + ec.message() + ")";
+    if (st.type() != std::filesystem::file_type::directory) return "it is not a folder";
+    // Only making a file shows that files can be made: permissions, a read-only disk and the
+    // superuser's rights all count.
+    std::string probe = folder + "/zellora.lock";
+    int fd = ::open(probe.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("files cannot be written in it (") + std::strerror(errno) + ")";
+    struct stat lockStat {};
+    bool regular = ::fstat(fd, &lockStat) == 0 && S_ISREG(lockStat.st_mode);
+    ::close(fd);
+    if (!regular) return "its zellora.lock is not a regular file";
+    return {};
+}
+
 void Application::SetPersistentDataPath(std::string path) {
     S().dataPath = std::move(path);
     S().dataPathReady = false;
+    S().dataPathGiven = false;
+}
+
+bool Application::DataPathFromCommandLine() {
+    return S().dataPathGiven;
 }
 
 bool Application::ClaimDataFolder(std::string* error) {
@@ -64,8 +96,13 @@ bool Application::ClaimDataFolder(std::string* error) {
     const std::string& folder = PersistentDataPath();
     if (s.lockFd >= 0 && s.lockedPath == folder) return true;
     ReleaseDataFolder();
+    if (std::string problem = DataFolderProblem(); !problem.empty()) {
+        Log::Warning("The data folder " + folder + " cannot be used: " + problem +
+                     "; progress will not be saved");
+        return true;
+    }
     std::string path = folder + "/zellora.lock";
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Cannot open " + path + " (" + std::strerror(errno) +
                      "); another copy of the game could share this data folder");
@@ -105,6 +142,7 @@ bool Application::ParseCommandLine(int argc, const char* const* argv) {
                 return false;
             }
             SetPersistentDataPath(argv[++i]);
+            S().dataPathGiven = true;
         } else if (arg.rfind("--data-dir=", 0) == 0) {
             std::string_view value = arg.substr(11);
             if (value.empty()) {
@@ -112,6 +150,7 @@ bool Application::ParseCommandLine(int argc, const char* const* argv) {
                 return false;
             }
             SetPersistentDataPath(std::string(value));
+            S().dataPathGiven = true;
         }
     }
     return true;

@@ -12,10 +12,17 @@ public:
     // command line or a test set another. Made on first use.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // True when the folder came from "--data-dir" (a mistake there is the player's to mend).
+    static bool DataPathFromCommandLine();
+    // Empty when the data folder is (or can be made) a folder that files can be written in;
+    // otherwise why not ("it is not a folder", "files cannot be written in it (Read-only file
+    // system)"). Makes the folder when it is missing.
+    static std::string DataFolderProblem();
     // Claims the data folder for this process (a lock file in it, held until exit) so that two
     // copies of the game never save over each other's progress. False, with `error` naming the
-    // folder, when another running copy holds it; a folder that cannot be locked at all is logged
-    // and allowed. Claiming again in the same process is a no-op.
+    // folder, when another running copy holds it. A folder that cannot be used or locked is logged
+    // with its cause and allowed: the game plays, and its saves fail where the player sees them.
+    // Claiming again in the same process is a no-op.
     static bool ClaimDataFolder(std::string* error = nullptr);
     // Lets the claim go (tests; the process's end does it otherwise).
     static void ReleaseDataFolder();

@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,23 +11,87 @@
 
 namespace eng::Files {
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        if (error) *error = std::strerror(errno);
-        return std::nullopt;
+ReadResult ReadRegular(const std::string& path, size_t maxBytes) {
+    ReadResult r;
+    auto refuse = [&](std::string why) {
+        r.status = ReadResult::Status::Unreadable;
+        r.error = std::move(why);
+        r.data.clear();
+        return r;
+    };
+    // Non-blocking, so that opening a pipe returns at once; the check below then refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        int code = errno;
+        // A file in place of a folder on the way means there is no such file either.
+        if (code == ENOENT || code == ENOTDIR) {
+            r.status = ReadResult::Status::Missing;
+            return r;
+        }
+        return refuse(std::strerror(code));
     }
-    std::vector<uint8_t> data;
-    uint8_t buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    bool bad = std::ferror(f) != 0;
-    std::fclose(f);
-    if (bad) {
-        if (error) *error = "read error";
-        return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int code = errno;
+        ::close(fd);
+        return refuse(std::strerror(code));
     }
-    return data;
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
+    }
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    r.data.reserve(static_cast<size_t>(st.st_size));
+    uint8_t buffer[16384];
+    while (true) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int code = errno;
+            ::close(fd);
+            return refuse(std::strerror(code));
+        }
+        // A file that grows while it is read is held to the same limit.
+        if (r.data.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return refuse("larger than " + std::to_string(maxBytes) + " bytes");
+        }
+        r.data.insert(r.data.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    r.status = ReadResult::Status::Read;
+    return r;
+}
+
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
+    ReadResult r = ReadRegular(path, maxBytes);
+    if (r.Ok()) return std::move(r.data);
+    if (error)
+        *error = r.status == ReadResult::Status::Missing ? std::string(std::strerror(ENOENT)) : r.error;
+    return std::nullopt;
+}
+
+std::optional<std::string> KeepAside(const std::string& path, std::string* error) {
+    for (int n = 1; n <= 1000; ++n) {
+        std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) {
+            if (error) *error = std::strerror(errno);
+            return std::nullopt;
+        }
+        if (std::rename(path.c_str(), aside.c_str()) != 0) {
+            if (error) *error = std::strerror(errno);
+            return std::nullopt;
+        }
+        return aside;
+    }
+    if (error) *error = "too many files kept aside already";
+    return std::nullopt;
 }
 
 namespace {
@@ -51,22 +116,29 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-bool WriteAtomic(const std::string& path, std::string_view data, std::string* error, Folder folder) {
-    auto fail = [&](const std::string& why) {
+bool WriteAtomic(const std::string& path, std::string_view data, std::string* error, Folder folder,
+                 std::string* reason) {
+    auto fail = [&](const std::string& why, const std::string& shortWhy) {
         if (error) *error = "cannot write " + path + ": " + why;
+        if (reason) *reason = shortWhy;
         return false;
     };
+    auto failWith = [&](int code) { return fail(std::strerror(code), std::strerror(code)); };
     std::filesystem::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
         if (folder == Folder::Create) std::filesystem::create_directories(target.parent_path(), ec);
         if (!std::filesystem::is_directory(target.parent_path(), ec))
-            return fail("folder " + target.parent_path().string() + " does not exist");
+            return fail("folder " + target.parent_path().string() + " does not exist",
+                        "its folder is missing");
     }
     // One fixed temporary name per file: a save killed half-way leaves a file the next save replaces.
+    // Whatever stands there is removed first and the new one made afresh, so a link or a pipe of
+    // that name can neither redirect the write nor block it.
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(std::strerror(errno));
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return failWith(errno);
     bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     int code = errno;
     if (::close(fd) != 0 && ok) {
@@ -79,7 +151,7 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return fail(std::strerror(code));
+        return failWith(code);
     }
     SyncFolder(target.parent_path());
     return true;

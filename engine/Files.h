@@ -1,5 +1,10 @@
 #pragma once
 // Whole-file reads and atomic writes (temporary file in the same folder, flushed, renamed).
+//
+// Reads take only regular files under a size limit, checked on the opened file: a pipe, a device,
+// a folder or a link to one is refused without blocking, so a data folder someone tampered with
+// can neither hang nor exhaust the game.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,13 +13,42 @@
 
 namespace eng::Files {
 
-// Null when the file is missing or unreadable; `error` (when given) says why.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr);
+// Larger than any file the game reads from its data folder or its resources.
+inline constexpr size_t kDefaultReadLimit = 64u << 20;
+
+struct ReadResult {
+    enum class Status {
+        Read,
+        // Nothing at the path (or a file stands where a folder on the way should be): the normal
+        // first-run case.
+        Missing,
+        // Something is there but it is not a regular file within the limit, or it cannot be read.
+        Unreadable,
+    };
+    Status status = Status::Missing;
+    std::vector<uint8_t> data;
+    // Why it is unreadable ("not a regular file", "larger than N bytes", the system's reason).
+    std::string error;
+
+    bool Ok() const { return status == Status::Read; }
+};
+
+ReadResult ReadRegular(const std::string& path, size_t maxBytes = kDefaultReadLimit);
+
+// Null when the file is missing or unreadable (see ReadRegular); `error` (when given) says why.
+std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr,
+                                            size_t maxBytes = kDefaultReadLimit);
+
+// Moves an unreadable file out of the way so that the next save does not destroy it: it becomes
+// PATH.bad, or PATH.bad2, PATH.bad3 ... when earlier ones are kept. The new name, or nullopt with
+// `error` when nothing could be moved.
+std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
+
 enum class Folder { Create, MustExist };
-// False (with `error`: "cannot write PATH: reason") when the data could not be written; the old
-// file is then untouched and no temporary file is left. The rename is flushed with its folder so a
-// power loss keeps either the old or the new file.
+// False (with `error`: "cannot write PATH: reason", and `reason` alone) when the data could not be
+// written; the old file is then untouched and no temporary file is left. The rename is flushed with
+// its folder so a power loss keeps either the old or the new file.
 bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
-                 Folder folder = Folder::Create);
+                 Folder folder = Folder::Create, std::string* reason = nullptr);
 
 }  // namespace eng::Files

@@ -1,18 +1,21 @@
 #include "engine/Prefs.h"
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <variant>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SaveStatus.h"
 
 namespace eng {
 namespace {
 using Value = std::variant<int, float, std::string>;
+// A few dozen keys; anything far larger is not a preference file.
+constexpr size_t kMaxPrefsBytes = 1u << 20;
 struct Store {
     bool loaded = false;
     bool dirty = false;
@@ -40,16 +43,16 @@ void Load(Store& s) {
     s.dirty = false;
     s.values.clear();
     s.path = Prefs::FilePath();
-    if (!std::filesystem::exists(s.path)) {
+    Files::ReadResult read = Files::ReadRegular(s.path, kMaxPrefsBytes);
+    if (read.status == Files::ReadResult::Status::Missing) {
         Log::Info("No preference file at " + s.path + "; starting empty");
         return;
     }
-    std::string err;
-    auto bytes = Files::ReadAll(s.path, &err);
+    std::string err = read.error;
     nlohmann::json doc;
     bool ok = false;
-    if (bytes) {
-        doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (read.Ok()) {
+        doc = nlohmann::json::parse(read.data.begin(), read.data.end(), nullptr, false);
         ok = !doc.is_discarded() && doc.is_object();
         if (!ok) err = "not a JSON object";
     }
@@ -83,11 +86,11 @@ void Load(Store& s) {
     if (!ok) {
         s.values.clear();
         // Kept aside so that the next save does not destroy what may still be recovered.
-        std::string aside = s.path + ".bad";
-        std::error_code ec;
-        std::filesystem::rename(s.path, aside, ec);
-        Log::Warning("Preference file " + s.path + " is unreadable (" + err +
-                     "); starting empty, old file kept as " + aside);
+        std::string why;
+        std::optional<std::string> aside = Files::KeepAside(s.path, &why);
+        Log::Warning(
+            "Preference file " + s.path + " is unreadable (" + err + "); starting empty" +
+            (aside ? ", old file kept as " + *aside : ", and it cannot be moved aside (" + why + ")"));
     }
 }
 
@@ -169,11 +172,13 @@ bool Prefs::Save() {
         std::visit([&](const auto& x) { entry[type] = x; }, v);
         doc[entryPair.first] = entry;
     }
-    std::string err;
-    if (!Files::WriteAtomic(s.path, doc.dump(1), &err)) {
+    std::string err, reason;
+    if (!Files::WriteAtomic(s.path, doc.dump(1), &err, Files::Folder::Create, &reason)) {
         Log::Error("Cannot save preferences: " + err);
+        SaveStatus::Report(false, reason);
         return false;
     }
+    SaveStatus::Report(true);
     s.dirty = false;
     return true;
 }

@@ -1,109 +1,111 @@
 #include "persistence/SaveSystem.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
+#include <cstdio>
+#include <set>
 
 #include "engine/Application.h"
-#include "engine/Log.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/SaveStatus.h"
 
 namespace zellora {
 namespace {
 
-// Control characters of a refused key are shown as \xNN so the log line stays whole.
-std::string Quoted(std::string_view key) {
-    static const char* hex = "0123456789abcdef";
-    std::string out = "\"";
-    for (char ch : key) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F) {
-            out += "\\x";
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        } else {
-            out.push_back(ch);
-        }
+// Records are a few dozen bytes; a file far larger is not one.
+constexpr size_t kMaxRecordBytes = 1u << 20;
+// Longest file name most file systems take, in bytes, less the save's temporary ".tmp".
+constexpr size_t kMaxFileName = 255 - 4;
+
+// Characters a file name cannot hold. A '%' that would read as one of these escapes is escaped
+// itself, so two keys never share a file; every other key is its own file name.
+bool EscapeFollows(std::string_view key, size_t i) {
+    std::string_view rest = key.substr(i);
+    return rest.starts_with("%2F") || rest.starts_with("%5C") || rest.starts_with("%00") ||
+           rest.starts_with("%25");
+}
+
+std::string EscapedKey(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        if (c == '/')
+            out += "%2F";
+        else if (c == '\\')
+            out += "%5C";
+        else if (c == '\0')
+            out += "%00";
+        else if (c == '%' && EscapeFollows(key, i))
+            out += "%25";
+        else
+            out.push_back(c);
     }
-    return out + "\"";
+    return out;
+}
+
+uint64_t Fnv1a(std::string_view text) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// A name too long for the file system keeps its start (whole UTF-8 characters) and gains a hash
+// of the whole, so it still has a file of its own.
+std::string FileName(std::string_view typeName, std::string_view key) {
+    std::string name = std::string(typeName) + EscapedKey(key);
+    if (name.size() + 4 <= kMaxFileName) return name + ".bin";
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+    size_t keep = kMaxFileName - 4 - 17;
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return name.substr(0, keep) + hash + ".bin";
+}
+
+// Each unreadable file is reported once a run, however often it is asked for.
+void ReportOnce(const std::string& line) {
+    static std::set<std::string> reported;
+    if (reported.insert(line).second) eng::Log::Error(line);
 }
 
 }  // namespace
 
 std::string SaveSystem::FilePath(std::string_view typeName, std::string_view key) {
-    std::string path = eng::Application::PersistentDataPath();
-    path += '/';
-    path += typeName;
-    path += key;
-    path += ".bin";
-    return path;
-}
-
-bool SaveSystem::IsValidKey(std::string_view key) {
-    return key.find('/') == std::string_view::npos && key.find("..") == std::string_view::npos &&
-           key.find('\0') == std::string_view::npos;
+    return eng::Application::PersistentDataPath() + "/" + FileName(typeName, key);
 }
 
 bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,
                            const std::vector<uint8_t>& bytes) {
-    if (!IsValidKey(key)) {
-        eng::Log::Error("SaveSystem: record key " + Quoted(key) + " of " + std::string(typeName) +
-                        " is refused: it would leave the data folder");
-        return false;
-    }
-    std::string error;
+    std::string error, reason;
     std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!eng::Files::WriteAtomic(FilePath(typeName, key), data, &error)) {
+    if (!eng::Files::WriteAtomic(FilePath(typeName, key), data, &error, eng::Files::Folder::Create,
+                                 &reason)) {
         eng::Log::Error("SaveSystem: " + error);
+        eng::SaveStatus::Report(false, reason);
         return false;
     }
+    eng::SaveStatus::Report(true);
     return true;
 }
 
 std::optional<std::vector<uint8_t>> SaveSystem::LoadBytes(std::string_view typeName, std::string_view key,
                                                           std::string& path) {
     path = FilePath(typeName, key);
-    if (!IsValidKey(key)) {
-        eng::Log::Error("SaveSystem: record key " + Quoted(key) + " of " + std::string(typeName) +
-                        " is refused: it would leave the data folder");
-        return std::nullopt;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) LogUnreadable(path, std::strerror(errno));
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        LogUnreadable(path, "not a regular file");
-        return std::nullopt;
-    }
-    uint8_t buffer[4096];
-    while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            LogUnreadable(path, std::strerror(error));
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    return bytes;
+    eng::Files::ReadResult read = eng::Files::ReadRegular(path, kMaxRecordBytes);
+    if (read.Ok()) return std::move(read.data);
+    if (read.status == eng::Files::ReadResult::Status::Unreadable) LogUnreadable(path, read.error);
+    return std::nullopt;
 }
 
 void SaveSystem::LogUnreadable(const std::string& path, std::string_view why) {
-    eng::Log::Error("SaveSystem: " + path + " does not hold a readable record (" + std::string(why) +
-                    "); treated as absent");
+    // Moved aside, so that the default record that takes its place never overwrites it.
+    std::string moveError;
+    std::optional<std::string> aside = eng::Files::KeepAside(path, &moveError);
+    ReportOnce("SaveSystem: " + path + " does not hold a readable record (" + std::string(why) +
+               "); treated as absent" +
+               (aside ? ", kept as " + *aside : ", and it cannot be moved aside (" + moveError + ")"));
 }
 
 }  // namespace zellora

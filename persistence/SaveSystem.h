@@ -2,7 +2,8 @@
 // Record files: one record per file in the data folder, named type name + key + ".bin", each a
 // single-object stream. A save is atomic (temporary file in the same folder, flushed, renamed), so
 // a crash leaves the old record or the new one. A file that exists but does not hold the record
-// is logged and treated as absent.
+// (or is no regular file, or is far too large) is logged once, kept aside as NAME.bad and treated
+// as absent. Every failed or working save is told to eng::SaveStatus.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ namespace zellora {
 class SaveSystem {
 public:
     // Writes `_data` as the record of type T and `key`, replacing any earlier one. False (and one
-    // error line in the log) when the key is refused or the file cannot be written; the earlier
-    // record is then left as it was.
+    // error line in the log) when the file cannot be written; the earlier record is then left as
+    // it was.
     template <typename T>
     static bool Save(const T& _data, const std::string& key) {
         return SaveBytes(RecordTraits<T>::typeName, key, nrbf::Write(RecordToGraph(_data)));
@@ -40,14 +41,15 @@ public:
         return std::nullopt;
     }
 
-    // The engine's persistent data folder + "/" + type name + key + ".bin".
+    // The engine's persistent data folder + "/" + type name + key + ".bin". Any key has a file of
+    // its own: "/", "\" and NUL, which a file name cannot hold, are written %2F, %5C and %00 (and a
+    // "%" that would read as one of these as %25); a name too long for the file system is cut and
+    // ends in a hash of the whole.
     static std::string FilePath(std::string_view typeName, std::string_view key);
-    // Keys that could make the path leave the data folder ("/", "..", NUL) are refused.
-    static bool IsValidKey(std::string_view key);
 
     static bool SaveBytes(std::string_view typeName, std::string_view key, const std::vector<uint8_t>& bytes);
-    // nullopt without a message when the file does not exist; with one when the key is refused or
-    // the file cannot be read. `path` receives the file's path.
+    // nullopt without a message when the file does not exist; with one (and the file kept aside)
+    // when it cannot be read. `path` receives the file's path.
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view typeName, std::string_view key,
                                                          std::string& path);
 

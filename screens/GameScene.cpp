@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
+#include "engine/SaveStatus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIFactory.h"
@@ -24,6 +25,7 @@
 #include "screens/PausePopup.h"
 #include "screens/PlayPage.h"
 #include "screens/RewardAniPopup.h"
+#include "screens/SaveWarning.h"
 #include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/ServerTime.h"
@@ -76,6 +78,7 @@ void RegisterPools() {
 }  // namespace
 
 void ResetGameState() {
+    eng::SaveStatus::Reset();
     AdReward::Reset();
     VideoAds::Reset();
     AnalyticsManager::Reset();
@@ -141,6 +144,7 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     // Toasts rise over pages and popups.
     eng::Transform* toasts = Layer("Toast", 900)->GetTransform();
     ui::Rect("MessageManager", toasts, {0, 120}, {460, 64})->GetGameObject()->AddComponent<MessageManager>();
+    eng::GameObject::Create("SaveWarning")->AddComponent<SaveWarning>();
 
     eng::Transform* curtain = Layer("Transition", 1000)->GetTransform();
     auto* transition = eng::GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();

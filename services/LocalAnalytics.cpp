@@ -1,6 +1,7 @@
 #include "services/LocalAnalytics.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,11 +17,19 @@ namespace zellora {
 
 namespace {
 
-// Appends `data` with one write, so a line is never interleaved with another.
+// Appends `data` with one write, so a line is never interleaved with another. Only to a regular
+// file: a pipe or a device in its place is refused without blocking.
 bool Append(const std::string& path, const std::string& data, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = std::strerror(errno);
+        // A pipe nobody reads answers "no such device".
+        error = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a regular file";
+        ::close(fd);
         return false;
     }
     size_t written = 0;

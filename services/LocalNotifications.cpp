@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Application.h"
 #include "engine/Files.h"
@@ -13,12 +14,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A list of a few notifications; anything far larger is not one.
+constexpr size_t kMaxFileBytes = 1u << 20;
+
 // Moves an unreadable record aside so that what was in it is not overwritten.
 void KeepAside(const std::string& path, const std::string& why) {
-    std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
+    std::optional<std::string> aside = eng::Files::KeepAside(path);
     eng::Log::Warning("Notifications: " + path + " " + why + "; it counts as no pending notifications" +
-                      (ec ? "" : " and is kept as " + path + ".bad"));
+                      (aside ? " and is kept as " + *aside : ""));
 }
 
 bool ReadEntry(const Json& e, PendingNotification& out) {
@@ -49,14 +52,13 @@ std::string LocalNotifications::FilePath() {
 
 std::vector<PendingNotification> LocalNotifications::Pending() {
     std::string path = FilePath();
-    if (!std::filesystem::exists(path)) return {};
-    std::string error;
-    auto bytes = eng::Files::ReadAll(path, &error);
-    if (!bytes) {
-        eng::Log::Warning("Notifications: " + path + " cannot be read (" + error + "); it counts as none");
+    eng::Files::ReadResult read = eng::Files::ReadRegular(path, kMaxFileBytes);
+    if (read.status == eng::Files::ReadResult::Status::Missing) return {};
+    if (!read.Ok()) {
+        KeepAside(path, "cannot be read (" + read.error + ")");
         return {};
     }
-    Json json = Json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    Json json = Json::parse(read.data.begin(), read.data.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object() || !json.contains("pending") ||
         !json["pending"].is_array()) {
         KeepAside(path, "is not a notification record");
@@ -110,7 +112,8 @@ int LocalNotifications::SendNotification(const LocalNotification& notification, 
 
 void LocalNotifications::CancelAllNotifications() {
     std::vector<PendingNotification> pending = Pending();
-    if (pending.empty() && !std::filesystem::exists(FilePath())) return;
+    std::error_code ec;
+    if (pending.empty() && !std::filesystem::exists(FilePath(), ec)) return;
     if (Write({})) eng::Log::Info("Notifications cancelled: " + std::to_string(pending.size()));
 }
 

@@ -332,6 +332,36 @@ TEST_F(PackageInfoTest, RecordsAreLazySharedAndSavedUnderTheirKeys) {
     EXPECT_FALSE(withRecord[0]->levels[2]->record().isClear);
 }
 
+// Display names are the players' words, not paths: each keeps its progress, daily packages too.
+TEST_F(PackageInfoTest, EveryPackageNameKeepsItsProgress) {
+    const std::vector<std::string> names = {"Vol. 2 .. the end", "..", "Half/Half", "C:\\Levels", "Basic"};
+    for (bool daily : {false, true}) {
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name);
+            auto p = std::make_shared<Package>();
+            p->key = "key";
+            p->name = name;
+            p->isDaily = daily;
+            p->levels.push_back(MakeLevel(name, 0));
+            p->record().isClear = true;
+            p->record().isLock = false;
+            p->levels[0]->record().isClear = true;
+            eng::LogCapture log;
+            p->Save();
+            p->levels[0]->Save();
+            EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+            EXPECT_TRUE(SaveSystem::Load<Package::Record>(name)->isClear);
+            EXPECT_FALSE(SaveSystem::Load<Package::Record>(name)->isLock);
+            EXPECT_TRUE(SaveSystem::Load<Level::Record>(name + "0")->isClear);
+        }
+    }
+    // Names without such characters are stored as they always were.
+    EXPECT_TRUE(folder.Exists("Package+RecordBasic.bin"));
+    EXPECT_TRUE(folder.Exists("Package+Record...bin"));
+    EXPECT_TRUE(folder.Exists("Package+RecordHalf%2FHalf.bin"));
+    for (const std::string& f : folder.Files()) EXPECT_EQ(f.find('/'), std::string::npos) << f;
+}
+
 TEST_F(PackageInfoTest, Counts) {
     PackageInfo::PackageData = MakeCatalogue();
     Package& p = *PackageInfo::PackageData[0];

@@ -1,12 +1,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 
 #include <fstream>
+#include <functional>
 
 #include "EngineFixture.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 
@@ -204,4 +207,133 @@ TEST_F(ServicesTest, OnlyOneCopyOfTheGameClaimsADataFolder) {
     int after = otherCopy();
     EXPECT_GE(after, 0);
     ::close(after);
+}
+
+// Whatever stands in the data folder, a read returns at once: only regular files under the limit
+// are read; pipes, devices, folders and link loops are unreadable, and a missing file is missing.
+TEST_F(ServicesTest, ReadsTakeOnlyRegularFilesUnderTheirLimit) {
+    using Status = eng::Files::ReadResult::Status;
+    fs::create_directories(dir / "data");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        Status status;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"regular", [&](const fs::path& p) { Write(p, "0123456789"); }, Status::Read, ""},
+        {"missing", [](const fs::path&) {}, Status::Missing, ""},
+        {"at the limit", [&](const fs::path& p) { Write(p, std::string(16, 'x')); }, Status::Read, ""},
+        {"over the limit", [&](const fs::path& p) { Write(p, std::string(17, 'x')); }, Status::Unreadable,
+         "larger than 16 bytes"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, Status::Unreadable, "a folder"},
+        {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, Status::Unreadable,
+         "not a regular file"},
+        {"link to the zero device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         Status::Unreadable, "not a regular file"},
+        {"link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, Status::Unreadable,
+         "symbolic links"},
+        {"under a file", [&](const fs::path& p) { Write(p, "x"); }, Status::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path p = dir / "data" / c.name;
+        c.make(p);
+        std::string path = c.name == std::string("under a file") ? (p / "inner").string() : p.string();
+        eng::Files::ReadResult r = eng::Files::ReadRegular(path, 16);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        if (r.Ok()) {
+            EXPECT_FALSE(r.data.empty());
+        }
+    }
+}
+
+// A link or a pipe left at a save's temporary name neither redirects the write nor blocks it.
+TEST_F(ServicesTest, AtomicWritesMakeTheirTemporaryFileAfresh) {
+    fs::create_directories(dir / "data");
+    fs::path target = dir / "data" / "record.bin";
+    Write(dir / "elsewhere", "keep me");
+    fs::create_symlink(dir / "elsewhere", target.string() + ".tmp");
+    EXPECT_TRUE(eng::Files::WriteAtomic(target.string(), "new"));
+    EXPECT_EQ(*eng::Files::ReadAll((dir / "elsewhere").string()),
+              std::vector<uint8_t>({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+    ::mkfifo((target.string() + ".tmp").c_str(), 0644);
+    EXPECT_TRUE(eng::Files::WriteAtomic(target.string(), "newer"));
+    EXPECT_EQ(eng::Files::ReadAll(target.string())->size(), 5u);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + ".tmp")));
+}
+
+// Preferences that are no readable file start empty with one line and are kept aside, never read
+// without end nor waited for.
+TEST_F(ServicesTest, PrefsThatAreNoFileStartEmptyAndAreKeptAside) {
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inner"); }},
+        {"link loop", [](const fs::path& p) { fs::create_symlink("prefs.json", p); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        eng::Prefs::Unload();
+        make(eng::Prefs::FilePath());
+        log.Clear();
+        EXPECT_FALSE(eng::Prefs::HasKey("policy"));
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "kept as " + eng::Prefs::FilePath() + ".bad"));
+        eng::Prefs::SetInt("policy", 1);
+        EXPECT_TRUE(eng::Prefs::Save());
+        eng::Prefs::Unload();
+        EXPECT_EQ(eng::Prefs::GetInt("policy"), 1);
+    }
+    // A data folder that cannot be searched is no folder at all to the game: the store starts empty.
+    fs::remove_all(dir / "data");
+    fs::create_symlink("data", dir / "data");
+    eng::Prefs::Unload();
+    log.Clear();
+    EXPECT_FALSE(eng::Prefs::HasKey("policy"));
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    eng::Prefs::SetInt("policy", 1);
+    EXPECT_FALSE(eng::Prefs::Save());
+}
+
+// Why a data folder cannot be used is named as it is; a usable one is made when missing.
+TEST_F(ServicesTest, TheDataFolderProblemIsNamed) {
+    Write(dir / "a file", "x");
+    fs::create_symlink("loop", dir / "loop");
+    struct Case {
+        fs::path folder;
+        const char* problem;
+    };
+    const std::vector<Case> cases = {
+        {dir / "fresh" / "deeper", ""},
+        {dir / "a file", "it is not a folder"},
+        {dir / "a file" / "inside", "the folder cannot be made"},
+        {dir / "loop", "the folder cannot be reached"},
+        // Even the superuser cannot make files here.
+        {"/sys", "files cannot be written in it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        eng::Application::SetPersistentDataPath(c.folder.string());
+        std::string problem = eng::Application::DataFolderProblem();
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, "");
+            EXPECT_TRUE(fs::is_directory(c.folder));
+        } else {
+            EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << problem;
+        }
+        // The claim lets the game play and names the same cause, never another running copy.
+        log.Clear();
+        std::string error;
+        EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
+        if (*c.problem != '\0') {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.problem));
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "progress will not be saved"));
+            EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "another copy"));
+        }
+        eng::Application::ReleaseDataFolder();
+    }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,48 +80,110 @@ TEST(SaveSystem, SaveThenLoadUnderTypeAndKey) {
               folder.path + "/GameInfoManager+OptionRecordOptionRecord.bin");
 }
 
-TEST(SaveSystem, KeysThatWouldLeaveTheFolderAreRefused) {
+// Any key keeps its record: characters a file name cannot hold are escaped, a name too long for the
+// file system is cut with a hash, and every other key is its own file name.
+TEST(SaveSystem, EveryKeyHasAFileOfItsOwnInTheFolder) {
     TempDataFolder folder;
-    for (const std::string& key :
-         std::vector<std::string>{"a/b", "../x", "..", "x..y", std::string("a\0b", 3)}) {
+    const std::string longKey(400, 'k');
+    struct Case {
+        std::string key;
+        // The file name, when it must be exactly this.
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {"Package 1 패키지. v2", "InventoryItemPackage 1 패키지. v2.bin"},
+        {"..", "InventoryItem...bin"},
+        {"x..y", "InventoryItemx..y.bin"},
+        {"100%", "InventoryItem100%.bin"},
+        {"a/b", "InventoryItema%2Fb.bin"},
+        {"../x", "InventoryItem..%2Fx.bin"},
+        {"a\\b", "InventoryItema%5Cb.bin"},
+        {std::string("a\0b", 3), "InventoryItema%00b.bin"},
+        // Would read as the escape of "a/b".
+        {"a%2Fb", "InventoryItema%252Fb.bin"},
+        {longKey, nullptr},
+        {longKey + "x", nullptr},
+        {std::string(300, 'k') + "패키지", nullptr},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
         eng::LogCapture log;
-        EXPECT_FALSE(SaveSystem::Save(InventoryItem{"k", "d", 1}, key)) << key;
-        EXPECT_FALSE(SaveSystem::Load<InventoryItem>(key).has_value()) << key;
-        EXPECT_EQ(log.Count(eng::LogLevel::Error), 2) << key;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "it would leave the data folder")) << key;
+        ASSERT_TRUE(SaveSystem::Save(InventoryItem{"k", "d", static_cast<int32_t>(i)}, cases[i].key));
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+        std::string path = SaveSystem::FilePath("InventoryItem", cases[i].key);
+        EXPECT_EQ(path.rfind(folder.path + "/", 0), 0u);
+        EXPECT_EQ(path.find('/', folder.path.size() + 1), std::string::npos) << path;
+        EXPECT_LE(path.size() - folder.path.size() - 1, 251u);
+        if (cases[i].file) {
+            EXPECT_EQ(path, folder.File(cases[i].file));
+        }
     }
-    EXPECT_TRUE(folder.Files().empty());
-    EXPECT_TRUE(SaveSystem::IsValidKey("Package 1 패키지. v2"));
+    // Read back after all are written: no two keys share a file.
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto loaded = SaveSystem::Load<InventoryItem>(cases[i].key);
+        ASSERT_TRUE(loaded.has_value()) << i;
+        EXPECT_EQ(loaded->count, static_cast<int32_t>(i));
+    }
+    EXPECT_EQ(folder.Files().size(), cases.size());
 }
 
-// An existing file that is not the record is logged and read as absent; nothing crashes.
-TEST(SaveSystem, UnreadableFilesAreAbsent) {
+// An existing file that is not the record is logged once, kept aside as NAME.bad and read as
+// absent; nothing crashes, blocks or reads without end.
+TEST(SaveSystem, UnreadableFilesAreKeptAsideAndAbsent) {
     auto good = ReadFile(FixturePath("record-InventoryItem.bin"));
     auto flipped = good;
     flipped[0x80] ^= 0x40;
+    const std::string name = "InventoryItemwallet_hint.bin";
     struct Case {
         const char* what;
-        std::vector<uint8_t> bytes;
+        std::function<void(const TempDataFolder&)> make;
         const char* message;
     };
+    auto bytes = [&](std::vector<uint8_t> b) {
+        return [b, name](const TempDataFolder& f) { f.Put(name, b); };
+    };
+    namespace fs = std::filesystem;
     std::vector<Case> cases = {
-        {"empty", {}, "empty stream"},
-        {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + 100), "truncated stream"},
-        {"another class", ReadFile(FixturePath("record-Level+Record.bin")), "class Level+Record"},
-        {"not a stream", {'h', 'e', 'l', 'l', 'o'}, "not a binary object stream"},
-        {"flipped type byte", flipped, "offset 128"},
+        {"empty", bytes({}), "empty stream"},
+        {"truncated", bytes(std::vector<uint8_t>(good.begin(), good.begin() + 100)), "truncated stream"},
+        {"another class", bytes(ReadFile(FixturePath("record-Level+Record.bin"))), "class Level+Record"},
+        {"not a stream", bytes({'h', 'e', 'l', 'l', 'o'}), "not a binary object stream"},
+        {"flipped type byte", bytes(flipped), "offset 128"},
+        {"too large", bytes(std::vector<uint8_t>((1u << 20) + 1, 0)), "larger than"},
+        {"named pipe", [&](const TempDataFolder& f) { ::mkfifo(f.File(name).c_str(), 0644); },
+         "not a regular file"},
+        {"link to an endless device",
+         [&](const TempDataFolder& f) { fs::create_symlink("/dev/zero", f.File(name)); },
+         "not a regular file"},
+        {"folder", [&](const TempDataFolder& f) { fs::create_directory(f.File(name)); }, "a folder"},
+        {"link loop", [&](const TempDataFolder& f) { fs::create_symlink(name, f.File(name)); },
+         "symbolic links"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempDataFolder folder;
-        folder.Put("InventoryItemwallet_hint.bin", c.bytes);
+        c.make(folder);
         eng::LogCapture log;
-        EXPECT_FALSE(SaveSystem::Load<InventoryItem>("wallet_hint").has_value()) << c.what;
-        EXPECT_EQ(log.Count(eng::LogLevel::Error), 1) << c.what;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                                 "InventoryItemwallet_hint.bin does not hold a readable record"))
-            << c.what;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message)) << c.what << ": " << log.Entries()[0].text;
+        EXPECT_FALSE(SaveSystem::Load<InventoryItem>("wallet_hint").has_value());
+        EXPECT_FALSE(SaveSystem::Load<InventoryItem>("wallet_hint").has_value());
+        ASSERT_EQ(log.Count(eng::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, name + " does not hold a readable record"));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.message)) << log.Entries()[0].text;
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "kept as " + folder.File(name) + ".bad"));
+        // The new record takes the name; the old file stays beside it.
+        ASSERT_TRUE(SaveSystem::Save(InventoryItem{"hint", "", 3}, "wallet_hint"));
+        EXPECT_EQ(SaveSystem::Load<InventoryItem>("wallet_hint")->count, 3);
+        std::error_code ec;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder.File(name + ".bad"), ec)));
     }
+    // A second unreadable file beside a kept one does not replace it.
+    TempDataFolder folder;
+    folder.Put(name, {'x'});
+    folder.Put(name + ".bad", {'y'});
+    eng::LogCapture log;
+    EXPECT_FALSE(SaveSystem::Load<InventoryItem>("wallet_hint").has_value());
+    EXPECT_EQ(ReadFile(folder.File(name + ".bad")), std::vector<uint8_t>{'y'});
+    EXPECT_EQ(ReadFile(folder.File(name + ".bad2")), std::vector<uint8_t>{'x'});
 }
 
 TEST(SaveSystem, AFailedSaveKeepsTheOldRecord) {

@@ -14,12 +14,14 @@
 #include "engine/Resources.h"
 #include "engine/driver/TestDriver.h"
 #include "engine/media/GameArt.h"
+#include "engine/ui/Text.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/GameScene.h"
 #include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
 #include "screens/ScreenServices.h"
+#include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui_framework/UiFixture.h"
@@ -110,6 +112,16 @@ protected:
         return p ? p->Name() : "none";
     }
     std::string Text(const char* path) { return driver->TextOf(path).value_or("<missing>"); }
+    // The texts of the toasts on screen, oldest first.
+    std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        if (!zellora::MessageManager::tf) return out;
+        for (eng::Transform* t : zellora::MessageManager::tf->Children())
+            if (auto* m = t->GetGameObject()->GetComponent<zellora::Message>();
+                m && t->GetGameObject()->ActiveInHierarchy() && m->text)
+                out.push_back(m->text->text);
+        return out;
+    }
 
     // Marks every tutorial as seen so none covers the board.
     void SkipTutorials() {
