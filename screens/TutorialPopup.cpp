@@ -1,6 +1,7 @@
 #include "screens/TutorialPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/HexGrid.h"
@@ -91,12 +92,58 @@ void DecoyPage(eng::Transform* page) {
     Piece(page, {100, -38}, {{0, 0}, {0, 1}}, 12);
 }
 
+// The piece turned by 60 degrees counter-clockwise, as a tap turns it on the board: each cell is
+// turned about the first on a regular hex lattice and taken back to its nearest cell. The result is
+// moved to non-negative rows and to columns from 0 or 1, by whole column pairs so that the odd
+// columns' half-row lift stays with the same cells.
+std::vector<Cell> TurnedBy60(const std::vector<Cell>& cells) {
+    const float row = std::sqrt(3.0f) * 0.5f;
+    auto place = [row](Cell c) {
+        return eng::Vector2{0.75f * static_cast<float>(c.x),
+                            row * static_cast<float>(c.y) + (c.x % 2 != 0 ? row * 0.5f : 0.0f)};
+    };
+    const float cos60 = 0.5f, sin60 = row;
+    eng::Vector2 pivot = place(cells.front());
+    std::vector<Cell> out;
+    for (Cell c : cells) {
+        eng::Vector2 d = place(c) - pivot;
+        eng::Vector2 p = pivot + eng::Vector2{d.x * cos60 - d.y * sin60, d.x * sin60 + d.y * cos60};
+        int x = static_cast<int>(std::lround(p.x / 0.75f));
+        int y = static_cast<int>(std::lround((p.y - (x % 2 != 0 ? row * 0.5f : 0.0f)) / row));
+        out.push_back({x, y});
+    }
+    int minX = out.front().x, minY = out.front().y;
+    for (Cell c : out) {
+        minX = std::min(minX, c.x);
+        minY = std::min(minY, c.y);
+    }
+    int shiftX = minX - ((minX % 2 + 2) % 2);
+    for (Cell& c : out) {
+        c.x -= shiftX;
+        c.y -= minY;
+    }
+    return out;
+}
+
+// Where to put a piece's origin so that its cells' middle lies at `centre`.
+eng::Vector2 CentredOrigin(const std::vector<Cell>& cells, eng::Vector2 centre) {
+    eng::Vector2 lo = CellAt({0, 0}, cells.front().x, cells.front().y), hi = lo;
+    for (Cell c : cells) {
+        eng::Vector2 at = CellAt({0, 0}, c.x, c.y);
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+    }
+    return {centre.x - (lo.x + hi.x) * 0.5f, centre.y - (lo.y + hi.y) * 0.5f};
+}
+
 void TurnPage(eng::Transform* page) {
-    // The same piece before and after one tap: a turn of 60 degrees counter-clockwise.
-    Piece(page, {-160, 0}, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, 9);
+    // The same piece before and after one tap.
+    const std::vector<Cell> before = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
+    const std::vector<Cell> after = TurnedBy60(before);
+    Piece(page, CentredOrigin(before, {-120, 20}), before, 9);
     ui::Sprite("Arrow", page, "icon_replay", {0, 50}, {56, 56}, ui::Hex(0xFF7ADA));
     ui::Label("Tap", page, "tap", {0, 2}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
-    Piece(page, {75, -30}, {{0, 0}, {0, 1}, {1, 1}, {1, 2}}, 9, true);
+    Piece(page, CentredOrigin(after, {120, 20}), after, 9, true);
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "persistence/GameInfoManager.h"
@@ -42,6 +45,43 @@ TEST_F(GameTest, TutorialButtonsDimAndStopAtEitherEnd) {
         driver->Back();
         Settle();
         EXPECT_EQ(Popup(), "none");
+    }
+}
+
+// The "Turn" page's after-picture is its before-piece turned by one tap: 60 degrees
+// counter-clockwise, the same cells in a new place.
+TEST_F(GameTest, TheTurnTutorialShowsThePieceTurnedBy60Degrees) {
+    Start();
+    auto* tutorial = driver->Find("Popup/TutorialPopup")->GetComponent<zellora::TutorialPopup>();
+    ASSERT_GE(tutorial->page.size(), 4u);
+    // The before-piece's cells are drawn first.
+    std::vector<eng::Vector2> before, after;
+    for (eng::Transform* child : tutorial->page[3]->GetTransform()->Children()) {
+        if (child->Name() != "Cell") continue;
+        eng::Vector3 p = child->LocalPosition();
+        (before.size() < 4 ? before : after).push_back({p.x, p.y});
+    }
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_EQ(after.size(), 4u);
+    // On the sprites' slightly squat grid rows are this much lower than on a regular one.
+    const float squash = (84.0f / 96.0f) / (std::sqrt(3.0f) / 2);
+    auto centred = [squash](std::vector<eng::Vector2> cells) {
+        eng::Vector2 mid{0, 0};
+        for (auto& c : cells) {
+            c.y /= squash;
+            mid = mid + c;
+        }
+        mid = {mid.x / 4, mid.y / 4};
+        for (auto& c : cells) c = c - mid;
+        return cells;
+    };
+    std::vector<eng::Vector2> a = centred(before), b = centred(after);
+    for (eng::Vector2 c : a) {
+        eng::Vector2 turned{c.x * 0.5f - c.y * std::sqrt(3.0f) / 2, c.x * std::sqrt(3.0f) / 2 + c.y * 0.5f};
+        bool found = std::any_of(b.begin(), b.end(), [&](eng::Vector2 d) {
+            return std::fabs(d.x - turned.x) < 1.5f && std::fabs(d.y - turned.y) < 1.5f;
+        });
+        EXPECT_TRUE(found) << "no cell of the after-picture at " << turned.x << ", " << turned.y;
     }
 }
 
