@@ -4,9 +4,14 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UIFactory.h"
 #include "services/VideoAds.h"
+#include "ui/BackKey.h"
+#include "ui/MessageManager.h"
+#include "ui/TransitionManager.h"
 
 namespace zellora {
 
@@ -34,6 +39,13 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -200});
 
     auto* screen = canvas->GetGameObject()->AddComponent<RewardedVideoScreen>();
+    // Taken quietly: a scene without the transition (a test of the video alone) has no lock.
+    if (auto* transition = eng::Scene::Active()->FindObjectOfType<TransitionManager>()) {
+        transition->Lock();
+        screen->_locked = true;
+    }
+    // The lock switches the scene's event system off; the close button is served by this one.
+    canvas->GetGameObject()->AddComponent<eng::EventSystem>();
     screen->_video = video;
     screen->countdown = countdown;
     screen->hint = hint;
@@ -45,7 +57,17 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
 }
 
 void RewardedVideoScreen::OnClickClose() {
-    if (auto video = _video.lock()) video->Close();
+    auto video = _video.lock();
+    if (!video || !video->IsShowing()) return;
+    // The last frame's step may not have seen the time run out yet.
+    video->Tick();
+    bool early = !video->RewardEarned();
+    video->Close();
+    if (early && MessageManager::tf) MessageManager::ShowMessage(kNoRewardMessage);
+}
+
+void RewardedVideoScreen::OnEscape() {
+    OnClickClose();
 }
 
 void RewardedVideoScreen::Update() {
@@ -55,8 +77,20 @@ void RewardedVideoScreen::Update() {
         eng::GameObject::Destroy(GetGameObject());
         return;
     }
+    // Taken here, before any page or popup sees it, so the press closes the video and nothing else.
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape) && BackKey::Consume()) {
+        OnEscape();
+        return;
+    }
     video->Tick();
     Refresh();
+}
+
+void RewardedVideoScreen::OnDestroy() {
+    if (!_locked) return;
+    _locked = false;
+    if (eng::Scene* scene = eng::Scene::Active())
+        if (auto* transition = scene->FindObjectOfType<TransitionManager>()) transition->UnLock();
 }
 
 void RewardedVideoScreen::Refresh() {

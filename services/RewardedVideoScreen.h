@@ -1,6 +1,10 @@
 #pragma once
 // The stand-in video on screen: a dark full-screen layer over everything with a countdown to the
 // reward and a close button. It steps its video every frame.
+//
+// While it shows it holds the input lock, so nothing under it (board, pages, popups) takes the
+// pointer or the back key; its own close button has an event system of its own. The back key
+// closes the video; closed before the reward, a toast says that no reward was given.
 #include <memory>
 
 #include "engine/Component.h"
@@ -23,15 +27,21 @@ public:
     static eng::GameObject* Open(std::shared_ptr<RewardedVideo> video);
 
     void OnClickClose();
+    // The back key: the same as the close button.
+    void OnEscape();
+    // The toast of a video closed before its reward.
+    static constexpr const char* kNoRewardMessage = "Closed early: no reward";
     eng::Text* countdown = nullptr;
     eng::Text* hint = nullptr;
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Refresh();
     std::weak_ptr<RewardedVideo> _video;
+    bool _locked = false;
 };
 
 }  // namespace zellora

@@ -10,6 +10,7 @@
 #include "screens/ClearPopup.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
+#include "ui/TransitionManager.h"
 
 namespace screentest {
 namespace {
@@ -329,6 +330,54 @@ TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
     EXPECT_EQ(Popup(), "none");
     EXPECT_TRUE(Ctrl().Piece(BlockRootType::Hint, 0)->UsedHint());
     EXPECT_EQ(wallet.GetItemCount("hint"), hints);
+}
+
+// The rewarded video over the free-hint offer takes the back key and every touch while it shows:
+// back closes it early (no reward, and a toast says so) and the offer stays; only a second press
+// closes the offer, and the level is never left under the video.
+TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    // The game's own video front, whose shipped video loads in a second and runs five.
+    zellora::ScreenServices::showRewardAd = nullptr;
+    Settle(1.5);
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/FreeHintButton")) << driver->LastError();
+    Settle();
+    ASSERT_EQ(Popup(), "HintFreePopup");
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
+    Settle(0.5);
+    ASSERT_NE(driver->Find("RewardedVideo"), nullptr);
+    EXPECT_TRUE(zellora::TransitionManager::Locked());
+
+    // Under the video the board picks nothing up.
+    zellora::BlockRootObj* piece = Ctrl().blockRoots[0];
+    eng::Vector3 before = piece->GetTransform()->Position();
+    eng::Vector3 at = scene.camera->WorldToScreenPoint(piece->blocks[0]->GetTransform()->Position());
+    driver->Drag({at.x, at.y}, {270, 600}, 10);
+    Settle(0.2);
+    EXPECT_EQ(piece->GetTransform()->Position().x, before.x);
+    EXPECT_EQ(piece->GetTransform()->Position().y, before.y);
+
+    driver->Back();
+    driver->Frames(2);
+    EXPECT_EQ(driver->Find("RewardedVideo"), nullptr);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Closed early: no reward"});
+    Settle();
+    EXPECT_EQ(Popup(), "HintFreePopup");
+    EXPECT_EQ(Page(), "PlayPage");
+    EXPECT_FALSE(zellora::TransitionManager::Locked());
+    EXPECT_FALSE(Ctrl().blockHintRoots[0]->UsedHint());
+
+    // Watched to the end, the video pays for one hint; its close button still answers.
+    Settle(1.5);
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
+    Settle(5.5);
+    ASSERT_TRUE(driver->Tap("RewardedVideo/CloseButton")) << driver->LastError();
+    Settle();
+    EXPECT_EQ(Popup(), "none");
+    EXPECT_EQ(Page(), "PlayPage");
+    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
 }
 
 TEST_F(GameTest, NoHintsLeftOffersTheFreeHint) {
