@@ -351,7 +351,7 @@ TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     EXPECT_TRUE(zellora::TransitionManager::Locked());
 
     // Under the video the board picks nothing up.
-    zellora::BlockRootObj* piece = Ctrl().blockRoots[0];
+    zellora::BlockRootObj* piece = Ctrl().Piece(zellora::BlockRootType::Root, 0);
     eng::Vector3 before = piece->GetTransform()->Position();
     eng::Vector3 at = scene.camera->WorldToScreenPoint(piece->blocks[0]->GetTransform()->Position());
     driver->Drag({at.x, at.y}, {270, 600}, 10);
@@ -367,7 +367,7 @@ TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     EXPECT_EQ(Popup(), "HintFreePopup");
     EXPECT_EQ(Page(), "PlayPage");
     EXPECT_FALSE(zellora::TransitionManager::Locked());
-    EXPECT_FALSE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_FALSE(Ctrl().Piece(zellora::BlockRootType::Hint, 0)->UsedHint());
 
     // Watched to the end, the video pays for one hint; its close button still answers.
     Settle(1.5);
@@ -377,7 +377,7 @@ TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     Settle();
     EXPECT_EQ(Popup(), "none");
     EXPECT_EQ(Page(), "PlayPage");
-    EXPECT_TRUE(Ctrl().blockHintRoots[0]->UsedHint());
+    EXPECT_TRUE(Ctrl().Piece(zellora::BlockRootType::Hint, 0)->UsedHint());
 }
 
 TEST_F(GameTest, NoHintsLeftOffersTheFreeHint) {
