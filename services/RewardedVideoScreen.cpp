@@ -10,7 +10,6 @@
 #include "engine/ui/UIFactory.h"
 #include "services/VideoAds.h"
 #include "ui/BackKey.h"
-#include "ui/MessageManager.h"
 #include "ui/TransitionManager.h"
 
 namespace zellora {
@@ -59,11 +58,7 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
 void RewardedVideoScreen::OnClickClose() {
     auto video = _video.lock();
     if (!video || !video->IsShowing()) return;
-    // The last frame's step may not have seen the time run out yet.
-    video->Tick();
-    bool early = !video->RewardEarned();
     video->Close();
-    if (early && MessageManager::tf) MessageManager::ShowMessage(kNoRewardMessage);
 }
 
 void RewardedVideoScreen::OnEscape() {

@@ -4,7 +4,8 @@
 //
 // While it shows it holds the input lock, so nothing under it (board, pages, popups) takes the
 // pointer or the back key; its own close button has an event system of its own. The back key
-// closes the video; closed before the reward, a toast says that no reward was given.
+// closes the video like the button; until the reward is earned the screen says that closing
+// gives none.
 #include <memory>
 
 #include "engine/Component.h"
@@ -29,8 +30,6 @@ public:
     void OnClickClose();
     // The back key: the same as the close button.
     void OnEscape();
-    // The toast of a video closed before its reward.
-    static constexpr const char* kNoRewardMessage = "Closed early: no reward";
     eng::Text* countdown = nullptr;
     eng::Text* hint = nullptr;
 

@@ -333,8 +333,8 @@ TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
 }
 
 // The rewarded video over the free-hint offer takes the back key and every touch while it shows:
-// back closes it early (no reward, and a toast says so) and the offer stays; only a second press
-// closes the offer, and the level is never left under the video.
+// back closes it early (no reward, as it says) and the offer stays; only a second press closes the
+// offer, and the level is never left under the video.
 TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     Start();
     SkipTutorials();
@@ -349,6 +349,7 @@ TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     Settle(0.5);
     ASSERT_NE(driver->Find("RewardedVideo"), nullptr);
     EXPECT_TRUE(zellora::TransitionManager::Locked());
+    EXPECT_EQ(Text("RewardedVideo/Hint"), "Closing now gives no reward");
 
     // Under the video the board picks nothing up.
     zellora::BlockRootObj* piece = Ctrl().Piece(zellora::BlockRootType::Root, 0);
@@ -362,7 +363,6 @@ TEST_F(GameTest, TheVideoScreenTakesTheBackKeyAndHoldsTheInput) {
     driver->Back();
     driver->Frames(2);
     EXPECT_EQ(driver->Find("RewardedVideo"), nullptr);
-    EXPECT_EQ(Toasts(), std::vector<std::string>{"Closed early: no reward"});
     Settle();
     EXPECT_EQ(Popup(), "HintFreePopup");
     EXPECT_EQ(Page(), "PlayPage");
