@@ -1,5 +1,8 @@
 # The two commands that matter: `make play` and `make test`. See README.md.
-JOBS ?= $(shell nproc)
+# One compile job per core, but no more than the free memory holds (about 1 GB per job with
+# the sanitizers), so a busy or small machine slows down instead of losing compilers.
+JOBS ?= $(shell c=$$(nproc); m=$$(awk '/MemAvailable/ {print int($$2 / 1048576)}' /proc/meminfo 2>/dev/null); \
+  [ -n "$$m" ] && [ "$$m" -lt "$$c" ] && c=$$m; [ "$$c" -lt 2 ] && c=2; echo $$c)
 BUILD ?= build
 ASAN_BUILD ?= $(BUILD)/asan
 FUZZ_BUILD ?= $(BUILD)/fuzz
