@@ -93,6 +93,8 @@ void MainPage::OnEscape() {
 
 void Main::Init() {
     GetGameObject()->SetActive(true);
+    // Hidden at once while the clock has no time yet; shown when it has.
+    SetDailyPuzzle();
     StartRoutine(InitEvents());
 }
 

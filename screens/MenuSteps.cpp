@@ -38,6 +38,11 @@ eng::Rect ScreenRect(eng::Transform* t) {
     return r ? r->WorldRect() : eng::Rect{};
 }
 
+void TapMiddle(eng::TestDriver& driver, eng::Transform* t) {
+    eng::Rect r = ScreenRect(t);
+    driver.TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+}
+
 // A press, moves over `frames` frames, a few still frames so no glide is left, and the release.
 void SteadyDrag(eng::TestDriver& driver, eng::Vector2 from, eng::Vector2 to, int frames) {
     driver.Press(from);
@@ -175,8 +180,7 @@ bool OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& 
         if (!SwipePager(driver, page, page.page->CurrentIndex() < screen, error)) return false;
     eng::Transform* view = entry->GetTransform()->Parent()->Parent();
     if (!ScrollIntoView(driver, view, entry->GetTransform(), error)) return false;
-    eng::Rect r = ScreenRect(entry->GetTransform());
-    driver.TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    TapMiddle(driver, entry->GetTransform());
     return true;
 }
 
@@ -187,8 +191,7 @@ bool OpenLevel(eng::TestDriver& driver, int stage, std::string& error) {
     LevelPrefab* button = FindButton(*page, stage);
     if (!button) return Fail(error, "no level " + std::to_string(stage) + " on the level page");
     if (!ScrollIntoView(driver, page->scrollRect, button->GetTransform(), error)) return false;
-    eng::Rect r = ScreenRect(button->GetTransform());
-    driver.TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    TapMiddle(driver, button->GetTransform());
     return true;
 }
 
@@ -266,8 +269,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!popup) return false;
         DailyDate* cell = DayCell(*popup, day);
         if (!cell) return Fail(e, "no cell shows day " + a[0]);
-        eng::Rect r = ScreenRect(cell->GetTransform());
-        d->TapAt({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        TapMiddle(*d, cell->GetTransform());
         return true;
     });
     add("expect-day", [d](const Args& a, std::string& e) {

@@ -10,6 +10,7 @@
 #include "screens/MenuSteps.h"
 #include "screens/PackagePage.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/ServerTime.h"
 #include "services/DeviceClock.h"
 #include "ui/AtlasManager.h"
 #include "ui/ScrollPage.h"
@@ -253,6 +254,14 @@ TEST_F(MenuTest, TheMainPageShowsTheClockDateAndTheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Shown("Page/MainPage/DailyButton"));
     EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Month"), "MAR");
     EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Day"), "9");
+    // Without a time the button waits hidden, and shows once the clock has one.
+    zellora::ServerTime::Instance()->IsTimeLoaded = false;
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    EXPECT_FALSE(Shown("Page/MainPage/DailyButton"));
+    zellora::ServerTime::Instance()->IsTimeLoaded = true;
+    driver->Frames(2);
+    EXPECT_TRUE(Shown("Page/MainPage/DailyButton"));
     Tap("Page/MainPage/SoonButton");
     EXPECT_EQ(Text("Toast/MessageManager/Message"), "Levels added soon.");
     driver->Back();
