@@ -39,7 +39,7 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
     eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", "Daily Puzzle", {0, -130}, {300, 96},
                                     [main] { main->OnClickDailyPuzzle(); });
     if (eng::Text* label = ui::ButtonText(daily)) {
-        label->GetRectTransform()->SetAnchoredPosition({44, 4});
+        label->GetRectTransform()->SetAnchoredPosition({36, 4});
         label->GetRectTransform()->SetSizeDelta({200, 96});
         label->fontSize = 28;
     }
