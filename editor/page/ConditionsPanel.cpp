@@ -2,6 +2,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <map>
 #include <string>
 
 #include "editor/page/EditCtrl.h"
@@ -40,6 +41,12 @@ void RangeField(const char* label, int32_t& low, int32_t& high, const std::strin
     ImGui::PopID();
 }
 
+// Remembers where the last item was drawn, so scripts can press it through the pointer.
+void Note(std::map<std::string, eng::Vector2>& controls, const std::string& label) {
+    ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
+    controls[label] = {(a.x + b.x) * 0.5f, ImGui::GetIO().DisplaySize.y - (a.y + b.y) * 0.5f};
+}
+
 std::string Join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty() || b == a) return a;
@@ -55,6 +62,11 @@ const char* Mode(const Level& level) {
 
 void EditPage::DrawPanel() {
     EditLevelConditions& c = *conditions;
+    auto button = [this](const char* label) {
+        bool pressed = ImGui::Button(label);
+        Note(panelControls, label);
+        return pressed;
+    };
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - kPanelWidth - 8, 8), ImGuiCond_Once);
     ImGui::SetNextWindowSize(ImVec2(kPanelWidth, io.DisplaySize.y - 16), ImGuiCond_Once);
@@ -62,11 +74,13 @@ void EditPage::DrawPanel() {
     ImGui::Begin("Level conditions", nullptr, ImGuiWindowFlags_NoCollapse);
 
     // Package: which file, its name and description.
-    if (_nameEdit.empty() && !c.packageName.empty() && !ImGui::IsAnyItemActive()) _nameEdit = c.packageName;
+    // The field follows the package opened elsewhere (a script, the file list) unless it is being typed in.
+    if (c.packageName != _nameOpened && !ImGui::IsAnyItemActive()) _nameEdit = _nameOpened = c.packageName;
     ImGui::SetNextItemWidth(200);
     bool open = ImGui::InputText("##package", &_nameEdit, ImGuiInputTextFlags_EnterReturnsTrue);
+    Note(panelControls, "package");
     ImGui::SameLine();
-    open = ImGui::Button("Open") || open;
+    open = button("Open") || open;
     ImGui::SameLine();
     if (ImGui::BeginCombo("##packages", "files", ImGuiComboFlags_NoPreview)) {
         for (const std::string& name : PackageNames())
@@ -86,22 +100,24 @@ void EditPage::DrawPanel() {
     if (!packageError.empty()) ImGui::TextWrapped("%s", packageError.c_str());
     ImGui::SetNextItemWidth(260);
     ImGui::InputText("name", &c.PackageDisplayName);
+    Note(panelControls, "name");
     ImGui::SetNextItemWidth(260);
     ImGui::InputText("description", &c.PackageDesc);
-    if (ImGui::Button("Update info")) c.PackageInfoUpdate();
+    Note(panelControls, "description");
+    if (button("Update info")) c.PackageInfoUpdate();
 
     // The level the commands work on.
     ImGui::Separator();
     int32_t n = c.levelLength;
     IntField("level position", c.levelIndex,
              n == 0 ? "" : (c.levelIndex < 1 || c.levelIndex > n ? "outside 1.." + std::to_string(n) : ""));
-    if (ImGui::Button("Load")) c.LoadLevel(c.levelIndex);
+    if (button("Load")) c.LoadLevel(c.levelIndex);
     ImGui::SameLine();
-    if (ImGui::Button("Shuffle")) c.ShuffleIndex(c.levelIndex);
+    if (button("Shuffle")) c.ShuffleIndex(c.levelIndex);
     ImGui::SameLine();
-    if (ImGui::Button("Delete")) c.DeleteLevel(c.levelIndex);
+    if (button("Delete")) c.DeleteLevel(c.levelIndex);
     ImGui::SameLine();
-    if (ImGui::Button("Swap with")) c.ChangeLevel(c.levelIndex, _swapWith);
+    if (button("Swap with")) c.ChangeLevel(c.levelIndex, _swapWith);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(90);
     int other = _swapWith;
@@ -137,11 +153,11 @@ void EditPage::DrawPanel() {
     if (std::string p = problem("fakeCount"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
     if (std::string p = problem("packageName"); !p.empty() && c.packageName.empty())
         ImGui::TextColored(kProblem, "%s", p.c_str());
-    if (ImGui::Button("Generate")) c.GeneratorLevel(c.levelLength);
+    if (button("Generate")) c.GeneratorLevel(c.levelLength);
     ImGui::SameLine();
-    if (ImGui::Button("Generate at position")) c.AddGeneratorLevel(c.levelIndex);
+    if (button("Generate at position")) c.AddGeneratorLevel(c.levelIndex);
     ImGui::SameLine();
-    if (ImGui::Button(isCustom ? "Play view" : "Edit view")) OnClickEdit();
+    if (button(isCustom ? "Play view" : "Edit view")) OnClickEdit();
     ImGui::Checkbox("copy the shown level into the drawing", &c.isGetBoard);
 
     // The shown level and the solver's verdict on it.

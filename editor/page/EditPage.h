@@ -7,6 +7,7 @@
 // page then reads the file again, so the file is always the truth.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "editor/EditGenerator.h"
 #include "editor/solver/HexSolver.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "ui/PageHandler.h"
 
 namespace zellora {
@@ -54,6 +56,8 @@ public:
     std::vector<Message> messages;
     // Why the loaded package file could not be read (it is left as it was), or empty.
     std::string packageError;
+    // Where the panel's buttons and fields were drawn last, by label: screen pixels, origin bottom-left.
+    std::map<std::string, eng::Vector2> panelControls;
 
     // Builds the page under the page root (named "EditPage") and its views in the world. Packages
     // are the files under `workDir`/Assets/LevelData/Level/.
@@ -121,6 +125,7 @@ private:
     std::vector<int64_t> _unique;
     // The panel's edit buffers.
     std::string _nameEdit;
+    std::string _nameOpened;
     int32_t _swapWith = 1;
     std::string _nameProblem;
 };

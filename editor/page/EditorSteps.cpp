@@ -161,6 +161,32 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     });
     runner.Register("editor-command", [d](const Args& a, std::string& e) { return Command(*d, a, e); });
     runner.Register("paint", [d](const Args& a, std::string& e) { return Paint(*d, a, e); });
+    runner.Register("tap-panel", [d](const Args& a, std::string& e) {
+        EditPage* page = Page(e);
+        if (!page) return false;
+        if (a.empty()) {
+            e = "expected LABEL";
+            return false;
+        }
+        std::string label = a[0];
+        for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
+        // Where the panel draws its controls now.
+        d->Frames(1);
+        auto it = page->panelControls.find(label);
+        if (it == page->panelControls.end()) {
+            e = "the panel shows no control \"" + label + "\"";
+            return false;
+        }
+        eng::Vector2 at = it->second;
+        // The panel sees the pointer arrive before the press, as a hand would move it there.
+        d->Move(at);
+        d->Frames(1);
+        d->Press(at);
+        d->Frames(1);
+        d->Release(at);
+        d->Frames(2);
+        return true;
+    });
     runner.Register("expect-editor-view", [](const Args& a, std::string& e) {
         EditPage* page = Page(e);
         if (!page || !Count(a, 1, "play|edit", e)) return false;

@@ -9,6 +9,9 @@
 //   paint left|right|middle COL ROW [COL ROW]
 //                                   a press on the edit grid's cell, a drag through the cells in
 //                                   between and a release, through pointer events
+//   tap-panel LABEL                 moves to the panel's button or field (a text field by its
+//                                   label: package, name, description) and taps it; `type` and
+//                                   `key` then write into a text field
 //   expect-editor-view play|edit | expect-editor-cells N | expect-package-levels N
 //                                   the view shown, the free cells drawn, the levels of the
 //                                   package file as it stands on disk

@@ -203,12 +203,36 @@ void ScriptRunner::AddBuiltins() {
         return true;
     };
     _steps["key"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        if (!need(a, 1, 1, "back", e)) return false;
-        if (a[0] != "back") {
-            e = "unknown key " + Quote(a[0]) + " (only back)";
+        static const std::map<std::string, KeyCode> keys = {
+            {"enter", KeyCode::Return},   {"backspace", KeyCode::Backspace},
+            {"delete", KeyCode::Delete},  {"tab", KeyCode::Tab},
+            {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+            {"home", KeyCode::Home},      {"end", KeyCode::End},
+        };
+        if (!need(a, 1, 1, "back|enter|backspace|delete|tab|left|right|home|end", e)) return false;
+        if (a[0] == "back") {
+            d.Back();
+            return true;
+        }
+        auto it = keys.find(a[0]);
+        if (it == keys.end()) {
+            e = "unknown key " + Quote(a[0]) +
+                " (back, enter, backspace, delete, tab, left, right, home, end)";
             return false;
         }
-        d.Back();
+        d.GetPlatform().PressKey(it->second);
+        d.Frames(1);
+        return true;
+    };
+    _steps["type"] = [&d](const std::vector<std::string>& a, std::string& e) {
+        if (a.empty()) {
+            e = "expected TEXT";
+            return false;
+        }
+        std::string text = a[0];
+        for (size_t i = 1; i < a.size(); ++i) text += " " + a[i];
+        d.GetPlatform().TypeText(text);
+        d.Frames(1);
         return true;
     };
     _steps["screenshot"] = [this, need](const std::vector<std::string>& a, std::string& e) {

@@ -196,7 +196,7 @@ TEST_F(DriverTest, FailingScriptsStopWithFileLineAndWhatWasFound) {
         {"drag 1 2 3 4 0", "script:1: drag: \"0\" is not a number of frames"},
         {"press 1 y", "script:1: press: \"y\" is not a screen coordinate"},
         {"tap \"Canvas/Menu", "script:1: a quoted argument is not closed"},
-        {"key home", "script:1: key: unknown key \"home\" (only back)"},
+        {"key space", "script:1: key: unknown key \"space\" (back, enter, backspace"},
         {"screenshot a.png",
          "script:1: screenshot: screenshots need a drawing backend, and this run has none"},
     };
