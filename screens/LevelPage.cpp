@@ -1,5 +1,6 @@
 #include "screens/LevelPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/PackageInfo.h"
@@ -156,9 +157,19 @@ void LevelPage::LevelPrefInit() {
             }
         }
     }
-    // A new list starts at its top.
-    content->SetAnchoredPosition({0, 0});
+    // The list opens where the player goes on: the row of the first level not cleared in view.
     scrollView->StopMovement();
+    float y = 0;
+    auto* grid = content->GetGameObject()->GetComponent<eng::GridLayout>();
+    int next = package ? PackageInfo::GetLastLevelIndex(*package) : -1;
+    if (grid && next > 0) {
+        grid->Apply();
+        float view = scrollRect->Size().y;
+        float row = static_cast<float>(next / grid->ColumnsFor(content->Size().x));
+        float middle = grid->padding.top + row * (grid->cellSize.y + grid->spacing.y) + grid->cellSize.y / 2;
+        y = std::clamp(middle - view / 2, 0.0f, std::max(0.0f, content->Size().y - view));
+    }
+    content->SetAnchoredPosition({0, y});
 }
 
 void LevelPage::OnClickLevel(const std::shared_ptr<Level>& level) {

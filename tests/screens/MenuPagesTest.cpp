@@ -311,6 +311,29 @@ TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
     EXPECT_EQ(Levels().package->key, "long29");
     EXPECT_TRUE(zellora::ui::TextFits(*Levels().packageName)) << Levels().packageName->text;
 
+    // A long package opens at the player's place and still scrolls back to its first level.
+    auto big = std::make_shared<zellora::Package>();
+    big->key = "big";
+    big->name = "Big";
+    for (int i = 0; i < 100; ++i) {
+        auto level = std::make_shared<zellora::Level>(*model->levels[static_cast<size_t>(i % 20)]);
+        level->key = "big";
+        level->stage = i;
+        level->realRecord = std::make_shared<zellora::Level::Record>(zellora::Level::Record{i<70, i> 70});
+        big->levels.push_back(level);
+    }
+    PackageInfo::PackageData.push_back(big);
+    driver->Back();
+    Settle();
+    OpenPackage("big");
+    eng::Rect view = Levels().scrollRect->WorldRect();
+    eng::Rect next = dynamic_cast<eng::RectTransform*>(Levels().levels[70]->GetTransform())->WorldRect();
+    EXPECT_GE(next.y, view.y);
+    EXPECT_LE(next.y + next.height, view.y + view.height);
+    OpenLevel(1);
+    EXPECT_EQ(Page(), "PlayPage");
+    EXPECT_EQ(Text("Page/PlayPage/Title"), "Big-1");
+
     // The play page's title between its back and pause buttons.
     auto fake = zellora::LevelStart::FindPackage("Odd One Out");
     ASSERT_TRUE(fake);
