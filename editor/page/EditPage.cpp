@@ -131,6 +131,8 @@ void EditPage::OnEscape() {
 void EditPage::Listen() {
     StopListening();
     EditLevelConditions& c = *conditions;
+    _conditions = eng::Ref<EditLevelConditions>(conditions);
+    _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
     _tokens = {
         c.OnLevelLoad.Add([this](int32_t i) { OnClickLoad(i); }),
         c.OnChangeLevel.Add([this](int32_t a, int32_t b) { OnClickChange(a, b); }),
@@ -148,8 +150,8 @@ void EditPage::Listen() {
 }
 
 void EditPage::StopListening() {
-    if (_tokens.size() == 7 && conditions) {
-        EditLevelConditions& c = *conditions;
+    if (_tokens.size() == 7 && _conditions.Get()) {
+        EditLevelConditions& c = *_conditions.Get();
         c.OnLevelLoad.Remove(_tokens[0]);
         c.OnChangeLevel.Remove(_tokens[1]);
         c.OnDeleteLevel.Remove(_tokens[2]);
@@ -159,7 +161,7 @@ void EditPage::StopListening() {
         c.OnPackageInfoUpdate.Remove(_tokens[6]);
     }
     _tokens.clear();
-    if (_clearToken && puzzleCtrl) puzzleCtrl->OnPuzzleClear.Remove(_clearToken);
+    if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
     _clearToken = 0;
     if (_panelToken)
         if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current()) layer->RemovePanel(_panelToken);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "core/PuzzleCtrl.h"
 #include "editor/EditGenerator.h"
+#include "editor/page/EditLevelConditions.h"
 #include "editor/solver/HexSolver.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -114,6 +116,9 @@ private:
     void Generate(int32_t at, int32_t shown);
     void ChangeCamera(bool entering);
 
+    // The listened objects, which may go first at scene teardown.
+    eng::Ref<PuzzleCtrl> _ctrl;
+    eng::Ref<EditLevelConditions> _conditions;
     std::vector<int> _tokens;
     int _clearToken = 0;
     int _panelToken = 0;
