@@ -224,9 +224,11 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         GeneratorSettings part = settings;
         part.levelCount = std::min(batch, count - made);
         auto started = Clock::now();
+        auto lastMade = started;
         int32_t before = made;
         gen.onProgress = [&](int32_t inBatch, int32_t) {
             made = before + inBatch;
+            lastMade = Clock::now();
             show(false);
         };
         bool ok = gen.GeneratorLevel(part, at);
@@ -237,7 +239,9 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             err << "generate: stopped after " << made << " of " << count << " levels (see the error above)\n";
             return 1;
         }
-        auto took = Clock::now() - started;
+        // Batches are sized by the time making their levels took, not saving them: a long
+        // package is slow to rewrite, and smaller batches would only rewrite it more often.
+        auto took = lastMade - started;
         if (took < std::chrono::milliseconds(500))
             batch = std::min(batch * 2, 256);
         else if (took > std::chrono::seconds(2))
