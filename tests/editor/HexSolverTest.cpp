@@ -5,27 +5,10 @@
 #include "core/HexGrid.h"
 #include "editor/solver/LevelCheck.h"
 
+#include "SmallLevel.h"
+
 namespace zellora {
 namespace {
-
-using Cells = std::vector<std::pair<int, int>>;
-
-Level MakeLevel(int w, int h, const std::vector<Cells>& pieces, bool rotate = false, int fakes = 0) {
-    Level level;
-    level.width = w;
-    level.height = h;
-    for (const auto& piece : pieces) {
-        ByteArray cells;
-        for (auto [x, y] : piece) cells.push_back(static_cast<uint8_t>(x + y * w));
-        level.blocks.push_back(cells);
-    }
-    for (size_t i = 0; i < pieces.size(); ++i) level.index.push_back(static_cast<uint8_t>(i));
-    level.isRotate = rotate;
-    if (rotate) level.rotateIndex.assign(pieces.size(), 0);
-    level.isFake = fakes > 0;
-    level.fakeCount = fakes;
-    return level;
-}
 
 // (0,0), (1,0) and (0,1) touch each other: a triangle of three cells.
 const Cells kTriangle = {{0, 0}, {1, 0}, {0, 1}};
@@ -40,13 +23,15 @@ TEST(HexSolverTest, CountsKnownTilings) {
         {"two single cells are one tiling", MakeLevel(2, 1, {{{0, 0}}, {{1, 0}}}), 1},
         {"column of 3, pair and single", MakeLevel(1, 3, {{{0, 0}, {0, 1}}, {{0, 2}}}), 2},
         // Two pairs and a single in a column of 5: the single goes in 3 of the 5 spots.
-        {"column of 5, pairs interchangeable", MakeLevel(1, 5, {{{0, 0}, {0, 1}}, {{0, 2}, {0, 3}}, {{0, 4}}}), 3},
+        {"column of 5, pairs interchangeable",
+         MakeLevel(1, 5, {{{0, 0}, {0, 1}}, {{0, 2}, {0, 3}}, {{0, 4}}}), 3},
         {"triangle, upright pair cannot turn", MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}}), 1},
         {"triangle, pair turns onto each edge", MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}}, true), 3},
         // The decoy alone is the whole board, so the real pieces may stay in the tray.
-        {"triangle decoy covers the board", MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}, kTriangle}, false, 1), 2},
-        {"decoy that fits nowhere", MakeLevel(2, 3, {{{0, 0}, {0, 1}}, {{1, 0}}, {{0, 0}, {0, 1}, {0, 2}}}, false, 1),
-         1},
+        {"triangle decoy covers the board",
+         MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}, kTriangle}, false, 1), 2},
+        {"decoy that fits nowhere",
+         MakeLevel(2, 3, {{{0, 0}, {0, 1}}, {{1, 0}}, {{0, 0}, {0, 1}, {0, 2}}}, false, 1), 1},
     };
     for (const auto& c : cases) {
         SolveResult r = HexSolver::Solve(c.level, 1000);
@@ -80,11 +65,23 @@ TEST(LevelCheckTest, ReportsBrokenRules) {
         {"cell out of range", [](Level& l) { l.blocks[0][0] = 200; }, "outside the board"},
         {"cell twice", [](Level& l) { l.blocks[1] = {1}; }, "covered by pieces"},
         {"fixed cell under a piece", [](Level& l) { l.fixblocks = {2}; }, "lies under piece"},
-        {"index not a permutation", [](Level& l) { l.index = {0, 0}; }, "not a permutation"},
+        {"index not a permutation",
+         [](Level& l) {
+             l.index = {0, 0};
+         },
+         "not a permutation"},
         {"index too short", [](Level& l) { l.index = {0}; }, "entries for 2 pieces"},
         {"rotateIndex length", [](Level& l) { l.isRotate = true, l.rotateIndex = {1}; }, "rotateIndex has 1"},
-        {"rotateIndex range", [](Level& l) { l.isRotate = true, l.rotateIndex = {1, 6}; }, "not a turn"},
-        {"disconnected piece", [](Level& l) { l.blocks[0] = {0, 2}, l.blocks[1] = {1}; }, "not connected"},
+        {"rotateIndex range",
+         [](Level& l) {
+             l.isRotate = true, l.rotateIndex = {1, 6};
+         },
+         "not a turn"},
+        {"disconnected piece",
+         [](Level& l) {
+             l.blocks[0] = {0, 2}, l.blocks[1] = {1};
+         },
+         "not connected"},
         {"too many pieces", [](Level& l) { l.blocks.resize(19, {2}); }, "at most 18"},
         {"board too big", [](Level& l) { l.width = 17, l.height = 16; }, "not 1 to 256"},
     };
