@@ -465,7 +465,10 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
         *closed = true;
         StartRoutine(InitAsync());
     }
-    co_await eng::WaitUntil([closed] { return *closed; });
+    // The wait reads the flag through a plain pointer: the frame keeps `closed` alive, and the
+    // awaited condition then holds nothing that needs destroying.
+    bool* done = closed.get();
+    co_await eng::WaitUntil([done] { return *done; });
     _busy = false;
 }
 
