@@ -91,8 +91,10 @@ void PackagePrefab::UpdateData() {
     int cleared = PackageInfo::GetClearCount(*package);
     int count = static_cast<int>(package->levels.size());
     // A package without levels has nothing to clear yet.
-    starCount->text =
-        cleared == count && count > 0 ? "Clear!" : std::to_string(cleared) + "/" + std::to_string(count);
+    ui::FitText(
+        starCount,
+        cleared == count && count > 0 ? "Clear!" : std::to_string(cleared) + "/" + std::to_string(count), 24,
+        15);
 }
 
 bool PackagePrefab::IsComingSoon() const {
@@ -213,8 +215,10 @@ void PackagePage::OnEnter(const std::any& param) {
     PackagePrefInit(PlayMode::Normal);
     PackagePrefInit(PlayMode::Fake);
     PackagePrefInit(PlayMode::Rotate);
-    starCount->text = std::to_string(PackageInfo::GetAllClearCount()) + "/" +
-                      std::to_string(PackageInfo::GetAllLevelCount());
+    ui::FitText(starCount,
+                std::to_string(PackageInfo::GetAllClearCount()) + "/" +
+                    std::to_string(PackageInfo::GetAllLevelCount()),
+                22, 14);
     RemoveListeners();
     eng::Ref<PackagePage> self(this);
     _clickToken = PackagePrefab::OnClickPackage.AddListener([self](std::shared_ptr<Package> p) {

@@ -303,6 +303,7 @@ TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
         PackageInfo::PackageData.push_back(p);
     }
     ToPackagePage();
+    EXPECT_TRUE(zellora::ui::TextFits(*Packages().starCount)) << Packages().starCount->text;
     for (zellora::PackagePrefab* entry : Packages().packages)
         if (!entry->IsComingSoon()) {
             EXPECT_TRUE(zellora::ui::TextFits(*entry->title)) << entry->title->text;
