@@ -12,7 +12,7 @@ WERROR := $(if $(CI),ON,OFF)
 CMAKE_COMMON = -G Ninja -DZELLORA_WERROR=$(WERROR)
 PLAY_ARGS ?=
 
-.PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean docs-pictures
+.PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean docs-pictures check-layers
 
 setup:
 	@scripts/setup.sh
@@ -53,8 +53,12 @@ fuzz: build-fuzz
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
-# Everything CI checks: unit tests, the sanitizer run and a short fuzz run.
-test: unit asan fuzz
+# No folder includes a folder above it, and only the SDL backend includes SDL.
+check-layers:
+	@scripts/check-layers.sh
+
+# Everything CI checks: the folder order, unit tests, the sanitizer run and a short fuzz run.
+test: check-layers unit asan fuzz
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots

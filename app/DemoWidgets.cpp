@@ -1,6 +1,6 @@
 #include "app/DemoWidgets.h"
 
-#include "engine/media/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonTween.h"
@@ -44,8 +44,8 @@ eng::Button* Button(const std::string& name, eng::Transform* parent, const std::
 }
 
 eng::Image* Hexagon(eng::Transform* parent, int colorNumber, eng::Vector2 at, float width) {
-    float h = width * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
-    eng::Image* img = Sprite("Cell", parent, media::BlockSpriteName(colorNumber), at, {width, h});
+    float h = width * static_cast<float>(art::HexSpriteHeight) / static_cast<float>(art::HexSpriteWidth);
+    eng::Image* img = Sprite("Cell", parent, art::BlockSpriteName(colorNumber), at, {width, h});
     img->raycastTarget = false;
     return img;
 }

@@ -18,6 +18,8 @@
 
 #include "app/DemoScene.h"
 #include "app/EditorMode.h"
+#include "art/GameArt.h"
+#include "art/GameSounds.h"
 #include "core/PackageInfo.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -26,14 +28,12 @@
 #include "engine/Time.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
-#include "engine/media/GameArt.h"
-#include "engine/media/Synth.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/UIRenderPass.h"
 #include "screens/GameScene.h"
-#include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
 #include "services/DeviceClock.h"
+#include "steps/GameSteps.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -255,8 +255,8 @@ int main(int argc, char** argv) {
 
     eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
     // Drawn and synthesised once; the scene refers to them for the whole run.
-    media::Atlas atlas = media::BuildGameAtlas();
-    zellora::SoundManager::SetClipLibrary(media::SynthesizeGameSounds());
+    media::Atlas atlas = art::BuildGameAtlas();
+    zellora::SoundManager::SetClipLibrary(art::SynthesizeGameSounds());
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
 

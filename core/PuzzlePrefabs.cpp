@@ -1,8 +1,8 @@
 #include "core/PuzzlePrefabs.h"
 
+#include "art/GameArt.h"
 #include "core/BlockObj.h"
 #include "engine/Resources.h"
-#include "engine/media/GameArt.h"
 
 namespace zellora {
 namespace {
@@ -33,7 +33,7 @@ eng::GameObject* BuildBlockObj() {
     cell->particle->sprite = BlockObj::SpriteNamed("particle");
     cell->particle->count = 7;
     for (int i = 0; i < BlockObj::ColorCount; ++i) {
-        media::Color c = media::PieceColor(i);
+        media::Color c = art::PieceColor(i);
         cell->materials.push_back(eng::Color::FromBytes(c.r, c.g, c.b, c.a));
     }
     return o;

@@ -1,7 +1,7 @@
 #include "screens/HintFreePopup.h"
 
-#include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
+#include "services/ScreenServices.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 

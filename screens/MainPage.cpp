@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "core/PackageInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "engine/media/GameArt.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/ScreenWidgets.h"
-#include "screens/ServerTime.h"
+#include "services/ServerTime.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
@@ -26,7 +26,7 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
     for (int i = 0; i < 7; ++i) {
         float x = -180.0f + static_cast<float>(i) * 60.0f;
         float y = 300.0f + (i % 2 == 1 ? 26.0f : 0.0f);
-        ui::Hexagon("Deco", page, media::BlockSpriteName(colours[i]), {x, y}, 68);
+        ui::Hexagon("Deco", page, art::BlockSpriteName(colours[i]), {x, y}, 68);
     }
     ui::Label("Title", page, "Zellora", {0, 190}, {480, 110}, 86, eng::Color::White(), true);
     ui::Label("Subtitle", page, "Fill the board with hex pieces", {0, 125}, {480, 40}, 26, ui::Hex(0xC9D3F5));

@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "persistence/GameInfoManager.h"
-#include "screens/ScreenServices.h"
 #include "screens/ScreenWidgets.h"
+#include "services/ScreenServices.h"
 #include "ui/ButtonToggle.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/media/GameArt.h"
+#include "art/GameArt.h"
 #include "engine/media/TextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
@@ -104,7 +104,7 @@ ButtonToggle* Switch(const std::string& name, eng::Transform* parent, eng::Vecto
 
 eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::string& sprite,
                     eng::Vector2 at, float width, eng::Color tint) {
-    float h = width * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
+    float h = width * static_cast<float>(art::HexSpriteHeight) / static_cast<float>(art::HexSpriteWidth);
     return Sprite(name, parent, sprite, at, {width, h}, tint);
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "art/GameArt.h"
 #include "core/HexGrid.h"
 #include "engine/Log.h"
-#include "engine/media/GameArt.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -16,7 +16,7 @@ namespace zellora {
 namespace {
 constexpr float kCell = 46;
 constexpr float kRowHeight =
-    kCell * static_cast<float>(media::HexSpriteHeight) / static_cast<float>(media::HexSpriteWidth);
+    kCell * static_cast<float>(art::HexSpriteHeight) / static_cast<float>(art::HexSpriteWidth);
 constexpr float kDimmed = 125.0f / 255.0f;
 
 // Where cell (x, y) of a small picture grid lies: the board's own layout, flat-topped hexagons in
@@ -35,7 +35,7 @@ void Piece(eng::Transform* parent, eng::Vector2 origin, const std::vector<Cell>&
            bool held = false, float alpha = 1) {
     for (const Cell& c : cells) {
         eng::Vector2 at = CellAt(origin, c.x, c.y);
-        ui::Hexagon("Cell", parent, media::BlockSpriteName(color), at, kCell, eng::Color{1, 1, 1, alpha});
+        ui::Hexagon("Cell", parent, art::BlockSpriteName(color), at, kCell, eng::Color{1, 1, 1, alpha});
         if (held) ui::Hexagon("Outline", parent, "block_outline", at, kCell);
     }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "art/GameArt.h"
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
@@ -15,7 +16,6 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
-#include "engine/media/GameArt.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "persistence/GameInfoManager.h"
 #include "ui/AtlasManager.h"
@@ -62,7 +62,7 @@ struct Play {
         eng::Resources::RegisterSettings("SoundManager", {{"audioClips", nlohmann::json::array()}});
         zellora::RegisterPuzzlePrefabs();
         engine = std::make_unique<eng::Engine>(platform);
-        static const media::Atlas atlas = media::BuildGameAtlas();
+        static const media::Atlas atlas = art::BuildGameAtlas();
         eng::GameObject* cam = eng::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform()->SetPosition({0, 0, -10});

@@ -8,9 +8,9 @@
 #include "core/PackageInfo.h"
 #include "core/PuzzleCtrl.h"
 #include "engine/Input.h"
-#include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
+#include "steps/GameSteps.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "art/GameArt.h"
+#include "art/GameSounds.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/driver/TestDriver.h"
-#include "engine/media/GameArt.h"
-#include "engine/media/Synth.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/GameScene.h"
-#include "screens/ScreenServices.h"
+#include "services/ScreenServices.h"
 #include "ui/SoundManager.h"
 
 namespace screenbench {
@@ -40,8 +40,8 @@ public:
             return;
         }
         eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
-        static const media::Atlas atlas = media::BuildGameAtlas();
-        zellora::SoundManager::SetClipLibrary(media::SynthesizeGameSounds());
+        static const media::Atlas atlas = art::BuildGameAtlas();
+        zellora::SoundManager::SetClipLibrary(art::SynthesizeGameSounds());
         for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,
                          zellora::PlayerPrefsKey::FirstRotatePlayKey})
             eng::Prefs::SetString(key, "false");

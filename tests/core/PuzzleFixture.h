@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
@@ -16,14 +17,13 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Resources.h"
-#include "engine/media/GameArt.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupHandler.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenSize.h"
-#include "ui_framework/UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace puzzletest {
 
@@ -59,7 +59,7 @@ inline void ClearPointerEvents() {
 }
 
 inline const media::Atlas& GameAtlas() {
-    static const media::Atlas atlas = media::BuildGameAtlas();
+    static const media::Atlas atlas = art::BuildGameAtlas();
     return atlas;
 }
 

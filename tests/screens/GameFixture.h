@@ -7,29 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "art/GameArt.h"
 #include "core/Director.h"
 #include "core/PackageInfo.h"
 #include "core/PuzzleCtrl.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/driver/TestDriver.h"
-#include "engine/media/GameArt.h"
 #include "engine/ui/Text.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/GameScene.h"
-#include "screens/GameSteps.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
-#include "screens/ScreenServices.h"
+#include "services/ScreenServices.h"
+#include "steps/GameSteps.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
-#include "ui_framework/UiFixture.h"
+#include "ui/UiFixture.h"
 
 namespace screentest {
 
 inline const media::Atlas& Atlas() {
-    static const media::Atlas atlas = media::BuildGameAtlas();
+    static const media::Atlas atlas = art::BuildGameAtlas();
     return atlas;
 }
 

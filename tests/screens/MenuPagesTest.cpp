@@ -7,11 +7,11 @@
 #include "persistence/SaveSystem.h"
 #include "screens/LevelPage.h"
 #include "screens/LevelStart.h"
-#include "screens/MenuSteps.h"
 #include "screens/PackagePage.h"
 #include "screens/ScreenWidgets.h"
-#include "screens/ServerTime.h"
 #include "services/DeviceClock.h"
+#include "services/ServerTime.h"
+#include "steps/MenuSteps.h"
 #include "ui/AtlasManager.h"
 #include "ui/ScrollPage.h"
 

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "art/GameArt.h"
+#include "engine/Log.h"
+
+namespace {
+
+const media::Atlas& GameAtlas() {
+    static const media::Atlas atlas = art::BuildGameAtlas();
+    return atlas;
+}
+
+media::Image SpriteImage(const char* name) {
+    const media::Atlas& atlas = GameAtlas();
+    return atlas.Extract(atlas.Find(name));
+}
+
+// CIE L*a*b* of an sRGB colour (D65).
+struct Lab {
+    double l, a, b;
+};
+Lab ToLab(media::Color c) {
+    auto lin = [](double u) { return u <= 0.04045 ? u / 12.92 : std::pow((u + 0.055) / 1.055, 2.4); };
+    double r = lin(c.r / 255.0), g = lin(c.g / 255.0), b = lin(c.b / 255.0);
+    double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+double DeltaE(Lab p, Lab q) {
+    return std::sqrt(std::pow(p.l - q.l, 2) + std::pow(p.a - q.a, 2) + std::pow(p.b - q.b, 2));
+}
+
+}  // namespace
+
+TEST(GameArt, EveryNameTheGameAsksForIsInTheAtlas) {
+    std::vector<std::string> required;
+    for (int i = 0; i < art::PieceColorCount; ++i) required.push_back("block_" + std::to_string(i));
+    for (const char* n :
+         {"block_white", "gray_btn", "blue_btn", "yellow_btn", "indicate_on", "indicate_off", "hint_icon",
+          "star", "lock", "check", "gift", "particle", "panel", "board_cell", "fix_cell"})
+        required.emplace_back(n);
+    const media::Atlas& atlas = GameAtlas();
+    for (const std::string& name : required) EXPECT_NE(atlas.Find(name), media::NoSprite) << name;
+    for (const std::string& name : art::GameSpriteNames())
+        EXPECT_NE(atlas.Find(name), media::NoSprite) << name;
+    EXPECT_EQ(atlas.Sprites().size(), art::GameSpriteNames().size());
+    EXPECT_EQ(atlas.Find("block_18"), media::NoSprite);
+    EXPECT_EQ(atlas.Get("nothing"), nullptr);
+}
+
+TEST(GameArt, SpritesHaveSaneSizesAndDoNotOverlapOnTheSheet) {
+    const media::Atlas& atlas = GameAtlas();
+    const auto& sprites = atlas.Sprites();
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const media::SpriteRect& r = sprites[i].rect;
+        EXPECT_GE(r.width, 8) << sprites[i].name;
+        EXPECT_GE(r.height, 8) << sprites[i].name;
+        EXPECT_LE(r.x + r.width, atlas.Sheet().Width()) << sprites[i].name;
+        EXPECT_LE(r.y + r.height, atlas.Sheet().Height()) << sprites[i].name;
+        const media::SpriteBorder& b = sprites[i].border;
+        EXPECT_LE(b.left + b.right, r.width) << sprites[i].name;
+        EXPECT_LE(b.top + b.bottom, r.height) << sprites[i].name;
+        for (size_t j = i + 1; j < sprites.size(); ++j) {
+            const media::SpriteRect& o = sprites[j].rect;
+            bool apart = r.x + r.width <= o.x || o.x + o.width <= r.x || r.y + r.height <= o.y ||
+                         o.y + o.height <= r.y;
+            EXPECT_TRUE(apart) << sprites[i].name << " overlaps " << sprites[j].name;
+        }
+    }
+    // Popups and buttons stretch: they carry 9-slice borders.
+    for (const char* name : {"panel", "gray_btn", "blue_btn", "yellow_btn"}) {
+        const media::SpriteBorder& b = atlas.Get(name)->border;
+        EXPECT_GT(std::min({b.left, b.right, b.top, b.bottom}), 0) << name;
+    }
+}
+
+TEST(GameArt, HexCellsFillAFlatToppedHexagon) {
+    // Flat-topped: as wide as the image, height sqrt(3)/2 of the width.
+    EXPECT_NEAR(static_cast<double>(art::HexSpriteHeight) / art::HexSpriteWidth, std::sqrt(3.0) / 2, 0.02);
+    const int w = art::HexSpriteWidth, h = art::HexSpriteHeight;
+    for (const char* name : {"block_0", "block_9", "block_17", "block_white", "board_cell", "fix_cell"}) {
+        media::Image img = SpriteImage(name);
+        ASSERT_EQ(img.Width(), w) << name;
+        ASSERT_EQ(img.Height(), h) << name;
+        // Centre, the middle of the flat top and bottom edges, and the left and right corners are inside.
+        for (auto [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 3}, {w / 2, h - 4}, {4, h / 2}, {w - 5, h / 2}})
+            EXPECT_EQ(img.At(x, y).a, 255) << name << " at " << x << "," << y;
+        // The four image corners lie outside a hexagon.
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {8, 4}})
+            EXPECT_EQ(img.At(x, y).a, 0) << name << " at " << x << "," << y;
+    }
+    // The outline is a ring: solid at the edge, open in the middle.
+    media::Image outline = SpriteImage("block_outline");
+    EXPECT_EQ(outline.At(w / 2, h / 2).a, 0);
+    EXPECT_GT(outline.At(w / 2, 3).a, 200);
+}
+
+TEST(GameArt, PieceCellsShowTheirColourWithALitTopEdge) {
+    for (int i = 0; i < art::PieceColorCount; ++i) {
+        media::Image img = SpriteImage(art::BlockSpriteName(i).c_str());
+        media::Color face = img.At(art::HexSpriteWidth / 2, art::HexSpriteHeight / 2 + 8);
+        media::Color want = art::PieceColor(i);
+        EXPECT_LT(DeltaE(ToLab(face), ToLab(want)), 15) << "block_" << i;
+        // The bevel catches the light on top and is shaded below.
+        media::Color top = img.At(art::HexSpriteWidth / 2, 5);
+        media::Color bottom = img.At(art::HexSpriteWidth / 2, art::HexSpriteHeight - 6);
+        EXPECT_GT(ToLab(top).l, ToLab(bottom).l + 10) << "block_" << i;
+    }
+    // The Init silhouette is "block_white" tinted, so it must be close to white.
+    media::Color white = SpriteImage("block_white").At(art::HexSpriteWidth / 2, art::HexSpriteHeight / 2);
+    EXPECT_GT(std::min({white.r, white.g, white.b}), 220);
+}
+
+TEST(GameArt, NeighbouringColourNumbersDifferInLightnessAndHue) {
+    for (int i = 0; i + 1 < art::PieceColorCount; ++i) {
+        Lab a = ToLab(art::PieceColor(i)), b = ToLab(art::PieceColor(i + 1));
+        // Lightness alone tells neighbours apart, for players who do not see every hue.
+        EXPECT_GE(std::fabs(a.l - b.l), 20) << i << " and " << i + 1;
+        EXPECT_GE(DeltaE(a, b), 40) << i << " and " << i + 1;
+    }
+    for (int i = 0; i < art::PieceColorCount; ++i)
+        for (int j = i + 1; j < art::PieceColorCount; ++j)
+            EXPECT_GE(DeltaE(ToLab(art::PieceColor(i)), ToLab(art::PieceColor(j))), 15) << i << " and " << j;
+    EXPECT_EQ(art::PieceColor(-1), art::PieceColor(18));
+}
+
+TEST(GameArt, MarksAreOpaqueInTheMiddleAndClearAtTheCorners) {
+    for (const char* name : {"star", "lock", "check", "gift", "hint_icon", "indicate_on", "gray_btn",
+                             "blue_btn", "yellow_btn", "panel", "particle"}) {
+        media::Image img = SpriteImage(name);
+        EXPECT_GT(img.At(img.Width() / 2, img.Height() / 2).a, 200) << name;
+        EXPECT_EQ(img.At(0, 0).a, 0) << name;
+        EXPECT_EQ(img.At(img.Width() - 1, img.Height() - 1).a, 0) << name;
+    }
+    // Level buttons read by colour: the cleared, open and locked looks.
+    auto face = [](const char* name) {
+        media::Image img = SpriteImage(name);
+        return img.At(img.Width() / 2, img.Height() / 2);
+    };
+    media::Color blue = face("blue_btn"), yellow = face("yellow_btn"), gray = face("gray_btn");
+    EXPECT_GT(blue.b, blue.r + 60);
+    EXPECT_GT(yellow.r, yellow.b + 100);
+    EXPECT_LT(std::max({gray.r, gray.g, gray.b}) - std::min({gray.r, gray.g, gray.b}), 40);
+    // The "off" indicator is a ring, the "on" one a dot.
+    media::Image off = SpriteImage("indicate_off");
+    EXPECT_EQ(off.At(off.Width() / 2, off.Height() / 2).a, 0);
+}
+
+TEST(Atlas, BuilderRefusesADuplicateNameAndPacksTheRest) {
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    media::Atlas::Builder b;
+    b.Add("a", media::Image(10, 20, media::Color(255, 0, 0)));
+    b.Add("a", media::Image(30, 30, media::Color(0, 255, 0)));
+    b.Add("b", media::Image(2000, 4, media::Color(0, 0, 255)));
+    media::Atlas atlas = b.Build();
+    eng::Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"a\" added twice"));
+    ASSERT_EQ(atlas.Sprites().size(), 2u);
+    EXPECT_EQ(atlas.Extract(atlas.Find("a")).At(5, 5), media::Color(255, 0, 0));
+    // A sprite wider than the usual sheet widens the sheet instead of being cut.
+    EXPECT_EQ(atlas.Extract(atlas.Find("b")).At(1999, 3), media::Color(0, 0, 255));
+    EXPECT_NE(atlas.Id(), GameAtlas().Id());
+    EXPECT_TRUE(atlas.Extract(media::NoSprite).Empty());
+}

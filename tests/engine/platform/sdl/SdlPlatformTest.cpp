@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "art/GameArt.h"
+#include "art/GameSounds.h"
+#include "engine/Log.h"
+#include "engine/platform/sdl/SdlAudio.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlText.h"
+
+using media::Color;
+
+namespace {
+
+constexpr int kW = 540;
+constexpr int kH = 960;
+const Color kClear(10, 20, 30);
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        eng::SdlPlatformOptions options;
+        options.headless = true;
+        options.audio = false;
+        platform = eng::SdlPlatform::Create(options).release();
+        atlas = new media::Atlas(art::BuildGameAtlas());
+    }
+    static void TearDownTestSuite() {
+        delete platform;
+        delete atlas;
+        platform = nullptr;
+        atlas = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(platform, nullptr) << "no headless window"; }
+
+    static void Sprite(media::DrawList& dl, const char* name, media::SpriteDraw d) {
+        dl.Sprite(*atlas, atlas->Find(name), d);
+    }
+    // Pixel at a screen point given with the origin bottom-left.
+    static Color At(const media::Image& img, int x, int y) { return img.At(x, kH - 1 - y); }
+
+    static eng::SdlPlatform* platform;
+    static media::Atlas* atlas;
+};
+eng::SdlPlatform* SdlPlatformTest::platform = nullptr;
+media::Atlas* SdlPlatformTest::atlas = nullptr;
+
+bool Near(Color a, Color b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace
+
+TEST_F(SdlPlatformTest, HeadlessScreenIsTheRequestedPortraitSize) {
+    eng::ScreenInfo s = platform->Screen();
+    EXPECT_EQ(s.width, kW);
+    EXPECT_EQ(s.height, kH);
+    EXPECT_EQ(s.safeArea.width, kW);
+    EXPECT_GT(s.dpi, 0);
+}
+
+TEST_F(SdlPlatformTest, DrawsShapesSpritesAndClipsWhereTheListSays) {
+    media::DrawList dl;
+    dl.Begin(kW, kH, kClear);
+    dl.FillRect({0, 0, 100, 50}, Color(255, 0, 0));
+    media::SpriteDraw cell;
+    cell.position = {270, 480};
+    cell.size = {96, 84};
+    Sprite(dl, "block_3", cell);
+    // A 200 x 20 bar turned upright.
+    media::SpriteDraw bar;
+    bar.position = {100, 700};
+    bar.size = {200, 20};
+    bar.rotation = 90;
+    Sprite(dl, "white", bar);
+    media::SpriteDraw half;
+    half.position = {450, 100};
+    half.size = {40, 40};
+    half.alpha = 0.5f;
+    Sprite(dl, "white", half);
+    // A see-through fill, blended the way a faded sprite is.
+    dl.FillRect({0, 100, 50, 50}, Color(255, 255, 255, 128));
+    dl.PushClip({300, 600, 50, 50});
+    dl.FillRect({250, 550, 200, 200}, Color(0, 0, 255));
+    dl.PopClip();
+    const media::Vertex tri[3] = {{{400, 800}, Color(255, 0, 0), {}},
+                                  {{500, 800}, Color(0, 255, 0), {}},
+                                  {{450, 900}, Color(0, 0, 255), {}}};
+    const int32_t idx[3] = {0, 1, 2};
+    dl.Triangles(tri, idx);
+    media::Image img = platform->Render(dl);
+    ASSERT_EQ(img.Width(), kW);
+    ASSERT_EQ(img.Height(), kH);
+
+    // The origin is at the bottom left.
+    EXPECT_TRUE(Near(At(img, 50, 25), Color(255, 0, 0)));
+    EXPECT_TRUE(Near(At(img, 50, kH - 25), kClear));
+    EXPECT_TRUE(Near(At(img, 150, 25), kClear));
+    // The yellow cell, opaque in the middle and clear outside its hexagon.
+    Color c = At(img, 270, 475);
+    EXPECT_GT(c.r, 200);
+    EXPECT_GT(c.g, 160);
+    EXPECT_LT(c.b, 130);
+    EXPECT_TRUE(Near(At(img, 270 - 47, 480 + 40), kClear, 12));
+    // The turned bar stands upright: long along y, thin along x.
+    EXPECT_TRUE(Near(At(img, 100, 780), Color(255, 255, 255), 8));
+    EXPECT_TRUE(Near(At(img, 180, 700), kClear));
+    // Half alpha blends over the clear colour.
+    EXPECT_TRUE(Near(At(img, 450, 100), Color(133, 138, 143), 4));
+    EXPECT_TRUE(Near(At(img, 25, 125), Color(133, 138, 143), 4));
+    EXPECT_TRUE(Near(At(img, 25, 155), kClear));
+    // Only the clipped square of the blue rectangle shows.
+    EXPECT_TRUE(Near(At(img, 325, 625), Color(0, 0, 255)));
+    EXPECT_TRUE(Near(At(img, 270, 575), kClear));
+    EXPECT_TRUE(Near(At(img, 400, 700), kClear));
+    // Per-vertex colours blend across the triangle.
+    Color mid = At(img, 450, 833);
+    EXPECT_GT(mid.r, 40);
+    EXPECT_GT(mid.g, 40);
+    EXPECT_GT(mid.b, 40);
+}
+
+TEST_F(SdlPlatformTest, TextShowsItsColourRunsAndIsRasterisedOnce) {
+    media::DrawList dl;
+    dl.Begin(kW, kH, kClear);
+    media::TextStyle style;
+    style.size = 48;
+    style.bold = true;
+    style.align = media::HAlign::Left;
+    dl.Text("<color=#FF0000>MMM</color>MMM", {20, 300}, style);
+    eng::CanvasStats before = platform->Stats();
+    media::Image img = platform->Render(dl);
+    eng::CanvasStats first = platform->Stats();
+    platform->Render(dl);
+    eng::CanvasStats second = platform->Stats();
+    EXPECT_EQ(first.textRasters, before.textRasters + 1);
+    EXPECT_EQ(second.textRasters, first.textRasters);
+    EXPECT_EQ(second.spriteRasters, first.spriteRasters);
+
+    media::TextSize size = platform->Text().Measure("MMM", style);
+    int red = 0, white = 0, elsewhere = 0;
+    for (int y = 240; y < 360; ++y) {
+        for (int x = 0; x < kW; ++x) {
+            Color c = At(img, x, y);
+            bool isRed = c.r > 200 && c.g < 60 && c.b < 60;
+            bool isWhite = c.r > 230 && c.g > 230 && c.b > 230;
+            if (isRed && x < 20 + size.width) ++red;
+            if (isWhite && x > 20 + size.width) ++white;
+            if ((isRed || isWhite) && x > 20 + 2 * size.width + 10) ++elsewhere;
+        }
+    }
+    EXPECT_GT(red, 300);
+    EXPECT_GT(white, 300);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(SdlPlatformTest, FadedTextAndSpritesBlendByTheirAlpha) {
+    media::TextStyle style;
+    style.size = 80;
+    style.bold = true;
+    style.color = Color(255, 255, 255);
+    media::SpriteDraw block;
+    block.position = {400, 600};
+    block.size = {100, 100};
+    auto brightest = [&](float alpha) {
+        media::DrawList dl;
+        dl.Begin(kW, kH, Color(0, 0, 0));
+        style.alpha = alpha;
+        dl.Text("\xE2\x96\xA0", {150, 600}, style);
+        block.alpha = alpha;
+        Sprite(dl, "white", block);
+        media::Image img = platform->Render(dl);
+        int text = 0;
+        for (int y = 560; y < 640; ++y)
+            for (int x = 110; x < 190; ++x) text = std::max(text, static_cast<int>(At(img, x, y).g));
+        return std::pair{text, static_cast<int>(At(img, 400, 600).g)};
+    };
+    auto [textFull, spriteFull] = brightest(1.0f);
+    auto [textHalf, spriteHalf] = brightest(0.5f);
+    auto [textNone, spriteNone] = brightest(0.0f);
+    EXPECT_GT(textFull, 250);
+    EXPECT_NEAR(textHalf, 128, 3);
+    EXPECT_EQ(textNone, 0);
+    EXPECT_GT(spriteFull, 250);
+    EXPECT_NEAR(spriteHalf, 128, 3);
+    EXPECT_EQ(spriteNone, 0);
+}
+
+TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
+    media::DrawList dl;
+    float alpha = 1;
+    auto frame = [&] {
+        dl.Begin(kW, kH, kClear);
+        for (int i = 0; i < 40; ++i) {
+            media::SpriteDraw d;
+            d.position = {30.0f + (i % 10) * 50, 100.0f + (i / 10) * 50};
+            d.size = {48, 42};
+            d.rotation = i % 4 == 0 ? 60.0f : 0.0f;
+            d.alpha = alpha;
+            Sprite(dl, art::BlockSpriteName(i % 18).c_str(), d);
+        }
+    };
+    frame();
+    platform->Present(dl);
+    eng::CanvasStats first = platform->Stats();
+    frame();
+    platform->Present(dl);
+    EXPECT_EQ(platform->Stats().spriteRasters, first.spriteRasters);
+    // A fade changes only the blending, not the copies.
+    for (alpha = 0.9f; alpha > 0.2f; alpha -= 0.1f) {
+        frame();
+        platform->Present(dl);
+    }
+    EXPECT_EQ(platform->Stats().spriteRasters, first.spriteRasters);
+}
+
+TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
+    const std::string path = ::testing::TempDir() + "zellora_shot.png";
+    std::remove(path.c_str());
+    media::DrawList dl;
+    dl.Begin(kW, kH, kClear);
+    dl.Hexagon({270, 480}, 100, Color::Hex(0xF24C5A));
+    platform->RequestScreenshot(path);
+    platform->Present(dl);
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in.good()) << path;
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    EXPECT_FALSE(eng::SdlPlatform::SavePng(platform->Render(dl), "/no/such/folder/shot.png"));
+    EXPECT_FALSE(eng::SdlPlatform::SavePng(media::Image(), path));
+    eng::Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "could not write /no/such/folder/shot.png"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing to save"));
+}
+
+TEST_F(SdlPlatformTest, MeasuresTextWithTheRealFont) {
+    const media::TextMetrics& m = platform->Text();
+    media::TextStyle style;
+    style.size = 30;
+    media::TextSize wide = m.Measure("WWWW", style), narrow = m.Measure("iiii", style);
+    EXPECT_GT(wide.width, narrow.width * 2);
+    EXPECT_NEAR(wide.height, media::LineHeight(30), 3);
+    EXPECT_FLOAT_EQ(m.Measure("WWWW\nii", style).height, 2 * wide.height);
+    // Tags take no room.
+    EXPECT_FLOAT_EQ(m.Measure("<color=#FF0000>WWWW</color>", style).width, wide.width);
+    media::TextStyle bold = style;
+    bold.bold = true;
+    EXPECT_GT(m.Measure("WWWW", bold).width, wide.width);
+    media::TextStyle wrapped = style;
+    wrapped.wrapWidth = 200;
+    media::TextSize w = m.Measure("Tap a level to play its puzzle", wrapped);
+    EXPECT_LE(w.width, 200);
+    EXPECT_GE(w.height, 2 * wide.height);
+    // A single word longer than the width keeps its own line rather than vanishing.
+    EXPECT_GT(m.Measure("Extraordinarily", wrapped).width, 200);
+}
+
+TEST_F(SdlPlatformTest, OpenUrlRefusesWhatIsNotALink) {
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    EXPECT_FALSE(platform->OpenURL(""));
+    EXPECT_FALSE(platform->OpenURL("file:///etc/passwd"));
+    EXPECT_FALSE(platform->OpenURL("https://example.org/\n--x"));
+    eng::Log::SetEcho(true);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 3);
+}
+
+TEST(Letterbox, KeepsThePortraitAspectCentred) {
+    struct Case {
+        int outW, outH;
+        eng::Letterbox want;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},
+        {1080, 1920, {0, 0, 1080, 1920}},
+        {1080, 960, {270, 0, 540, 960}},
+        {540, 1200, {0, 120, 540, 960}},
+        {0, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        eng::Letterbox box = eng::Letterbox::Fit(c.outW, c.outH, 9, 16);
+        EXPECT_EQ(box.x, c.want.x) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.y, c.want.y) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.width, c.want.width) << c.outW << "x" << c.outH;
+        EXPECT_EQ(box.height, c.want.height) << c.outW << "x" << c.outH;
+    }
+    // The pointer maps into the box with the origin at its bottom left.
+    float x = 0, y = 0;
+    eng::Letterbox::Fit(1080, 960, 9, 16).ToScreen(280, 5, x, y);
+    EXPECT_FLOAT_EQ(x, 10);
+    EXPECT_FLOAT_EQ(y, 955);
+}
+
+TEST(SdlText, MissingFontsAreLoggedAndTextIsEstimated) {
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    eng::SdlText text("/no/such/fonts");
+    eng::Log::SetEcho(true);
+    EXPECT_FALSE(text.Ready());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "no font in /no/such/fonts/"));
+    media::TextStyle style;
+    style.size = 10;
+    EXPECT_FLOAT_EQ(text.Measure("abc", style).width, media::ApproxTextMetrics().Measure("abc", style).width);
+    EXPECT_EQ(text.Render("abc", style), nullptr);
+}
+
+TEST(SdlAudio, DummyDriverMixesEffectsAndKeepsOneMusicSource) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    eng::SdlAudio audio;
+    eng::Log::SetEcho(true);
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Info, "dummy driver"));
+    media::AudioClip click = art::SynthesizeSound("block_click");
+    media::AudioClip chime = art::SynthesizeSound("clear");
+    media::AudioClip bgm = art::SynthesizeSound("mainbgm");
+    audio.PlayEffect(click, 1);
+    audio.PlayEffect(chime, 0.5f);
+    EXPECT_EQ(audio.PlayingEffects(), 2);
+    EXPECT_FALSE(audio.MusicPlaying());
+    audio.PlayMusic(bgm, 0.6f, true);
+    EXPECT_TRUE(audio.MusicPlaying());
+    // Many effects at once: all start, none stops the music.
+    for (int i = 0; i < 40; ++i) audio.PlayEffect(click, 1);
+    EXPECT_TRUE(audio.MusicPlaying());
+    audio.StopMusic();
+    EXPECT_FALSE(audio.MusicPlaying());
+    // A clip whose storage now holds other samples is converted anew, even while the old one plays.
+    media::AudioClip reused = art::SynthesizeSound("popup_in");
+    audio.PlayEffect(reused, 1);
+    reused.samples.assign(reused.samples.size(), 0);
+    reused.samples[reused.samples.size() / 2] = 1000;
+    audio.PlayEffect(reused, 1);
+    EXPECT_GE(audio.PlayingEffects(), 1);
+    // An empty clip is skipped quietly.
+    audio.PlayEffect(media::AudioClip{}, 1);
+    audio.PlayMusic(media::AudioClip{}, 1, true);
+    EXPECT_FALSE(audio.MusicPlaying());
+}
+
+TEST(SdlAudio, NoDeviceMeansSilenceWithOneLineAndTheMusicStateKept) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    eng::SdlAudio audio;
+    eng::Log::SetEcho(true);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(audio.IsOpen());
+    EXPECT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the game runs silent"));
+    media::AudioClip bgm = art::SynthesizeSound("playbgm");
+    audio.PlayEffect(bgm, 1);
+    audio.PlayMusic(bgm, 1, true);
+    EXPECT_TRUE(audio.MusicPlaying());
+    audio.StopMusic();
+    EXPECT_FALSE(audio.MusicPlaying());
+    EXPECT_EQ(audio.PlayingEffects(), 0);
+}
