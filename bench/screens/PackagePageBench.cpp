@@ -1,6 +1,7 @@
 // One frame of the package page while the player swipes its pager: the scene's update only (input,
-// components, the pager and the lists, tasks, tweens, layout), without drawing. With the shipped
-// catalogue and with a thousand packages.
+// components, the pager and the lists, tasks, tweens, layout), without drawing; and the page's
+// entry, which rebuilds its three lists from the records. With the shipped catalogue and with a
+// thousand packages.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,25 +14,33 @@
 
 namespace {
 
-void BM_PackagePageSwipeFrame(benchmark::State& state) {
-    screenbench::GameBench game(state);
-    if (!game.driver) return;
-    eng::TestDriver& driver = *game.driver;
+// The package page shown on its Fake screen, over the shipped catalogue grown to `packages` by
+// copies (0: as shipped).
+zellora::PackagePage* ShowPackagePage(screenbench::GameBench& game, benchmark::State& state,
+                                      size_t packages) {
     zellora::PackageList& catalogue = zellora::PackageInfo::PackageData;
-    for (size_t i = 0; catalogue.size() < static_cast<size_t>(state.range(0)); ++i) {
-        auto copy = std::make_shared<zellora::Package>(*catalogue[i % 12]);
+    size_t shipped = catalogue.size();
+    for (size_t i = 0; shipped > 0 && catalogue.size() < packages; ++i) {
+        auto copy = std::make_shared<zellora::Package>(*catalogue[i % shipped]);
         copy->key += "-" + std::to_string(i);
         copy->name += " " + std::to_string(i);
         copy->realRecord.reset();
         catalogue.push_back(copy);
     }
     zellora::PageManager::ChangeTo("PackagePage", static_cast<int32_t>(1));
-    driver.Seconds(1.2);
+    game.driver->Seconds(1.2);
     auto* page = dynamic_cast<zellora::PackagePage*>(zellora::PageManager::CurrentPage());
-    if (!page) {
-        state.SkipWithError("the package page is not shown");
-        return;
-    }
+    if (!page) state.SkipWithError("the package page is not shown");
+    state.counters["packages"] = static_cast<double>(catalogue.size());
+    return page;
+}
+
+void BM_PackagePageSwipeFrame(benchmark::State& state) {
+    screenbench::GameBench game(state);
+    if (!game.driver) return;
+    eng::TestDriver& driver = *game.driver;
+    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
+    if (!page) return;
     // The finger goes down on the Fake screen's list and swings left and right across it.
     eng::Vector2 at{270, 400};
     driver.Press(at);
@@ -47,8 +56,16 @@ void BM_PackagePageSwipeFrame(benchmark::State& state) {
     state.counters["dragging"] = page->page->dragging ? 1 : 0;
     driver.GetEngine().SetRenderer(&driver.Renderer());
     driver.Release({at.x + dx, at.y});
-    state.counters["packages"] = static_cast<double>(catalogue.size());
 }
-BENCHMARK(BM_PackagePageSwipeFrame)->Arg(12)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackagePageSwipeFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_PackagePageEnter(benchmark::State& state) {
+    screenbench::GameBench game(state);
+    if (!game.driver) return;
+    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
+    if (!page) return;
+    for (auto _ : state) page->OnEnter(static_cast<int32_t>(1));
+}
+BENCHMARK(BM_PackagePageEnter)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
