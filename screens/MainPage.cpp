@@ -1,5 +1,6 @@
 #include "screens/MainPage.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,9 +75,11 @@ void MainPage::OnEnter(const std::any& param) {
 
 void MainPage::ShowUpdatePopup() {
     if (eng::Prefs::HasKey(PlayerPrefsKey::FirstPlayKey)) {
-        if (eng::Prefs::HasKey(PlayerPrefsKey::UpdateCountKey) &&
-            eng::Prefs::GetString(PlayerPrefsKey::UpdateCountKey) == "1")
-            return;
+        std::string count = eng::Prefs::GetString(PlayerPrefsKey::UpdateCountKey);
+        int value = 0;
+        auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
+        bool done = error == std::errc() && end == count.data() + count.size() && value == 1;
+        if (eng::Prefs::HasKey(PlayerPrefsKey::UpdateCountKey) && done) return;
         PopupManager::ShowPopup("UpdatePopup");
     }
     eng::Prefs::SetString(PlayerPrefsKey::UpdateCountKey, "1");

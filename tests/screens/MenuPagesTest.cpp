@@ -224,6 +224,7 @@ TEST_F(MenuTest, TheMainPageOpensTheDailyPopupAndTheUpdateNoticeByTheirRules) {
         {"played before the notice existed", 0, false, false, true, nullptr, false, true},
         {"notice dealt with", 0, false, false, true, "1", false, false},
         {"notice count unreadable", 0, false, false, true, "x", false, true},
+        {"notice count written with a zero first", 0, false, false, true, "01", false, false},
     };
     for (const Case& c : cases) {
         Start();
@@ -241,9 +242,9 @@ TEST_F(MenuTest, TheMainPageOpensTheDailyPopupAndTheUpdateNoticeByTheirRules) {
         for (const auto& open : zellora::PopupManager::OpenPopups()) update |= open->name == "UpdatePopup";
         EXPECT_EQ(daily, c.daily) << c.what;
         EXPECT_EQ(update, c.update) << c.what;
-        EXPECT_EQ(eng::Prefs::GetString(zellora::PlayerPrefsKey::UpdateCountKey),
-                  c.update || !c.played || c.updateCount ? "1" : "")
-            << c.what;
+        // A notice already dealt with leaves the key as it was; every other entry stores "1".
+        std::string stored = c.played && !c.update && c.updateCount ? c.updateCount : "1";
+        EXPECT_EQ(eng::Prefs::GetString(zellora::PlayerPrefsKey::UpdateCountKey), stored) << c.what;
     }
 }
 
