@@ -69,6 +69,9 @@ void DailyDate::RegisterTemplate() {
         self->date->wrap = false;
         self->check = ui::Sprite("Check", root, "check", {17, -17}, {26, 26})->GetGameObject();
         self->gift = ui::Sprite("Gift", root, "gift", {17, -17}, {28, 28})->GetGameObject();
+        self->today =
+            ui::Sprite("Today", root, "round_rect", {0, -20}, {14, 5}, ui::Hex(0xF24C5A))->GetGameObject();
+        self->today->SetActive(false);
         self->select->SetActive(false);
         self->check->SetActive(false);
         self->gift->SetActive(false);
@@ -294,6 +297,7 @@ void DailyPuzzlePopup::CreateCalendar() {
     for (int c = 0; c < static_cast<int>(dateItems.size()); ++c) {
         DailyDate* item = dateItems[static_cast<size_t>(c)];
         item->SetEnable(false, false);
+        item->today->SetActive(false);
         if (c < lead) continue;
         if (first.AddDays(k).Month() != first.Month()) continue;
         int day = k;
@@ -312,6 +316,7 @@ void DailyPuzzlePopup::CreateCalendar() {
             }
         }
         item->SetEnable(true, day >= today);
+        item->today->SetActive(day + 1 == today);
         item->SetData(std::vector<std::any>{std::any(this), std::any(package),
                                             std::any(static_cast<int32_t>(day + 1))});
     }

@@ -35,6 +35,8 @@ public:
     eng::GameObject* check = nullptr;
     eng::GameObject* select = nullptr;
     eng::GameObject* gift = nullptr;
+    // A dot under the number of today's cell.
+    eng::GameObject* today = nullptr;
 
     DailyPuzzlePopup* parent = nullptr;
     std::shared_ptr<Package> package;
