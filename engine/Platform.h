@@ -65,6 +65,16 @@ struct PlatformInput {
     std::string text;
     // Wheel steps, positive away from the user.
     float wheel = 0;
+
+    // One press of a key as a keyboard reports it (down this frame, not held); Escape is the back key.
+    void PressKey(KeyCode key, bool withControl = false) {
+        if (key == KeyCode::Escape) {
+            backWentDown = true;
+            return;
+        }
+        keyWentDown[static_cast<int>(key)] = true;
+        control = control || withControl;
+    }
     bool quitRequested = false;
     bool focusLost = false;
     bool focusGained = false;

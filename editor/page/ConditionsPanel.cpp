@@ -75,7 +75,8 @@ void EditPage::DrawPanel() {
 
     // Package: which file, its name and description.
     // The field follows the package opened elsewhere (a script, the file list) unless it is being typed in.
-    if (c.packageName != _nameOpened && !ImGui::IsAnyItemActive()) _nameEdit = _nameOpened = c.packageName;
+    if (c.settings.packageName != _nameOpened && !ImGui::IsAnyItemActive())
+        _nameEdit = _nameOpened = c.settings.packageName;
     ImGui::SetNextItemWidth(200);
     bool open = ImGui::InputText("##package", &_nameEdit, ImGuiInputTextFlags_EnterReturnsTrue);
     Note(panelControls, "package");
@@ -84,7 +85,7 @@ void EditPage::DrawPanel() {
     ImGui::SameLine();
     if (ImGui::BeginCombo("##packages", "files", ImGuiComboFlags_NoPreview)) {
         for (const std::string& name : PackageNames())
-            if (ImGui::Selectable(name.c_str(), name == c.packageName)) {
+            if (ImGui::Selectable(name.c_str(), name == c.settings.packageName)) {
                 _nameEdit = name;
                 open = true;
             }
@@ -125,33 +126,36 @@ void EditPage::DrawPanel() {
 
     // Generation settings, each with its problem beside it.
     ImGui::Separator();
-    GeneratorSettings settings = c.Settings();
+    GeneratorSettings settings = c.settings;
     settings.isCustomBoard = isCustom;
     if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
     auto problem = [&settings](const char* field) { return settings.ProblemWith(field); };
-    IntField("levels per run", c.levelCount, problem("levelCount"));
+    IntField("levels per run", c.settings.levelCount, problem("levelCount"));
     if (!isCustom) {
-        RangeField("width", c.widthMin, c.widthMax, Join(problem("widthMin"), problem("widthMax")));
-        RangeField("height", c.heightMin, c.heightMax, Join(problem("heightMin"), problem("heightMax")));
-        RangeField("holes", c.shapeMin, c.shapeMax, Join(problem("shapeMin"), problem("shapeMax")));
+        RangeField("width", c.settings.widthMin, c.settings.widthMax,
+                   Join(problem("widthMin"), problem("widthMax")));
+        RangeField("height", c.settings.heightMin, c.settings.heightMax,
+                   Join(problem("heightMin"), problem("heightMax")));
+        RangeField("holes", c.settings.shapeMin, c.settings.shapeMax,
+                   Join(problem("shapeMin"), problem("shapeMax")));
     } else {
         ImGui::TextColored(kQuiet, "Drawn board: %d free, %d fixed cells", editCtrl->editGrid->FreeCells(),
                            editCtrl->editGrid->FixedCells());
         if (std::string p = problem("customBoard"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
     }
-    RangeField("piece size", c.minBlockTile, c.maxBlockTile,
+    RangeField("piece size", c.settings.minBlockTile, c.settings.maxBlockTile,
                Join(problem("minBlockTile"), problem("maxBlockTile")));
-    IntField("pieces", c.blockCount, problem("blockCount"));
-    IntField("shape repeats", c.overlapBlockCount, "");
-    ImGui::Checkbox("Fake", &c.isFake);
+    IntField("pieces", c.settings.blockCount, problem("blockCount"));
+    IntField("shape repeats", c.settings.overlapBlockCount, "");
+    ImGui::Checkbox("Fake", &c.settings.isFake);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(110);
-    int fakes = c.fakeCount;
-    if (ImGui::InputInt("decoys", &fakes)) c.fakeCount = fakes;
+    int fakes = c.settings.fakeCount;
+    if (ImGui::InputInt("decoys", &fakes)) c.settings.fakeCount = fakes;
     ImGui::SameLine();
-    ImGui::Checkbox("Rotate", &c.isRotate);
+    ImGui::Checkbox("Rotate", &c.settings.isRotate);
     if (std::string p = problem("fakeCount"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
-    if (std::string p = problem("packageName"); !p.empty() && c.packageName.empty())
+    if (std::string p = problem("packageName"); !p.empty() && c.settings.packageName.empty())
         ImGui::TextColored(kProblem, "%s", p.c_str());
     if (button("Generate")) c.GeneratorLevel(c.levelLength);
     ImGui::SameLine();

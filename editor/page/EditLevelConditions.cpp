@@ -5,38 +5,34 @@
 
 namespace zellora {
 
-GeneratorSettings EditLevelConditions::Settings() const {
-    GeneratorSettings s;
-    s.packageName = packageName;
-    s.levelCount = levelCount;
-    s.widthMin = widthMin;
-    s.widthMax = widthMax;
-    s.heightMin = heightMin;
-    s.heightMax = heightMax;
-    s.minBlockTile = minBlockTile;
-    s.maxBlockTile = maxBlockTile;
-    s.shapeMin = shapeMin;
-    s.shapeMax = shapeMax;
-    s.blockCount = blockCount;
-    s.overlapBlockCount = overlapBlockCount;
-    s.isFake = isFake;
-    s.fakeCount = fakeCount;
-    s.isRotate = isRotate;
+GeneratorSettings EditLevelConditions::StartSettings() {
+    GeneratorSettings s = EditorStartSettings();
+    s.fakeCount = 1;
     return s;
 }
 
 bool EditLevelConditions::Set(const std::string& field, const std::string& value, std::string& error) {
+    GeneratorSettings& s = settings;
     const std::map<std::string, int32_t*> ints = {
-        {"levelIndex", &levelIndex},     {"levelCount", &levelCount},     {"widthMin", &widthMin},
-        {"widthMax", &widthMax},         {"heightMin", &heightMin},       {"heightMax", &heightMax},
-        {"minBlockTile", &minBlockTile}, {"maxBlockTile", &maxBlockTile}, {"shapeMin", &shapeMin},
-        {"shapeMax", &shapeMax},         {"blockCount", &blockCount},     {"fakeCount", &fakeCount},
-        {"overlapBlockCount", &overlapBlockCount},
+        {"levelIndex", &levelIndex},
+        {"levelCount", &s.levelCount},
+        {"widthMin", &s.widthMin},
+        {"widthMax", &s.widthMax},
+        {"heightMin", &s.heightMin},
+        {"heightMax", &s.heightMax},
+        {"minBlockTile", &s.minBlockTile},
+        {"maxBlockTile", &s.maxBlockTile},
+        {"shapeMin", &s.shapeMin},
+        {"shapeMax", &s.shapeMax},
+        {"blockCount", &s.blockCount},
+        {"fakeCount", &s.fakeCount},
+        {"overlapBlockCount", &s.overlapBlockCount},
     };
     const std::map<std::string, bool*> flags = {
-        {"isFake", &isFake}, {"isRotate", &isRotate}, {"isGetBoard", &isGetBoard}};
-    const std::map<std::string, std::string*> texts = {
-        {"packageName", &packageName}, {"PackageDisplayName", &PackageDisplayName}, {"PackageDesc", &PackageDesc}};
+        {"isFake", &s.isFake}, {"isRotate", &s.isRotate}, {"isGetBoard", &isGetBoard}};
+    const std::map<std::string, std::string*> texts = {{"packageName", &s.packageName},
+                                                       {"PackageDisplayName", &PackageDisplayName},
+                                                       {"PackageDesc", &PackageDesc}};
     if (auto it = ints.find(field); it != ints.end()) {
         int32_t v = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);

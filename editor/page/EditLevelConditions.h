@@ -17,23 +17,11 @@ public:
     // The level position the designer works on, from 1.
     int32_t levelIndex = 1;
     int32_t levelLength = 0;
-    std::string packageName;
-    int32_t levelCount = 1;
-    int32_t widthMin = 3;
-    int32_t widthMax = 9;
-    int32_t heightMin = 3;
-    int32_t heightMax = 6;
-    int32_t minBlockTile = 3;
-    int32_t maxBlockTile = 9;
-    int32_t shapeMin = 0;
-    int32_t shapeMax = 10;
-    int32_t blockCount = 4;
-    bool isFake = false;
-    int32_t fakeCount = 1;
-    bool isRotate = false;
+    // packageName, levelCount, the board, hole and piece ranges, blockCount, overlapBlockCount,
+    // isFake, fakeCount and isRotate; the drawn board is the page's.
+    GeneratorSettings settings = StartSettings();
     // Switching views copies the shown level into the drawing.
     bool isGetBoard = false;
-    int32_t overlapBlockCount = 1;
 
     // Positions from 1.
     Event<int32_t> OnLevelLoad;
@@ -52,8 +40,8 @@ public:
     void AddGeneratorLevel(int32_t index) { OnAddGeneratorLevel.Invoke(index); }
     void PackageInfoUpdate() { OnPackageInfoUpdate.Invoke(); }
 
-    // The fields as one generation run's settings (board and position left to the caller).
-    GeneratorSettings Settings() const;
+    // The panel's start values: the editor's generation settings with one decoy for Fake levels.
+    static GeneratorSettings StartSettings();
     // Sets a field by its name from text, as the script step and the panel's fields do. False with
     // `error` for an unknown field or a value of the wrong kind; range problems are not checked here
     // (the panel shows them beside the field and the generator refuses them).

@@ -107,7 +107,8 @@ void EditPage::OnEnter(const std::any&) {
     // Inverted first, so the switch keeps the view while its other steps run.
     isCustom = !isCustom;
     OnClickEdit();
-    if (!editPackage && !conditions->packageName.empty()) LoadPackage(conditions->packageName);
+    if (!editPackage && !conditions->settings.packageName.empty())
+        LoadPackage(conditions->settings.packageName);
     if (!level && editPackage && !editPackage->levels.empty()) {
         level = editPackage->levels[0];
         LoadLevel();
@@ -186,11 +187,11 @@ void EditPage::LoadLevel() {
     playUICtrl->Init(*level);
     if (!puzzleCtrl->LoadLevel(*level, playUICtrl)) Say("Level " + std::to_string(ShownPosition()) +
                                                         " cannot be played: " + BoardModel::Problem(*level), true);
-    conditions->isFake = level->isFake;
-    conditions->fakeCount = level->fakeCount;
-    conditions->isRotate = level->isRotate;
+    conditions->settings.isFake = level->isFake;
+    conditions->settings.fakeCount = level->fakeCount;
+    conditions->settings.isRotate = level->isRotate;
     auto pieces = static_cast<int32_t>(level->blocks.size());
-    conditions->blockCount = level->isFake ? pieces - level->fakeCount : pieces;
+    conditions->settings.blockCount = level->isFake ? pieces - level->fakeCount : pieces;
     conditions->levelIndex = std::max(1, ShownPosition());
 }
 
@@ -226,7 +227,7 @@ bool EditPage::OpenPackage(const std::string& packageName) {
         Say(problem, true);
         return false;
     }
-    conditions->packageName = packageName;
+    conditions->settings.packageName = packageName;
     LoadPackage(packageName);
     bool shown = level != nullptr;
     level = editPackage->levels.empty() ? nullptr : editPackage->levels[0];
@@ -270,14 +271,15 @@ void EditPage::Say(const std::string& text, bool error, bool log) {
 template <class F>
 bool EditPage::Run(F operation) {
     // A package without a file yet is a new one, not a fault: its first change makes the file.
-    const std::string missing =
-        "Package file " + generator.PackagePath(conditions->packageName).string() + " does not exist";
+    const std::string missing = "Package file " +
+                                generator.PackagePath(conditions->settings.packageName).string() +
+                                " does not exist";
     eng::LogCapture log;
     bool ok = operation();
     for (const eng::LogEntry& e : log.Entries()) {
         if (e.level == eng::LogLevel::Info) continue;
         if (e.text == missing)
-            Say("New package file " + conditions->packageName + ".txt", false, false);
+            Say("New package file " + conditions->settings.packageName + ".txt", false, false);
         else
             Say(e.text, e.level == eng::LogLevel::Error, false);
     }
@@ -301,8 +303,9 @@ void EditPage::OnClickLoad(int32_t index) {
 
 void EditPage::OnClickChange(int32_t index1, int32_t index2) {
     if (!InPackage(index1, "Swap") || !InPackage(index2, "Swap")) return;
-    if (!Run([&] { return generator.ChangeLevel(conditions->packageName, index1 - 1, index2 - 1); })) return;
-    LoadPackage(conditions->packageName);
+    if (!Run([&] { return generator.ChangeLevel(conditions->settings.packageName, index1 - 1, index2 - 1); }))
+        return;
+    LoadPackage(conditions->settings.packageName);
     if (InPackage(index1, "Swap")) {
         level = editPackage->levels[static_cast<size_t>(index1 - 1)];
         LoadLevel();
@@ -312,8 +315,8 @@ void EditPage::OnClickChange(int32_t index1, int32_t index2) {
 
 void EditPage::OnClickShuffleIndex(int32_t index) {
     if (!InPackage(index, "Shuffle")) return;
-    if (!Run([&] { return generator.ShuppleIndex(conditions->packageName, index - 1); })) return;
-    LoadPackage(conditions->packageName);
+    if (!Run([&] { return generator.ShuppleIndex(conditions->settings.packageName, index - 1); })) return;
+    LoadPackage(conditions->settings.packageName);
     if (InPackage(index, "Shuffle")) {
         level = editPackage->levels[static_cast<size_t>(index - 1)];
         LoadLevel();
@@ -323,8 +326,8 @@ void EditPage::OnClickShuffleIndex(int32_t index) {
 
 void EditPage::OnClickDelete(int32_t index) {
     if (!InPackage(index, "Delete")) return;
-    if (!Run([&] { return generator.Delete(conditions->packageName, index - 1); })) return;
-    LoadPackage(conditions->packageName);
+    if (!Run([&] { return generator.Delete(conditions->settings.packageName, index - 1); })) return;
+    LoadPackage(conditions->settings.packageName);
     const auto& levels = editPackage->levels;
     if (levels.empty()) {
         level.reset();
@@ -338,21 +341,21 @@ void EditPage::OnClickDelete(int32_t index) {
 
 void EditPage::OnClickPackageInfoUpdate() {
     if (!Run([&] {
-            return generator.PackageInfoUpdate(conditions->packageName, conditions->PackageDisplayName,
-                                               conditions->PackageDesc);
+            return generator.PackageInfoUpdate(conditions->settings.packageName,
+                                               conditions->PackageDisplayName, conditions->PackageDesc);
         }))
         return;
-    LoadPackage(conditions->packageName);
+    LoadPackage(conditions->settings.packageName);
     Say("Package name and description written");
 }
 
 void EditPage::Generate(int32_t at, int32_t shown) {
-    GeneratorSettings settings = conditions->Settings();
+    GeneratorSettings settings = conditions->settings;
     settings.isCustomBoard = isCustom;
     if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
     size_t before = editPackage ? editPackage->levels.size() : 0;
     bool ok = Run([&] { return generator.GeneratorLevel(settings, at); });
-    LoadPackage(conditions->packageName);
+    LoadPackage(conditions->settings.packageName);
     size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
     if (made > 0) Say("Made " + std::to_string(made) + " of " + std::to_string(settings.levelCount) + " levels");
     else if (ok) Say("No level made");

@@ -215,7 +215,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!page || !Count(a, 1, "N", e) || !Int(a[0], n, e)) return false;
         Package package;
         std::string error;
-        auto path = page->generator.PackagePath(page->conditions->packageName);
+        auto path = page->generator.PackagePath(page->conditions->settings.packageName);
         // A package without a file is empty, as the page loads it.
         std::error_code ec;
         if (std::filesystem::exists(path, ec) && !ReadPackageFile(path, package, error)) {

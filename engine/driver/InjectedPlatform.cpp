@@ -48,13 +48,4 @@ void InjectedPlatform::Release(float x, float y, int button) {
     _held[Button(button)] = false;
 }
 
-void InjectedPlatform::PressKey(KeyCode key, bool control) {
-    if (key == KeyCode::Escape) {
-        _pending.backWentDown = true;
-        return;
-    }
-    _pending.keyWentDown[static_cast<int>(key)] = true;
-    _pending.control = _pending.control || control;
-}
-
 }  // namespace eng

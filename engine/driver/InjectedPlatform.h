@@ -40,7 +40,7 @@ public:
     void Release(float x, float y, int button = 0);
     void TypeText(const std::string& text) { _pending.text += text; }
     // Down for one frame, never held; Escape is the back key.
-    void PressKey(KeyCode key, bool control = false);
+    void PressKey(KeyCode key, bool control = false) { _pending.PressKey(key, control); }
     void PressBack() { _pending.backWentDown = true; }
     void RequestQuit() { _pending.quitRequested = true; }
 

@@ -70,12 +70,12 @@ protected:
     // A package of `count` random 5 x 5 levels, opened.
     void MakePackage(const std::string& name, int count) {
         ASSERT_TRUE(page->OpenPackage(name));
-        Conditions().levelCount = count;
-        Conditions().widthMin = Conditions().widthMax = 5;
-        Conditions().heightMin = Conditions().heightMax = 5;
-        Conditions().shapeMin = Conditions().shapeMax = 0;
-        Conditions().minBlockTile = 4;
-        Conditions().maxBlockTile = 7;
+        Conditions().settings.levelCount = count;
+        Conditions().settings.widthMin = Conditions().settings.widthMax = 5;
+        Conditions().settings.heightMin = Conditions().settings.heightMax = 5;
+        Conditions().settings.shapeMin = Conditions().settings.shapeMax = 0;
+        Conditions().settings.minBlockTile = 4;
+        Conditions().settings.maxBlockTile = 7;
         Conditions().GeneratorLevel(0);
         Settle(0.1);
         ASSERT_EQ(Read(name).levels.size(), static_cast<size_t>(count));
@@ -195,10 +195,10 @@ TEST_F(EditPageTest, GeneratingFromTheEditViewUsesTheDrawingForEveryLevelThenSho
         for (int y = 1; y <= 3; ++y) Grid().CreateBlock(x, y);
     Grid().DeleteCard(3, 2);
     Grid().CreateFixBlock(3, 2);
-    Conditions().levelCount = 3;
-    Conditions().blockCount = 3;
-    Conditions().minBlockTile = 3;
-    Conditions().maxBlockTile = 6;
+    Conditions().settings.levelCount = 3;
+    Conditions().settings.blockCount = 3;
+    Conditions().settings.minBlockTile = 3;
+    Conditions().settings.maxBlockTile = 6;
     Conditions().GeneratorLevel(0);
     Settle(0.1);
     Package p = Read("drawn");
@@ -262,7 +262,7 @@ TEST_F(EditPageTest, SwapDeleteAndGenerateAtShowTheLevelThePositionNowHolds) {
     EXPECT_EQ(Read("three").levels.size(), 2u);
     EXPECT_EQ(page->ShownPosition(), 2);
     EXPECT_EQ(Conditions().levelLength, 2);
-    Conditions().levelCount = 1;
+    Conditions().settings.levelCount = 1;
     Conditions().AddGeneratorLevel(1);
     EXPECT_EQ(Read("three").levels.size(), 3u);
     EXPECT_EQ(page->ShownPosition(), 1);
@@ -301,7 +301,7 @@ TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
         std::string error;
         EXPECT_FALSE(Conditions().Set("packageName", bad, error));
         EXPECT_NE(error.find("is not a file name"), std::string::npos);
-        EXPECT_EQ(Conditions().packageName, "fresh");
+        EXPECT_EQ(Conditions().settings.packageName, "fresh");
     }
     EXPECT_FALSE(fs::exists(work / "Assets/LevelData/escape.txt"));
 }
@@ -317,8 +317,8 @@ TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
     EXPECT_NE(LastMessage().find("the custom board is empty"), std::string::npos) << LastMessage();
     // Eleven cells cannot take four pieces of at least three.
     for (int x = 0; x < 11; ++x) Grid().CreateBlock(x, 0);
-    Conditions().blockCount = 4;
-    Conditions().minBlockTile = 3;
+    Conditions().settings.blockCount = 4;
+    Conditions().settings.minBlockTile = 3;
     Conditions().GeneratorLevel(2);
     EXPECT_EQ(Bytes("kept"), before);
     EXPECT_EQ(LastMessage(), "Not Invalide");

@@ -47,15 +47,6 @@ void NullPlatform::Touch(int64_t id, TouchPoint::Phase phase, float x, float y) 
     _pending.touches.push_back({id, x, y, phase});
 }
 
-void NullPlatform::PressKey(KeyCode key, bool control) {
-    if (key == KeyCode::Escape) {
-        _pending.backWentDown = true;
-        return;
-    }
-    _pending.keyWentDown[static_cast<int>(key)] = true;
-    _pending.control = _pending.control || control;
-}
-
 bool NullPlatform::OpenURL(const std::string& url) {
     openedUrls.push_back(url);
     return urlOpenerAvailable;

@@ -27,6 +27,15 @@ protected:
         });
         Frames(2);
     }
+    // The pointer moves there, presses and lets go, a frame each, as a hand would.
+    void Click(eng::Vector3 p) {
+        platform.Move(p.x, p.y);
+        Frames(1);
+        platform.Press(0, p.x, p.y);
+        Frames(1);
+        platform.Release(0, p.x, p.y);
+        Frames(2);
+    }
     // The button's middle, in engine screen pixels (origin bottom-left): the first item of the
     // window sits under its title bar.
     eng::Vector3 ButtonPoint() const { return {560, 600 - 60, 0}; }
@@ -38,30 +47,15 @@ protected:
 };
 
 TEST_F(ImGuiLayerTest, APressAndReleaseOnAButtonClicksItOnce) {
-    eng::Vector3 p = ButtonPoint();
-    platform.Move(p.x, p.y);
-    Frames(1);
-    platform.Press(0, p.x, p.y);
-    Frames(1);
-    platform.Release(0, p.x, p.y);
-    Frames(2);
+    Click(ButtonPoint());
     EXPECT_EQ(clicks, 1);
     // A press beside the window does nothing.
-    platform.Press(0, 100, 100);
-    Frames(1);
-    platform.Release(0, 100, 100);
-    Frames(2);
+    Click({100, 100, 0});
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ImGuiLayerTest, TypedTextAndEditingKeysReachAFocusedField) {
-    eng::Vector3 p = FieldPoint();
-    platform.Move(p.x, p.y);
-    Frames(1);
-    platform.Press(0, p.x, p.y);
-    Frames(1);
-    platform.Release(0, p.x, p.y);
-    Frames(1);
+    Click(FieldPoint());
     EXPECT_TRUE(layer->TypingText());
     platform.TypeText("levels");
     Frames(1);
@@ -69,10 +63,7 @@ TEST_F(ImGuiLayerTest, TypedTextAndEditingKeysReachAFocusedField) {
     Frames(2);
     EXPECT_STREQ(name, "level");
     // Away from the field the keyboard is the game's again.
-    platform.Press(0, 100, 100);
-    Frames(1);
-    platform.Release(0, 100, 100);
-    Frames(2);
+    Click({100, 100, 0});
     EXPECT_FALSE(layer->TypingText());
 }
 
