@@ -6,7 +6,7 @@
 
 #ifdef ZELLORA_WITH_EDITOR
 #include "editor/page/EditPage.h"
-#include "editor/page/EditorSteps.h"
+#include "steps/EditorSteps.h"
 #include "engine/imgui/ImGuiLayer.h"
 #endif
 

@@ -1,4 +1,4 @@
-#include "editor/page/EditorSteps.h"
+#include "steps/EditorSteps.h"
 
 #include <charconv>
 #include <cmath>
