@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "persistence/ShuffleList.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
@@ -272,9 +273,14 @@ void PuzzleCtrl::TurnObjects(int index, int angle, eng::Transform* parent) {
 
 void PuzzleCtrl::SetOverlapPointColor() {
     _overlap.clear();
-    for (BlockRootObj* shadow : blockShadowRoots)
-        if (shadow->GetTransform()->Parent() == initParent)
+    for (BlockRootObj* shadow : blockShadowRoots) {
+        if (shadow->GetTransform()->Parent() == initParent) {
             for (BlockObj* cell : shadow->blocks) _overlap.push_back({cell->block->x, cell->block->y, cell});
+        } else {
+            // Off the tray the marks mean nothing: a lifted piece's preview must not carry them.
+            for (BlockObj* cell : shadow->blocks) cell->SetOverlap(false);
+        }
+    }
     // Sorted by address, cells sharing one sit side by side.
     std::sort(_overlap.begin(), _overlap.end(),
               [](const OverlapCell& a, const OverlapCell& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
@@ -320,6 +326,8 @@ void PuzzleCtrl::OnMouseDown(eng::Vector3) {
 
 void PuzzleCtrl::OnDown(BlockRootObj* piece) {
     PlaySound("block_click");
+    const BoardModel::Piece& before = _model.PieceAt(piece->rootIndex);
+    _press = {before.onBoard, before.at, eng::Input::MousePosition(), false};
     _model.Lift(piece->rootIndex);
     if (isRotateMode && piece->GetTransform()->Parent() == initParent) {
         isRotate = true;
@@ -358,8 +366,18 @@ std::optional<Point> PuzzleCtrl::SnapPoint(BlockRootObj* piece) {
     return _model.Snap(piece->rootIndex, l.x, l.y);
 }
 
+void PuzzleCtrl::TrackPress(eng::Vector3 pointer) {
+    if (_press.moved) return;
+    // The UI's own drag threshold tells a tap from a drag here too.
+    eng::EventSystem* ui = eng::EventSystem::Current();
+    float threshold = static_cast<float>(ui ? ui->pixelDragThreshold : 10);
+    float dx = pointer.x - _press.pointer.x, dy = pointer.y - _press.pointer.y;
+    _press.moved = dx * dx + dy * dy > threshold * threshold;
+}
+
 void PuzzleCtrl::OnDrag(BlockRootObj* piece) {
     eng::Vector3 pointer = eng::Input::MousePosition();
+    TrackPress(pointer);
     BlockRootObj* shadow = ShadowOf(piece);
     if (isRotateMode && isRotate) {
         float dx = pointer.x - downPos.x;
@@ -402,7 +420,14 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
         piece->GetTransform()->SetLocalPosition({lp.x, lp.y, 0});
         return;
     }
-    std::optional<Point> snap = SnapPoint(piece);
+    // A tap that did not move leaves the piece where it was: the lift of the press must not
+    // carry it to another cell or off the board.
+    TrackPress(eng::Input::MousePosition());
+    std::optional<Point> snap;
+    if (_press.moved)
+        snap = SnapPoint(piece);
+    else if (_press.onBoard)
+        snap = _press.at;
     BlockRootObj* shadow = ShadowOf(piece);
     if (snap) {
         piece->GetTransform()->SetParent(boardParent, true);
@@ -413,7 +438,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     if (shadow) shadow->GetGameObject()->SetActive(false);
     if (!snap) {
         piece->GetTransform()->SetParent(initParent, true);
-        PlaySound("block_wrong");
+        if (_press.moved) PlaySound("block_wrong");
         UpBlockAnimation(piece, shadow);
     }
     if (_model.IsCleared()) {

@@ -100,6 +100,8 @@ private:
 
     void OnDown(BlockRootObj* piece);
     void OnDrag(BlockRootObj* piece);
+    // Notes whether the pointer has gone further from the press than a tap may.
+    void TrackPress(eng::Vector3 pointer);
     void OnUp(BlockRootObj* piece);
     void StartDrag(BlockRootObj* piece, eng::Vector3 pointer);
     std::optional<Point> SnapPoint(BlockRootObj* piece);
@@ -121,6 +123,15 @@ private:
     bool isRotate = false;
     BlockRootObj* currentRoot = nullptr;
     eng::Vector3 downPos{};
+    // The press that picked the held piece: where the piece was and whether the pointer has
+    // moved further than a tap.
+    struct Press {
+        bool onBoard = false;
+        Point at;
+        eng::Vector3 pointer;
+        bool moved = false;
+    };
+    Press _press;
 
     int _downToken = 0;
     int _dragToken = 0;

@@ -138,6 +138,44 @@ TEST_F(PointerTest, LiftingAPieceFromTheBoardFreesItsCellsSoItCanGoBackThere) {
     EXPECT_EQ(Covered(1), (std::vector<Point>{{0, 1}, {1, 1}, {2, 1}}));
 }
 
+// A tap picks a piece up and puts it down without moving it: a placed piece keeps its cells (also
+// in the top row, where the lift of the press would carry it off the board), a tray piece stays in
+// the tray. A real drag from the same press still moves it.
+TEST_F(PointerTest, ATapThatDoesNotMoveLeavesThePieceWhereItWas) {
+    ASSERT_TRUE(Load(MakeLevel(3, 3, {{0, 1}, {3, 4, 5}, {2}, {6, 7, 8}})));
+    struct Case {
+        int piece;
+        Point cell;
+    };
+    for (Case c : {Case{1, {0, 1}}, Case{3, {0, 2}}, Case{0, {0, 0}}}) {
+        SCOPED_TRACE(c.piece);
+        DropOnCell(c.piece, c.cell);
+        std::vector<Point> covered = Covered(c.piece);
+        ASSERT_FALSE(covered.empty());
+        eng::Vector3 at = CellCentre(ctrl->Piece(BlockRootType::Root, c.piece));
+        ClearSounds();
+        PressAt(at);
+        ReleaseAt(at);
+        Frames(15);
+        EXPECT_EQ(Covered(c.piece), covered);
+        EXPECT_TRUE(OnBoard(c.piece));
+        EXPECT_EQ(Sounds(), (std::vector<std::string>{"block_click", "block_down"}));
+    }
+    // A tray piece tapped in place stays in the tray.
+    eng::Vector3 tray = CellCentre(ctrl->Piece(BlockRootType::Root, 2));
+    PressAt(tray);
+    ReleaseAt(tray);
+    Frames(15);
+    EXPECT_TRUE(InTray(2));
+    EXPECT_TRUE(Covered(2).empty());
+    // Moved past the drag threshold, the same press carries the piece away, here off the board.
+    eng::Vector3 below = BoardCell({0, 0});
+    Drop(1, {below.x, below.y - 3, 0});
+    Frames(15);
+    EXPECT_TRUE(InTray(1));
+    EXPECT_TRUE(Covered(1).empty());
+}
+
 TEST_F(PointerTest, APressWhoseRayAlsoHitsAnotherColliderPicksNothing) {
     for (float z : {-5.0f, 5.0f}) {
         ASSERT_TRUE(Load(Singles()));
@@ -263,7 +301,10 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
     Frames(1);
     MoveScreen(s.x, s.y + 400);
     EXPECT_EQ(grey(), 0);
-    for (auto* cell : ctrl->Piece(BlockRootType::Shadow, 1)->blocks) EXPECT_EQ(cell->image->color, white);
+    // Neither the piece left behind nor the lifted piece's board preview keeps a mark.
+    for (int i : {0, 1})
+        for (auto* cell : ctrl->Piece(BlockRootType::Shadow, i)->blocks)
+            EXPECT_EQ(cell->image->color, white) << i;
     platform.Release(0, s.x, s.y + 400);
     Frames(1);
     EXPECT_EQ(grey(), 0);
