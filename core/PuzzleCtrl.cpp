@@ -448,6 +448,31 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     piece->SetOutline(false);
 }
 
+void PuzzleCtrl::LetGo() {
+    BlockRootObj* piece = currentRoot;
+    if (!piece) return;
+    currentRoot = nullptr;
+    piece->SetOutline(false);
+    if (isRotate) {
+        // Pressed in the tray and not yet dragged: it never left its place.
+        isRotate = false;
+        downPos = {};
+        eng::Vector3 lp = piece->GetTransform()->LocalPosition();
+        piece->GetTransform()->SetLocalPosition({lp.x, lp.y, 0});
+        return;
+    }
+    BlockRootObj* shadow = ShadowOf(piece);
+    if (shadow) shadow->GetGameObject()->SetActive(false);
+    if (_press.onBoard) {
+        piece->GetTransform()->SetParent(boardParent, true);
+        _model.Place(piece->rootIndex, _press.at);
+        piece->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(_press.at));
+        return;
+    }
+    piece->GetTransform()->SetParent(initParent, true);
+    UpBlockAnimation(piece, shadow);
+}
+
 void PuzzleCtrl::UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShadow) {
     const std::string& id = rootObj->GetGameObject()->Name();
     eng::Tweens::Complete(id, false);

@@ -68,6 +68,9 @@ public:
     BlockRootObj* Piece(BlockRootType role, int i) const;
     // The piece the pointer holds, or null.
     BlockRootObj* HeldPiece() const { return currentRoot; }
+    // Puts a held piece back where it was picked up (its board cell or its tray place) and forgets
+    // the press, so its release drops nothing: for leaving the board while a finger is still on it.
+    void LetGo();
     // A press on a tray piece of a Rotate level that has not moved far enough to be a drag yet.
     bool IsTurning() const { return isRotate; }
     // Fixed cell k of the level, or null.

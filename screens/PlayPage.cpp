@@ -142,6 +142,8 @@ void PlayPage::OnEnter(const std::any& param) {
 }
 
 void PlayPage::OnLeave() {
+    // However the page is left, no piece stays held on the board behind it.
+    if (_ctrl.Get()) _ctrl->LetGo();
     RemoveListeners();
     if (playArea) playArea->SetActive(false);
     Sound::StopBGM();
@@ -216,8 +218,16 @@ void PlayPage::ShowTutorial() {
     eng::Prefs::Save();
 }
 
+bool PlayPage::NothingToReveal() {
+    if (puzzleCtrl->Model().NextHint().kind == BoardModel::HintChoice::Kind::Reveal) return false;
+    MessageManager::ShowMessage(kNothingToReveal);
+    return true;
+}
+
 void PlayPage::UseHint() {
     if (puzzleCtrl->IsClear()) return;
+    // Neither a hint nor a video is spent on a board with nothing left to show.
+    if (NothingToReveal()) return;
     // With no hints left the button offers one for a video instead.
     if (WalletManager::Instance().GetItemCount("hint") <= 0) {
         UseRewardHint();
@@ -230,7 +240,7 @@ void PlayPage::UseHint() {
 }
 
 void PlayPage::UseRewardHint() {
-    if (puzzleCtrl->IsClear()) return;
+    if (puzzleCtrl->IsClear() || NothingToReveal()) return;
     eng::Ref<PlayPage> self(this);
     PopupManager::QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
         const bool* watched = std::any_cast<bool>(&value);
@@ -247,6 +257,8 @@ void PlayPage::OnClickPause() {
     // Once the board is full the clear flow moves the player on by itself; leaving now would let
     // its popup and the next level land on whatever page comes next.
     if (!currentPackage || puzzleCtrl->IsClear()) return;
+    // A piece still under a finger goes back first, or its release would land it behind the popup.
+    puzzleCtrl->LetGo();
     eng::Ref<PlayPage> self(this);
     std::vector<bool> open{false, currentPackage->isDaily};
     PopupManager::QueuePopup("PausePopup", open, [self](const std::any& value) {
@@ -269,6 +281,8 @@ void PlayPage::OnClickPause() {
 void PlayPage::OnClickBack() {
     // See OnClickPause: the clear flow owns the page until it moves on.
     if (!currentPackage || puzzleCtrl->IsClear()) return;
+    // A held piece goes back, so no drop (and no clear) can land during the fade.
+    puzzleCtrl->LetGo();
     if (currentPackage->isDaily)
         PageManager::ChangeTo("MainPage", true);
     else

@@ -52,6 +52,9 @@ public:
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }
 
+    // The toast when every piece's place is already shown.
+    static constexpr const char* kNothingToReveal = "Nothing left to reveal on this level";
+
     void UseHint();
     void UseRewardHint();
     void Replay();
@@ -65,6 +68,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // True, with the toast, when no hint is left to reveal.
+    bool NothingToReveal();
     void ShowTutorial();
     void FitBoardBack();
     void OnPuzzleClear();

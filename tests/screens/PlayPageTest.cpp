@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/CatalogueStream.h"
+#include "engine/Input.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
@@ -469,6 +470,79 @@ TEST_F(GameTest, LeavingIsRefusedWhileTheClearPlaysOut) {
     driver->Back();
     Settle();
     EXPECT_EQ(Page(), "LevelPage");
+}
+
+// The last piece held over its place when the player presses back or pause: the piece goes back,
+// its release lands nothing, and no clear plays out behind the level page or the pause popup.
+TEST_F(GameTest, BackOrPauseWhileTheLastPieceIsHeldPutsItBack) {
+    for (bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "pause" : "back");
+        Start();
+        SkipTutorials();
+        auto package = First(PlayMode::Normal);
+        Play(package, 0);
+        std::string error;
+        int pieces = Ctrl().Model().PieceCount();
+        for (int k = 0; k + 1 < pieces; ++k)
+            ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+        ASSERT_TRUE(zellora::GameSteps::HoldPiece(*driver, Ctrl(), error)) << error;
+        ASSERT_NE(Ctrl().HeldPiece(), nullptr);
+        if (pause)
+            scene.playPage->OnClickPause();
+        else
+            driver->Back();
+        driver->Frames(2);
+        EXPECT_EQ(Ctrl().HeldPiece(), nullptr);
+        // The finger comes off during the fade or under the popup.
+        eng::Vector3 at = eng::Input::MousePosition();
+        driver->Release({at.x, at.y});
+        Settle(3);
+        EXPECT_FALSE(Ctrl().IsClear());
+        EXPECT_FALSE(package->levels[0]->record().isClear);
+        EXPECT_EQ(breaks, 0);
+        if (pause) {
+            ASSERT_EQ(Popup(), "PausePopup");
+            driver->Back();
+            Settle();
+            EXPECT_EQ(Popup(), "none");
+            EXPECT_EQ(Page(), "PlayPage");
+            // The level is still there to finish.
+            ASSERT_TRUE(zellora::GameSteps::Solve(*driver, Ctrl(), error)) << error;
+            EXPECT_TRUE(Ctrl().IsClear());
+        } else {
+            EXPECT_EQ(Page(), "LevelPage");
+            EXPECT_EQ(Popup(), "none");
+        }
+    }
+}
+
+// With every piece's place shown the hint buttons say so, and neither a hint nor a video is spent.
+TEST_F(GameTest, NothingLeftToRevealIsSaidAndCostsNothing) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    auto& wallet = zellora::WalletManager::Instance();
+    wallet.Gain("hint", 20);
+    int pieces = Ctrl().Model().SolutionCount();
+    for (int k = 0; k < pieces; ++k) {
+        ASSERT_TRUE(driver->Tap("Page/PlayPage/HintButton")) << driver->LastError();
+        Settle(0.6);
+    }
+    Settle(2);
+    int left = wallet.GetItemCount("hint");
+    for (int hints : {left, 0}) {
+        SCOPED_TRACE(hints);
+        wallet.Use("hint", wallet.GetItemCount("hint") - hints);
+        for (const char* button : {"Page/PlayPage/HintButton", "Page/PlayPage/FreeHintButton"}) {
+            ASSERT_TRUE(driver->Tap(button)) << driver->LastError();
+            Settle(0.1);
+            EXPECT_EQ(Toasts(), std::vector<std::string>{zellora::PlayPage::kNothingToReveal}) << button;
+            Settle(2);
+            EXPECT_EQ(Popup(), "none") << button;
+        }
+        EXPECT_EQ(wallet.GetItemCount("hint"), hints);
+    }
+    EXPECT_EQ(videos, 0);
 }
 
 TEST_F(GameTest, TheBoardIgnoresThePointerUnderAPopup) {
