@@ -2,6 +2,7 @@
 
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
+#include "ui/MessageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
@@ -41,7 +42,10 @@ void HintFreePopup::OnClickWatchAd() {
 eng::Task HintFreePopup::AfterVideo(bool rewarded) {
     // The video's answer may come from outside the frame loop; screens change in the next frame.
     co_await eng::NextFrame();
-    if (rewarded) PopupManager::ClosePopup("HintFreePopup", true);
+    if (rewarded)
+        PopupManager::ClosePopup("HintFreePopup", true);
+    else
+        MessageManager::ShowMessage(kNoVideoMessage);
 }
 
 void HintFreePopup::OnClickClose() {

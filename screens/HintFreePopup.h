@@ -1,5 +1,6 @@
 #pragma once
 // Offers one hint for watching a rewarded video; closes with true once a video paid its reward.
+// When no video can be shown the offer stays open and a toast says so.
 #include <any>
 
 #include "engine/Task.h"
@@ -9,6 +10,8 @@ namespace zellora {
 
 class HintFreePopup : public PopupHandler {
 public:
+    static constexpr const char* kNoVideoMessage = "No video is ready yet. Try again in a moment.";
+
     static HintFreePopup* Build(eng::Transform* popupRoot);
 
     void OnEnter(const std::any& param) override;

@@ -1,10 +1,12 @@
 #include "services/AdReward.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/Task.h"
 #include "services/ServiceSettings.h"
 
 namespace zellora {
@@ -36,6 +38,8 @@ void AdReward::Init() {
 }
 
 void AdReward::RequestRewardedAd() {
+    ++_requests;
+    _loadFailed = false;
     if (rewardedAd) DestroyRewardedAd();
     rewardedAd = RewardedVideo::Create(AdUnitId());
     rewardedAd->OnAdLoaded = [] { HandleRewardedAdLoaded(); };
@@ -55,7 +59,19 @@ void AdReward::ShowRewardAd(std::function<void(bool)> callback) {
         rewardedAd->Show();
         return;
     }
+    // The player wants one now: a failed load is not left to its timer.
+    if (_loadFailed) RequestRewardedAd();
     Answer(false);
+}
+
+void AdReward::RetryLater() {
+    uint64_t request = _requests;
+    double delay = _retryDelay;
+    _retryDelay = std::min(_retryDelay * 2, kLongestRetrySeconds);
+    [](uint64_t planned, double seconds) -> eng::Task {
+        co_await eng::WaitForSecondsRealtime(static_cast<float>(seconds));
+        if (_requests == planned && _loadFailed) RequestRewardedAd();
+    }(request, delay);
 }
 
 void AdReward::DestroyRewardedAd() {
@@ -71,10 +87,13 @@ void AdReward::Answer(bool value) {
 
 void AdReward::HandleRewardedAdLoaded() {
     eng::Log::Info("HandleRewardedAdLoaded event received");
+    _retryDelay = kFirstRetrySeconds;
 }
 
 void AdReward::HandleRewardedAdFailedToLoad(const std::string& message) {
     eng::Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
+    _loadFailed = true;
+    RetryLater();
 }
 
 void AdReward::HandleRewardedAdOpening() {
@@ -102,6 +121,9 @@ void AdReward::HandleRewardedAdClosed() {
 }
 
 void AdReward::Reset() {
+    ++_requests;
+    _loadFailed = false;
+    _retryDelay = kFirstRetrySeconds;
     DestroyRewardedAd();
     closeCallback = nullptr;
     isRewared = false;

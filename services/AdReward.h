@@ -41,9 +41,21 @@ public:
     // Forgets the video, the callback and the flags (tests).
     static void Reset();
 
+    // A failed load is tried again after this many seconds, twice as long after each further
+    // failure up to the longest; a player asking for a video while none is loaded starts a load
+    // at once.
+    static constexpr double kFirstRetrySeconds = 10;
+    static constexpr double kLongestRetrySeconds = 120;
+
 private:
     // Forgets the callback before running it, so a callback that asks for another video keeps it.
     static void Answer(bool value);
+    static void RetryLater();
+
+    // Rises with every request, so a retry planned for an older one is dropped.
+    static inline uint64_t _requests = 0;
+    static inline bool _loadFailed = false;
+    static inline double _retryDelay = kFirstRetrySeconds;
 };
 
 }  // namespace zellora

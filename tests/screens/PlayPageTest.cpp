@@ -9,6 +9,7 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
+#include "screens/HintFreePopup.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
 #include "ui/TransitionManager.h"
@@ -317,7 +318,8 @@ TEST_F(GameTest, FreeHintOnlyAfterAWatchedVideoAndWithoutSpending) {
     ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton")) << driver->LastError();
     Settle();
     EXPECT_EQ(videos, 1);
-    EXPECT_EQ(Popup(), "HintFreePopup") << "a video closed early leaves the offer open";
+    EXPECT_EQ(Popup(), "HintFreePopup") << "no video leaves the offer open";
+    EXPECT_EQ(Toasts(), std::vector<std::string>{zellora::HintFreePopup::kNoVideoMessage});
     ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/CloseButton")) << driver->LastError();
     Settle();
     EXPECT_EQ(Popup(), "none");

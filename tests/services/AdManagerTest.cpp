@@ -183,7 +183,7 @@ TEST_F(AdManagerTest, TheSecondOfRewardAndCloseCompletesTheAnswer) {
     }
 }
 
-TEST_F(AdManagerTest, AClosedOrFailedVideoIsReplacedAtOnceAndAFailedLoadIsNotRetried) {
+TEST_F(AdManagerTest, AClosedOrFailedVideoIsReplacedAtOnceAndAFailedLoadIsRetriedLater) {
     StartAds();
     WaitForLoad();
     std::shared_ptr<RewardedVideo> first = AdReward::rewardedAd;
@@ -211,16 +211,34 @@ TEST_F(AdManagerTest, AClosedOrFailedVideoIsReplacedAtOnceAndAFailedLoadIsNotRet
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     EXPECT_NE(AdReward::rewardedAd, failing);
 
-    // A failure to load is final for the run: every ask answers false at once.
+    // A failure to load answers every ask false at once, and is tried again later: after the
+    // first delay, then twice as long.
     Behave({{"load", "fail"}});
     AdReward::RequestRewardedAd();
-    After(60);
-    for (int i = 0; i < 2; ++i) {
-        ads->ShowRewardAd(Recorder());
-        EXPECT_EQ(answers.back(), false);
-        EXPECT_EQ(AdReward::closeCallback, nullptr);
+    std::vector<double> retries;
+    std::shared_ptr<RewardedVideo> seen = AdReward::rewardedAd;
+    for (double t = 0.25; t <= 50; t += 0.25) {
+        After(0.25);
+        if (AdReward::rewardedAd != seen) retries.push_back(t);
+        seen = AdReward::rewardedAd;
     }
+    // Each load takes about a second to fail, then comes the wait.
+    ASSERT_GE(retries.size(), 2u) << ::testing::PrintToString(retries);
+    EXPECT_NEAR(retries[0], 1 + AdReward::kFirstRetrySeconds, 1.0) << ::testing::PrintToString(retries);
+    EXPECT_GT(retries[1] - retries[0], retries[0] + 0.8 * AdReward::kFirstRetrySeconds)
+        << ::testing::PrintToString(retries);
     EXPECT_FALSE(AdReward::rewardedAd->IsLoaded());
+    // A player who asks while none is loaded is answered at once and starts a load now.
+    answers.clear();
+    Behave({{"load", "succeed"}});
+    std::shared_ptr<RewardedVideo> failed = AdReward::rewardedAd;
+    ASSERT_FALSE(failed->IsLoaded());
+    ads->ShowRewardAd(Recorder());
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(AdReward::closeCallback, nullptr);
+    EXPECT_NE(AdReward::rewardedAd, failed);
+    WaitForLoad();
+    EXPECT_TRUE(AdReward::rewardedAd->IsLoaded());
 }
 
 TEST_F(AdManagerTest, AnEmptyAdUnitFailsToLoadWithAMessage) {
