@@ -82,7 +82,7 @@ void ResetGameState() {
     AdReward::Reset();
     VideoAds::Reset();
     AnalyticsManager::Reset();
-    GDPRManager::callback = nullptr;
+    GDPRManager::Reset();
     PageManager::Reset();
     PopupManager::Reset();
     PoolManager::Reset();

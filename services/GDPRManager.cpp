@@ -25,6 +25,23 @@ void GDPRManager::ShowGDPR(std::function<void()> onSettled) {
 void GDPRManager::OnMenuClosed() {
     eng::Prefs::SetInt(policyKey, 1);
     if (callback) callback();
+    auto waiting = std::move(_waiting);
+    _waiting.clear();
+    for (auto& start : waiting)
+        if (start) start();
+}
+
+void GDPRManager::AfterConsent(std::function<void()> start) {
+    if (eng::Prefs::GetInt(policyKey, 0) == 1) {
+        if (start) start();
+        return;
+    }
+    _waiting.push_back(std::move(start));
+}
+
+void GDPRManager::Reset() {
+    callback = nullptr;
+    _waiting.clear();
 }
 
 }  // namespace zellora

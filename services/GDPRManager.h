@@ -3,6 +3,7 @@
 // once (the integer preference "policy" = 1), and start-up continuing only after that.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "services/ConsentDialog.h"
 
@@ -19,8 +20,16 @@ public:
     static void ShowGDPR(std::function<void()> callback);
     // The dialog was closed.
     static void OnMenuClosed();
+    // Runs `start` once consent is recorded: at once when it already is, else right after the
+    // dialog is closed. Services that send anything about the player wait for it.
+    static void AfterConsent(std::function<void()> start);
+    // Forgets the waiting services (tests, a new scene).
+    static void Reset();
     // The two links from the settings "GDPRManager".
     static ConsentLinks LinksFromSettings();
+
+private:
+    static inline std::vector<std::function<void()>> _waiting;
 };
 
 }  // namespace zellora

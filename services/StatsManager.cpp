@@ -1,5 +1,6 @@
 #include "services/StatsManager.h"
 
+#include "services/GDPRManager.h"
 #include "services/ServiceSettings.h"
 #include "services/StatsService.h"
 
@@ -10,12 +11,17 @@ void StatsManager::Awake() {
 }
 
 void StatsManager::Start() {
+    // Crash reports and metrics are about the player: nothing is sent before consent.
+    GDPRManager::AfterConsent([key = STATS_API_KEY] { StartService(key); });
+}
+
+void StatsManager::StartService(const std::string& apiKey) {
     StatsOptions options;
     options.crashReporting = true;
     options.logLevel = StatsOptions::LogLevel::Verbose;
     options.inAppMessaging = true;
     options.performanceMetrics = true;
-    options.apiKey = STATS_API_KEY;
+    options.apiKey = apiKey;
     StatsService::Start(options);
 }
 

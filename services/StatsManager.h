@@ -1,6 +1,7 @@
 #pragma once
-// Starts the second analytics service at start with its options and the API key from the settings
-// "StatsManager", and forwards events to it.
+// Starts the second analytics service with its options and the API key from the settings
+// "StatsManager" once the player has consented (at start on every later launch), and forwards
+// events to it.
 #include <map>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    static void StartService(const std::string& apiKey);
 };
 
 }  // namespace zellora

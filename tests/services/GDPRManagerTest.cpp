@@ -16,7 +16,7 @@ protected:
         engine.Frame();
         eng::UIFactory::CreateEventSystem();
     }
-    ~GDPRManagerTest() override { GDPRManager::callback = nullptr; }
+    ~GDPRManagerTest() override { GDPRManager::Reset(); }
 
     void Start() {
         GDPRManager::ShowGDPR([this] { ++continued; });

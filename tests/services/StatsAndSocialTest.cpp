@@ -1,20 +1,30 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "services/GDPRManager.h"
 #include "services/ServicesFixture.h"
 #include "services/SocialManager.h"
 #include "services/SocialSdk.h"
 #include "services/StatsManager.h"
 #include "services/StatsService.h"
 
+using zellora::GDPRManager;
 using zellora::SocialManager;
 using zellora::SocialSdk;
 using zellora::StatsManager;
 using zellora::StatsService;
 
+// The player consented on an earlier launch.
 class StatsManagerTest : public PlatformServicesTest {
 protected:
-    StatsManagerTest() { StatsService::Reset(); }
-    ~StatsManagerTest() override { StatsService::Reset(); }
+    StatsManagerTest() {
+        StatsService::Reset();
+        eng::Prefs::SetInt(GDPRManager::policyKey, 1);
+    }
+    ~StatsManagerTest() override {
+        StatsService::Reset();
+        GDPRManager::Reset();
+    }
     void StartStats() {
         engine.GetScene().CreateObject("StatsManager")->AddComponent<StatsManager>();
         Frames();
@@ -61,8 +71,14 @@ TEST_F(StatsManagerTest, AKeyThatIsNotTwentyCapitalsAndDigitsKeepsTheServiceOffW
 
 class SocialManagerTest : public PlatformServicesTest {
 protected:
-    SocialManagerTest() { SocialSdk::Reset(); }
-    ~SocialManagerTest() override { SocialSdk::Reset(); }
+    SocialManagerTest() {
+        SocialSdk::Reset();
+        eng::Prefs::SetInt(GDPRManager::policyKey, 1);
+    }
+    ~SocialManagerTest() override {
+        SocialSdk::Reset();
+        GDPRManager::Reset();
+    }
     void Create() { engine.GetScene().CreateObject("SocialManager")->AddComponent<SocialManager>(); }
 };
 
@@ -82,4 +98,23 @@ TEST_F(SocialManagerTest, AnActivationBeforeInitialisationIsRefused) {
     SocialSdk::ActivateApp();
     EXPECT_EQ(SocialSdk::Activations(), 0);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Social app activation refused"));
+}
+
+// On the first launch neither the stats service nor the social activation sends anything while the
+// consent dialog is open; both start once it is closed.
+TEST_F(SocialManagerTest, NothingStartsBeforeConsentAndBothStartAfterIt) {
+    eng::Prefs::DeleteKey(GDPRManager::policyKey);
+    StatsService::Reset();
+    GDPRManager::ShowGDPR(nullptr);
+    engine.GetScene().CreateObject("StatsManager")->AddComponent<StatsManager>();
+    Create();
+    Frames(3);
+    EXPECT_FALSE(StatsService::IsStarted());
+    EXPECT_EQ(SocialSdk::Activations(), 0);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Info, "Social app activation sent"));
+    GDPRManager::OnMenuClosed();
+    Frames(3);
+    EXPECT_TRUE(StatsService::IsStarted());
+    EXPECT_EQ(SocialSdk::Activations(), 1);
+    StatsService::Reset();
 }
