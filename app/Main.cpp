@@ -1,5 +1,6 @@
-// zellora: the game program.
+// zellora: the game program (zellora --help lists every option).
 //   zellora [--data-dir DIR]                  a 540 x 960 window
+//   zellora --resources DIR --levels DIR      other resources; a designer's catalogues
 //   zellora --play PACKAGE STAGE              starts that level (package key or name, stage from 1)
 //   zellora --headless --screenshot FILE      one second of the first screen, saved as PNG
 //   zellora --headless --script FILE          runs a script of driver steps; exit status 1 when a check fails
@@ -22,7 +23,9 @@
 #include "art/GameSounds.h"
 #include "core/PackageInfo.h"
 #include "engine/Application.h"
+#include "engine/CommandLine.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -51,52 +54,111 @@ struct Options {
     std::string clock;
     bool editor = false;
     std::string workdir;
+    std::string resources;
+    std::string levels;
 };
 
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: zellora [--headless] [--data-dir DIR] [--play PACKAGE STAGE] [--script FILE]\n"
-                 "               [--screenshot FILE] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--demo]\n"
-                 "               [--editor [--workdir DIR]]\n");
+// One entry per option; each keeps its own checks so options can be added without touching others.
+eng::CommandLine MakeCommandLine(Options& o) {
+    eng::CommandLine cl("zellora", ZELLORA_VERSION, "Zellora, a hex puzzle game.");
+    cl.AddFlag("--headless", "run without a window (dummy video and audio drivers)",
+               [&o] { o.headless = true; });
+    cl.Add("--data-dir", {"DIR"}, "keep the player's records in DIR (default $XDG_DATA_HOME/zellora)",
+           [](const std::vector<std::string>& v, std::string& error) {
+               if (v[0].empty()) {
+                   error = "needs a folder";
+                   return false;
+               }
+               // The application's own parser also notes that the player chose this folder.
+               const char* args[] = {"zellora", "--data-dir", v[0].c_str()};
+               return eng::Application::ParseCommandLine(3, args);
+           });
+    cl.Add("--resources", {"DIR"}, "load the game's resources from DIR instead of the installed ones",
+           [&o](const std::vector<std::string>& v, std::string& error) {
+               o.resources = v[0];
+               return eng::Resources::CheckFolder(v[0], error);
+           });
+    cl.Add("--levels", {"DIR"},
+           "play the catalogues \"level\" and \"dailylevel\" of DIR (zellora-levels build-catalogue)",
+           [&o](const std::vector<std::string>& v, std::string& error) {
+               o.levels = v[0];
+               std::error_code ec;
+               if (std::filesystem::is_regular_file(v[0] + "/level", ec)) return true;
+               error = v[0] + " holds no catalogue \"level\" (make one with zellora-levels build-catalogue)";
+               return false;
+           });
+    cl.Add("--play", {"PACKAGE", "STAGE"}, "start that level (package key or name, stage from 1)",
+           [&o](const std::vector<std::string>& v, std::string&) {
+               o.playPackage = v[0];
+               o.playStage = v[1];
+               return true;
+           });
+    cl.Add("--script", {"FILE"}, "play a script of driver steps; exit status 1 when a check fails",
+           [&o](const std::vector<std::string>& v, std::string&) {
+               o.script = v[0];
+               return true;
+           });
+    cl.Add("--screenshot", {"FILE"}, "save the first screen as PNG after one second and exit",
+           [&o](const std::vector<std::string>& v, std::string&) {
+               o.screenshot = v[0];
+               return true;
+           });
+    cl.Add("--clock", {"TIME"},
+           "start the device clock at TIME, \"YYYY-MM-DD HH:MM:SS\", then run on in real time",
+           [&o](const std::vector<std::string>& v, std::string&) {
+               o.clock = v[0];
+               return true;
+           });
+    cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
+    cl.Add("--workdir", {"DIR"}, "with --editor: the folder of the package files (DIR/Assets/LevelData/Level)",
+           [&o](const std::vector<std::string>& v, std::string&) {
+               o.workdir = v[0];
+               return true;
+           });
+    cl.AddFlag("--demo", "show the screen framework's demonstration instead of the game",
+               [&o] { o.demo = true; });
+    cl.AddNote(
+        "The log of the last runs is kept in the data folder as zellora.log (older: zellora.log.1, .2).");
+    return cl;
 }
 
-// False, with a message, on an unknown option or a missing value.
-bool Parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "zellora: %s needs a value\n", a.c_str());
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--demo") {
-            o.demo = true;
-        } else if (a == "--play") {
-            if (!value(o.playPackage) || !value(o.playStage)) return false;
-        } else if (a == "--editor") {
-            o.editor = true;
-        } else if (a == "--workdir") {
-            if (!value(o.workdir)) return false;
-        } else if (a == "--clock") {
-            if (!value(o.clock)) return false;
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--data-dir") {
-            // Taken by the application's own parser.
-            ++i;
-        } else if (a.rfind("--data-dir=", 0) == 0) {
-        } else {
-            std::fprintf(stderr, "zellora: unknown option %s\n", a.c_str());
-            Usage();
+// The resource folder beside the program: ../share/zellora when installed, ../resources in a build
+// folder. Empty, with `error`, when neither is a whole resource folder.
+std::string FindResources(std::string& error) {
+    std::string program = eng::Application::ProgramFolder();
+    if (program.empty()) {
+        error = "cannot tell where the program is; choose the resource folder with --resources DIR";
+        return {};
+    }
+    std::vector<std::string> folders;
+    for (const char* relative : {"../share/zellora", "../resources"})
+        folders.push_back((std::filesystem::path(program) / relative).lexically_normal().string());
+    std::string why;
+    for (const std::string& folder : folders)
+        if (eng::Resources::CheckFolder(folder, why)) return folder;
+    // A folder that is there but broken says more than one that is not there at all.
+    error = "no resource folder beside the program (neither " + folders[0] + " nor " + folders[1] + ")";
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        if (std::filesystem::exists(folder, ec) && !eng::Resources::CheckFolder(folder, error)) break;
+    }
+    error += "; reinstall the game, or choose the folder with --resources DIR";
+    return {};
+}
+
+// The catalogues of --levels, registered ahead of the shipped ones.
+bool UseLevels(const std::string& folder) {
+    for (const char* name : {"level", "dailylevel"}) {
+        std::string path = folder + "/" + name;
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec) && std::string(name) == "dailylevel") continue;
+        std::string error;
+        auto bytes = eng::Files::ReadAll(path, &error);
+        if (!bytes) {
+            std::fprintf(stderr, "zellora: --levels: %s\n", error.c_str());
             return false;
         }
+        eng::Resources::RegisterBytes(name, std::move(*bytes));
     }
     return true;
 }
@@ -204,7 +266,7 @@ bool StartPlay(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!eng::Application::ParseCommandLine(argc, argv) || !Parse(argc, argv, options)) return 2;
+    if (int status = MakeCommandLine(options).Parse(argc, argv); status >= 0) return status;
     if (!options.clock.empty() && !SetClock(options.clock)) return 2;
     // A folder the player named must work; the default one may fail, and the game then tells the
     // player on screen that progress is not being saved.
@@ -215,12 +277,24 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::string resourceError;
+    std::string resources = options.resources.empty() ? FindResources(resourceError) : options.resources;
+    if (resources.empty()) {
+        std::fprintf(stderr, "zellora: %s\n", resourceError.c_str());
+        return 1;
+    }
     // Two copies saving into one folder would each overwrite the other's progress.
     std::string claimError;
     if (!eng::Application::ClaimDataFolder(&claimError)) {
         std::fprintf(stderr, "zellora: %s\n", claimError.c_str());
         return 1;
     }
+    // The last runs' logs stay in the data folder for a bug report; each run's is capped.
+    std::string logError;
+    if (!eng::Log::StartFile(eng::Application::PersistentDataPath() + "/zellora.log", 3, 512 * 1024,
+                             &logError))
+        eng::Log::Warning(logError);
+    eng::Log::Info(std::string("zellora ") + ZELLORA_VERSION + ", resources in " + resources);
 
     if (options.editor && !zellora::editormode::Available()) {
         std::fprintf(stderr, "zellora: this build has no editor (Dear ImGui was not found)\n");
@@ -253,7 +327,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
+    eng::Resources::AddRoot(resources);
+    if (!options.levels.empty() && !UseLevels(options.levels)) return 1;
     // Drawn and synthesised once; the scene refers to them for the whole run.
     media::Atlas atlas = art::BuildGameAtlas();
     zellora::SoundManager::SetClipLibrary(art::SynthesizeGameSounds());

@@ -568,4 +568,34 @@ Atlas BuildGameAtlas() {
     return b.Build();
 }
 
+Image AppIcon(int size) {
+    Image img(size, size);
+    const float k = size / 256.0f;
+    const float c = size / 2.0f;
+    // A rounded tile in the colours of the game's backdrop.
+    Sdf tile = [=](V2 p) { return SdRoundBox(p - V2{c, c}, {c - 0.5f, c - 0.5f}, 56 * k); };
+    Paint(img, tile, [=](V2 p, float d) {
+        Color base = Mix(Color::Hex(0x34448A), Color::Hex(0x161C3D), std::clamp(p.y / size, 0.0f, 1.0f));
+        return -d < 3 * k ? Lighter(base, 0.18f) : base;
+    });
+    // Three cells of a piece around one corner, as they sit on the board: flat-topped, touching.
+    const float apothem = 42 * k;
+    const float step = 2 * apothem + 5 * k;
+    // Centres one circumradius of the spacing away from the shared corner, 120 degrees apart.
+    const float radius = step / 2 / 0.866025404f;
+    const float angles[3] = {3.14159265f, -1.04719755f, 1.04719755f};
+    const int colours[3] = {0, 6, 12};
+    for (int i = 0; i < 3; ++i) {
+        // The cluster reaches further left than right: shifted so it sits in the middle.
+        V2 at{c + 13 * k + radius * std::cos(angles[i]), c + radius * std::sin(angles[i])};
+        Sdf hex = [=](V2 p) { return SdRoundHex(p - at, apothem, 8 * k); };
+        Color base = PieceColor(colours[i]);
+        Paint(img, hex, [=](V2 p, float d) {
+            return Bevel(hex, p, d, base, at.y - apothem, at.y + apothem, std::max(8 * k, 1.5f), 0.55f,
+                         0.38f);
+        });
+    }
+    return img;
+}
+
 }  // namespace art

@@ -21,5 +21,7 @@ std::string BlockSpriteName(int colorNumber);
 // Every name BuildGameAtlas() provides.
 const std::vector<std::string>& GameSpriteNames();
 media::Atlas BuildGameAtlas();
+// The game's icon, `size` pixels square, drawn at that size.
+media::Image AppIcon(int size);
 
 }  // namespace art

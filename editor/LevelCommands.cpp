@@ -114,9 +114,17 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             (a == "--rotate" ? settings.isRotate : unique) = true;
             continue;
         }
-        if (!value(v)) {
-            err << "generate: " << a << (a.rfind("--", 0) == 0 ? " needs a value\n" : " is not an option\n")
+        static const std::vector<std::string> known = {
+            "--package", "--count", "--width", "--height", "--tiles", "--holes",  "--pieces",
+            "--repeat",  "--fake",  "--board", "--at",     "--seed",  "--workdir"};
+        if (std::find(known.begin(), known.end(), a) == known.end()) {
+            err << "generate: " << (a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument " + a)
+                << "\n"
                 << kGenerateUsage;
+            return 2;
+        }
+        if (!value(v)) {
+            err << "generate: " << a << " needs a value\n" << kGenerateUsage;
             return 2;
         }
         if (a == "--package")
@@ -150,7 +158,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             return 2;
         }
         if (!ok) {
-            err << "generate: " << a << " " << v << " is not a valid value\n";
+            err << "generate: " << a << " " << v << " is not a valid value\n" << kGenerateUsage;
             return 2;
         }
     }

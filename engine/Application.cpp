@@ -156,6 +156,13 @@ bool Application::ParseCommandLine(int argc, const char* const* argv) {
     return true;
 }
 
+std::string Application::ProgramFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    return exe.parent_path().string();
+}
+
 const std::string& Application::Identifier() {
     return S().identifier;
 }

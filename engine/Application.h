@@ -29,6 +29,9 @@ public:
     // Takes "--data-dir PATH" or "--data-dir=PATH"; other arguments are left for the caller.
     // False, with a logged line, when the option has no value.
     static bool ParseCommandLine(int argc, const char* const* argv);
+    // The folder the running program was started from (resolved through links); empty when the
+    // system does not say.
+    static std::string ProgramFolder();
     static const std::string& Identifier();
     static void SetIdentifier(std::string identifier);
     static std::string PlatformName();

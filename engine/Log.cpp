@@ -1,7 +1,10 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 namespace eng {
 namespace {
@@ -12,6 +15,19 @@ std::vector<LogCapture*>& Captures() {
 bool& Echo() {
     static bool echo = true;
     return echo;
+}
+struct LogFile {
+    std::FILE* file = nullptr;
+    size_t written = 0;
+    size_t limit = 0;
+    bool full = false;
+    ~LogFile() {
+        if (file) std::fclose(file);
+    }
+};
+LogFile& File() {
+    static LogFile f;
+    return f;
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
@@ -27,6 +43,44 @@ namespace Log {
 void Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->_entries.push_back({level, std::string(text)});
     if (Echo()) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    LogFile& f = File();
+    if (f.file && !f.full) {
+        size_t size = std::strlen(Prefix(level)) + text.size() + 1;
+        if (f.written + size > f.limit) {
+            std::fputs("[warning] the log is full; later lines of this run are not kept\n", f.file);
+            f.full = true;
+        } else {
+            std::fprintf(f.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+            f.written += size;
+        }
+        // Each line reaches the disk at once, so a crash leaves the lines before it.
+        std::fflush(f.file);
+    }
+}
+bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* error) {
+    StopFile();
+    std::error_code ec;
+    // Oldest first: path.(keep-2) becomes path.(keep-1), ..., path becomes path.1.
+    for (int n = keep - 1; n >= 1; --n) {
+        std::string from = n == 1 ? path : path + "." + std::to_string(n - 1);
+        std::string to = path + "." + std::to_string(n);
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+    LogFile& f = File();
+    f.file = std::fopen(path.c_str(), "w");
+    if (!f.file) {
+        if (error) *error = "cannot write the log file " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    f.written = 0;
+    f.limit = maxBytes;
+    f.full = false;
+    return true;
+}
+void StopFile() {
+    LogFile& f = File();
+    if (f.file) std::fclose(f.file);
+    f.file = nullptr;
 }
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }

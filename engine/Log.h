@@ -22,6 +22,12 @@ void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 // When false, lines are not echoed to stderr (captures still see them). Default true.
 void SetEcho(bool echo);
+// Also writes every line to the file `path`, begun afresh for this run. The files of the runs before
+// are kept as `path`.1 up to `path`.(keep - 1); older ones are dropped. A file stops growing at
+// `maxBytes` with one line saying so. False, with `error`, when the file cannot be opened.
+bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* error = nullptr);
+// Closes the log file (the end of the process does it too).
+void StopFile();
 }  // namespace Log
 
 // Collects every line logged while it lives; captures nest (each sees every line).

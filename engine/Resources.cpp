@@ -38,6 +38,38 @@ std::optional<std::string> FindFile(std::string_view name, std::initializer_list
 void Resources::AddRoot(std::string folder) {
     S().roots.push_back(std::move(folder));
 }
+bool Resources::CheckFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        error = "the resource folder " + folder + " does not exist";
+        return false;
+    }
+    std::string manifest = folder + "/" + kManifestName;
+    auto list = Files::ReadAll(manifest);
+    if (!list) {
+        error =
+            "the resource folder " + folder + " has no " + kManifestName + ": not a folder of game resources";
+        return false;
+    }
+    std::string text(list->begin(), list->end());
+    std::vector<std::string> missing;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string name = text.substr(start, end - start);
+        start = end + 1;
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (name.empty() || name.front() == '#') continue;
+        if (!std::filesystem::is_regular_file(folder + "/" + name, ec)) missing.push_back(name);
+    }
+    if (missing.empty()) return true;
+    error = "the resource folder " + folder + " is incomplete: \"" + missing.front() + "\"";
+    if (missing.size() > 1) error += " and " + std::to_string(missing.size() - 1) + " more";
+    error += missing.size() > 1 ? " are missing" : " is missing";
+    return false;
+}
+
 void Resources::ClearRoots() {
     S().roots.clear();
 }

@@ -22,6 +22,12 @@ public:
     using TemplateBuilder = std::function<GameObject*()>;
 
     static void AddRoot(std::string folder);
+    // The list of files a resource folder holds, written by the build; a folder without it is not
+    // a resource folder.
+    static constexpr const char* kManifestName = "resources.list";
+    // True when `folder` holds its manifest and every file the manifest names; otherwise false with
+    // `error` naming the folder and what is missing.
+    static bool CheckFolder(const std::string& folder, std::string& error);
     static void ClearRoots();
 
     // `name`, then `name` + ".bytes", then `name` + ".bin" under each root. Null (logged) when

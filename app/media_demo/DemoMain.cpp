@@ -3,16 +3,19 @@
 //   zellora-demo --headless --screenshot out.png [--size 720x1280]
 //   zellora-demo --atlas sheet.png        writes the sprite sheet and exits
 //   zellora-demo --wav DIR                writes every sound as DIR/<name>.wav and exits
+//   zellora-demo --icons DIR              writes the game's icon in the usual sizes and exits
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "art/GameArt.h"
 #include "art/GameSounds.h"
+#include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/media/DrawList.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -152,29 +155,54 @@ int main(int argc, char** argv) {
     std::string atlasPath;
     std::string wavDir;
     int frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            screenshot = argv[++i];
-        } else if (arg == "--wav" && i + 1 < argc) {
-            wavDir = argv[++i];
-        } else if (arg == "--atlas" && i + 1 < argc) {
-            atlasPath = argv[++i];
-        } else if (arg == "--frames" && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else if (arg == "--size" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) {
-                std::fprintf(stderr, "zellora-demo: --size wants WIDTHxHEIGHT, e.g. 720x1280\n");
-                return 2;
+    std::string iconDir;
+    eng::CommandLine cl("zellora-demo", ZELLORA_VERSION,
+                        "The game's drawn sprites, rich text and sounds on their own.");
+    cl.AddFlag("--headless", "run without a window (dummy video and audio drivers)",
+               [&] { options.headless = true; });
+    auto text = [](std::string& to) {
+        return [&to](const std::vector<std::string>& v, std::string&) {
+            to = v[0];
+            return true;
+        };
+    };
+    cl.Add("--screenshot", {"FILE"}, "save the last frame as PNG and exit", text(screenshot));
+    cl.Add("--frames", {"N"}, "draw N frames, then exit",
+           [&](const std::vector<std::string>& v, std::string& e) {
+               char* end = nullptr;
+               long n = std::strtol(v[0].c_str(), &end, 10);
+               if (v[0].empty() || *end != '\0' || n < 0 || n > 1000000) {
+                   e = "\"" + v[0] + "\" is not a number of frames";
+                   return false;
+               }
+               frames = static_cast<int>(n);
+               return true;
+           });
+    cl.Add("--size", {"WxH"}, "window size in points (default 540x960)",
+           [&](const std::vector<std::string>& v, std::string& e) {
+               char tail = 0;
+               if (std::sscanf(v[0].c_str(), "%dx%d%c", &options.width, &options.height, &tail) == 2 &&
+                   options.width > 0 && options.height > 0)
+                   return true;
+               e = "\"" + v[0] + "\" is not WIDTHxHEIGHT, e.g. 720x1280";
+               return false;
+           });
+    cl.Add("--atlas", {"FILE"}, "write the sprite sheet as PNG and exit", text(atlasPath));
+    cl.Add("--wav", {"DIR"}, "write every sound as DIR/NAME.wav and exit", text(wavDir));
+    cl.Add("--icons", {"DIR"},
+           "write the game's icon as DIR/NxN/apps/zellora.png in the usual sizes and exit", text(iconDir));
+    if (int status = cl.Parse(argc, argv); status >= 0) return status;
+    if (!iconDir.empty()) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+            std::string folder = iconDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            if (ec || !eng::SdlPlatform::SavePng(art::AppIcon(size), folder + "/zellora.png")) {
+                std::fprintf(stderr, "zellora-demo: cannot write the icon into %s\n", folder.c_str());
+                return 1;
             }
-        } else {
-            std::fprintf(stderr,
-                         "usage: zellora-demo [--headless] [--screenshot FILE] [--frames N] [--size WxH] "
-                         "[--atlas FILE] [--wav DIR]\n");
-            return 2;
         }
+        return 0;
     }
     if (!wavDir.empty()) {
         for (const media::AudioClip& clip : art::SynthesizeGameSounds()) {

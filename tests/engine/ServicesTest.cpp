@@ -337,3 +337,64 @@ TEST_F(ServicesTest, TheDataFolderProblemIsNamed) {
         eng::Application::ReleaseDataFolder();
     }
 }
+
+TEST_F(ServicesTest, AResourceFolderIsWholeWhenItHoldsEveryFileItsListNames) {
+    const fs::path res = dir / "res";
+    std::string error;
+    struct Case {
+        const char* list;
+        std::vector<const char*> files;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, {"level"}, "has no resources.list: not a folder of game resources"},
+        {"# comment\nlevel\r\ndailylevel\n\n", {"level", "dailylevel"}, ""},
+        {"level\ndailylevel\n", {"level"}, "is incomplete: \"dailylevel\" is missing"},
+        {"level\na.json\nb.json\n", {}, "is incomplete: \"level\" and 2 more are missing"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(res);
+        fs::create_directories(res);
+        if (c.list) Write(res / "resources.list", c.list);
+        for (const char* f : c.files) Write(res / f, "x");
+        SCOPED_TRACE(c.error);
+        bool whole = eng::Resources::CheckFolder(res.string(), error);
+        EXPECT_EQ(whole, std::string(c.error).empty());
+        if (!whole) {
+            EXPECT_EQ(error, "the resource folder " + res.string() + " " + c.error);
+        }
+    }
+    EXPECT_FALSE(eng::Resources::CheckFolder((dir / "none").string(), error));
+    EXPECT_EQ(error, "the resource folder " + (dir / "none").string() + " does not exist");
+}
+
+TEST_F(ServicesTest, TheLogFileKeepsTheLastRunsAndStopsGrowingAtItsLimit) {
+    fs::create_directories(dir / "data");
+    const std::string path = (dir / "data" / "game.log").string();
+    auto read = [](const std::string& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (int run = 1; run <= 4; ++run) {
+        ASSERT_TRUE(eng::Log::StartFile(path, 3, 200));
+        eng::Log::Info("run " + std::to_string(run));
+        eng::Log::StopFile();
+    }
+    EXPECT_EQ(read(path), "[info] run 4\n");
+    EXPECT_EQ(read(path + ".1"), "[info] run 3\n");
+    EXPECT_EQ(read(path + ".2"), "[info] run 2\n");
+    EXPECT_FALSE(fs::exists(path + ".3"));
+
+    ASSERT_TRUE(eng::Log::StartFile(path, 3, 40));
+    eng::Log::Info("a line of twenty-one");
+    eng::Log::Error("this one does not fit");
+    eng::Log::Info("nor this");
+    eng::Log::StopFile();
+    EXPECT_EQ(
+        read(path),
+        "[info] a line of twenty-one\n[warning] the log is full; later lines of this run are not kept\n");
+
+    std::string error;
+    EXPECT_FALSE(eng::Log::StartFile((dir / "missing" / "game.log").string(), 3, 100, &error));
+    EXPECT_NE(error.find("cannot write the log file"), std::string::npos);
+}

@@ -8,11 +8,27 @@
 
 namespace {
 
-void PrintUsage(const std::vector<zellora::tools::Command>& commands) {
-    std::fprintf(stderr, "usage:\n");
-    for (const auto& c : commands) {
-        std::fprintf(stderr, "  zellora-levels %s %s\n      %s\n", c.name, c.arguments, c.summary);
-    }
+void PrintUsage(const std::vector<zellora::tools::Command>& commands, std::FILE* to = stderr) {
+    std::fprintf(to, "usage: zellora-levels COMMAND ARGUMENTS...\n");
+    for (const auto& c : commands) std::fprintf(to, "       zellora-levels %s %s\n", c.name, c.arguments);
+}
+
+void PrintHelp(const std::vector<zellora::tools::Command>& commands) {
+    PrintUsage(commands, stdout);
+    std::printf(
+        "The level designers' tools over package text files, catalogue resources and record files.\n\n"
+        "Commands:\n");
+    for (const auto& c : commands) std::printf("  %-16s %s\n", c.name, c.summary);
+    std::printf(
+        "\nOptions:\n"
+        "  --help           show this help and exit (after a command: that command's usage)\n"
+        "  --version        show the version and exit\n");
+}
+
+bool Asks(const std::vector<std::string>& args, const char* option) {
+    for (const std::string& a : args)
+        if (a == option) return true;
+    return false;
 }
 
 }  // namespace
@@ -25,9 +41,21 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     std::string name = argv[1];
+    if (name == "--help") {
+        PrintHelp(commands);
+        return kOk;
+    }
+    if (name == "--version") {
+        std::printf("zellora-levels %s\n", ZELLORA_VERSION);
+        return kOk;
+    }
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& c : commands) {
         if (name != c.name) continue;
+        if (Asks(args, "--help")) {
+            std::printf("usage: zellora-levels %s %s\n%s\n", c.name, c.arguments, c.summary);
+            return kOk;
+        }
         try {
             return c.run(args);
         } catch (const UsageError& e) {
@@ -39,7 +67,10 @@ int main(int argc, char** argv) {
             return kFailed;
         }
     }
-    std::fprintf(stderr, "zellora-levels: unknown command \"%s\"\n", name.c_str());
+    if (name.rfind("-", 0) == 0)
+        std::fprintf(stderr, "zellora-levels: unknown option %s\n", name.c_str());
+    else
+        std::fprintf(stderr, "zellora-levels: unknown command \"%s\"\n", name.c_str());
     PrintUsage(commands);
     return kUsage;
 }

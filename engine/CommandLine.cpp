@@ -1,0 +1,121 @@
+#include "engine/CommandLine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace eng {
+
+CommandLine::CommandLine(std::string program, std::string version, std::string summary)
+    : _program(std::move(program)), _version(std::move(version)), _summary(std::move(summary)) {
+    Add("--help", {}, "show this help and exit", nullptr);
+    Add("--version", {}, "show the version and exit", nullptr);
+}
+
+void CommandLine::Add(std::string name, std::vector<std::string> values, std::string help, Handler handler) {
+    _options.push_back({std::move(name), std::move(values), std::move(help), std::move(handler)});
+}
+
+void CommandLine::AddFlag(std::string name, std::string help, std::function<void()> handler) {
+    Add(std::move(name), {}, std::move(help), [handler = std::move(handler)](const auto&, std::string&) {
+        handler();
+        return true;
+    });
+}
+
+void CommandLine::AddNote(std::string line) {
+    _notes.push_back(std::move(line));
+}
+
+const CommandLine::Option* CommandLine::Find(const std::string& name) const {
+    for (const Option& o : _options)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+std::string CommandLine::Usage() const {
+    // The synopsis wraps before 80 columns, continued under the first option.
+    std::string lead = "usage: " + _program;
+    std::string text = lead;
+    size_t column = text.size();
+    for (const Option& o : _options) {
+        if (o.name == "--help" || o.name == "--version") continue;
+        std::string item = " [" + o.name;
+        for (const std::string& v : o.values) item += " " + v;
+        item += "]";
+        if (column + item.size() > 79) {
+            text += "\n" + std::string(lead.size(), ' ');
+            column = lead.size();
+        }
+        text += item;
+        column += item.size();
+    }
+    return text + "\n";
+}
+
+std::string CommandLine::Help() const {
+    std::string text = Usage() + _summary + "\n\nOptions:\n";
+    std::vector<std::string> heads;
+    size_t width = 0;
+    for (const Option& o : _options) {
+        std::string head = o.name;
+        for (const std::string& v : o.values) head += " " + v;
+        width = std::max(width, head.size());
+        heads.push_back(std::move(head));
+    }
+    for (size_t i = 0; i < _options.size(); ++i)
+        text += "  " + heads[i] + std::string(width - heads[i].size() + 2, ' ') + _options[i].help + "\n";
+    if (!_notes.empty()) {
+        text += "\n";
+        for (const std::string& n : _notes) text += n + "\n";
+    }
+    return text;
+}
+
+int CommandLine::Fail(std::FILE* err, const std::string& line) const {
+    std::fprintf(err, "%s: %s\n%s", _program.c_str(), line.c_str(), Usage().c_str());
+    return kUsageError;
+}
+
+int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err) const {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string name = arg;
+        std::vector<std::string> values;
+        bool joined = false;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            values.push_back(arg.substr(eq + 1));
+            joined = true;
+        }
+        const Option* option = Find(name);
+        if (!option) {
+            if (arg.rfind("-", 0) == 0 && arg.size() > 1) return Fail(err, "unknown option " + name);
+            return Fail(err, "unexpected argument \"" + arg + "\"");
+        }
+        if (name == "--help") {
+            std::fputs(Help().c_str(), out);
+            return 0;
+        }
+        if (name == "--version") {
+            std::fprintf(out, "%s %s\n", _program.c_str(), _version.c_str());
+            return 0;
+        }
+        if (joined && option->values.size() != 1) {
+            return Fail(err, option->values.empty()
+                                 ? name + " takes no value"
+                                 : name + " takes " + std::to_string(option->values.size()) +
+                                       " values, given after it");
+        }
+        if (!joined) {
+            for (size_t k = 0; k < option->values.size(); ++k) {
+                if (i + 1 >= argc) return Fail(err, name + " needs " + option->values[k]);
+                values.push_back(argv[++i]);
+            }
+        }
+        std::string error;
+        if (option->handler && !option->handler(values, error)) return Fail(err, name + ": " + error);
+    }
+    return -1;
+}
+
+}  // namespace eng

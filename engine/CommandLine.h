@@ -1,0 +1,55 @@
+#pragma once
+// A program's options as a table: each option is one entry with its value names, one line of help
+// and a small handler. The table gives --help (every option, one line each), --version, and the
+// same answer to every mistake: one line naming it, then the usage, exit status 2.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class CommandLine {
+public:
+    // Gets the option's values; false, with `error` saying what is wrong with them, for a bad value.
+    using Handler = std::function<bool(const std::vector<std::string>& values, std::string& error)>;
+
+    static constexpr int kUsageError = 2;
+
+    // `summary` is the line under the usage in --help.
+    CommandLine(std::string program, std::string version, std::string summary);
+
+    // `name` is "--name"; `values` names each value it takes ("DIR"; "PACKAGE", "STAGE").
+    // A one-value option also takes "--name=VALUE".
+    void Add(std::string name, std::vector<std::string> values, std::string help, Handler handler);
+    // A flag: the handler runs when it is given.
+    void AddFlag(std::string name, std::string help, std::function<void()> handler);
+    // Lines printed after the options in --help (examples, files).
+    void AddNote(std::string line);
+
+    // Runs the handlers in command-line order. Returns -1 to go on, else the exit status the program
+    // ends with: 0 after --help or --version (printed to `out`), 2 after a mistake (printed to `err`).
+    int Parse(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr) const;
+
+    std::string Usage() const;
+    std::string Help() const;
+    const std::string& Program() const { return _program; }
+
+private:
+    struct Option {
+        std::string name;
+        std::vector<std::string> values;
+        std::string help;
+        Handler handler;
+    };
+    const Option* Find(const std::string& name) const;
+    int Fail(std::FILE* err, const std::string& line) const;
+
+    std::string _program;
+    std::string _version;
+    std::string _summary;
+    std::vector<Option> _options;
+    std::vector<std::string> _notes;
+};
+
+}  // namespace eng

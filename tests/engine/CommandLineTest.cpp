@@ -1,0 +1,124 @@
+#include "engine/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Read(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    char buffer[512];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, f)) text.append(buffer, n);
+    return text;
+}
+
+struct Parsed {
+    int status = 0;
+    std::string out;
+    std::string err;
+    bool flag = false;
+    std::vector<std::string> dir;
+    std::vector<std::string> pair;
+};
+
+Parsed Parse(std::vector<const char*> args) {
+    Parsed p;
+    eng::CommandLine cl("prog", "1.2.3", "A program.");
+    cl.AddFlag("--flag", "a flag", [&p] { p.flag = true; });
+    cl.Add("--dir", {"DIR"}, "a folder", [&p](const std::vector<std::string>& v, std::string& error) {
+        if (v[0] == "bad") {
+            error = "\"bad\" is no folder";
+            return false;
+        }
+        p.dir.push_back(v[0]);
+        return true;
+    });
+    cl.Add("--pair", {"A", "B"}, "two values", [&p](const std::vector<std::string>& v, std::string&) {
+        p.pair = v;
+        return true;
+    });
+    args.insert(args.begin(), "prog");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    p.status = cl.Parse(static_cast<int>(args.size()), args.data(), out, err);
+    p.out = Read(out);
+    p.err = Read(err);
+    std::fclose(out);
+    std::fclose(err);
+    return p;
+}
+
+TEST(CommandLineTest, OptionsReachTheirHandlersInOrder) {
+    Parsed p = Parse({"--dir", "a", "--flag", "--dir=b", "--pair", "x", "y", "--dir="});
+    EXPECT_EQ(p.status, -1);
+    EXPECT_TRUE(p.flag);
+    EXPECT_EQ(p.dir, (std::vector<std::string>{"a", "b", ""}));
+    EXPECT_EQ(p.pair, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(p.out + p.err, "");
+}
+
+TEST(CommandLineTest, EveryMistakeIsOneLineThenTheUsageWithStatusTwo) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "prog: unknown option --bogus"},
+        {{"-x"}, "prog: unknown option -x"},
+        {{"--bogus=1"}, "prog: unknown option --bogus"},
+        {{"stray"}, "prog: unexpected argument \"stray\""},
+        {{"--dir"}, "prog: --dir needs DIR"},
+        {{"--pair", "x"}, "prog: --pair needs B"},
+        {{"--dir", "bad"}, "prog: --dir: \"bad\" is no folder"},
+        {{"--flag=1"}, "prog: --flag takes no value"},
+        {{"--pair=x"}, "prog: --pair takes 2 values, given after it"},
+    };
+    for (const Case& c : cases) {
+        Parsed p = Parse(c.args);
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(p.status, eng::CommandLine::kUsageError);
+        EXPECT_EQ(p.out, "");
+        ASSERT_NE(p.err.find('\n'), std::string::npos);
+        EXPECT_EQ(p.err.substr(0, p.err.find('\n')), c.line);
+        EXPECT_EQ(p.err.substr(p.err.find('\n') + 1, 11), "usage: prog");
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionOnOneLineAndVersionNamesTheProgram) {
+    Parsed help = Parse({"--flag", "--help", "--bogus"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* line : {"  --help      show this help and exit\n", "  --dir DIR   a folder\n",
+                             "  --pair A B  two values\n", "  --flag      a flag\n"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line << " in\n" << help.out;
+    EXPECT_EQ(help.out.rfind("usage: prog [--flag] [--dir DIR] [--pair A B]\nA program.\n", 0), 0u)
+        << help.out;
+
+    Parsed version = Parse({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "prog 1.2.3\n");
+}
+
+TEST(CommandLineTest, ALongUsageWrapsUnderTheFirstOption) {
+    eng::CommandLine cl("prog", "1", "");
+    for (int i = 0; i < 12; ++i) cl.Add("--option" + std::to_string(i), {"VALUE"}, "", nullptr);
+    std::string usage = cl.Usage();
+    size_t start = 0;
+    int lines = 0;
+    while (start < usage.size()) {
+        size_t end = usage.find('\n', start);
+        std::string line = usage.substr(start, end - start);
+        EXPECT_LE(line.size(), 79u) << line;
+        if (lines > 0) {
+            EXPECT_EQ(line.rfind("            [--option", 0), 0u) << line;
+        }
+        start = end + 1;
+        ++lines;
+    }
+    EXPECT_GT(lines, 2);
+}
+
+}  // namespace
