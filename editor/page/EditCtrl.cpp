@@ -55,8 +55,12 @@ void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {
     // A press begins on the panel or on the world: a stroke that starts over the panel draws nothing.
     bool starts = pressStart || eng::Input::GetMouseButtonDown(0) || eng::Input::GetMouseButtonDown(1) ||
                   eng::Input::GetMouseButtonDown(2);
-    if (starts) _hasLast = false;
-    if (covered && covered(screen)) {
+    if (starts) {
+        _hasLast = false;
+        // A stroke that begins on the panel (a slider pulled too far) never paints the grid.
+        _strokeOnPanel = covered && covered(screen);
+    }
+    if (_strokeOnPanel || (covered && covered(screen))) {
         _hasLast = false;
         return;
     }

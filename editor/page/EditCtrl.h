@@ -36,6 +36,7 @@ private:
     int _right = 0;
     int _middle = 0;
     bool _hasLast = false;
+    bool _strokeOnPanel = false;
     eng::Vector3 _last{};
 };
 

@@ -109,6 +109,11 @@ void EditPage::OnEnter(const std::any&) {
     OnClickEdit();
     if (!editPackage && !conditions->settings.packageName.empty())
         LoadPackage(conditions->settings.packageName);
+    // The first visit opens the folder's first package, so the shipped levels are there at once.
+    if (!editPackage) {
+        std::vector<std::string> names = PackageNames();
+        if (!names.empty()) OpenPackage(names.front());
+    }
     if (!level && editPackage && !editPackage->levels.empty()) {
         level = editPackage->levels[0];
         LoadLevel();

@@ -165,8 +165,12 @@ TEST_F(EditPageTest, APointerOutsideTheVisibleAreaDrawsNothing) {
         Grid().board->TransformPoint(zellora::BlockCoordinate::editCoordinate.PuzzleToWorld(7, 5)));
     ctrl.OnPointer(EditCtrl::Tool::Paint, cell, true);
     EXPECT_EQ(Grid().FreeCells(), 1);
-    // Over the panel the pointer belongs to the panel.
+    // Over the panel the pointer belongs to the panel, and so does a stroke that began there.
     ctrl.OnPointer(EditCtrl::Tool::Paint, {1300, 400, 0}, true);
+    EXPECT_EQ(Grid().FreeCells(), 1);
+    eng::Vector3 next = camera->WorldToScreenPoint(
+        Grid().board->TransformPoint(zellora::BlockCoordinate::editCoordinate.PuzzleToWorld(8, 5)));
+    ctrl.OnPointer(EditCtrl::Tool::Paint, next, false);
     EXPECT_EQ(Grid().FreeCells(), 1);
 }
 
@@ -185,6 +189,22 @@ TEST_F(EditPageTest, EnteringThePageKeepsTheViewItNames) {
     Settle();
     EXPECT_FLOAT_EQ(eng::Camera::Main()->orthographicSize, 4.8f);
     EXPECT_FLOAT_EQ(eng::Camera::Main()->GetTransform()->Position().x, 0);
+}
+
+TEST_F(EditPageTest, AFirstVisitOpensTheFolderFirstPackage) {
+    EXPECT_EQ(page->editPackage, nullptr);
+    MakePackage("b-second", 1);
+    MakePackage("a-first", 2);
+    page->editPackage.reset();
+    page->level.reset();
+    Conditions().settings.packageName.clear();
+    zellora::PageManager::ChangeTo("MainPage", false);
+    Settle();
+    zellora::PageManager::ChangeTo("EditPage", false);
+    Settle();
+    EXPECT_EQ(Conditions().settings.packageName, "a-first");
+    EXPECT_EQ(Conditions().levelLength, 2);
+    EXPECT_EQ(page->ShownPosition(), 1);
 }
 
 TEST_F(EditPageTest, GeneratingFromTheEditViewUsesTheDrawingForEveryLevelThenShowsThePlayView) {
