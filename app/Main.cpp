@@ -7,6 +7,8 @@
 //   zellora --demo ...                        the demonstration scene of the screen framework instead
 //   zellora --editor [--workdir DIR]          the level designers' editor page on DIR's package files
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
+//   zellora --frames N                        N frames of the game and exit (start-up figures)
+//   zellora --verbose                         also the verbose lines (start-up time, caches)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,13 @@
 
 namespace {
 
+// As close to the process start as the program can see: static set-up runs just before main.
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - processStart).count();
+}
+
 struct Options {
     bool headless = false;
     bool demo = false;
@@ -56,6 +65,8 @@ struct Options {
     std::string workdir;
     std::string resources;
     std::string levels;
+    // Frames to run after the first one of the game; -1: until the player quits.
+    int frames = -1;
 };
 
 // One entry per option; each keeps its own checks so options can be added without touching others.
@@ -110,13 +121,27 @@ eng::CommandLine MakeCommandLine(Options& o) {
                return true;
            });
     cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
-    cl.Add("--workdir", {"DIR"}, "with --editor: the folder of the package files (DIR/Assets/LevelData/Level)",
+    cl.Add("--workdir", {"DIR"},
+           "with --editor: the folder of the package files (DIR/Assets/LevelData/Level)",
            [&o](const std::vector<std::string>& v, std::string&) {
                o.workdir = v[0];
                return true;
            });
     cl.AddFlag("--demo", "show the screen framework's demonstration instead of the game",
                [&o] { o.demo = true; });
+    cl.Add("--frames", {"N"}, "run N frames after the first one of the game and exit (start-up figures)",
+           [&o](const std::vector<std::string>& v, std::string& error) {
+               char* end = nullptr;
+               long count = std::strtol(v[0].c_str(), &end, 10);
+               if (v[0].empty() || *end != '\0' || count < 0 || count > 1000000) {
+                   error = "needs a number from 0 to 1000000";
+                   return false;
+               }
+               o.frames = static_cast<int>(count);
+               return true;
+           });
+    cl.AddFlag("--verbose", "also print the verbose lines (the time to the first frame, the start-up cache)",
+               [] { eng::Log::SetVerbose(true); });
     cl.AddNote(
         "The log of the last runs is kept in the data folder as zellora.log (older: zellora.log.1, .2).");
     return cl;
@@ -381,8 +406,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    engine.Frame();
+    eng::Log::Verbose("First frame on screen after " +
+                      std::to_string(static_cast<int>(MillisecondsSinceStart())) + " ms");
+    if (options.frames >= 0) {
+        engine.RunFrames(options.frames);
+        engine.SetRenderer(nullptr);
+        return 0;
+    }
     if (!options.screenshot.empty()) {
-        engine.RunFrames(60);
+        // The first frame above counts: the shot is the 61st, as it always was.
+        engine.RunFrames(59);
         sdl->RequestScreenshot(options.screenshot);
         engine.Frame();
         engine.SetRenderer(nullptr);

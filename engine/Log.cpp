@@ -29,11 +29,16 @@ LogFile& File() {
     static LogFile f;
     return f;
 }
+bool& VerboseEcho() {
+    static bool verbose = false;
+    return verbose;
+}
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";
+        case LogLevel::Verbose: return "[verbose] ";
     }
     return "";
 }
@@ -42,7 +47,9 @@ const char* Prefix(LogLevel level) {
 namespace Log {
 void Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->_entries.push_back({level, std::string(text)});
-    if (Echo()) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    // Verbose lines reach the terminal only when asked for; the log file keeps them all.
+    if (Echo() && (level != LogLevel::Verbose || VerboseEcho()))
+        std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     LogFile& f = File();
     if (f.file && !f.full) {
         size_t size = std::strlen(Prefix(level)) + text.size() + 1;
@@ -85,7 +92,10 @@ void StopFile() {
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Verbose(std::string_view text) { Write(LogLevel::Verbose, text); }
 void SetEcho(bool echo) { Echo() = echo; }
+void SetVerbose(bool verbose) { VerboseEcho() = verbose; }
+bool IsVerbose() { return VerboseEcho(); }
 }  // namespace Log
 
 LogCapture::LogCapture() { Captures().push_back(this); }

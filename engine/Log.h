@@ -8,7 +8,8 @@
 
 namespace eng {
 
-enum class LogLevel { Info, Warning, Error };
+// Verbose lines (timings, cache use) reach stderr only when switched on; captures always see them.
+enum class LogLevel { Info, Warning, Error, Verbose };
 
 struct LogEntry {
     LogLevel level;
@@ -19,6 +20,7 @@ namespace Log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
+void Verbose(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 // When false, lines are not echoed to stderr (captures still see them). Default true.
 void SetEcho(bool echo);
@@ -28,6 +30,9 @@ void SetEcho(bool echo);
 bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* error = nullptr);
 // Closes the log file (the end of the process does it too).
 void StopFile();
+// Verbose lines are echoed too (the game's --verbose). Default false.
+void SetVerbose(bool verbose);
+bool IsVerbose();
 }  // namespace Log
 
 // Collects every line logged while it lives; captures nest (each sees every line).

@@ -1,0 +1,32 @@
+// bench_bare_window [--headless]: opens a 540 x 960 window, clears and presents one frame, and
+// exits. The yardstick the game's start-up is measured against (bench_process vs), started the way
+// the game starts its own window: the dummy driver and the software renderer when headless.
+#include <SDL.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+    bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+    if (headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) return 1;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) return 1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
