@@ -1,8 +1,10 @@
 #include "core/CatalogueStream.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 
+#include "engine/Log.h"
 #include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/View.h"
@@ -16,9 +18,102 @@ using nrbf::Graph;
 using nrbf::ObjectView;
 using nrbf::Value;
 
+// The members a mapping reads, by name in stream order; their positions in a class are found once
+// per class of the graph, so each object's members are read by position.
+template <size_t N>
+class MemberTable {
+public:
+    explicit MemberTable(const std::array<std::string_view, N>& names) : _names(names) {}
+
+    // The positions of `cls`'s members, -1 for one it lacks.
+    const std::array<int16_t, N>& Of(const Graph& g, uint32_t cls) {
+        if (_classes.size() < g.classes.size()) _classes.resize(g.classes.size());
+        Entry& e = _classes[cls];
+        if (!e.ready) {
+            for (size_t i = 0; i < N; ++i) e.at[i] = static_cast<int16_t>(g.classes[cls].Find(_names[i]));
+            e.ready = true;
+        }
+        return e.at;
+    }
+    std::string_view Name(size_t i) const { return _names[i]; }
+
+private:
+    struct Entry {
+        bool ready = false;
+        std::array<int16_t, N> at{};
+    };
+    std::array<std::string_view, N> _names;
+    std::vector<Entry> _classes;
+};
+
+// One object's members through a MemberTable, with the messages ObjectView gives.
+template <size_t N>
+class Members {
+public:
+    Members(const Graph& g, const ObjectView& o, MemberTable<N>& table)
+        : _g(g),
+          _o(o),
+          _table(table),
+          _at(table.Of(g, g.nodes[o.Node()].info)),
+          _values(g.Values(g.nodes[o.Node()])) {}
+
+    const Value& Get(size_t i) const {
+        if (_at[i] < 0) {
+            throw FormatError(_g.Describe(_o.Node()) + " has no member '" + std::string(_table.Name(i)) +
+                              "'");
+        }
+        return _values[static_cast<size_t>(_at[i])];
+    }
+    nrbf::Place At(size_t i) const { return _o.At(_table.Name(i)); }
+    bool Bool(size_t i) const {
+        const Value& v = Get(i);
+        if (!v.Is(nrbf::PrimitiveType::Boolean)) Mismatch(i, "Boolean", v);
+        return v.i != 0;
+    }
+    int32_t Int32(size_t i) const {
+        const Value& v = Get(i);
+        if (!v.Is(nrbf::PrimitiveType::Int32)) Mismatch(i, "Int32", v);
+        return static_cast<int32_t>(v.i);
+    }
+    // Null reads as empty.
+    std::string String(size_t i) const {
+        const Value& v = Get(i);
+        if (v.IsRef() && _g.nodes[v.node].kind == nrbf::NodeKind::String)
+            return std::string(_g.Data(_g.nodes[v.node]));
+        return nrbf::StringOf(_g, v, At(i)).value_or("");
+    }
+    ByteArray Bytes(size_t i) const { return BytesOf(Get(i), At(i)); }
+
+    // A Byte array as its bytes; null reads as empty.
+    ByteArray BytesOf(const Value& v, const nrbf::Place& where) const {
+        if (v.IsNull()) return {};
+        if (v.IsRef()) {
+            const nrbf::Node& n = _g.nodes[v.node];
+            if (n.kind == nrbf::NodeKind::PrimitiveArray &&
+                _g.ArrayOf(n).element.primitive == nrbf::PrimitiveType::Byte && _g.ArrayOf(n).Rank() == 1) {
+                auto data = reinterpret_cast<const uint8_t*>(_g.Data(n).data());
+                return ByteArray(data, data + n.dataSize);
+            }
+        }
+        return *nrbf::BytesOf(_g, v, where);
+    }
+
+private:
+    [[noreturn]] void Mismatch(size_t i, const char* expected, const Value& v) const {
+        throw FormatError(_o.Where(_table.Name(i)) + ": expected " + expected + ", found " +
+                          _g.DescribeValue(v));
+    }
+
+    const Graph& _g;
+    const ObjectView& _o;
+    MemberTable<N>& _table;
+    const std::array<int16_t, N>& _at;
+    std::span<const Value> _values;
+};
+
 class CatalogueReader {
 public:
-    explicit CatalogueReader(const Graph& g) : _g(g), _packages(g.nodes.size()), _levels(g.nodes.size()) {}
+    explicit CatalogueReader(const Graph& g) : _g(g), _made(g.nodes.size(), 0) {}
 
     PackageList Run() {
         const nrbf::Node& root = _g.nodes[_g.root];
@@ -36,64 +131,101 @@ public:
         PackageList out;
         out.reserve(static_cast<size_t>(size));
         for (int32_t i = 0; i < size; ++i) {
-            out.push_back(
-                PackageOf((*items)[static_cast<size_t>(i)], nrbf::Place{nullptr, 0, {}, i, "_items"}));
+            const Value& item = (*items)[static_cast<size_t>(i)];
+            if (item.IsNull()) {
+                eng::Log::Warning("Catalogue: package " + std::to_string(i) + " is null; it is skipped");
+                continue;
+            }
+            out.push_back(PackageOf(item, nrbf::Place{nullptr, 0, {}, i, "_items"}));
         }
         return out;
     }
 
 private:
+    enum PackageMember { kPackageKey, kName, kDesc, kPackageIsDaily, kLevels, kPackageRecord };
+    enum LevelMember {
+        kKey,
+        kStage,
+        kBlocks,
+        kFixblocks,
+        kWidth,
+        kHeight,
+        kIndex,
+        kIsDaily,
+        kIsFake,
+        kFakeCount,
+        kIsRotate,
+        kRotateIndex,
+        kLevelRecord
+    };
+
     std::shared_ptr<Package> PackageOf(const Value& v, const nrbf::Place& where) {
         ObjectView o = ObjectView::Of(_g, v, "Package", where);
-        auto& memo = _packages[o.Node()];
-        if (memo) return memo;
+        uint32_t& made = _made[o.Node()];
+        if (made != 0) return _madePackages[made - 1];
+        Members m(_g, o, _packageMembers);
         auto p = std::make_shared<Package>();
-        p->key = o.GetString("key").value_or("");
-        p->name = o.GetString("name").value_or("");
-        p->desc = o.GetString("desc").value_or("");
-        p->isDaily = o.GetBool("isDaily");
-        if (auto levels = nrbf::ElementsOf(_g, o.Get("levels"), o.At("levels"))) {
+        p->key = m.String(kPackageKey);
+        p->name = m.String(kName);
+        p->desc = m.String(kDesc);
+        p->isDaily = m.Bool(kPackageIsDaily);
+        if (auto levels = nrbf::ElementsOf(_g, m.Get(kLevels), m.At(kLevels))) {
             p->levels.reserve(levels->size());
             for (size_t i = 0; i < levels->size(); ++i) {
-                p->levels.push_back(LevelOf((*levels)[i], o.At("levels").At(static_cast<int64_t>(i))));
+                if ((*levels)[i].IsNull()) {
+                    eng::Log::Warning("Catalogue: level " + std::to_string(i) + " of package \"" + p->key +
+                                      "\" is null; it is skipped");
+                    continue;
+                }
+                if (auto level = LevelOf((*levels)[i], m.At(kLevels).At(static_cast<int64_t>(i)), *p, i))
+                    p->levels.push_back(std::move(level));
             }
         }
-        const Value& record = o.Get("realRecord");
+        const Value& record = m.Get(kPackageRecord);
         if (!record.IsNull())
-            p->realRecord = Record<Package::Record>(record, o.At("realRecord"), _packageRecords);
-        memo = p;
+            p->realRecord = Record<Package::Record>(record, m.At(kPackageRecord), _packageRecords);
+        _madePackages.push_back(p);
+        made = static_cast<uint32_t>(_madePackages.size());
         return p;
     }
 
-    std::shared_ptr<Level> LevelOf(const Value& v, const nrbf::Place& where) {
+    // Null (logged) for a level with a null piece.
+    std::shared_ptr<Level> LevelOf(const Value& v, const nrbf::Place& where, const Package& package,
+                                   size_t at) {
         ObjectView o = ObjectView::Of(_g, v, "Level", where);
-        auto& memo = _levels[o.Node()];
-        if (memo) return memo;
+        uint32_t& made = _made[o.Node()];
+        if (made != 0) return _madeLevels[made - 1];
+        Members m(_g, o, _levelMembers);
         auto l = std::make_shared<Level>();
-        l->key = o.GetString("key").value_or("");
-        l->stage = o.GetInt32("stage");
-        if (auto blocks = nrbf::ElementsOf(_g, o.Get("blocks"), o.At("blocks"))) {
+        l->key = m.String(kKey);
+        l->stage = m.Int32(kStage);
+        if (auto blocks = nrbf::ElementsOf(_g, m.Get(kBlocks), m.At(kBlocks))) {
             l->blocks.reserve(blocks->size());
             for (size_t i = 0; i < blocks->size(); ++i) {
-                nrbf::Place at = o.At("blocks").At(static_cast<int64_t>(i));
-                auto piece = nrbf::BytesOf(_g, (*blocks)[i], at);
-                if (!piece) throw FormatError(at.Text() + ": a null piece");
-                l->blocks.push_back(std::move(*piece));
+                const Value& piece = (*blocks)[i];
+                if (piece.IsNull()) {
+                    eng::Log::Warning("Catalogue: piece " + std::to_string(i) + " of level " +
+                                      std::to_string(at) + " of package \"" + package.key +
+                                      "\" is null; the level is skipped");
+                    return nullptr;
+                }
+                l->blocks.push_back(m.BytesOf(piece, m.At(kBlocks).At(static_cast<int64_t>(i))));
             }
         }
-        l->fixblocks = o.GetBytes("fixblocks").value_or(ByteArray());
-        l->width = o.GetInt32("width");
-        l->height = o.GetInt32("height");
-        l->index = o.GetBytes("index").value_or(ByteArray());
-        l->isDaily = o.GetBool("isDaily");
-        l->isFake = o.GetBool("isFake");
-        l->fakeCount = o.GetInt32("fakeCount");
-        l->isRotate = o.GetBool("isRotate");
-        l->rotateIndex = o.GetBytes("rotateIndex").value_or(ByteArray());
-        const Value& record = o.Get("realRecord");
+        l->fixblocks = m.Bytes(kFixblocks);
+        l->width = m.Int32(kWidth);
+        l->height = m.Int32(kHeight);
+        l->index = m.Bytes(kIndex);
+        l->isDaily = m.Bool(kIsDaily);
+        l->isFake = m.Bool(kIsFake);
+        l->fakeCount = m.Int32(kFakeCount);
+        l->isRotate = m.Bool(kIsRotate);
+        l->rotateIndex = m.Bytes(kRotateIndex);
+        const Value& record = m.Get(kLevelRecord);
         if (!record.IsNull())
-            l->realRecord = Record<Level::Record>(record, o.At("realRecord"), _levelRecords);
-        memo = l;
+            l->realRecord = Record<Level::Record>(record, m.At(kLevelRecord), _levelRecords);
+        _madeLevels.push_back(l);
+        made = static_cast<uint32_t>(_madeLevels.size());
         return l;
     }
 
@@ -107,9 +239,15 @@ private:
     }
 
     const Graph& _g;
-    // By node: an object referenced from several places becomes one shared instance.
-    std::vector<std::shared_ptr<Package>> _packages;
-    std::vector<std::shared_ptr<Level>> _levels;
+    // By node: 1 + the position in _madePackages or _madeLevels, 0 for none yet. An object
+    // referenced from several places becomes one shared instance.
+    std::vector<uint32_t> _made;
+    std::vector<std::shared_ptr<Package>> _madePackages;
+    std::vector<std::shared_ptr<Level>> _madeLevels;
+    MemberTable<6> _packageMembers{{"key", "name", "desc", "isDaily", "levels", "realRecord"}};
+    MemberTable<13> _levelMembers{{"key", "stage", "blocks", "fixblocks", "width", "height", "index",
+                                   "isDaily", "isFake", "fakeCount", "isRotate", "rotateIndex",
+                                   "realRecord"}};
     std::unordered_map<uint32_t, std::shared_ptr<Package::Record>> _packageRecords;
     std::unordered_map<uint32_t, std::shared_ptr<Level::Record>> _levelRecords;
 };
@@ -261,7 +399,7 @@ PackageList ReadCatalogue(const Graph& graph) {
 }
 
 PackageList ReadCatalogue(std::span<const uint8_t> bytes) {
-    return ReadCatalogue(nrbf::Read(bytes));
+    return ReadCatalogue(nrbf::ReadBorrowed(bytes));
 }
 
 Graph CatalogueGraph(const PackageList& packages) {

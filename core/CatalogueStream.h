@@ -35,7 +35,8 @@ struct RecordTraits<Package::Record> {
 };
 
 // Throws nrbf::FormatError, naming what and where, for a stream or graph that is not a catalogue.
-// Null strings and arrays read as empty ones; a null package or level entry is an error.
+// Null strings and arrays read as empty ones. A null package or level entry, or a level with a null
+// piece, is left out with one logged line, so the rest of the catalogue still plays.
 PackageList ReadCatalogue(const nrbf::Graph& graph);
 PackageList ReadCatalogue(std::span<const uint8_t> bytes);
 

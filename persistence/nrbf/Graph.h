@@ -149,6 +149,8 @@ enum class NodeKind : uint8_t { Object, String, PrimitiveArray, ObjectArray };
 
 struct Node {
     NodeKind kind = NodeKind::Object;
+    // String and PrimitiveArray: the data lies in the borrowed stream (Graph::borrowed), not the blob.
+    bool inStream = false;
     // Stream object id (0 for nodes built in memory); only for messages.
     int32_t id = 0;
     // Byte offset of the record that defined it; only for messages.
@@ -177,13 +179,15 @@ public:
     // The bytes of all strings and primitive arrays; a read graph keeps the whole stream here and
     // its nodes point into it, so reading copies no string or array.
     std::string blob;
+    // A graph read with ReadBorrowed: the stream its nodes point into, which outlives the graph.
+    std::string_view borrowed;
 
     std::span<const Value> Values(const Node& n) const {
         return {values.data() + n.valuesOffset, n.valuesCount};
     }
     std::span<Value> Values(const Node& n) { return {values.data() + n.valuesOffset, n.valuesCount}; }
     std::string_view Data(const Node& n) const {
-        return std::string_view(blob.data() + n.dataOffset, n.dataSize);
+        return std::string_view((n.inStream ? borrowed.data() : blob.data()) + n.dataOffset, n.dataSize);
     }
     // Appends to the blob and points `n` at the appended bytes.
     void SetData(Node& n, std::string_view bytes);

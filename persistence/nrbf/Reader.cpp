@@ -15,7 +15,8 @@ constexpr uint32_t kUnresolved = UINT32_MAX;
 
 class Parser {
 public:
-    Parser(std::span<const uint8_t> in, const ReadLimits& limits) : _in(in), _limits(limits) {
+    Parser(std::span<const uint8_t> in, const ReadLimits& limits, bool borrow)
+        : _in(in), _limits(limits), _borrow(borrow) {
         std::fill(&_simpleTypes[0][0][0], &_simpleTypes[0][0][0] + sizeof(_simpleTypes) / sizeof(uint32_t),
                   kUnresolved);
     }
@@ -23,18 +24,21 @@ public:
     Graph Run() {
         if (_in.empty()) Fail(0, "empty stream");
         if (_in.size() > (1u << 31)) Fail(0, "a stream larger than 2 GB");
-        // Strings and primitive arrays point into this copy of the stream.
-        _graph.blob.assign(reinterpret_cast<const char*>(_in.data()), _in.size());
+        // Strings and primitive arrays point into the stream, or into this copy of it.
+        if (_borrow)
+            _graph.borrowed = std::string_view(reinterpret_cast<const char*>(_in.data()), _in.size());
+        else
+            _graph.blob.assign(reinterpret_cast<const char*>(_in.data()), _in.size());
         uint8_t first = _in[0];
         if (first != kHeader) {
             Fail(0, "not a binary object stream: the first record is " + RecordLabel(first) +
                         ", not the stream header");
         }
         _pos = 1;
-        // A guess from the size of typical streams (a catalogue has a node per 28 bytes); more
-        // nodes simply grow the vector.
-        _graph.nodes.reserve(_in.size() / 16 + 1);
-        _fixups.reserve(_in.size() / 32);
+        // A guess from the size of typical streams (a catalogue has a node per 28 bytes and a value
+        // per 17); more simply grow the vectors.
+        _graph.nodes.reserve(_in.size() / 24 + 1);
+        _fixups.reserve(_in.size() / 64);
         _graph.values.reserve(_in.size() / 16);
         int32_t rootId = I32("root id");
         I32("header id");
@@ -83,6 +87,7 @@ public:
             }
             _graph.values[f.slot] = Value::Ref(target);
         }
+        ResolveLibraries();
         uint32_t root = Lookup(rootId);
         if (root == kUnresolved)
             Fail(1, "the root object id " + std::to_string(rootId) + " is never defined");
@@ -91,6 +96,11 @@ public:
     }
 
 private:
+    struct PendingLibrary {
+        int32_t id;
+        size_t offset;
+    };
+
     struct Fixup {
         // Index into Graph::values.
         uint32_t slot;
@@ -313,12 +323,38 @@ private:
         return index;
     }
 
+    // The graph's index of a library, or, for one the stream has not declared yet (a later record
+    // may), a placeholder below -1 that ResolveLibraries replaces once the whole stream is read.
     int32_t LibraryIndex(int32_t streamId, size_t offset) {
         auto it = _libraries.find(streamId);
-        if (it == _libraries.end()) {
-            Fail(offset, "library id " + std::to_string(streamId) + " was never declared");
+        if (it != _libraries.end()) return it->second;
+        for (size_t i = 0; i < _pendingLibraries.size(); ++i) {
+            if (_pendingLibraries[i].id == streamId) return Placeholder(i);
         }
-        return it->second;
+        _pendingLibraries.push_back({streamId, offset});
+        return Placeholder(_pendingLibraries.size() - 1);
+    }
+
+    static int32_t Placeholder(size_t pending) { return -2 - static_cast<int32_t>(pending); }
+
+    void ResolveLibraries() {
+        if (_pendingLibraries.empty()) return;
+        std::vector<int32_t> resolved;
+        for (const PendingLibrary& p : _pendingLibraries) {
+            auto it = _libraries.find(p.id);
+            if (it == _libraries.end()) {
+                Fail(p.offset, "library id " + std::to_string(p.id) + " was never declared");
+            }
+            resolved.push_back(it->second);
+        }
+        auto fix = [&](int32_t& library) {
+            if (library <= -2) library = resolved[static_cast<size_t>(-2 - library)];
+        };
+        for (ClassInfo& c : _graph.classes) {
+            fix(c.library);
+            for (MemberType& t : c.memberTypes) fix(t.library);
+        }
+        for (ArrayInfo& a : _graph.arrays) fix(a.element.library);
     }
 
     void ReadLibrary(size_t offset) {
@@ -407,18 +443,19 @@ private:
         _graph.nodes[node].valuesCount = static_cast<uint32_t>(count);
         int64_t nulls = 0;
         for (size_t m = 0; m < count; ++m) {
+            // Nested records may add classes, so the class is looked up afresh for each member.
             const ClassInfo& info = _graph.classes[cls];
-            MemberType declared = info.hasTypes ? info.memberTypes[m] : MemberType::Object();
-            if (declared.binary == BinaryType::Primitive) {
+            BinaryType binary = info.hasTypes ? info.memberTypes[m].binary : BinaryType::Object;
+            if (binary == BinaryType::Primitive) {
                 if (nulls > 0)
                     Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
-                Value v = Primitive(declared.primitive);
+                Value v = Primitive(info.memberTypes[m].primitive);
                 _graph.values[base + m] = v;
             } else if (nulls > 0) {
                 --nulls;
             } else {
                 // Nested records append to the value pool, so the slot is indexed afresh.
-                Value v = Slot(declared.binary, depth, static_cast<uint32_t>(base + m), nulls);
+                Value v = Slot(binary, depth, static_cast<uint32_t>(base + m), nulls);
                 _graph.values[base + m] = v;
             }
         }
@@ -431,6 +468,7 @@ private:
         int32_t id = I32("object id");
         size_t length = TextLength("string");
         uint32_t node = NewNode(NodeKind::String, id, offset, 0);
+        _graph.nodes[node].inStream = _borrow;
         _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
         _graph.nodes[node].dataSize = static_cast<uint32_t>(length);
         _pos += length;
@@ -447,24 +485,8 @@ private:
     uint32_t ReadArray(uint8_t type, size_t offset, int depth) {
         if (depth > _limits.maxDepth)
             Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        if (type == kArraySinglePrimitive) return ReadPrimitiveArray(offset, depth);
         int32_t id = I32("object id");
-        if (type == kArraySinglePrimitive) {
-            // The common case (every byte array of a catalogue) without building an ArrayInfo.
-            size_t at = _pos;
-            int32_t length = Count("array length", 0);
-            CheckLength(length, at);
-            PrimitiveType t = PrimitiveTypeByte("array element type");
-            uint32_t& arrayType = _simpleTypes[0][0][static_cast<size_t>(t)];
-            if (arrayType == kUnresolved) {
-                ArrayInfo info;
-                info.element = MemberType::Primitive(t);
-                _graph.arrays.push_back(std::move(info));
-                arrayType = static_cast<uint32_t>(_graph.arrays.size() - 1);
-            }
-            uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayType);
-            PrimitiveElements(node, t, static_cast<size_t>(length), offset);
-            return node;
-        }
         ArrayInfo info;
         int64_t total = 1;
         if (type == kBinaryArray) {
@@ -525,6 +547,36 @@ private:
         return node;
     }
 
+    // The common case (every byte array of a catalogue), kept small and without an ArrayInfo.
+    uint32_t ReadPrimitiveArray(size_t offset, int depth) {
+        if (depth > _limits.maxDepth)
+            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        int32_t id = I32("object id");
+        size_t at = _pos;
+        int32_t length = Count("array length", 0);
+        CheckLength(length, at);
+        PrimitiveType t = PrimitiveTypeByte("array element type");
+        uint32_t& arrayType = _simpleTypes[0][0][static_cast<size_t>(t)];
+        if (arrayType == kUnresolved) {
+            ArrayInfo info;
+            info.element = MemberType::Primitive(t);
+            _graph.arrays.push_back(std::move(info));
+            arrayType = static_cast<uint32_t>(_graph.arrays.size() - 1);
+        }
+        uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, arrayType);
+        if (t == PrimitiveType::Byte) {
+            Need(static_cast<size_t>(length), "array elements");
+            Node& n = _graph.nodes[node];
+            n.inStream = _borrow;
+            n.dataOffset = static_cast<uint32_t>(_pos);
+            n.dataSize = static_cast<uint32_t>(length);
+            _pos += static_cast<size_t>(length);
+        } else {
+            PrimitiveElements(node, t, static_cast<size_t>(length), offset);
+        }
+        return node;
+    }
+
     // Arrays of one type share one ArrayInfo; multi-dimensional ones keep their own lengths.
     uint32_t ArrayTypeIndex(ArrayInfo info) {
         if (!info.lengths.empty()) {
@@ -577,6 +629,7 @@ private:
                 if (p[i] > 1) Fail(_pos + i, "invalid Boolean value " + std::to_string(p[i]));
             }
         }
+        _graph.nodes[node].inStream = _borrow;
         _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
         _graph.nodes[node].dataSize = static_cast<uint32_t>(bytes);
         _pos += bytes;
@@ -605,8 +658,10 @@ private:
                     Expect(expected == BinaryType::Object || expected == BinaryType::String, type, expected,
                            offset);
                     return Value::Ref(ReadStringRecord(offset));
-                case kBinaryArray:
                 case kArraySinglePrimitive:
+                    Expect(expected != BinaryType::String, type, expected, offset);
+                    return Value::Ref(ReadPrimitiveArray(offset, depth + 1));
+                case kBinaryArray:
                 case kArraySingleObject:
                 case kArraySingleString:
                     Expect(expected != BinaryType::String, type, expected, offset);
@@ -649,6 +704,7 @@ private:
 
     std::span<const uint8_t> _in;
     ReadLimits _limits;
+    bool _borrow = false;
     size_t _pos = 0;
     int64_t _slots = 0;
     Graph _graph;
@@ -657,6 +713,7 @@ private:
     std::unordered_map<int32_t, int32_t> _libraries;
     std::unordered_map<int32_t, uint32_t> _metadata;
     std::vector<Fixup> _fixups;
+    std::vector<PendingLibrary> _pendingLibraries;
     std::unordered_map<std::string, uint32_t> _arrayTypes;
     // Array types without a class name, by kind, binary type and primitive type.
     uint32_t _simpleTypes[6][8][19];
@@ -665,7 +722,11 @@ private:
 }  // namespace
 
 Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
-    return Parser(bytes, limits).Run();
+    return Parser(bytes, limits, false).Run();
+}
+
+Graph ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+    return Parser(bytes, limits, true).Run();
 }
 
 std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error, const ReadLimits& limits) {

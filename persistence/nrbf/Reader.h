@@ -22,6 +22,9 @@ struct ReadLimits {
 
 // Throws FormatError.
 Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
+// The same without a copy of the stream: the graph's strings and arrays point into `bytes`, which
+// must outlive it.
+Graph ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 // The same without exceptions: nullopt and `error` set on a bad stream.
 std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error,
                              const ReadLimits& limits = {});

@@ -94,8 +94,9 @@ std::optional<std::vector<uint8_t>> BytesOf(const Graph& g, const Value& v, cons
         g.ArrayOf(g.nodes[v.node]).Rank() != 1) {
         throw FormatError(where.Text() + ": expected a Byte array, found " + g.DescribeValue(v));
     }
-    std::string_view d = g.Data(g.nodes[v.node]);
-    return std::vector<uint8_t>(d.begin(), d.end());
+    // Through byte pointers, so the copy is one memcpy.
+    auto d = reinterpret_cast<const uint8_t*>(g.Data(g.nodes[v.node]).data());
+    return std::vector<uint8_t>(d, d + g.nodes[v.node].dataSize);
 }
 
 std::optional<std::span<const Value>> ElementsOf(const Graph& g, const Value& v, const Place& where) {

@@ -148,16 +148,16 @@ TEST(Catalogue, NotACatalogue) {
     const Case cases[] = {
         {"size beyond items", [](nrbf::Graph& g) { g.Values(g.nodes[g.root])[1] = nrbf::Value::Int32(9); },
          "9 packages but 2 items"},
-        {"null level",
+        {"list as level",
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
                  if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == "Level") {
-                     g.Values(n)[0] = nrbf::Value::Null();
+                     g.Values(n)[0] = nrbf::Value::Ref(g.root);
                      return;
                  }
              }
          },
-         "expected class Level, found null"},
+         "expected class Level, found class System.Collections.Generic.List"},
         {"stage of another type",
          [](nrbf::Graph& g) {
              for (auto& n : g.nodes) {
@@ -180,6 +180,54 @@ TEST(Catalogue, NotACatalogue) {
         } catch (const nrbf::FormatError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
+    }
+}
+
+// The first array of objects of the class `element`.
+nrbf::Node& FirstArrayOf(nrbf::Graph& g, std::string_view element) {
+    for (auto& n : g.nodes) {
+        if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == element) return n;
+    }
+    throw std::logic_error("no array of " + std::string(element));
+}
+
+// A null package or level, or a level with a null piece, leaves out just that package or level,
+// each with one logged line; the rest of the catalogue reads as it is.
+TEST(Catalogue, NullEntriesAreLeftOut) {
+    struct Case {
+        const char* what;
+        void (*change)(nrbf::Graph&);
+        size_t packages;
+        size_t levelsOfFirst;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"null package",
+         [](nrbf::Graph& g) { g.Values(FirstArrayOf(g, "Package"))[1] = nrbf::Value::Null(); }, 1, 5,
+         "Catalogue: package 1 is null; it is skipped"},
+        {"null level", [](nrbf::Graph& g) { g.Values(FirstArrayOf(g, "Level"))[2] = nrbf::Value::Null(); }, 2,
+         4, "Catalogue: level 2 of package \"pk\" is null; it is skipped"},
+        {"null piece",
+         [](nrbf::Graph& g) {
+             for (auto& n : g.nodes) {
+                 if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).kind == nrbf::ArrayKind::Jagged) {
+                     g.Values(n)[1] = nrbf::Value::Null();
+                     return;
+                 }
+             }
+         },
+         2, 4, "Catalogue: piece 1 of level 0 of package \"pk\" is null; the level is skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nrbf::Graph g = CatalogueGraph(MakeCatalogue());
+        c.change(g);
+        eng::LogCapture log;
+        PackageList read = ReadCatalogue(nrbf::Read(nrbf::Write(g)));
+        ASSERT_EQ(read.size(), c.packages);
+        EXPECT_EQ(read[0]->levels.size(), c.levelsOfFirst);
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.message));
     }
 }
 

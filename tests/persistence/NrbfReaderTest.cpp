@@ -41,6 +41,8 @@ TEST_P(NrbfFixture, ReadsToTheReferenceJson) {
     ASSERT_FALSE(bytes.empty());
     Graph g = Read(bytes);
     EXPECT_EQ(ToCanonicalJson(g), ReadText(FixturePath(name + ".json")));
+    // A graph that points into the stream instead of a copy reads the same.
+    EXPECT_EQ(ToCanonicalJson(ReadBorrowed(bytes)), ReadText(FixturePath(name + ".json")));
 }
 
 // Our writer follows the same layout as the reference writer, so a graph read from a reference
@@ -95,6 +97,28 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     EXPECT_EQ(otherValues[2].node, g.root);
     EXPECT_EQ(g.Data(g.nodes[rootValues[1].node]), "shared");
     EXPECT_THROW(ToCanonicalJson(g), FormatError);
+}
+
+// A library may be declared after the first record that names it, as long as the stream declares
+// it somewhere; its id is resolved once the whole stream is read.
+TEST(NrbfReader, ALibraryDeclaredAfterItsFirstUse) {
+    StreamBuilder s;
+    s.Header(1);
+    Append(s, BoxClass(1, 3));
+    s.String(2, "late").Null().Null().I32(5);
+    s.Library(3, "Declared.Later");
+    // A second class of the same library, declared after it, shares the library.
+    s.U8(5).I32(4).Str("Tag").I32(0).I32(3);
+    s.End();
+    Graph g = Read(s.bytes);
+    ASSERT_EQ(g.classes.size(), 2u);
+    ASSERT_GE(g.classes[0].library, 0);
+    EXPECT_EQ(g.libraries[static_cast<size_t>(g.classes[0].library)], "Declared.Later");
+    EXPECT_EQ(g.classes[0].memberTypes[2].library, g.classes[0].library);
+    EXPECT_EQ(g.classes[1].library, g.classes[0].library);
+    EXPECT_EQ(ToCanonicalJson(g), "{\"name\":\"late\",\"item\":null,\"other\":null,\"n\":5}\n");
+    // Written back, the library comes first, and reads the same.
+    EXPECT_EQ(ToCanonicalJson(Read(Write(g))), ToCanonicalJson(g));
 }
 
 TEST(NrbfReader, UntypedSystemAndInlineRecords) {

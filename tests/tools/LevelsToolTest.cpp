@@ -111,6 +111,32 @@ TEST_F(LevelsTool, WriteCatalogueRoundTrips) {
     }
 }
 
+// Nulls survive the round trip exactly: the reference JSON, null strings and arrays included, is
+// dumped back unchanged; a null package, level or piece is printed as null and named on stderr.
+TEST_F(LevelsTool, WriteCatalogueKeepsNulls) {
+    for (const char* name : {"catalogue-strings", "catalogue-large"}) {
+        std::string out = dir + "/exact.bin";
+        ASSERT_EQ(Run({"write-catalogue", FixturePath(std::string(name) + ".json"), out}).status, 0);
+        Result d = Run({"dump", out});
+        EXPECT_EQ(d.status, 0) << d.err;
+        EXPECT_EQ(d.out, Slurp(FixturePath(std::string(name) + ".json"))) << name;
+    }
+    const std::string level =
+        R"({"key":"k","stage":0,"blocks":[[0,1],null],"fixblocks":null,"width":2,"height":1,"index":[0,1],)"
+        R"("isDaily":false,"isFake":false,"fakeCount":0,"isRotate":false,"rotateIndex":null,"realRecord":null})";
+    const std::string text = R"([null,{"key":"k","name":"K","desc":null,"isDaily":false,"levels":[null,)" +
+                             level + R"(],"realRecord":null}])" + "\n";
+    std::ofstream(dir + "/nulls.json") << text;
+    ASSERT_EQ(Run({"write-catalogue", dir + "/nulls.json", dir + "/nulls.bin"}).status, 0);
+    Result d = Run({"dump", dir + "/nulls.bin"});
+    EXPECT_EQ(d.status, 0) << d.err;
+    EXPECT_EQ(d.out, text);
+    for (const char* note : {"package 0 is null", "level 0 of package \"k\" is null",
+                             "piece 1 of level 1 of package \"k\" is null"}) {
+        EXPECT_NE(d.err.find(note), std::string::npos) << note << ": " << d.err;
+    }
+}
+
 TEST_F(LevelsTool, ErrorsAndUsage) {
     std::ofstream(dir + "/bad.json") << R"([{"key":"k","levels":[{"blocks":[[1,300]]}]}])";
     std::ofstream(dir + "/extra.json") << R"([{"key":"k","colour":3}])";

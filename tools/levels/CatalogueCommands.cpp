@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "persistence/InventoryItem.h"
 #include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
+#include "persistence/nrbf/Writer.h"
 #include "tools/levels/Command.h"
 
 namespace zellora::tools {
@@ -104,17 +106,72 @@ int DumpRecord(const std::vector<std::string>& args) {
     return kOk;
 }
 
-// The canonical JSON of a catalogue back into packages; every mismatch names its JSON path.
+// The canonical JSON of a catalogue back into packages; every mismatch names its JSON path. A null
+// package, level or piece becomes an empty stand-in here, and ApplyNulls then makes it null again
+// in the graph, with every null string and array, so the round trip through the JSON is exact.
 class CatalogueJson {
 public:
     PackageList Packages(const json& j) {
         if (!j.is_array()) Fail("$", "expected an array of packages");
         PackageList out;
-        for (size_t i = 0; i < j.size(); ++i) out.push_back(PackageOf(j[i], "$[" + std::to_string(i) + "]"));
+        for (size_t i = 0; i < j.size(); ++i) {
+            out.push_back(j[i].is_null() ? std::make_shared<Package>()
+                                         : PackageOf(j[i], "$[" + std::to_string(i) + "]"));
+        }
         return out;
     }
 
+    // The nulls of the JSON set into the graph CatalogueGraph made of Packages(j).
+    static void ApplyNulls(const json& j, nrbf::Graph& g) {
+        const nrbf::Value& items = g.Values(g.nodes[g.root])[0];
+        for (size_t i = 0; i < j.size(); ++i) {
+            nrbf::Value& package = g.Values(g.nodes[items.node])[i];
+            if (j[i].is_null()) {
+                package = nrbf::Value::Null();
+                continue;
+            }
+            auto members = g.Values(g.nodes[package.node]);
+            NullMembers(j[i], members, {{"key", 0}, {"name", 1}, {"desc", 2}});
+            const json* levels = Field(j[i], "levels");
+            if (levels == nullptr) continue;
+            if (levels->is_null()) {
+                members[4] = nrbf::Value::Null();
+                continue;
+            }
+            for (size_t k = 0; k < levels->size(); ++k) {
+                nrbf::Value& level = g.Values(g.nodes[members[4].node])[k];
+                const json& lj = (*levels)[k];
+                if (lj.is_null()) {
+                    level = nrbf::Value::Null();
+                    continue;
+                }
+                auto lm = g.Values(g.nodes[level.node]);
+                NullMembers(lj, lm,
+                            {{"key", 0}, {"blocks", 2}, {"fixblocks", 3}, {"index", 6}, {"rotateIndex", 11}});
+                const json* blocks = Field(lj, "blocks");
+                if (blocks == nullptr || !blocks->is_array()) continue;
+                for (size_t b = 0; b < blocks->size(); ++b) {
+                    if ((*blocks)[b].is_null()) g.Values(g.nodes[lm[2].node])[b] = nrbf::Value::Null();
+                }
+            }
+        }
+    }
+
 private:
+    static const json* Field(const json& j, const char* name) {
+        auto it = j.find(name);
+        return it == j.end() ? nullptr : &*it;
+    }
+
+    // Members given as null in the JSON are null in the graph; absent ones keep their defaults.
+    static void NullMembers(const json& j, std::span<nrbf::Value> members,
+                            std::initializer_list<std::pair<const char*, size_t>> fields) {
+        for (const auto& [name, at] : fields) {
+            const json* f = Field(j, name);
+            if (f != nullptr && f->is_null()) members[at] = nrbf::Value::Null();
+        }
+    }
+
     [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
         throw std::runtime_error(path + ": " + what);
     }
@@ -181,7 +238,9 @@ private:
             const json& levels = j["levels"];
             if (!levels.is_array()) Fail(path + ".levels", "expected an array of levels or null");
             for (size_t i = 0; i < levels.size(); ++i) {
-                p->levels.push_back(LevelOf(levels[i], path + ".levels[" + std::to_string(i) + "]"));
+                p->levels.push_back(levels[i].is_null()
+                                        ? std::make_shared<Level>()
+                                        : LevelOf(levels[i], path + ".levels[" + std::to_string(i) + "]"));
             }
         }
         if (j.contains("realRecord") && !j["realRecord"].is_null()) {
@@ -206,7 +265,6 @@ private:
             if (!blocks.is_array()) Fail(path + ".blocks", "expected an array of byte arrays or null");
             for (size_t i = 0; i < blocks.size(); ++i) {
                 std::string at = path + ".blocks[" + std::to_string(i) + "]";
-                if (blocks[i].is_null()) Fail(at, "a null piece");
                 l->blocks.push_back(Bytes(blocks[i], at));
             }
         }
@@ -241,10 +299,13 @@ int WriteCatalogueFile(const std::vector<std::string>& args) {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(args[0] + ": " + e.what());
     }
-    auto bytes = WriteCatalogue(packages);
+    nrbf::Graph graph = CatalogueGraph(packages);
+    CatalogueJson::ApplyNulls(j, graph);
+    auto bytes = nrbf::Write(graph);
     std::string error;
     std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!eng::Files::WriteAtomic(args[1], data, &error, eng::Files::Folder::MustExist)) throw std::runtime_error(error);
+    if (!eng::Files::WriteAtomic(args[1], data, &error, eng::Files::Folder::MustExist))
+        throw std::runtime_error(error);
     return kOk;
 }
 
