@@ -293,6 +293,11 @@ int main(int argc, char** argv) {
     Options options;
     if (int status = MakeCommandLine(options).Parse(argc, argv); status >= 0) return status;
     if (!options.clock.empty() && !SetClock(options.clock)) return 2;
+    // The demonstration has no levels: a level asked for with it would silently not start.
+    if (options.demo && !options.playPackage.empty()) {
+        std::fprintf(stderr, "zellora: --demo and --play cannot be used together\n");
+        return 2;
+    }
     // A folder the player named must work; the default one may fail, and the game then tells the
     // player on screen that progress is not being saved.
     if (eng::Application::DataPathFromCommandLine()) {
@@ -346,9 +351,13 @@ int main(int argc, char** argv) {
         sdlOptions.width = 1400;
         sdlOptions.height = 800;
     }
-    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(sdlOptions);
+    std::string windowError;
+    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(sdlOptions, &windowError);
     if (!sdl) {
-        eng::Log::Error("zellora: no window can be opened (try --headless)");
+        if (!windowError.empty())
+            std::fprintf(stderr, "zellora: %s\n", windowError.c_str());
+        else
+            eng::Log::Error("zellora: no window can be opened (try --headless)");
         return 1;
     }
 
@@ -366,10 +375,10 @@ int main(int argc, char** argv) {
         eng::TestDriver driver(driverOptions);
         eng::ScriptRunner runner(driver);
         eng::SdlPlatform* window = sdl.get();
-        runner.SetScreenshotHandler([&driver, window](const std::string& path, std::string&) {
+        runner.SetScreenshotHandler([&driver, window](const std::string& path, std::string& error) {
             window->RequestScreenshot(path);
             driver.Frames(1);
-            return true;
+            return window->ScreenshotSaved(&error);
         });
         RegisterSteps(runner);
         if (options.editor) {
@@ -420,6 +429,11 @@ int main(int argc, char** argv) {
         sdl->RequestScreenshot(options.screenshot);
         engine.Frame();
         engine.SetRenderer(nullptr);
+        std::string error;
+        if (!sdl->ScreenshotSaved(&error)) {
+            std::fprintf(stderr, "zellora: --screenshot: %s\n", error.c_str());
+            return 1;
+        }
         return 0;
     }
     engine.Run();

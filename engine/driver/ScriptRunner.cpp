@@ -1,13 +1,21 @@
 #include "engine/driver/ScriptRunner.h"
 
+#include "engine/Files.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 
 namespace {
+// Scripts are read whole; a few thousand steps at most.
+constexpr size_t kMaxScriptBytes = 4u << 20;
+// Bounds of every number a step takes: longer waits or more frames than this are mistakes, and
+// larger ones would overflow the frame count.
+constexpr float kMaxWaitSeconds = 600;
+constexpr int kMaxFrames = 36000;
+constexpr float kMaxCoordinate = 100000;
+
 bool ParseFloat(const std::string& s, float& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
@@ -35,8 +43,9 @@ bool Points(const std::vector<std::string>& args, size_t first, size_t count, st
     out.clear();
     for (size_t i = first; i < first + count; ++i) {
         float v = 0;
-        if (!ParseFloat(args[i], v)) {
-            error = Quote(args[i]) + " is not a screen coordinate";
+        if (!ParseFloat(args[i], v) || std::fabs(v) > kMaxCoordinate) {
+            error = Quote(args[i]) + " is not a screen coordinate (at most " +
+                    std::to_string(static_cast<int>(kMaxCoordinate)) + " either way)";
             return false;
         }
         out.push_back(v);
@@ -95,14 +104,16 @@ bool ScriptRunner::Tokenize(std::string_view line, std::vector<std::string>& out
 }
 
 bool ScriptRunner::RunFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        _error = path + ": the script cannot be opened";
+    Files::ReadResult read = Files::ReadRegular(path, kMaxScriptBytes);
+    if (read.status == Files::ReadResult::Status::Missing) {
+        _error = path + ": the script cannot be opened: there is no such file";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return RunText(ss.str(), path);
+    if (!read.Ok()) {
+        _error = path + ": the script cannot be read: " + read.error;
+        return false;
+    }
+    return RunText(std::string_view(reinterpret_cast<const char*>(read.data.data()), read.data.size()), path);
 }
 
 bool ScriptRunner::RunText(std::string_view text, std::string_view name) {
@@ -157,8 +168,9 @@ void ScriptRunner::AddBuiltins() {
     _steps["wait"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
         float s = 0;
         if (!need(a, 1, 1, "SECONDS", e)) return false;
-        if (!ParseFloat(a[0], s) || s < 0) {
-            e = Quote(a[0]) + " is not a number of seconds";
+        if (!ParseFloat(a[0], s) || s < 0 || s > kMaxWaitSeconds) {
+            e = Quote(a[0]) + " is not a number of seconds from 0 to " +
+                std::to_string(static_cast<int>(kMaxWaitSeconds));
             return false;
         }
         d.Seconds(s);
@@ -167,8 +179,8 @@ void ScriptRunner::AddBuiltins() {
     _steps["frames"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
         int n = 0;
         if (!need(a, 1, 1, "N", e)) return false;
-        if (!ParseInt(a[0], n) || n < 0) {
-            e = Quote(a[0]) + " is not a number of frames";
+        if (!ParseInt(a[0], n) || n < 0 || n > kMaxFrames) {
+            e = Quote(a[0]) + " is not a number of frames from 0 to " + std::to_string(kMaxFrames);
             return false;
         }
         d.Frames(n);
@@ -195,8 +207,8 @@ void ScriptRunner::AddBuiltins() {
         std::vector<float> p;
         if (!need(a, 4, 5, "X1 Y1 X2 Y2 [FRAMES]", e) || !Points(a, 0, 4, p, e)) return false;
         int frames = 10;
-        if (a.size() == 5 && (!ParseInt(a[4], frames) || frames < 1)) {
-            e = Quote(a[4]) + " is not a number of frames";
+        if (a.size() == 5 && (!ParseInt(a[4], frames) || frames < 1 || frames > kMaxFrames)) {
+            e = Quote(a[4]) + " is not a number of frames from 1 to " + std::to_string(kMaxFrames);
             return false;
         }
         d.Drag({p[0], p[1]}, {p[2], p[3]}, frames);

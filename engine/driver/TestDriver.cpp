@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -50,11 +52,16 @@ void TestDriver::Frames(int count) {
 }
 
 void TestDriver::Seconds(double seconds) {
-    if (seconds <= 0) return;
+    if (!(seconds > 0)) return;
     double step = _platform.TimeStep() > 0 ? _platform.TimeStep() : 1.0 / 60.0;
     // A hair of slack so that 1 second at 1/60 is 60 frames, not 61.
-    int frames = static_cast<int>(std::ceil(seconds / step - 1e-6));
-    Frames(frames < 1 ? 1 : frames);
+    double frames = std::ceil(seconds / step - 1e-6);
+    // Held to what an int counts, so the conversion below is defined for any request.
+    if (!(frames < static_cast<double>(std::numeric_limits<int>::max()))) {
+        Log::Error("TestDriver: " + std::to_string(seconds) + " seconds is more frames than can be run");
+        return;
+    }
+    Frames(frames < 1 ? 1 : static_cast<int>(frames));
 }
 
 void TestDriver::Press(Vector2 p) {

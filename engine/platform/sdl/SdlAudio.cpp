@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/media/AudioClip.h"
+#include "engine/platform/sdl/QuietStderr.h"
 
 namespace eng {
 
@@ -39,12 +40,20 @@ uint64_t Checksum(const media::AudioClip& clip) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool started = false, opened = false;
+    {
+        // The sound system's own libraries write their complaints (no sound card, no such device)
+        // straight to the terminal; our one warning below says what matters.
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opened = started && Mix_OpenAudio(media::AudioSampleRate, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!started) {
         Log::Warning(std::string("Audio: no audio device (") + SDL_GetError() + "), the game runs silent");
         return;
     }
     _ownsSubsystem = true;
-    if (Mix_OpenAudio(media::AudioSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!opened) {
         Log::Warning(std::string("Audio: no audio device (") + Mix_GetError() + "), the game runs silent");
         return;
     }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/media/DrawList.h"
+#include "engine/platform/sdl/QuietStderr.h"
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlText.h"
@@ -98,13 +100,13 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int aspectWidth, int
     return box;
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options) {
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string* error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    if (!platform->Init(options)) return nullptr;
+    if (!platform->Init(options, error)) return nullptr;
     return platform;
 }
 
-bool SdlPlatform::Init(const SdlPlatformOptions& options) {
+bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
     _options = options;
     if (_options.width <= 0 || _options.height <= 0) {
         Log::Warning("Window: size " + std::to_string(_options.width) + " x " +
@@ -120,11 +122,24 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options) {
     // Android's back button arrives as a key instead of quitting the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    bool started = false;
+    {
+        QuietStderr quiet;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }
+    if (!started) {
         Log::Error(std::string("Window: video could not start: ") + SDL_GetError());
         return false;
     }
     _sdlStarted = true;
+    // Asked for a window, a run that would show nothing on any screen (and so run unseen for ever)
+    // is refused.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        !_options.headless && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        if (error) *error = "no display; use --headless";
+        return false;
+    }
     _startCounter = SDL_GetPerformanceCounter();
     _counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
 
@@ -337,8 +352,10 @@ void SdlPlatform::Present(const media::DrawList& frame) {
     DrawFrame(frame);
     if (!_screenshotPath.empty()) {
         media::Image shot = ReadViewport();
-        if (!shot.Empty() && SavePng(shot, _screenshotPath))
-            Log::Info("Screenshot saved to " + _screenshotPath);
+        _screenshotError.clear();
+        if (shot.Empty()) _screenshotError = "the frame could not be read";
+        _screenshotSaved = !shot.Empty() && SavePng(shot, _screenshotPath, &_screenshotError);
+        if (_screenshotSaved) Log::Info("Screenshot saved to " + _screenshotPath);
         _screenshotPath.clear();
     }
     SDL_RenderPresent(_renderer);
@@ -351,11 +368,19 @@ media::Image SdlPlatform::Render(const media::DrawList& frame) {
 
 void SdlPlatform::RequestScreenshot(std::string path) {
     _screenshotPath = std::move(path);
+    _screenshotSaved = false;
+    _screenshotError = "no frame has been shown since it was asked for";
 }
 
-bool SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
+bool SdlPlatform::ScreenshotSaved(std::string* error) const {
+    if (!_screenshotSaved && error) *error = _screenshotError;
+    return _screenshotSaved;
+}
+
+bool SdlPlatform::SavePng(const media::Image& image, const std::string& path, std::string* error) {
     if (image.Empty()) {
         Log::Error("Screenshot: nothing to save to " + path);
+        if (error) *error = "nothing to save";
         return false;
     }
     // The surface only borrows the pixels; the image outlives it.
@@ -364,11 +389,15 @@ bool SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
                                            image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         Log::Error(std::string("Screenshot: ") + SDL_GetError());
+        if (error) *error = SDL_GetError();
         return false;
     }
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!ok) Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+    if (!ok) {
+        Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
+        if (error) *error = "could not write " + path + ": " + IMG_GetError();
+    }
     return ok;
 }
 

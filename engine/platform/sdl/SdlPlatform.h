@@ -51,8 +51,11 @@ struct SdlPlatformOptions {
 
 class SdlPlatform : public Platform {
 public:
-    // Null (with a logged error) when no window or renderer can be made.
-    static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options = {});
+    // Null (with a logged error) when no window or renderer can be made. Without `headless`, a
+    // video system that shows nothing (the off-screen and dummy drivers SDL falls back to when there
+    // is no display) is refused too, with `error` "no display; use --headless".
+    static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options = {},
+                                               std::string* error = nullptr);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -70,10 +73,12 @@ public:
     const media::TextMetrics& Text() const;
     // The next presented frame is also saved as a PNG at `path` (taken before it is shown).
     void RequestScreenshot(std::string path);
+    // After that frame: whether the screenshot was saved, and if not, why (`error`).
+    bool ScreenshotSaved(std::string* error = nullptr) const;
     // Draws the list and returns its pixels without showing them.
     media::Image Render(const media::DrawList& frame);
     // Writes an image as PNG; false (and a logged error) when it cannot be written.
-    static bool SavePng(const media::Image& image, const std::string& path);
+    static bool SavePng(const media::Image& image, const std::string& path, std::string* error = nullptr);
     void SetFullscreen(bool fullscreen);
     bool Fullscreen() const { return _fullscreen; }
     // What the drawing caches hold and how often they had to rasterise.
@@ -81,7 +86,7 @@ public:
 
 private:
     SdlPlatform() = default;
-    bool Init(const SdlPlatformOptions& options);
+    bool Init(const SdlPlatformOptions& options, std::string* error);
     void UpdateOutputSize();
     // Window points to drawing-area pixels, origin bottom-left.
     void ToScreen(float windowX, float windowY, float& x, float& y) const;
@@ -110,6 +115,8 @@ private:
     float _mouseY = 0;
     std::map<int64_t, TouchPoint> _touches;
     std::string _screenshotPath;
+    bool _screenshotSaved = false;
+    std::string _screenshotError;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -195,6 +196,14 @@ TEST_F(DriverTest, FailingScriptsStopWithFileLineAndWhatWasFound) {
         {"drag 1 2 3", "script:1: drag: expected X1 Y1 X2 Y2 [FRAMES], found 3 arguments"},
         {"drag 1 2 3 4 0", "script:1: drag: \"0\" is not a number of frames"},
         {"press 1 y", "script:1: press: \"y\" is not a screen coordinate"},
+        // Numbers past their bounds would overflow the frame count or run for ever.
+        {"wait 1e9", "script:1: wait: \"1e9\" is not a number of seconds from 0 to 600"},
+        {"wait 600.5", "script:1: wait: \"600.5\" is not a number of seconds from 0 to 600"},
+        {"wait inf", "script:1: wait: \"inf\" is not a number of seconds"},
+        {"frames 99999999", "script:1: frames: \"99999999\" is not a number of frames from 0 to 36000"},
+        {"frames 99999999999", "script:1: frames: \"99999999999\" is not a number of frames"},
+        {"drag 1 2 3 4 36001", "script:1: drag: \"36001\" is not a number of frames from 1 to 36000"},
+        {"move 1e30 5", "script:1: move: \"1e30\" is not a screen coordinate"},
         {"tap \"Canvas/Menu", "script:1: a quoted argument is not closed"},
         {"key space", "script:1: key: unknown key \"space\" (back, enter, backspace"},
         {"screenshot a.png",
@@ -243,5 +252,11 @@ TEST_F(DriverTest, ScriptFilesGiveAnExitStatus) {
     std::remove(path.c_str());
 
     EXPECT_EQ(runner.RunMain(path), 1);
-    EXPECT_EQ(runner.Error(), path + ": the script cannot be opened");
+    EXPECT_EQ(runner.Error(), path + ": the script cannot be opened: there is no such file");
+    // A folder is no script (it used to pass with 0 steps).
+    std::string folder = std::string(ZELLORA_BINARY_DIR) + "/driver_test_folder";
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(runner.RunMain(folder), 1);
+    EXPECT_EQ(runner.Error(), folder + ": the script cannot be read: a folder, not a file");
+    std::filesystem::remove(folder);
 }
