@@ -12,6 +12,7 @@ WERROR := $(if $(CI),ON,OFF)
 CMAKE_COMMON = -G Ninja -DZELLORA_WERROR=$(WERROR)
 PLAY_ARGS ?=
 
+.PHONY: install package test-package
 .PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean docs-pictures check-layers
 
 setup:
@@ -57,8 +58,21 @@ bench: build
 check-layers:
 	@scripts/check-layers.sh
 
+# make install PREFIX=/usr/local (DESTDIR is honoured too).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package in $(BUILD)/package/.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The package unpacked into a temporary folder and played from there.
+test-package: package
+	scripts/check-package.sh $(BUILD)
+
 # Everything CI checks: the folder order, unit tests, the sanitizer run and a short fuzz run.
-test: check-layers unit asan fuzz
+test: check-layers unit asan fuzz test-package
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
