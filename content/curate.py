@@ -5,7 +5,7 @@ Every level is one `zellora-levels generate --unique` run with its own recipe (b
 and counts, repeat limit, decoys, turns) and seed, so it has exactly one solution. For each level
 a few seeds are tried; the one kept is the easiest whose difficulty (solver effort and guesses,
 see content/README.md) is not below the level before it, so difficulty never falls through a
-package, nor through a week of daily packages. Drawn boards are written to content/boards/.
+package, nor from one day of the month to the next. Drawn boards are written to content/boards/.
 Run it only to re-curate; generate.sh alone remakes the content.
 
     python3 content/curate.py [path/to/zellora-levels] [--jobs=N]
@@ -223,12 +223,20 @@ ROTATE = [
 ]
 
 
-def daily_week(first_day, days):
-    """One chain of recipes over the week's levels: day d + 1 never easier than day d."""
+def daily_month():
+    """Recipes for the month's 93 daily levels, growing from the 1st to the 31st: the calendar's
+    weeks start on any day of the month, so no day may be easier than the day before it."""
     out = []
-    for k in range(days * 3):
-        t = k / 20
-        out.append(rect(lerp((3, 7), t), lerp((4, 7), t), lerp((3, 6), t), holes=lerp((0, 3), t)))
+    for k in range(31 * 3):
+        t = k / 92
+        # The piece count leads; the board grows with it, so pieces keep about the same size
+        # and no step makes the puzzles easier.
+        pieces = lerp((3, 9), t)
+        cells = round(4.5 * pieces)
+        area = cells + lerp((0, 3), t)
+        height = max(3, round(math.sqrt(area / 1.3)))
+        width = -(-area // height)
+        out.append(rect(pieces, width, height, holes=width * height - cells))
     return out
 
 
@@ -254,7 +262,7 @@ def at_least(a, b):
 
 
 def curate(job):
-    """Seeds for one chain of recipes (a package, or a week of daily packages): a few candidates
+    """Seeds for one chain of recipes (a package, or the month of daily packages): a few candidates
     per level, then the easiest chain through them whose difficulty never falls."""
     name, base_seed, recipes = job
     candidates = [[] for _ in recipes]
@@ -287,19 +295,65 @@ def curate(job):
     raise RuntimeError(f"{name}: no chain of levels whose difficulty never falls")
 
 
+def curate_days(job):
+    """Seeds for the daily packages: three levels a day, not easier one to the next within the day,
+    and each day's total (effort and guesses) not below the day before."""
+    name, base_seed, recipes = job
+    days = len(recipes) // 3
+    candidates = [[] for _ in recipes]
+    tried = [0] * len(recipes)
+
+    def more(i, count):
+        while tried[i] < count:
+            seed = base_seed + 1000 * i + tried[i]
+            tried[i] += 1
+            r = measure(recipes[i], seed)
+            if r:
+                candidates[i].append((seed,) + r)
+
+    picks, total = [], (0, 0)
+    for day in range(days):
+        slots = range(3 * day, 3 * day + 3)
+        for rounds in range(1, 20):
+            for i in slots:
+                more(i, FIRST_TRIES * rounds)
+            a, b, c = (candidates[i] for i in slots)
+            options = []
+            for x in a:
+                for y in b:
+                    if not at_least(y, x):
+                        continue
+                    for z in c:
+                        if not at_least(z, y):
+                            continue
+                        sums = (x[1] + y[1] + z[1], x[3] + y[3] + z[3])
+                        if sums[0] >= total[0] and sums[1] >= total[1]:
+                            options.append((sums[1], sums[0], x, y, z))
+            if options:
+                break
+        else:
+            raise RuntimeError(f"{name}: no levels for day {day + 1} that keep the days from getting easier")
+        guesses, effort, *levels = min(options)
+        total = (effort, guesses)
+        for i, level in zip(slots, levels):
+            seed, e, forced, g = level
+            picks.append((recipes[i], seed, e, forced, g))
+    print(name, "effort", picks[0][2], "to", picks[-1][2], "guesses", picks[0][4], "to", picks[-1][4],
+          f"({sum(tried)} seeds)", file=sys.stderr, flush=True)
+    return picks
+
+
 def curate_keeping_job(job):
-    return job, curate(job)
+    return job, (curate_days if job[0] == "daily" else curate)(job)
 
 
 def main():
     chains = []
     for n, (key, name, desc, recipes) in enumerate(NORMAL + FAKE + ROTATE):
         chains.append(([("normal", key, name, desc)], key, 1_000_000 + 100_000 * n, recipes))
-    weeks = [(1, 7), (8, 7), (15, 7), (22, 7), (29, 3)]
-    for w, (first, days) in enumerate(weeks):
-        packages = [("daily", f"daily{d:02d}", f"Day {d}", "Three puzzles for the day, a little harder each day "
-                     "of the week.") for d in range(first, first + days)]
-        chains.append((packages, f"week {w + 1}", 9_000_000 + 100_000 * w, daily_week(first, days)))
+    packages = [("daily", f"daily{d:02d}", f"Day {d}", "Three puzzles for the day, a little harder each day "
+                 "of the month.") for d in range(1, 32)]
+    chains.append((packages, "daily", 9_000_000, daily_month()))
 
     # Chains already curated with the same recipes and seeds are kept from the last run.
     cache_path = os.path.join(tempfile.gettempdir(), "zellora-curate-cache.json")

@@ -510,127 +510,127 @@ rm -f "$HERE"/normal/Assets/LevelData/Level/*.txt "$HERE"/daily/Assets/LevelData
 "$TOOL" generate --package rotate06 --workdir "$HERE/normal" --seed 3318004 --unique --width 7 --height 6 --holes 4 --tiles 3:6 --pieces 8 --repeat 1 --rotate  # effort 3432, forced 4, guesses 4
 "$TOOL" generate --package rotate06 --workdir "$HERE/normal" --seed 3319005 --unique --width 7 --height 6 --holes 4 --tiles 3:6 --pieces 8 --repeat 1 --rotate  # effort 3821, forced 3, guesses 5
 "$TOOL" info --package rotate06 --workdir "$HERE/normal" --name Eddies --desc 'Turned pieces around holes in the board.'
-"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9000012 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9001007 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9002002 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 4, forced 3, guesses 0
-"$TOOL" info --package daily01 --workdir "$HERE/daily" --name 'Day 1' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9003004 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9004001 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9005011 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" info --package daily02 --workdir "$HERE/daily" --name 'Day 2' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9006000 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9007014 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9008014 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 8, forced 5, guesses 0
-"$TOOL" info --package daily03 --workdir "$HERE/daily" --name 'Day 3' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9009002 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 10, forced 5, guesses 0
-"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9010004 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 10, forced 5, guesses 0
-"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9011010 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 10, forced 5, guesses 0
-"$TOOL" info --package daily04 --workdir "$HERE/daily" --name 'Day 4' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9012000 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 10, forced 5, guesses 0
-"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9013005 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 11, forced 6, guesses 0
-"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9014007 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 12, forced 6, guesses 0
-"$TOOL" info --package daily05 --workdir "$HERE/daily" --name 'Day 5' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9015009 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 20, forced 6, guesses 0
-"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9016004 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 20, forced 5, guesses 1
-"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9017007 --unique --width 7 --height 6 --holes 3 --tiles 5:8 --pieces 6 --repeat 1  # effort 20, forced 5, guesses 1
-"$TOOL" info --package daily06 --workdir "$HERE/daily" --name 'Day 6' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9018001 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 29, forced 6, guesses 1
-"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9019006 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 32, forced 6, guesses 1
-"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9020013 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 36, forced 6, guesses 1
-"$TOOL" info --package daily07 --workdir "$HERE/daily" --name 'Day 7' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9100001 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 4, forced 3, guesses 0
-"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9101006 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 4, forced 3, guesses 0
-"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9102001 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 4, forced 3, guesses 0
-"$TOOL" info --package daily08 --workdir "$HERE/daily" --name 'Day 8' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9103000 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9104009 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9105012 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" info --package daily09 --workdir "$HERE/daily" --name 'Day 9' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9106004 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9107001 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9108006 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 8, forced 5, guesses 0
-"$TOOL" info --package daily10 --workdir "$HERE/daily" --name 'Day 10' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9109003 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 8, forced 5, guesses 0
-"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9110002 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 8, forced 5, guesses 0
-"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9111008 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 9, forced 5, guesses 0
-"$TOOL" info --package daily11 --workdir "$HERE/daily" --name 'Day 11' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9112001 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 11, forced 5, guesses 0
-"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9113011 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 13, forced 5, guesses 1
-"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9114007 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 13, forced 5, guesses 1
-"$TOOL" info --package daily12 --workdir "$HERE/daily" --name 'Day 12' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9115005 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 15, forced 4, guesses 2
-"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9116003 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 17, forced 4, guesses 2
-"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9117014 --unique --width 7 --height 6 --holes 3 --tiles 5:8 --pieces 6 --repeat 1  # effort 21, forced 4, guesses 2
-"$TOOL" info --package daily13 --workdir "$HERE/daily" --name 'Day 13' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9118003 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 22, forced 5, guesses 2
-"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9119012 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 22, forced 5, guesses 2
-"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9120007 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 23, forced 5, guesses 2
-"$TOOL" info --package daily14 --workdir "$HERE/daily" --name 'Day 14' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9200003 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9201004 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9202001 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" info --package daily15 --workdir "$HERE/daily" --name 'Day 15' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9203006 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9204003 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9205000 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" info --package daily16 --workdir "$HERE/daily" --name 'Day 16' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9206012 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9207005 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
-"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9208017 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 8, forced 5, guesses 0
-"$TOOL" info --package daily17 --workdir "$HERE/daily" --name 'Day 17' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9209004 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 11, forced 5, guesses 0
-"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9210001 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 12, forced 5, guesses 0
-"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9211011 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 13, forced 4, guesses 1
-"$TOOL" info --package daily18 --workdir "$HERE/daily" --name 'Day 18' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9212022 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 16, forced 4, guesses 1
-"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9213025 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 18, forced 4, guesses 2
-"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9214022 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 18, forced 4, guesses 2
-"$TOOL" info --package daily19 --workdir "$HERE/daily" --name 'Day 19' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9215013 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 20, forced 4, guesses 2
-"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9216028 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 23, forced 4, guesses 2
-"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9217007 --unique --width 7 --height 6 --holes 3 --tiles 5:8 --pieces 6 --repeat 1  # effort 25, forced 4, guesses 2
-"$TOOL" info --package daily20 --workdir "$HERE/daily" --name 'Day 20' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9218011 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 28, forced 5, guesses 2
-"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9219001 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 30, forced 5, guesses 2
-"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9220029 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 31, forced 5, guesses 2
-"$TOOL" info --package daily21 --workdir "$HERE/daily" --name 'Day 21' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9300008 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9301009 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9302000 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" info --package daily22 --workdir "$HERE/daily" --name 'Day 22' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9303006 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9304000 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9305024 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" info --package daily23 --workdir "$HERE/daily" --name 'Day 23' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9306001 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9307014 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9308021 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
-"$TOOL" info --package daily24 --workdir "$HERE/daily" --name 'Day 24' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9309019 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
-"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9310005 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
-"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9311003 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
-"$TOOL" info --package daily25 --workdir "$HERE/daily" --name 'Day 25' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9312019 --unique --width 6 --height 5 --holes 2 --tiles 4:7 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
-"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9313009 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 8, forced 6, guesses 0
-"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9314009 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 11, forced 5, guesses 1
-"$TOOL" info --package daily26 --workdir "$HERE/daily" --name 'Day 26' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9315008 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 14, forced 5, guesses 1
-"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9316010 --unique --width 6 --height 5 --holes 2 --tiles 3:6 --pieces 6 --repeat 1  # effort 14, forced 5, guesses 1
-"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9317005 --unique --width 7 --height 6 --holes 3 --tiles 5:8 --pieces 6 --repeat 1  # effort 14, forced 5, guesses 1
-"$TOOL" info --package daily27 --workdir "$HERE/daily" --name 'Day 27' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9318011 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 15, forced 6, guesses 1
-"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9319019 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 17, forced 6, guesses 1
-"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9320012 --unique --width 7 --height 6 --holes 3 --tiles 4:7 --pieces 7 --repeat 1  # effort 18, forced 6, guesses 1
-"$TOOL" info --package daily28 --workdir "$HERE/daily" --name 'Day 28' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9400001 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9401000 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
-"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9402000 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1  # effort 4, forced 3, guesses 0
-"$TOOL" info --package daily29 --workdir "$HERE/daily" --name 'Day 29' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9403001 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9404003 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
-"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9405000 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
-"$TOOL" info --package daily30 --workdir "$HERE/daily" --name 'Day 30' --desc 'Three puzzles for the day, a little harder each day of the week.'
-"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9406002 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
-"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9407000 --unique --width 5 --height 4 --holes 1 --tiles 3:6 --pieces 4 --repeat 1  # effort 10, forced 4, guesses 0
-"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9408004 --unique --width 5 --height 4 --holes 1 --tiles 2:5 --pieces 5 --repeat 1  # effort 11, forced 5, guesses 0
-"$TOOL" info --package daily31 --workdir "$HERE/daily" --name 'Day 31' --desc 'Three puzzles for the day, a little harder each day of the week.'
+"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9000000 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9001000 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily01 --workdir "$HERE/daily" --seed 9002001 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" info --package daily01 --workdir "$HERE/daily" --name 'Day 1' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9003000 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9004001 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily02 --workdir "$HERE/daily" --seed 9005000 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" info --package daily02 --workdir "$HERE/daily" --name 'Day 2' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9006000 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9007002 --unique --width 5 --height 3 --holes 1 --tiles 3:6 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
+"$TOOL" generate --package daily03 --workdir "$HERE/daily" --seed 9008001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
+"$TOOL" info --package daily03 --workdir "$HERE/daily" --name 'Day 3' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9009000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
+"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9010002 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
+"$TOOL" generate --package daily04 --workdir "$HERE/daily" --seed 9011002 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 4, forced 4, guesses 0
+"$TOOL" info --package daily04 --workdir "$HERE/daily" --name 'Day 4' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9012000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9013002 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 6, forced 4, guesses 0
+"$TOOL" generate --package daily05 --workdir "$HERE/daily" --seed 9014001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 7, forced 4, guesses 0
+"$TOOL" info --package daily05 --workdir "$HERE/daily" --name 'Day 5' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9015001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9016000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily06 --workdir "$HERE/daily" --seed 9017002 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 4, guesses 0
+"$TOOL" info --package daily06 --workdir "$HERE/daily" --name 'Day 6' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9018000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9019001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily07 --workdir "$HERE/daily" --seed 9020001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 3, guesses 1
+"$TOOL" info --package daily07 --workdir "$HERE/daily" --name 'Day 7' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9021001 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9022000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 5, forced 4, guesses 0
+"$TOOL" generate --package daily08 --workdir "$HERE/daily" --seed 9023000 --unique --width 5 --height 4 --holes 2 --tiles 3:6 --pieces 4 --repeat 1  # effort 8, forced 3, guesses 1
+"$TOOL" info --package daily08 --workdir "$HERE/daily" --name 'Day 8' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9024000 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
+"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9025000 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 9, forced 5, guesses 0
+"$TOOL" generate --package daily09 --workdir "$HERE/daily" --seed 9026001 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 9, forced 4, guesses 1
+"$TOOL" info --package daily09 --workdir "$HERE/daily" --name 'Day 9' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9027005 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 4, guesses 1
+"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9028002 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 9, forced 4, guesses 1
+"$TOOL" generate --package daily10 --workdir "$HERE/daily" --seed 9029002 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 10, forced 4, guesses 1
+"$TOOL" info --package daily10 --workdir "$HERE/daily" --name 'Day 10' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9030000 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 6, forced 5, guesses 0
+"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9031005 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 4, guesses 1
+"$TOOL" generate --package daily11 --workdir "$HERE/daily" --seed 9032009 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 14, forced 3, guesses 2
+"$TOOL" info --package daily11 --workdir "$HERE/daily" --name 'Day 11' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9033001 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 4, guesses 1
+"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9034003 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 9, forced 4, guesses 1
+"$TOOL" generate --package daily12 --workdir "$HERE/daily" --seed 9035001 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 11, forced 4, guesses 1
+"$TOOL" info --package daily12 --workdir "$HERE/daily" --name 'Day 12' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9036000 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 7, forced 5, guesses 0
+"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9037001 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 10, forced 4, guesses 1
+"$TOOL" generate --package daily13 --workdir "$HERE/daily" --seed 9038000 --unique --width 6 --height 4 --holes 2 --tiles 3:6 --pieces 5 --repeat 1  # effort 10, forced 3, guesses 2
+"$TOOL" info --package daily13 --workdir "$HERE/daily" --name 'Day 13' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9039003 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 7, forced 6, guesses 0
+"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9040001 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 24, forced 5, guesses 1
+"$TOOL" generate --package daily14 --workdir "$HERE/daily" --seed 9041002 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 34, forced 4, guesses 2
+"$TOOL" info --package daily14 --workdir "$HERE/daily" --name 'Day 14' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9042000 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 9, forced 5, guesses 1
+"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9043001 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 11, forced 5, guesses 1
+"$TOOL" generate --package daily15 --workdir "$HERE/daily" --seed 9044011 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 47, forced 5, guesses 1
+"$TOOL" info --package daily15 --workdir "$HERE/daily" --name 'Day 15' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9045004 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 21, forced 5, guesses 1
+"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9046001 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 22, forced 5, guesses 1
+"$TOOL" generate --package daily16 --workdir "$HERE/daily" --seed 9047000 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 28, forced 5, guesses 1
+"$TOOL" info --package daily16 --workdir "$HERE/daily" --name 'Day 16' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9048004 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 15, forced 6, guesses 0
+"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9049000 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 21, forced 6, guesses 0
+"$TOOL" generate --package daily17 --workdir "$HERE/daily" --seed 9050006 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 35, forced 2, guesses 4
+"$TOOL" info --package daily17 --workdir "$HERE/daily" --name 'Day 17' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9051002 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 18, forced 5, guesses 1
+"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9052006 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 26, forced 5, guesses 1
+"$TOOL" generate --package daily18 --workdir "$HERE/daily" --seed 9053010 --unique --width 6 --height 5 --holes 3 --tiles 3:6 --pieces 6 --repeat 1  # effort 33, forced 4, guesses 2
+"$TOOL" info --package daily18 --workdir "$HERE/daily" --name 'Day 18' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9054011 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 21, forced 6, guesses 1
+"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9055001 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 21, forced 6, guesses 1
+"$TOOL" generate --package daily19 --workdir "$HERE/daily" --seed 9056012 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 35, forced 5, guesses 2
+"$TOOL" info --package daily19 --workdir "$HERE/daily" --name 'Day 19' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9057002 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 16, forced 6, guesses 1
+"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9058010 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 30, forced 6, guesses 1
+"$TOOL" generate --package daily20 --workdir "$HERE/daily" --seed 9059013 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 33, forced 4, guesses 3
+"$TOOL" info --package daily20 --workdir "$HERE/daily" --name 'Day 20' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9060000 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 20, forced 7, guesses 0
+"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9061001 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 25, forced 5, guesses 2
+"$TOOL" generate --package daily21 --workdir "$HERE/daily" --seed 9062000 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 34, forced 4, guesses 3
+"$TOOL" info --package daily21 --workdir "$HERE/daily" --name 'Day 21' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9063004 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 27, forced 7, guesses 0
+"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9064004 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 37, forced 4, guesses 3
+"$TOOL" generate --package daily22 --workdir "$HERE/daily" --seed 9065003 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 37, forced 3, guesses 4
+"$TOOL" info --package daily22 --workdir "$HERE/daily" --name 'Day 22' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9066000 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 27, forced 5, guesses 2
+"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9067012 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 28, forced 5, guesses 2
+"$TOOL" generate --package daily23 --workdir "$HERE/daily" --seed 9068014 --unique --width 7 --height 5 --holes 3 --tiles 3:6 --pieces 7 --repeat 1  # effort 47, forced 3, guesses 4
+"$TOOL" info --package daily23 --workdir "$HERE/daily" --name 'Day 23' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9069008 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 20, forced 6, guesses 2
+"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9070013 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 26, forced 5, guesses 3
+"$TOOL" generate --package daily24 --workdir "$HERE/daily" --seed 9071018 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 56, forced 5, guesses 3
+"$TOOL" info --package daily24 --workdir "$HERE/daily" --name 'Day 24' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9072008 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 15, forced 6, guesses 2
+"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9073009 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 30, forced 5, guesses 3
+"$TOOL" generate --package daily25 --workdir "$HERE/daily" --seed 9074008 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 60, forced 5, guesses 3
+"$TOOL" info --package daily25 --workdir "$HERE/daily" --name 'Day 25' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9075009 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 22, forced 6, guesses 2
+"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9076006 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 39, forced 6, guesses 2
+"$TOOL" generate --package daily26 --workdir "$HERE/daily" --seed 9077005 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 46, forced 4, guesses 4
+"$TOOL" info --package daily26 --workdir "$HERE/daily" --name 'Day 26' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9078005 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 24, forced 7, guesses 1
+"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9079005 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 47, forced 4, guesses 4
+"$TOOL" generate --package daily27 --workdir "$HERE/daily" --seed 9080005 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 47, forced 3, guesses 5
+"$TOOL" info --package daily27 --workdir "$HERE/daily" --name 'Day 27' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9081001 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 12, forced 6, guesses 2
+"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9082003 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 76, forced 4, guesses 4
+"$TOOL" generate --package daily28 --workdir "$HERE/daily" --seed 9083004 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 102, forced 4, guesses 4
+"$TOOL" info --package daily28 --workdir "$HERE/daily" --name 'Day 28' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9084016 --unique --width 8 --height 5 --holes 4 --tiles 3:6 --pieces 8 --repeat 1  # effort 24, forced 5, guesses 3
+"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9085019 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 27, forced 6, guesses 3
+"$TOOL" generate --package daily29 --workdir "$HERE/daily" --seed 9086015 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 150, forced 5, guesses 4
+"$TOOL" info --package daily29 --workdir "$HERE/daily" --name 'Day 29' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9087034 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 52, forced 6, guesses 3
+"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9088000 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 55, forced 6, guesses 3
+"$TOOL" generate --package daily30 --workdir "$HERE/daily" --seed 9089051 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 94, forced 5, guesses 4
+"$TOOL" info --package daily30 --workdir "$HERE/daily" --name 'Day 30' --desc 'Three puzzles for the day, a little harder each day of the month.'
+"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9090005 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 45, forced 6, guesses 3
+"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9091009 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 46, forced 6, guesses 3
+"$TOOL" generate --package daily31 --workdir "$HERE/daily" --seed 9092013 --unique --width 8 --height 6 --holes 8 --tiles 3:6 --pieces 9 --repeat 1  # effort 151, forced 5, guesses 4
+"$TOOL" info --package daily31 --workdir "$HERE/daily" --name 'Day 31' --desc 'Three puzzles for the day, a little harder each day of the month.'

@@ -190,11 +190,11 @@ TEST(ShippedLevelsTest, EveryLevelIsUniqueAndKeepsItsRecipe) {
         }
     }
 
-    // Day d + 1 is not easier than day d within a week (days 1-7, 8-14, ... of the month).
+    // Day d + 1 is not easier than day d. The calendar's weeks start on any day of the month, so
+    // this holds over the whole month.
     auto daily = Read("daily");
     ASSERT_EQ(daily.size(), 31u);
     for (size_t d = 1; d < daily.size(); ++d) {
-        if (d % 7 == 0) continue;
         const Difficulty& a = dailyTotals[daily[d - 1]->key];
         const Difficulty& b = dailyTotals[daily[d]->key];
         EXPECT_GE(b.effort, a.effort) << "day " << d + 1;
