@@ -33,6 +33,7 @@
 #include "engine/Time.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
+#include "engine/media/MediaCache.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/ui/UIRenderPass.h"
 #include "screens/GameScene.h"
@@ -363,9 +364,10 @@ int main(int argc, char** argv) {
 
     eng::Resources::AddRoot(resources);
     if (!options.levels.empty() && !UseLevels(options.levels)) return 1;
-    // Drawn and synthesised once; the scene refers to them for the whole run.
-    media::Atlas atlas = art::BuildGameAtlas();
-    zellora::SoundManager::SetClipLibrary(art::SynthesizeGameSounds());
+    // Drawn and synthesised on the first start and then kept in the cache folder; the scene refers
+    // to them for the whole run.
+    media::Atlas atlas = media::CachedAtlas("game-atlas", art::BuildGameAtlas);
+    zellora::SoundManager::SetClipLibrary(media::CachedClips("game-sounds", art::SynthesizeGameSounds));
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
 

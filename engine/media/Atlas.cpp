@@ -64,6 +64,16 @@ Atlas Atlas::Builder::Build() {
     return atlas;
 }
 
+Atlas Atlas::FromParts(Image sheet, std::vector<AtlasSprite> sprites) {
+    Atlas atlas;
+    atlas._id = NextAtlasId();
+    atlas._sheet = std::move(sheet);
+    atlas._sprites = std::move(sprites);
+    for (size_t i = 0; i < atlas._sprites.size(); ++i)
+        atlas._byName.emplace(atlas._sprites[i].name, static_cast<SpriteId>(i));
+    return atlas;
+}
+
 SpriteId Atlas::Find(std::string_view name) const {
     auto it = _byName.find(std::string(name));
     return it == _byName.end() ? NoSprite : it->second;

@@ -55,6 +55,8 @@ public:
     };
 
     Atlas() = default;
+    // An atlas made earlier and kept (the start-up cache): the sheet and its sprites as they were.
+    static Atlas FromParts(Image sheet, std::vector<AtlasSprite> sprites);
 
     const Image& Sheet() const { return _sheet; }
     // A number no other atlas of this run has; backends key their uploaded textures by it.

@@ -1,5 +1,7 @@
 #include "engine/media/DrawList.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -269,6 +271,37 @@ void DrawList::PopClip() {
     }
     _clipStack.pop_back();
     EmitClip();
+}
+
+namespace {
+template <typename T>
+bool SameBytes(std::span<const T> a, std::span<const T> b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+}
+}  // namespace
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (_width != other._width || _height != other._height || !(_clear == other._clear)) return false;
+    if (_commands.size() != other._commands.size() || _textCount != other._textCount) return false;
+    for (size_t i = 0; i < _commands.size(); ++i) {
+        const DrawCommand& a = _commands[i];
+        const DrawCommand& b = other._commands[i];
+        if (a.kind != b.kind || a.atlas != b.atlas || a.first != b.first || a.count != b.count) return false;
+    }
+    if (!SameBytes(Vertices(), other.Vertices()) || !SameBytes(Indices(), other.Indices()) ||
+        !SameBytes(Clips(), other.Clips()))
+        return false;
+    for (size_t i = 0; i < _textCount; ++i) {
+        const TextDraw& a = _texts[i];
+        const TextDraw& b = other._texts[i];
+        const TextStyle& x = a.style;
+        const TextStyle& y = b.style;
+        if (a.text != b.text || a.anchor.x != b.anchor.x || a.anchor.y != b.anchor.y || x.size != y.size ||
+            !(x.color == y.color) || x.alpha != y.alpha || x.align != y.align || x.valign != y.valign ||
+            x.bold != y.bold || x.rich != y.rich || x.wrapWidth != y.wrapWidth)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace media

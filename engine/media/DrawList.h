@@ -128,6 +128,8 @@ public:
     std::span<const int32_t> Indices() const { return _indices; }
     std::span<const TextDraw> Texts() const { return {_texts.data(), _textCount}; }
     std::span<const ClipRect> Clips() const { return _clips; }
+    // True when `other` draws exactly the same: a backend need not draw an unchanged frame again.
+    bool SameAs(const DrawList& other) const;
 
 private:
     // Top-left space of the target.

@@ -191,6 +191,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::UpdateOutputSize() {
+    _redraw = true;
     SDL_GetWindowSize(_window, &_windowWidth, &_windowHeight);
     if (SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) != 0) {
         _outputWidth = _windowWidth;
@@ -253,6 +254,9 @@ void SdlPlatform::PollInput(PlatformInput& out) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateOutputSize();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    _redraw = true;
                 break;
             case SDL_KEYDOWN: {
                 // Editing keys repeat while held, as text fields expect.
@@ -349,6 +353,9 @@ media::Image SdlPlatform::ReadViewport() {
 }
 
 void SdlPlatform::Present(const media::DrawList& frame) {
+    if (!_redraw && _screenshotPath.empty() && frame.SameAs(_shown)) return;
+    _redraw = false;
+    _shown = frame;
     DrawFrame(frame);
     if (!_screenshotPath.empty()) {
         media::Image shot = ReadViewport();
@@ -362,6 +369,8 @@ void SdlPlatform::Present(const media::DrawList& frame) {
 }
 
 media::Image SdlPlatform::Render(const media::DrawList& frame) {
+    // The drawing area no longer holds the shown frame.
+    _redraw = true;
     DrawFrame(frame);
     return ReadViewport();
 }

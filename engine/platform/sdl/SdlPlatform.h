@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "engine/media/DrawList.h"
 #include "engine/media/Image.h"
 #include "engine/media/TextMetrics.h"
 #include "engine/platform/sdl/SdlCanvas.h"
@@ -117,6 +118,10 @@ private:
     std::string _screenshotPath;
     bool _screenshotSaved = false;
     std::string _screenshotError;
+    // The frame last shown, and whether the window needs it drawn again (shown, exposed, resized).
+    // A frame equal to it is not drawn again: a still screen costs no drawing.
+    media::DrawList _shown;
+    bool _redraw = true;
 };
 
 }  // namespace eng
