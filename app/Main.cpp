@@ -417,13 +417,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The wait that paces one frame to the next is of no use after the last one.
+    if (options.frames == 0) eng::Time::SetTargetFrameRate(0);
     engine.Frame();
     eng::Log::Verbose("First frame on screen after " +
                       std::to_string(static_cast<int>(MillisecondsSinceStart())) + " ms");
     if (options.frames >= 0) {
-        engine.RunFrames(options.frames);
-        engine.SetRenderer(nullptr);
-        return 0;
+        engine.RunFrames(options.frames - 1);
+        eng::Time::SetTargetFrameRate(0);
+        engine.RunFrames(options.frames > 0 ? 1 : 0);
+        // Start-up figures end at the last frame: the teardown (the audio device drains two
+        // buffers, tens of milliseconds) is no part of a start, and nothing here needs saving.
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     if (!options.screenshot.empty()) {
         // The first frame above counts: the shot is the 61st, as it always was.
