@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/media/DrawList.h"
@@ -434,15 +436,10 @@ bool SdlPlatform::OpenURL(const std::string& url) {
 }
 
 void SdlPlatform::WaitUntil(double realTime) {
-    while (true) {
-        double left = realTime - RealTime();
-        if (left <= 0) return;
-        // Sleep in whole milliseconds, the last one is waited out in short steps.
-        if (left > 0.002)
-            SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-        else
-            SDL_Delay(0);
-    }
+    // Precise sleeps (the system timer wakes within a fraction of a millisecond) instead of whole
+    // milliseconds and a spin for the rest: a waiting frame loop uses no processor.
+    for (double left = realTime - RealTime(); left > 0; left = realTime - RealTime())
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 const media::TextMetrics& SdlPlatform::Text() const {
