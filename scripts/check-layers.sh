@@ -60,7 +60,10 @@ list_sources | awk -v layers="${layers[*]}" -v sdl="$sdl_folder" '
   function dir_of(path) { if (path !~ /\//) return ""; sub(/\/[^\/]*$/, "", path); return path }
   {
     file = $0; dir = dir_of(file); own = layer_of(dir); lineno = 0
-    in_sdl = (dir == sdl || index(dir, sdl "/") == 1)
+    # Tests and benchmarks of the SDL backend (its mirror folders) may include SDL too.
+    in_sdl = 0
+    split("|tests/|bench/|fuzz/", mirror, "|")
+    for (m in mirror) if (dir == mirror[m] sdl || index(dir, mirror[m] sdl "/") == 1) in_sdl = 1
     while ((getline text < file) > 0) {
       lineno++
       if (text !~ /^[ \t]*#[ \t]*include[ \t]*[<"]/) continue
