@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/UIFactory.h"
+#include "services/TextPanel.h"
 #include "ui/AtlasManager.h"
 
 namespace zellora {
@@ -100,21 +101,24 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
 }
 
 void ConsentDialog::OnClickTerms() {
-    OpenLink(_links.termsOfServiceUrl, "terms of service");
+    ShowText("Terms of Service", "TermsOfService.txt", _links.termsOfServiceUrl, "terms of service");
 }
 
 void ConsentDialog::OnClickPrivacy() {
-    OpenLink(_links.privacyPolicyUrl, "privacy policy");
+    ShowText("Privacy Policy", "PrivacyPolicy.txt", _links.privacyPolicyUrl, "privacy policy");
 }
 
-void ConsentDialog::OpenLink(const std::string& url, const char* what) {
-    if (!IsWebAddress(url)) {
-        eng::Log::Error(std::string("The ") + what + " link \"" + url +
-                        "\" is not a web address; not opened");
-        return;
+void ConsentDialog::ShowText(const char* title, const char* resource, const std::string& url,
+                             const char* what) {
+    // The text ships with the game, so it can be read without a browser; a web address, when one
+    // is set, is offered beside it.
+    std::string link = url;
+    if (!link.empty() && !IsWebAddress(link)) {
+        eng::Log::Error(std::string("The ") + what + " link \"" + link +
+                        "\" is not a web address; not offered");
+        link.clear();
     }
-    if (!eng::Application::OpenURL(url))
-        eng::Log::Warning(std::string("The ") + what + " link " + url + " could not be opened");
+    TextPanel::Show(title, TextPanel::ShippedText(resource), link);
 }
 
 void ConsentDialog::OnClickAccept() {

@@ -1,7 +1,7 @@
 #pragma once
 // Our own consent dialog: a layer over everything asking the player to read the terms of service
-// and the privacy policy (each opens in the browser) and to accept them. It reports its close
-// once.
+// and the privacy policy (each shown from the game's own files) and to accept them. It reports its
+// close once.
 #include <functional>
 #include <string>
 
@@ -25,7 +25,8 @@ public:
     // The dialog on screen, or null.
     static ConsentDialog* Current();
 
-    // Open the link in the browser; a link that is not a web address is not opened (logged).
+    // Show the shipped text in a scrolling panel, with the link (when it is a web address; any
+    // other is logged and left out) offered for the browser.
     void OnClickTerms();
     void OnClickPrivacy();
     // Closes the dialog and reports it.
@@ -33,7 +34,7 @@ public:
     const ConsentLinks& Links() const { return _links; }
 
 private:
-    void OpenLink(const std::string& url, const char* what);
+    void ShowText(const char* title, const char* resource, const std::string& url, const char* what);
 
     ConsentLinks _links;
     std::function<void()> _onClosed;

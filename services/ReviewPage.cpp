@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "services/ServiceSettings.h"
+#include "ui/MessageManager.h"
 
 namespace zellora {
 
@@ -43,10 +44,13 @@ void ReviewPage::OpenStore() {
     std::string link = StoreLink();
     if (link.empty()) {
         eng::Log::Error("The store link is not set; the store page is not opened");
+    } else if (eng::Application::OpenURL(link)) {
         return;
-    }
-    if (!eng::Application::OpenURL(link))
+    } else {
         eng::Log::Warning("The store link " + link + " could not be opened");
+    }
+    // The player pressed a button and must see why nothing opened.
+    if (MessageManager::tf) MessageManager::ShowMessage(kNoStoreMessage);
 }
 
 }  // namespace zellora

@@ -7,8 +7,10 @@ namespace zellora {
 
 class ReviewPage {
 public:
-    // Opens the link through the platform's URL opener; a failure is logged and nothing else
-    // happens.
+    static constexpr const char* kNoStoreMessage = "The store page could not be opened";
+
+    // Opens the link through the platform's URL opener; a failure is logged and a toast tells the
+    // player.
     static void OpenStore();
     // The link with the running app's identifier filled in; empty (logged) when the setting is
     // missing.

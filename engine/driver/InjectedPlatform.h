@@ -21,11 +21,12 @@ public:
     ScreenInfo Screen() const override { return _backend ? _backend->Screen() : _screen; }
     void Present(const media::DrawList& frame) override;
     AudioDevice& Audio() override { return _backend ? _backend->Audio() : _silent; }
-    // Links are recorded, never opened.
+    // Links are recorded, never opened; with `urlOpenerAvailable` false, as where no browser is.
     bool OpenURL(const std::string& url) override {
         openedUrls.push_back(url);
-        return true;
+        return urlOpenerAvailable;
     }
+    bool urlOpenerAvailable = true;
     void WaitUntil(double) override {}
 
     double TimeStep() const { return _step; }

@@ -8,6 +8,7 @@
 #include "persistence/GameInfoManager.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
+#include "services/ReviewPage.h"
 
 namespace screentest {
 namespace {
@@ -112,6 +113,18 @@ TEST_F(GameTest, PauseMusicSwitchPlaysThePagesMusicAndIsKeptAcrossARestart) {
     ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
     ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/MusicSwitch"));
     EXPECT_EQ(platform.audio.music, "mainbgm");
+}
+
+// Without anything to open the store page, the rate button says so instead of doing nothing.
+TEST_F(GameTest, RatingWithoutAStoreOpenerSaysSo) {
+    Start();
+    driver->GetPlatform().urlOpenerAvailable = false;
+    ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/RateButton"));
+    driver->Frames(2);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{zellora::ReviewPage::kNoStoreMessage});
+    EXPECT_EQ(Popup(), "PausePopup");
 }
 
 TEST_F(GameTest, PauseOnTheMainPageOffersRatingAndStaysOpen) {

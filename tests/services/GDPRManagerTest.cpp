@@ -4,11 +4,14 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "services/ServicesFixture.h"
+#include "services/TextPanel.h"
 
 using zellora::ConsentDialog;
 using zellora::GDPRManager;
+using zellora::TextPanel;
 
 class GDPRManagerTest : public PlatformServicesTest {
 protected:
@@ -21,15 +24,22 @@ protected:
     void Start() {
         GDPRManager::ShowGDPR([this] { ++continued; });
     }
-    void TapButton(const char* name) {
-        eng::GameObject* o = eng::GameObject::Find(std::string("ConsentDialog/Panel/") + name);
-        ASSERT_NE(o, nullptr) << name;
+    void TapButton(const char* name) { TapPath(std::string("ConsentDialog/Panel/") + name); }
+    void TapPath(const std::string& path) {
+        eng::GameObject* o = eng::GameObject::Find(path);
+        ASSERT_NE(o, nullptr) << path;
         eng::Rect r = static_cast<eng::RectTransform*>(o->GetTransform())->WorldRect();
         float x = r.x + r.width / 2, y = r.y + r.height / 2;
         platform.Press(0, x, y);
         Frames();
         platform.Release(0, x, y);
         Frames();
+    }
+
+    std::string Text(const char* path) {
+        eng::GameObject* o = eng::GameObject::Find(path);
+        eng::Text* t = o ? o->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<missing " + std::string(path) + ">";
     }
 
     int continued = 0;
@@ -87,37 +97,60 @@ TEST_F(GDPRManagerTest, ClosingTwiceOrAskingAgainContinuesOnce) {
     EXPECT_EQ(continued, 1);
 }
 
-TEST_F(GDPRManagerTest, TheLinksFromTheSettingsOpenInTheBrowser) {
+// The terms and the privacy policy ship with the game: each opens in a scrolling panel, with no
+// browser and no link needed; the back key closes the panel and leaves the dialog waiting.
+TEST_F(GDPRManagerTest, TheTermsAndThePrivacyPolicyAreShownFromTheGamesOwnFiles) {
+    platform.urlOpenerAvailable = false;
     Start();
-    TapButton("TermsButton");
-    TapButton("PrivacyButton");
-    auto settings = eng::Resources::LoadSettings("GDPRManager");
-    EXPECT_EQ(platform.openedUrls, (std::vector<std::string>{settings->at("termsOfServiceUrl"),
-                                                             settings->at("privacyPolicyUrl")}));
+    struct Case {
+        const char* button;
+        const char* title;
+        const char* opening;
+    };
+    for (Case c : {Case{"TermsButton", "Terms of Service", "Zellora is a puzzle game."},
+                   Case{"PrivacyButton", "Privacy Policy", "Zellora keeps what it needs to play"}}) {
+        SCOPED_TRACE(c.button);
+        TapButton(c.button);
+        ASSERT_NE(TextPanel::Current(), nullptr);
+        EXPECT_EQ(Text("TextPanel/Panel/Title"), c.title);
+        EXPECT_EQ(Text("TextPanel/Panel/Text/Content/Paragraph0").rfind(c.opening, 0), 0u);
+        EXPECT_NE(eng::GameObject::Find("TextPanel/Panel/Text/Content/Paragraph3"), nullptr);
+        EXPECT_EQ(eng::GameObject::Find("TextPanel/Panel/BrowserButton"), nullptr);
+        platform.PressKey(eng::KeyCode::Escape);
+        Frames(2);
+        EXPECT_EQ(TextPanel::Current(), nullptr);
+        EXPECT_NE(ConsentDialog::Current(), nullptr);
+    }
+    EXPECT_TRUE(platform.openedUrls.empty());
     EXPECT_EQ(continued, 0);
 }
 
-TEST_F(GDPRManagerTest, BadOrUnopenableLinksAreReportedAndStartUpGoesOn) {
-    eng::Resources::RegisterSettings("GDPRManager", {{"termsOfServiceUrl", "file:///etc/passwd"}});
-    platform.urlOpenerAvailable = false;
-    Start();
-    ConsentDialog* dialog = ConsentDialog::Current();
-    dialog->OnClickTerms();
-    dialog->OnClickPrivacy();
-    EXPECT_TRUE(platform.openedUrls.empty());
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
-                             "The terms of service link \"file:///etc/passwd\" is not a web address"));
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "Settings \"GDPRManager\": no \"privacyPolicyUrl\""));
-
+// A web address set for a text is offered beside it; when no browser opens it the panel says so.
+// Anything but a web address is never offered.
+TEST_F(GDPRManagerTest, ALinkSetForATextIsOfferedAndAFailureIsShown) {
     eng::Resources::RegisterSettings("GDPRManager", {{"termsOfServiceUrl", "https://zellora.example/t"},
-                                                     {"privacyPolicyUrl", "https://zellora.example/p"}});
-    dialog->OnClickAccept();
-    Frames();
-    eng::Prefs::DeleteKey("policy");
+                                                     {"privacyPolicyUrl", "file:///etc/passwd"}});
     Start();
-    ConsentDialog::Current()->OnClickTerms();
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
-                             "The terms of service link https://zellora.example/t could not be opened"));
+    TapButton("TermsButton");
+    ASSERT_NE(TextPanel::Current(), nullptr);
+    TapPath("TextPanel/Panel/BrowserButton");
+    EXPECT_EQ(platform.openedUrls, std::vector<std::string>{"https://zellora.example/t"});
+    EXPECT_EQ(Text("TextPanel/Panel/Status"), "");
+    platform.urlOpenerAvailable = false;
+    TapPath("TextPanel/Panel/BrowserButton");
+    EXPECT_EQ(Text("TextPanel/Panel/Status"), TextPanel::kNoBrowserMessage);
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "The link https://zellora.example/t could not be opened"));
+    TapPath("TextPanel/Panel/CloseButton");
+    Frames();
+    EXPECT_EQ(TextPanel::Current(), nullptr);
+
+    TapButton("PrivacyButton");
+    EXPECT_EQ(eng::GameObject::Find("TextPanel/Panel/BrowserButton"), nullptr);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             "The privacy policy link \"file:///etc/passwd\" is not a web address"));
+    // The two tries of the terms' link, and nothing for the refused one.
+    EXPECT_EQ(platform.openedUrls.size(), 2u);
     ConsentDialog::Current()->OnClickAccept();
-    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(continued, 1);
 }
