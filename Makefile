@@ -71,8 +71,10 @@ package: build
 test-package: package
 	scripts/check-package.sh $(BUILD)
 
-# Everything CI checks: the folder order, unit tests, the sanitizer run and a short fuzz run.
+# Everything CI checks: the folder order, unit tests, the sanitizer run, a short fuzz run and the
+# package; the last line says what passed and where the fuzzers' output went.
 test: check-layers unit asan fuzz test-package
+	@scripts/test-summary.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots

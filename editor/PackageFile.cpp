@@ -1,5 +1,9 @@
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "editor/EditGenerator.h"
 #include "editor/PackageText.h"
@@ -9,9 +13,52 @@
 namespace zellora {
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+// Every letter lower-cased, not only A to Z ("Ärger Δ" is "ärger δ"), by the same Unicode tables
+// whatever the user's own locale; bytes that are no UTF-8 stay as they are.
+std::string Lower(const std::string& s) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        uint32_t cp = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+        bool valid = n > 0 && i + n <= s.size();
+        for (size_t k = 1; valid && k < n; ++k) {
+            auto c = static_cast<unsigned char>(s[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(s[i++]);
+            continue;
+        }
+        // Without the Unicode tables (a C library that lacks them) only A to Z can be lowered.
+        uint32_t lower = unicode     ? static_cast<uint32_t>(towlower_l(static_cast<wint_t>(cp), unicode))
+                         : cp < 0x80 ? static_cast<uint32_t>(std::tolower(static_cast<int>(cp)))
+                                     : cp;
+        // A mapping that would change the encoded length (none in use) keeps the letter.
+        auto length = [](uint32_t c) { return c < 0x80 ? 1u : c < 0x800 ? 2u : c < 0x10000 ? 3u : 4u; };
+        if (length(lower) != n) lower = cp;
+        if (n == 1) {
+            out.push_back(static_cast<char>(lower));
+        } else if (n == 2) {
+            out.push_back(static_cast<char>(0xC0 | (lower >> 6)));
+            out.push_back(static_cast<char>(0x80 | (lower & 0x3F)));
+        } else if (n == 3) {
+            out.push_back(static_cast<char>(0xE0 | (lower >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((lower >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (lower & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (lower >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((lower >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((lower >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (lower & 0x3F)));
+        }
+        i += n;
+    }
+    return out;
 }
 
 void Renumber(Package& package) {

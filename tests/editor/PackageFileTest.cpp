@@ -114,8 +114,26 @@ TEST_F(PackageFileFixture, InfoUpdateOnANewPackageKeepsTheFileNamesCase) {
     // The missing file was reported, then created.
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "does not exist"));
     ASSERT_TRUE(fs::exists(dir / "Assets/LevelData/Level/Forest Walk.txt"));
-    EXPECT_EQ(Text("Forest Walk"),
-              R"({"key":"forest walk","name":"Forest walk","desc":"Gentle boards","isDaily":false,"levels":[]})");
+    EXPECT_EQ(
+        Text("Forest Walk"),
+        R"({"key":"forest walk","name":"Forest walk","desc":"Gentle boards","isDaily":false,"levels":[]})");
+}
+
+// The key is the name lower-cased letter by letter in every script; the file keeps the name as typed.
+TEST_F(PackageFileFixture, TheKeyIsTheNameLowerCasedForEveryLetter) {
+    struct Case {
+        const char* name;
+        const char* key;
+    };
+    for (Case c : {Case{"Forest WALK 2", "forest walk 2"}, Case{"ÄRGER Über", "ärger über"},
+                   Case{"ΔΈΛΤΑ Пакет", "δέλτα пакет"}, Case{"Ｆｕｌｌ", "ｆｕｌｌ"},
+                   Case{"패키지 A", "패키지 a"}, Case{"𐐀 Deseret", "𐐨 deseret"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(gen.PackageInfoUpdate(c.name, "Shown", ""));
+        EXPECT_TRUE(fs::exists(dir / "Assets/LevelData/Level" / (std::string(c.name) + ".txt")));
+        EXPECT_NE(Text(c.name).find(std::string("{\"key\":\"") + c.key + "\""), std::string::npos)
+            << Text(c.name);
+    }
 }
 
 TEST_F(PackageFileFixture, ShuppleIndexPermutesAndTurnsForRotate) {
