@@ -2,11 +2,8 @@
 
 #include "engine/Files.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
-
 
 namespace zellora {
 
@@ -20,7 +17,9 @@ Json Bytes(const ByteArray& bytes) {
 }
 
 // Unset strings are written as null; an empty string reads back as unset.
-Json OptionalString(const std::string& s) { return s.empty() ? Json(nullptr) : Json(s); }
+Json OptionalString(const std::string& s) {
+    return s.empty() ? Json(nullptr) : Json(s);
+}
 
 Json LevelToJson(const Level& level) {
     Json j = Json::object();
@@ -150,15 +149,15 @@ bool PackageFromText(const std::string& text, Package& out, std::string& error) 
 }
 
 bool ReadPackageFile(const std::filesystem::path& path, Package& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path.string() + ": cannot be read";
+    // Only a regular file is read, so a pipe or a device in the package folder cannot hang the editor.
+    eng::Files::ReadResult read = eng::Files::ReadRegular(path.string());
+    if (!read.Ok()) {
+        error = path.string() + ": cannot be read" + (read.error.empty() ? "" : " (" + read.error + ")");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text(read.data.begin(), read.data.end());
     std::string why;
-    if (!PackageFromText(text.str(), out, why)) {
+    if (!PackageFromText(text, out, why)) {
         error = path.string() + ": not a package file: " + why;
         return false;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "WorkFolderFixture.h"
 
@@ -178,6 +179,17 @@ TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error)) << c.name;
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, path.string())) << c.name;
         EXPECT_EQ(Text("Broken"), c.text) << c.name;
+    }
+    // A pipe in place of a package file is refused at once, never waited on, and left where it is.
+    auto pipe = gen.PackagePath("Pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    {
+        eng::LogCapture log;
+        gen.packageName = "Pipe";
+        gen.generatorLevels = {Tagged(3)};
+        EXPECT_FALSE(gen.Save(-1));
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not a regular file"));
+        EXPECT_TRUE(fs::is_fifo(pipe));
     }
     // A file holding null is an empty package, not an error.
     { std::ofstream(gen.PackagePath("Null")) << "null"; }
