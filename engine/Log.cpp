@@ -1,5 +1,9 @@
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -35,10 +39,14 @@ bool& VerboseEcho() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
-        case LogLevel::Verbose: return "[verbose] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+        case LogLevel::Verbose:
+            return "[verbose] ";
     }
     return "";
 }
@@ -74,8 +82,23 @@ bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* 
         if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
     LogFile& f = File();
-    f.file = std::fopen(path.c_str(), "w");
+    // Opened without blocking and kept only when it is a regular file: a pipe or a device left in
+    // the data folder under this name must not hold up the start.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        std::string why = errno == EINVAL || errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        if (error) *error = "cannot write the log file " + path + ": " + why;
+        return false;
+    }
+    f.file = ::fdopen(fd, "w");
     if (!f.file) {
+        ::close(fd);
         if (error) *error = "cannot write the log file " + path + ": " + std::strerror(errno);
         return false;
     }
@@ -89,16 +112,32 @@ void StopFile() {
     if (f.file) std::fclose(f.file);
     f.file = nullptr;
 }
-void Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Error(std::string_view text) { Write(LogLevel::Error, text); }
-void Verbose(std::string_view text) { Write(LogLevel::Verbose, text); }
-void SetEcho(bool echo) { Echo() = echo; }
-void SetVerbose(bool verbose) { VerboseEcho() = verbose; }
-bool IsVerbose() { return VerboseEcho(); }
+void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Verbose(std::string_view text) {
+    Write(LogLevel::Verbose, text);
+}
+void SetEcho(bool echo) {
+    Echo() = echo;
+}
+void SetVerbose(bool verbose) {
+    VerboseEcho() = verbose;
+}
+bool IsVerbose() {
+    return VerboseEcho();
+}
 }  // namespace Log
 
-LogCapture::LogCapture() { Captures().push_back(this); }
+LogCapture::LogCapture() {
+    Captures().push_back(this);
+}
 LogCapture::~LogCapture() {
     auto& c = Captures();
     c.erase(std::remove(c.begin(), c.end(), this), c.end());

@@ -397,4 +397,9 @@ TEST_F(ServicesTest, TheLogFileKeepsTheLastRunsAndStopsGrowingAtItsLimit) {
     std::string error;
     EXPECT_FALSE(eng::Log::StartFile((dir / "missing" / "game.log").string(), 3, 100, &error));
     EXPECT_NE(error.find("cannot write the log file"), std::string::npos);
+    // A pipe under the log's name (nothing rotated away) is refused at once, not waited on.
+    std::string pipe = (dir / "pipe.log").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_FALSE(eng::Log::StartFile(pipe, 1, 100, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
