@@ -12,7 +12,7 @@ WERROR := $(if $(CI),ON,OFF)
 CMAKE_COMMON = -G Ninja -DZELLORA_WERROR=$(WERROR)
 PLAY_ARGS ?=
 
-.PHONY: install package test-package
+.PHONY: install package test-package web serve-web test-web
 .PHONY: play test setup build build-asan build-fuzz unit asan fuzz bench format clean docs-pictures check-layers
 
 setup:
@@ -71,10 +71,25 @@ package: build
 test-package: package
 	scripts/check-package.sh $(BUILD)
 
-# Everything CI checks: the folder order, unit tests, the sanitizer run, a short fuzz run and the
-# package; the last line says what passed and where the fuzzers' output went.
-test: check-layers unit asan fuzz test-package
-	@scripts/test-summary.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+# The game in the browser: build-web/bin/index.html (emscripten, and the SDL2 family built for wasm
+# once into ~/.cache/zellora-web by scripts/setup-web.sh).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+web: build
+	ZELLORA_WERROR=$(WERROR) JOBS=$(JOBS) scripts/build-web.sh $(BUILD) $(WEB_BUILD)
+
+# Serves the browser build on 127.0.0.1 for a person to open.
+serve-web: web
+	/usr/bin/python3 scripts/serve-web.py $(WEB_BUILD)/bin --port $(WEB_PORT)
+
+# The browser build played in headless chromium: a level solved, a screenshot, a reload.
+test-web: web
+	scripts/test-web.sh $(WEB_BUILD) $(BUILD)
+
+# Everything CI checks: the folder order, unit tests, the sanitizer run, a short fuzz run, the
+# package and the browser game; the last line says what passed and where the fuzzers' output went.
+test: check-layers unit asan fuzz test-package test-web
+	@scripts/test-summary.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
@@ -91,4 +106,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WEB_BUILD)

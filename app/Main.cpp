@@ -35,6 +35,9 @@
 #include "engine/driver/TestDriver.h"
 #include "engine/media/MediaCache.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 #include "engine/ui/UIRenderPass.h"
 #include "screens/GameScene.h"
 #include "screens/LevelStart.h"
@@ -362,6 +365,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#ifdef __EMSCRIPTEN__
+    // In a browser the page owns the frame loop and the lasting storage of the data folder.
+    eng::WebPlatform web(*sdl);
+    eng::Platform& backend = web;
+    eng::web::KeepDataFolder(eng::Application::PersistentDataPath());
+#else
+    eng::Platform& backend = *sdl;
+#endif
+
     eng::Resources::AddRoot(resources);
     if (!options.levels.empty() && !UseLevels(options.levels)) return 1;
     // Drawn and synthesised on the first start and then kept in the cache folder; the scene refers
@@ -373,7 +385,7 @@ int main(int argc, char** argv) {
 
     if (!options.script.empty()) {
         eng::DriverOptions driverOptions;
-        driverOptions.backend = sdl.get();
+        driverOptions.backend = &backend;
         eng::TestDriver driver(driverOptions);
         eng::ScriptRunner runner(driver);
         eng::SdlPlatform* window = sdl.get();
@@ -398,10 +410,14 @@ int main(int argc, char** argv) {
                                                           : zellora::GameSceneOptions{});
             if (!StartPlay(options)) return 2;
         }
-        return runner.RunMain(options.script);
+        int status = runner.RunMain(options.script);
+#ifdef __EMSCRIPTEN__
+        eng::web::ScriptDone(status, status == 0 ? "passed" : runner.Error());
+#endif
+        return status;
     }
 
-    eng::Engine engine(*sdl);
+    eng::Engine engine(backend);
     eng::ScreenRenderer renderer;
     engine.SetRenderer(&renderer);
     if (options.editor) zellora::editormode::AddPanelPass(renderer);
@@ -444,7 +460,11 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    eng::web::RunMainLoop(engine);
+#else
     engine.Run();
     engine.SetRenderer(nullptr);
     return 0;
+#endif
 }

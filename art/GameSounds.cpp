@@ -221,6 +221,13 @@ AudioClip SynthesizeSound(std::string_view name) {
     return empty;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build runs without threads: the music is made on the spot, like the effects.
+constexpr std::launch kMusicLaunch = std::launch::deferred;
+#else
+constexpr std::launch kMusicLaunch = std::launch::async;
+#endif
+
 std::vector<AudioClip> SynthesizeGameSounds() {
     // The two long music pieces take most of the time; each is made on a worker thread of its own
     // while the effects are made here. Every piece is a pure function of constants.
@@ -228,7 +235,7 @@ std::vector<AudioClip> SynthesizeGameSounds() {
     std::vector<AudioClip> clips(Entries().size());
     for (size_t i = 0; i < Entries().size(); ++i) {
         const Entry& e = Entries()[i];
-        if (e.name.ends_with("bgm")) music.push_back(std::async(std::launch::async, e.make));
+        if (e.name.ends_with("bgm")) music.push_back(std::async(kMusicLaunch, e.make));
     }
     size_t next = 0;
     for (size_t i = 0; i < Entries().size(); ++i) {

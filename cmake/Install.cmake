@@ -3,7 +3,7 @@
 include(GNUInstallDirs)
 
 # Only a plain build is installed or packaged (the sanitizer and fuzz builds are for tests).
-if(NOT TARGET zellora OR ZELLORA_SANITIZE OR ZELLORA_FUZZ)
+if(NOT TARGET zellora OR ZELLORA_SANITIZE OR ZELLORA_FUZZ OR EMSCRIPTEN)
   return()
 endif()
 

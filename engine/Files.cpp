@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 namespace eng::Files {
 
@@ -108,6 +109,11 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+std::function<void(const std::string&)>& WriteListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -154,7 +160,12 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
         return failWith(code);
     }
     SyncFolder(target.parent_path());
+    if (WriteListener()) WriteListener()(path);
     return true;
+}
+
+void SetWriteListener(std::function<void(const std::string& path)> listener) {
+    WriteListener() = std::move(listener);
 }
 
 }  // namespace eng::Files

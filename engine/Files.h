@@ -6,6 +6,7 @@
 // can neither hang nor exhaust the game.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,5 +51,9 @@ enum class Folder { Create, MustExist };
 // its folder so a power loss keeps either the old or the new file.
 bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
                  Folder folder = Folder::Create, std::string* reason = nullptr);
+
+// Called with the path after every write that succeeded; the browser build copies the data folder
+// to the browser's lasting storage then. One listener; an empty one removes it.
+void SetWriteListener(std::function<void(const std::string& path)> listener);
 
 }  // namespace eng::Files

@@ -17,6 +17,7 @@ layers=(
   engine/platform/null
   engine/driver
   engine/platform/sdl
+  engine/platform/web
   persistence/nrbf
   persistence
   art

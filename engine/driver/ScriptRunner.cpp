@@ -2,8 +2,11 @@
 
 #include "engine/Files.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <sstream>
 
 namespace eng {
 
@@ -16,10 +19,13 @@ constexpr float kMaxWaitSeconds = 600;
 constexpr int kMaxFrames = 36000;
 constexpr float kMaxCoordinate = 100000;
 
+// A stream in the classic locale: the C++ library of the browser build has no float from_chars.
 bool ParseFloat(const std::string& s, float& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && std::isfinite(out);
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 bool ParseInt(const std::string& s, int& out) {
     const char* end = s.data() + s.size();

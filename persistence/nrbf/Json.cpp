@@ -1,10 +1,19 @@
 #include "persistence/nrbf/Json.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace zellora::nrbf {
+
+#ifdef __EMSCRIPTEN__
+// The browser build's C++ library has no float to_chars; the game there never writes this JSON.
+constexpr bool kNoFloatToChars = true;
+#else
+constexpr bool kNoFloatToChars = false;
+#endif
 
 void AppendJsonString(std::string& out, std::string_view text) {
     static const char* hex = "0123456789abcdef";
@@ -78,8 +87,13 @@ private:
     template <typename T>
     void Number(T v) {
         char buf[32];
-        auto r = std::to_chars(buf, buf + sizeof buf, v);
-        _out.append(buf, r.ptr);
+        if constexpr (kNoFloatToChars && std::is_floating_point_v<T>) {
+            int n = std::snprintf(buf, sizeof buf, "%.*g", std::is_same_v<T, float> ? 9 : 17, static_cast<double>(v));
+            _out.append(buf, static_cast<size_t>(n));
+        } else {
+            auto r = std::to_chars(buf, buf + sizeof buf, v);
+            _out.append(buf, r.ptr);
+        }
     }
 
     void Value(const nrbf::Value& v, int depth) {

@@ -403,3 +403,16 @@ TEST_F(ServicesTest, TheLogFileKeepsTheLastRunsAndStopsGrowingAtItsLimit) {
     EXPECT_FALSE(eng::Log::StartFile(pipe, 1, 100, &error));
     EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
+
+TEST_F(ServicesTest, TheWriteListenerHearsOfEveryWriteThatSucceeded) {
+    std::vector<std::string> heard;
+    eng::Files::SetWriteListener([&](const std::string& path) { heard.push_back(path); });
+    const std::string good = (dir / "data" / "a.bin").string();
+    EXPECT_TRUE(eng::Files::WriteAtomic(good, "x"));
+    EXPECT_TRUE(eng::Files::WriteAtomic(good, "y"));
+    EXPECT_FALSE(eng::Files::WriteAtomic((dir / "none" / "b.bin").string(), "x", nullptr,
+                                         eng::Files::Folder::MustExist));
+    eng::Files::SetWriteListener(nullptr);
+    EXPECT_TRUE(eng::Files::WriteAtomic(good, "z"));
+    EXPECT_EQ(heard, (std::vector<std::string>{good, good}));
+}

@@ -1,0 +1,17 @@
+// Before main() starts: the data folder is mounted on the browser's IndexedDB and what it kept
+// from earlier visits is read back, so the game finds its records as on a desktop.
+(function() {
+  var mount = function() {
+    var folder = Module.dataFolder || "/data";
+    FS.mkdir(folder);
+    FS.mount(IDBFS, {}, folder);
+    addRunDependency("zellora-data-folder");
+    FS.syncfs(true, function(error) {
+      if (error) console.error("Zellora: the records kept in the browser could not be read: " + error);
+      removeRunDependency("zellora-data-folder");
+    });
+  };
+  if (!Module.preRun) Module.preRun = [];
+  else if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
+  Module.preRun.push(mount);
+})();

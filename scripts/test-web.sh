@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# make test-web: the browser build served on 127.0.0.1 and played in headless chromium. The page
+# runs app/scripts/web-play.zscript through the game's own script steps (the first start, a level
+# solved, a screenshot of the play page), reports to the server, keeps its records in the browser's
+# storage and loads itself again with web-reload.zscript, which finds the level still cleared. The
+# screenshot is compared with the desktop build's picture of the same moment. The server and the
+# browser are stopped by their pids.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+web=${1:-build-web}
+desktop=${2:-build}
+timeout=${WEB_TEST_TIMEOUT:-180}
+python=/usr/bin/python3
+
+tmp=$(mktemp -d)
+server=""
+browser=""
+cleanup() {
+  # The browser leads a process group of its own (setsid): its helpers go with it.
+  [ -n "$browser" ] && kill -- "-$browser" 2>/dev/null || true
+  [ -n "$server" ] && kill "$server" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "test-web: $*" >&2
+  if [ -f "$tmp/chromium.log" ]; then
+    echo "test-web: the page's last console lines:" >&2
+    grep -a "CONSOLE" "$tmp/chromium.log" | sed 's/^.*CONSOLE[^"]*"//; s/", source:.*$//' | tail -15 >&2 || true
+  fi
+  exit 1
+}
+
+[ -f "$web/bin/index.html" ] && [ -f "$web/bin/zellora.wasm" ] || fail "no browser build in $web (make web)"
+"$python" scripts/serve-web.py "$web/bin" --port 0 --port-file "$tmp/port" --results "$tmp/results" --quiet \
+  >"$tmp/server.log" 2>&1 &
+server=$!
+for _ in $(seq 1 100); do [ -s "$tmp/port" ] && break; sleep 0.1; done
+[ -s "$tmp/port" ] || fail "the server did not start: $(cat "$tmp/server.log")"
+port=$(cat "$tmp/port")
+
+# Chromium refuses to run as root with its sandbox; elsewhere the sandbox stays on.
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+url="http://127.0.0.1:$port/index.html?script=web-play&report=1&then=web-reload"
+setsid chromium --headless "${sandbox[@]}" --enable-unsafe-swiftshader --user-data-dir="$tmp/profile" \
+  --window-size=540,960 --no-first-run --no-default-browser-check --disable-extensions \
+  --autoplay-policy=no-user-gesture-required --enable-logging=stderr --v=0 "$url" >"$tmp/chromium.log" 2>&1 &
+browser=$!
+
+started=$(date +%s)
+while [ ! -f "$tmp/results/web-reload/result.json" ]; do
+  kill -0 "$browser" 2>/dev/null || fail "chromium ended before the page reported"
+  [ $(($(date +%s) - started)) -lt "$timeout" ] || fail "no report from the page within $timeout s"
+  sleep 0.5
+done
+kill -- "-$browser" 2>/dev/null || true
+browser=""
+
+# The desktop build's picture of the same moment, for comparison.
+mkdir -p "$tmp/desktop/shots"
+(cd "$tmp/desktop" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$OLDPWD/$desktop/bin/zellora" --headless \
+  --data-dir "$tmp/desktop/data" --script "$OLDPWD/app/scripts/web-play.zscript" >"$tmp/desktop.log" 2>&1) ||
+  fail "the desktop build could not play web-play.zscript: $(tail -3 "$tmp/desktop.log")"
+
+"$python" - "$tmp/results" "$tmp/desktop/shots/play.png" "$web/bin" "$web/test-web.txt" <<'PY' || fail "the page's results do not hold"
+import json, os, sys
+from PIL import Image, ImageChops, ImageStat
+
+results, desktop_shot, page, summary_file = sys.argv[1:5]
+ok = True
+for name in ("web-play", "web-reload"):
+    r = json.load(open(os.path.join(results, name, "result.json")))
+    if r["status"] != 0:
+        print(f"test-web: {name}: {r['message']}", file=sys.stderr)
+        ok = False
+shot = os.path.join(results, "web-play", "play.png")
+if not os.path.isfile(shot):
+    print("test-web: the page sent no screenshot", file=sys.stderr)
+    sys.exit(1)
+web = Image.open(shot).convert("RGB")
+ref = Image.open(desktop_shot).convert("RGB")
+w, h = web.size
+# The canvas keeps the game's 9:16 and is as large as the window lets it be.
+if w < 270 or abs(w * 16 - h * 9) > 16 * 2:
+    print(f"test-web: the screenshot is {w}x{h}, not a 9:16 picture of the game", file=sys.stderr)
+    ok = False
+diff = ImageStat.Stat(ImageChops.difference(web.resize(ref.size, Image.BILINEAR), ref)).mean
+colours = len(web.getcolors(1 << 22) or [])
+if max(diff) > 8 or colours < 500:
+    print(f"test-web: the browser's play page differs from the desktop's (mean difference {max(diff):.1f}, "
+          f"{colours} colours)", file=sys.stderr)
+    ok = False
+play = json.load(open(os.path.join(results, "web-play", "result.json")))
+reload = json.load(open(os.path.join(results, "web-reload", "result.json")))
+size = sum(os.path.getsize(os.path.join(page, f)) for f in ("zellora.wasm", "zellora.data", "zellora.js", "index.html"))
+drag = play.get("dragFrames") or {}
+line = (f"solved and still cleared after a reload; screenshot {w}x{h}, mean difference "
+        f"{max(diff):.1f} from the desktop; download {size / 1e6:.2f} MB; first frame "
+        f"{play['firstFrameMs']:.0f} ms (after the reload {reload['firstFrameMs']:.0f} ms); frames while dragging: "
+        f"median {drag.get('median', 0):.1f} ms, 95% {drag.get('p95', 0):.1f} ms of {drag.get('count', 0)}")
+print("test-web: " + line)
+if ok:
+    with open(summary_file, "w") as out:
+        out.write(line + "\n")
+sys.exit(0 if ok else 1)
+PY
