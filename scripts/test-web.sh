@@ -33,6 +33,7 @@ fail() {
   exit 1
 }
 
+rm -f "$web/test-web.txt"
 [ -f "$web/bin/index.html" ] && [ -f "$web/bin/zellora.wasm" ] || fail "no browser build in $web (make web)"
 "$python" scripts/serve-web.py "$web/bin" --port 0 --port-file "$tmp/port" --results "$tmp/results" --quiet \
   >"$tmp/server.log" 2>&1 &
