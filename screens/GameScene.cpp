@@ -67,12 +67,17 @@ void RegisterPools() {
     LevelPrefab::RegisterTemplate();
     DailyDate::RegisterTemplate();
     RewardIcon::RegisterTemplate();
-    // A toast is one bold line on the pooled object itself.
+    // A toast is bold text (up to two lines) on a dark panel, so it reads over the board and the
+    // title alike.
     eng::Resources::RegisterTemplate("Prefab/Message", [] {
-        eng::Text* text = eng::UIFactory::CreateText("Message", nullptr, "", {480, 64}, 30);
-        text->bold = true;
-        text->GetGameObject()->AddComponent<Message>()->text = text;
-        return text->GetGameObject();
+        eng::Image* backing =
+            ui::Sprite("Message", nullptr, "round_rect", {0, 0}, {500, 96}, ui::Hex(0x12172B, 0.9f));
+        eng::Text* text =
+            ui::Label("Text", backing->GetTransform(), "", {0, 0}, {470, 90}, 28, eng::Color::White(), true);
+        Message* message = backing->GetGameObject()->AddComponent<Message>();
+        message->text = text;
+        message->backing = backing;
+        return backing->GetGameObject();
     });
 }
 }  // namespace
@@ -167,8 +172,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     scene.director->firstPage = options.firstPage;
     if (options.askConsent)
         scene.director->consentDialog = [](std::function<void()> done) {
-        ScreenServices::ShowConsent(std::move(done));
-    };
+            ScreenServices::ShowConsent(std::move(done));
+        };
     directorObject->SetActive(true);
     return scene;
 }

@@ -1,6 +1,7 @@
 #include "ui/MessageManager.h"
 
 #include "UiFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/PoolManager.h"
@@ -63,4 +64,45 @@ TEST_F(ToastTest, WithoutAManagerInTheSceneAToastIsLoggedAndSkipped) {
     engine.RunFrames(1);
     MessageManager::ShowMessage("lost");
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "MessageManager is Not Valid"));
+}
+
+TEST_F(ToastTest, TheSameTextStartsAgainInsteadOfStackingACopy) {
+    MessageManager::ShowMessage("Nothing left");
+    Wait(0.8f);
+    MessageManager::ShowMessage("Nothing left");
+    auto toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    // Restarted from its place, the one toast stays up for its full time again.
+    EXPECT_FLOAT_EQ(toasts[0]->text->GetTransform()->LocalScale().x, 0);
+    Wait(1.2f);
+    EXPECT_EQ(toasts[0]->State(), PoolState::USE);
+    // A different text still gets a toast of its own.
+    MessageManager::ShowMessage("Other");
+    EXPECT_EQ(Toasts().size(), 2u);
+}
+
+TEST_F(ToastTest, ABackingPanelRisesAndFadesWithItsText) {
+    PoolManager::Reset();
+    eng::Resources::RegisterTemplate("Prefab/Message", [] {
+        eng::Image* panel = eng::UIFactory::CreateImage("Message", nullptr, {400, 80}, {0, 0, 0, 0.8f});
+        zellora::Message* m = panel->GetGameObject()->AddComponent<zellora::Message>();
+        m->backing = panel;
+        m->text = eng::UIFactory::CreateText("Text", panel->GetTransform(), "", {380, 70});
+        return panel->GetGameObject();
+    });
+    for (int round = 0; round < 2; ++round) {
+        MessageManager::ShowMessage("Saved");
+        zellora::Message* toast = Toasts().back();
+        Wait(0.5f);
+        // The panel carries the text: the text sits still inside it.
+        EXPECT_GT(toast->backing->GetTransform()->LocalPosition().y, 0);
+        EXPECT_FLOAT_EQ(toast->text->GetTransform()->LocalPosition().y, 0);
+        EXPECT_FLOAT_EQ(toast->backing->color.a, 0.8f);
+        Wait(0.8f);
+        EXPECT_LT(toast->backing->color.a, 0.8f);
+        Wait(0.3f);
+        EXPECT_EQ(toast->State(), PoolState::RETURN);
+    }
+    // The reused toast starts from the panel's own colour, not the faded one.
+    EXPECT_EQ(Toasts().size(), 1u);
 }
