@@ -136,7 +136,7 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
         if (folder == Folder::Create) std::filesystem::create_directories(target.parent_path(), ec);
         if (!std::filesystem::is_directory(target.parent_path(), ec))
             return fail("folder " + target.parent_path().string() + " does not exist",
-                        "its folder is missing");
+                        "the folder to save in is missing");
     }
     // One fixed temporary name per file: a save killed half-way leaves a file the next save replaces.
     // Whatever stands there is removed first and the new one made afresh, so a link or a pipe of
