@@ -20,7 +20,7 @@ cleanup() {
   [ -n "$browser" ] && kill -- "-$browser" 2>/dev/null || true
   [ -n "$server" ] && kill "$server" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -rf "$tmp"
+  if [ -n "${WEB_TEST_KEEP:-}" ]; then echo "test-web: results kept in $tmp" >&2; else rm -rf "$tmp"; fi
 }
 trap cleanup EXIT
 
@@ -101,7 +101,7 @@ drag = play.get("dragFrames") or {}
 line = (f"solved and still cleared after a reload; screenshot {w}x{h}, mean difference "
         f"{max(diff):.1f} from the desktop; download {size / 1e6:.2f} MB; first frame "
         f"{play['firstFrameMs']:.0f} ms (after the reload {reload['firstFrameMs']:.0f} ms); frames while dragging: "
-        f"median {drag.get('median', 0):.1f} ms, 95% {drag.get('p95', 0):.1f} ms of {drag.get('count', 0)}")
+        f"mean {drag.get('mean', 0):.2f} ms, 95% {drag.get('p95', 0):.1f} ms of {drag.get('count', 0)}")
 print("test-web: " + line)
 if ok:
     with open(summary_file, "w") as out:
