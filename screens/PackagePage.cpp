@@ -176,8 +176,9 @@ PackagePage* PackagePage::Build(eng::Transform* pageRoot) {
     self->title = ui::Label("Title", root, "Normal", {0, 412}, {260, 60}, 44, eng::Color::White(), true);
     eng::Image* chip = ui::Sprite("Overall", root, "round_rect", {196, 412}, {124, 52}, ui::Hex(0x12172B));
     ui::Sprite("Star", chip->GetTransform(), "star", {-38, 1}, {32, 32});
+    // Right of the star, so a long count shrinks instead of running under it.
     self->starCount =
-        ui::Label("StarCount", chip->GetTransform(), "0/0", {14, 1}, {84, 52}, 22, eng::Color::White(), true);
+        ui::Label("StarCount", chip->GetTransform(), "0/0", {19, 1}, {78, 52}, 22, eng::Color::White(), true);
     self->starCount->wrap = false;
     eng::Button* prev = ui::Button(
         "PrevButton", root, "yellow_btn", "", {-110, 330}, {56, 56}, [self] { self->OnClickPrev(); },

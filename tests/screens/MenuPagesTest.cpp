@@ -305,6 +305,11 @@ TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
     }
     ToPackagePage();
     EXPECT_TRUE(zellora::ui::TextFits(*Packages().starCount)) << Packages().starCount->text;
+    // The overall count, however long, keeps clear of the star before it.
+    eng::Rect star = eng::GameObject::Find("Page/PackagePage/Overall/Star")
+                         ->GetComponent<eng::RectTransform>()
+                         ->WorldRect();
+    EXPECT_GE(Packages().starCount->GetRectTransform()->WorldRect().x, star.x + star.width);
     for (zellora::PackagePrefab* entry : Packages().packages)
         if (!entry->IsComingSoon()) {
             EXPECT_TRUE(zellora::ui::TextFits(*entry->title)) << entry->title->text;
