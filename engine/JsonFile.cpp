@@ -1,0 +1,48 @@
+#include "engine/JsonFile.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+// These files hold a few hundred entries; anything far larger is not one of them.
+constexpr size_t kMaxBytes = 4u << 20;
+}  // namespace
+
+JsonFile::JsonFile(std::string name, std::string what) : _name(std::move(name)), _what(std::move(what)) {}
+
+std::string JsonFile::Path() const {
+    return Application::PersistentDataPath() + "/" + _name;
+}
+
+nlohmann::json JsonFile::Read() const {
+    std::string path = Path();
+    Files::ReadResult read = Files::ReadRegular(path, kMaxBytes);
+    if (read.status == Files::ReadResult::Status::Missing) return nlohmann::json::object();
+    std::string err = read.error;
+    if (read.Ok()) {
+        nlohmann::json doc = nlohmann::json::parse(read.data.begin(), read.data.end(), nullptr, false);
+        if (!doc.is_discarded() && doc.is_object()) return doc;
+        err = "not a JSON object";
+    }
+    // Kept aside, so the next save starts afresh without destroying what may still be recovered;
+    // the aside file also keeps this message from coming back on every start.
+    std::string why;
+    std::optional<std::string> aside = Files::KeepAside(path, &why);
+    Log::Warning("The " + _what + " file " + path + " is unreadable (" + err + "); starting from defaults" +
+                 (aside ? ", old file kept as " + *aside : ", and it cannot be moved aside (" + why + ")"));
+    return nlohmann::json::object();
+}
+
+bool JsonFile::Write(const nlohmann::json& doc) const {
+    std::string err;
+    if (Files::WriteAtomic(Path(), doc.dump(1), &err)) return true;
+    Log::Error("Cannot save the " + _what + ": " + err);
+    return false;
+}
+
+}  // namespace eng

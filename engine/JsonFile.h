@@ -1,0 +1,28 @@
+#pragma once
+// A small JSON object kept in a file of the data folder, for features that store their own state
+// (records of play, display options, window placement). Reads are lenient: a missing file is the
+// first run; a damaged one is reported once, kept aside, and the feature starts from its defaults.
+// Writes are atomic.
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace eng {
+
+class JsonFile {
+public:
+    // `name` is the file name inside the data folder ("play-records.json"); `what` names the
+    // feature in messages ("records of play").
+    JsonFile(std::string name, std::string what);
+
+    // The file's object, or an empty object when it is missing or damaged (logged, kept aside).
+    nlohmann::json Read() const;
+    // False (logged) when the file could not be written; the old file then stays as it was.
+    bool Write(const nlohmann::json& doc) const;
+    std::string Path() const;
+
+private:
+    std::string _name;
+    std::string _what;
+};
+
+}  // namespace eng
