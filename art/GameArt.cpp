@@ -502,6 +502,80 @@ constexpr std::array<uint32_t, PieceColorCount> kPieceColors = {
     0xBDE85A, 0xA8432E, 0x6FF0DD, 0xB13A96, 0xFFE3A6, 0x566E1F, 0xC4B0FF, 0x8A2340, 0x9AF2B8,
 };
 
+// The colour-blind marks, one per piece colour, centred on the cell. Pieces turn in steps of 60
+// degrees, so no two marks are the same shape at another angle (one triangle, one square, one
+// bar): they differ in kind, in fill and in count.
+float MarkShape(int colorNumber, V2 p) {
+    V2 q = p - V2{kHexCx, kHexCy};
+    const float r = 15.0f;
+    const float line = 3.2f;
+    auto hollow = [line](float d) { return std::fabs(d) - line; };
+    auto triangle = [r](V2 v, float size) {
+        float k = r * size;
+        return SdTriangle(v, {0, -k * 1.05f}, {-k * 0.95f, k * 0.62f}, {k * 0.95f, k * 0.62f}, 1.0f);
+    };
+    auto dots = [](V2 v, std::initializer_list<V2> at) {
+        float d = 1e9f;
+        for (V2 c : at) d = Union(d, SdCircle(v - c, 5.0f));
+        return d;
+    };
+    switch (colorNumber) {
+        case 0:
+            return SdCircle(q, 8.5f);
+        case 1:
+            return hollow(SdCircle(q, r * 0.8f));
+        case 2:
+            return Union(hollow(SdCircle(q, r)), SdCircle(q, 4.5f));
+        case 3:
+            return triangle(q, 1.0f);
+        case 4:
+            return std::fabs(triangle(q, 1.3f) + 2.2f) - 2.2f;
+        case 5:
+            return SdRoundBox(q, {r * 0.72f, r * 0.72f}, 2);
+        case 6:
+            return hollow(SdRoundBox(q, {r * 0.78f, r * 0.78f}, 2));
+        case 7:
+            return SdStar5(q, r * 1.1f, 0.5f);
+        case 8:
+            return hollow(SdStar5(q, r * 1.05f, 0.5f) + line * 0.5f) + 0.8f;
+        case 9:
+            return Union(SdRoundBox(q, {r, 3.6f}, 1.5f), SdRoundBox(q, {3.6f, r}, 1.5f));
+        case 10:
+            return SdRoundBox(q, {r, 3.8f}, 2);
+        case 11:
+            return dots(q, {{-8, 0}, {8, 0}});
+        case 12:
+            return dots(q, {{0, -8}, {-8, 6}, {8, 6}});
+        case 13:
+            return Subtract(SdCircle(q, r * 0.9f), SdCircle(q - V2{7, -4}, r * 0.75f));
+        case 14:
+            return Union(SdRoundBox(q - V2{0, -6}, {r, 3}, 1.5f), SdRoundBox(q - V2{0, 6}, {r, 3}, 1.5f));
+        case 15:
+            return Union(SdTriangle(q, {0, 0}, {-r, -r * 0.8f}, {r, -r * 0.8f}),
+                         SdTriangle(q, {0, 0}, {r, r * 0.8f}, {-r, r * 0.8f}));
+        case 16:
+            return Union(SdTriangle(q, {r, 0}, {0, -r * 0.9f}, {0, r * 0.9f}),
+                         SdRoundBox(q - V2{-7, 0}, {8, 3.5f}, 1));
+        default:
+            return dots(q, {{-7, -7}, {7, -7}, {-7, 7}, {7, 7}});
+    }
+}
+
+// A piece cell with its colour's mark, dark on light colours and light on dark ones.
+Image MarkedCell(int colorNumber) {
+    Color base = Color::Hex(kPieceColors[static_cast<size_t>(colorNumber)]);
+    Image img = PieceCell(base);
+    float luma = (0.299f * base.r + 0.587f * base.g + 0.114f * base.b) / 255.0f;
+    Color ink = luma > 0.6f ? Color(24, 28, 56, 220) : Color(255, 255, 255, 235);
+    Color halo = luma > 0.6f ? Color(255, 255, 255, 90) : Color(10, 12, 30, 110);
+    auto mark = [colorNumber](V2 p) { return MarkShape(colorNumber, p); };
+    // A soft halo keeps the mark's outline readable over the bevel and the gloss.
+    PaintFlat(
+        img, [mark](V2 p) { return mark(p) - 1.6f; }, halo);
+    PaintFlat(img, mark, ink);
+    return img;
+}
+
 }  // namespace
 
 Color PieceColor(int colorNumber) {
@@ -513,17 +587,22 @@ std::string BlockSpriteName(int colorNumber) {
     return "block_" + std::to_string(colorNumber);
 }
 
+std::string MarkedBlockSpriteName(int colorNumber) {
+    return BlockSpriteName(colorNumber) + "_mark";
+}
+
 const std::vector<std::string>& GameSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (int i = 0; i < PieceColorCount; ++i) n.push_back(BlockSpriteName(i));
+        for (int i = 0; i < PieceColorCount; ++i) n.push_back(MarkedBlockSpriteName(i));
         for (const char* s :
              {"block_white", "block_outline", "block_shadow", "board_cell",  "fix_cell",    "gray_btn",
               "blue_btn",    "yellow_btn",    "green_btn",    "pink_btn",    "indicate_on", "indicate_off",
               "hint_icon",   "star",          "star_empty",   "lock",        "check",       "gift",
               "particle",    "panel",         "round_rect",   "white",       "icon_pause",  "icon_back",
               "icon_close",  "icon_play",     "icon_home",    "icon_replay", "icon_video",  "icon_music",
-              "icon_sound"})
+              "icon_sound",  "marks_icon"})
             n.emplace_back(s);
         return n;
     }();
@@ -533,6 +612,8 @@ const std::vector<std::string>& GameSpriteNames() {
 Atlas BuildGameAtlas() {
     Atlas::Builder b;
     for (int i = 0; i < PieceColorCount; ++i) b.Add(BlockSpriteName(i), PieceCell(PieceColor(i)));
+    for (int i = 0; i < PieceColorCount; ++i) b.Add(MarkedBlockSpriteName(i), MarkedCell(i));
+    b.Add("marks_icon", MarkedCell(7));
     b.Add("block_white", PieceCell(Color(244, 244, 244)));
     b.Add("block_outline", HexOutline());
     b.Add("block_shadow", HexShadow());

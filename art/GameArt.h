@@ -18,6 +18,8 @@ inline constexpr int HexSpriteHeight = 84;
 media::Color PieceColor(int colorNumber);
 // "block_0" ... "block_17".
 std::string BlockSpriteName(int colorNumber);
+// "block_0_mark" ...: the same cell with its colour's distinct mark, for colour-blind play.
+std::string MarkedBlockSpriteName(int colorNumber);
 // Every name BuildGameAtlas() provides.
 const std::vector<std::string>& GameSpriteNames();
 media::Atlas BuildGameAtlas();

@@ -14,6 +14,7 @@
 #include "persistence/GameInfoManager.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
+#include "screens/ColourMarks.h"
 #include "screens/DailyPuzzlePopup.h"
 #include "screens/ExitPopup.h"
 #include "screens/HintFreePopup.h"
@@ -121,6 +122,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
 
     scene.eventSystem = eng::UIFactory::CreateEventSystem();
     eng::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>()->atlases = {&atlas};
+    // Before any page is built, so every piece cell starts with the player's choice of marks.
+    ColourMarks::ApplySaved();
     eng::GameObject::Create("MouseManager")->AddComponent<MouseManager>();
     eng::GameObject::Create("ServerTime")->AddComponent<ServerTime>();
     eng::GameObject::Create("AdManager")->AddComponent<AdManager>();

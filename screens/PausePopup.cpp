@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "persistence/GameInfoManager.h"
+#include "screens/ColourMarks.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
 #include "ui/ButtonToggle.h"
@@ -24,28 +26,31 @@ eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float
 }  // namespace
 
 PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
-    eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 560});
+    eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 640});
     auto* self = form->Parent()->GetGameObject()->AddComponent<PausePopup>();
-    ui::Label("Title", form, "Paused", {0, 222}, {300, 60}, 42, ui::Hex(ui::Ink), true);
+    ui::Label("Title", form, "Paused", {0, 262}, {300, 60}, 42, ui::Hex(ui::Ink), true);
     ui::Button(
-        "CloseButton", form, "pink_btn", "", {184, 244}, {64, 64}, [self] { self->OnClickClose(); },
+        "CloseButton", form, "pink_btn", "", {184, 284}, {64, 64}, [self] { self->OnClickClose(); },
         "icon_close");
-    self->sfx = Row(form, "Sound", "icon_sound", 130);
-    self->bgm = Row(form, "Music", "icon_music", 50);
-    self->sfxBtn = ui::Switch("SoundSwitch", form, {120, 130}, [self] { self->OnClickSFX(); });
-    self->bgmBtn = ui::Switch("MusicSwitch", form, {120, 50}, [self] { self->OnClickBGM(); });
-    ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -42}, {300, 72},
+    self->sfx = Row(form, "Sound", "icon_sound", 170);
+    self->bgm = Row(form, "Music", "icon_music", 90);
+    self->sfxBtn = ui::Switch("SoundSwitch", form, {120, 170}, [self] { self->OnClickSFX(); });
+    self->bgmBtn = ui::Switch("MusicSwitch", form, {120, 90}, [self] { self->OnClickBGM(); });
+    // The marks' own picture: a cell wearing one, in its colours rather than the icons' ink.
+    Row(form, "Symbols", "marks_icon", 10)->color = eng::Color::White();
+    self->marksBtn = ui::Switch("SymbolsSwitch", form, {120, 10}, [self] { self->OnClickMarks(); });
+    ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
     ui::Button(
-        "RetryButton", form, "green_btn", "Continue", {0, -128}, {300, 72}, [self] { self->OnClickRetry(); },
+        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72}, [self] { self->OnClickRetry(); },
         "icon_play");
     eng::Button* home = ui::Button(
-        "HomeButton", form, "yellow_btn", "Level", {0, -214}, {300, 72}, [self] { self->OnClickHome(); },
+        "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
         "icon_home");
     self->homeBtn = home->GetGameObject();
     self->homeText = ui::ButtonText(home);
     self->rateBtn = ui::Button(
-                        "RateButton", form, "pink_btn", "Rate us", {0, -214}, {300, 72},
+                        "RateButton", form, "pink_btn", "Rate us", {0, -254}, {300, 72},
                         [self] { self->OnClickRate(); }, "star")
                         ->GetGameObject();
     return self;
@@ -63,6 +68,7 @@ void PausePopup::OnEnter(const std::any& param) {
     Sound::Play("popup_in", 1);
     sfxBtn->Init(GameInfoManager::Option().isSfx);
     bgmBtn->Init(GameInfoManager::Option().isBgm);
+    marksBtn->Init(ColourMarks::On());
     rateBtn->SetActive(isRate);
     homeBtn->SetActive(!isRate);
     if (homeText) homeText->text = isDaily ? "Home" : "Level";
@@ -104,6 +110,12 @@ void PausePopup::OnClickBGM() {
     else
         Sound::StopBGM();
     bgmBtn->SetToggle(option.isBgm);
+}
+
+void PausePopup::OnClickMarks() {
+    bool on = !ColourMarks::On();
+    ColourMarks::Set(on);
+    marksBtn->SetToggle(on);
 }
 
 void PausePopup::OnClickTutorial() {

@@ -1,6 +1,6 @@
 #pragma once
-// The pause popup: sound and music switches, the tutorial, and either the way out of the level (play
-// page) or the store rating link (main page).
+// The pause popup: sound, music and colour-symbol switches, the tutorial, and either the way out of the level
+// (play page) or the store rating link (main page).
 #include <any>
 #include <cstdint>
 
@@ -23,6 +23,8 @@ public:
     eng::Image* bgm = nullptr;
     ButtonToggle* sfxBtn = nullptr;
     ButtonToggle* bgmBtn = nullptr;
+    // The colour-blind marks on the piece colours.
+    ButtonToggle* marksBtn = nullptr;
     eng::GameObject* homeBtn = nullptr;
     eng::GameObject* rateBtn = nullptr;
     eng::Text* homeText = nullptr;
@@ -43,6 +45,7 @@ public:
     void OnClickSFX();
     void OnClickBGM();
     void OnClickTutorial();
+    void OnClickMarks();
 };
 
 }  // namespace zellora

@@ -169,3 +169,57 @@ TEST(Atlas, BuilderRefusesADuplicateNameAndPacksTheRest) {
     EXPECT_NE(atlas.Id(), GameAtlas().Id());
     EXPECT_TRUE(atlas.Extract(media::NoSprite).Empty());
 }
+
+// The colour-blind marks must tell the 18 colours apart without colour, also on a turned piece:
+// each mark's shape, at any of the six turns, must differ clearly from every other mark's.
+TEST(GameArt, TheEighteenMarksDifferInShapeAtEveryTurn) {
+    const int w = art::HexSpriteWidth, h = art::HexSpriteHeight;
+    // Where a marked cell differs from its plain twin: the mark.
+    auto maskOf = [&](int colour) {
+        media::Image plain = SpriteImage(art::BlockSpriteName(colour).c_str());
+        media::Image marked = SpriteImage(art::MarkedBlockSpriteName(colour).c_str());
+        std::vector<bool> mask(static_cast<size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                media::Color a = plain.At(x, y), b = marked.At(x, y);
+                int diff = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                mask[static_cast<size_t>(y * w + x)] = diff > 90;
+            }
+        return mask;
+    };
+    auto turned = [&](const std::vector<bool>& mask, int turn) {
+        double angle = turn * M_PI / 3, c = std::cos(angle), s = std::sin(angle);
+        std::vector<bool> out(mask.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double dx = x + 0.5 - w / 2.0, dy = y + 0.5 - h / 2.0;
+                int sx = static_cast<int>(std::floor(c * dx - s * dy + w / 2.0));
+                int sy = static_cast<int>(std::floor(s * dx + c * dy + h / 2.0));
+                if (sx >= 0 && sx < w && sy >= 0 && sy < h)
+                    out[static_cast<size_t>(y * w + x)] = mask[static_cast<size_t>(sy * w + sx)];
+            }
+        return out;
+    };
+    auto overlap = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int both = 0, either = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            both += a[i] && b[i];
+            either += a[i] || b[i];
+        }
+        return either ? static_cast<double>(both) / either : 1.0;
+    };
+    std::vector<std::vector<bool>> masks;
+    for (int i = 0; i < art::PieceColorCount; ++i) {
+        masks.push_back(maskOf(i));
+        int area = static_cast<int>(std::count(masks.back().begin(), masks.back().end(), true));
+        // Big enough to see on a cell, small enough to leave the colour showing.
+        EXPECT_GT(area, 150) << "mark " << i;
+        EXPECT_LT(area, w * h / 4) << "mark " << i;
+    }
+    for (int i = 0; i < art::PieceColorCount; ++i)
+        for (int j = i + 1; j < art::PieceColorCount; ++j)
+            for (int turn = 0; turn < 6; ++turn)
+                EXPECT_LT(overlap(masks[static_cast<size_t>(i)], turned(masks[static_cast<size_t>(j)], turn)),
+                          0.7)
+                    << "marks " << i << " and " << j << " at turn " << turn;
+}
