@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
@@ -17,6 +18,8 @@ void ScrollPage::Awake() {
         eng::Log::Error(Name() + ": ScrollPage needs a scroll view with a rectangle transform");
         return;
     }
+    // The wheel turns whole pages here, not the scroll view's free steps.
+    scrollRect->scrollSensitivity = 0;
     content = scrollRect->content;
     if (!content) return;
     content->SetPivot({0, 0.5f});
@@ -153,6 +156,26 @@ void ScrollPage::OnEndDrag(eng::PointerEventData&) {
         return;
     }
     MoveTo(current);
+}
+
+void ScrollPage::OnScroll(eng::PointerEventData& data) {
+    if (dragging || pages.empty() || !content) return;
+    _wheel += data.scrollDelta.y;
+    if (std::fabs(_wheel) < 1) return;
+    int step = _wheel > 0 ? -1 : 1;
+    _wheel = 0;
+    // A turn while the content still glides to a page is dropped, so a fast spin moves one page.
+    if (eng::Vector3::Distance(content->LocalPosition(), destination) > 2) return;
+    int current = CurrentIndex();
+    int next = std::clamp(current + step, 0, static_cast<int>(pages.size()) - 1);
+    if (next != current) MoveTo(next);
+}
+
+void ScrollRectEx::OnScroll(eng::PointerEventData& data) {
+    if (eng::Input::Shift())
+        eng::ExecuteEvents::ExecuteOnAncestors(GetGameObject(), data, &eng::IScrollHandler::OnScroll);
+    else
+        eng::ScrollRect::OnScroll(data);
 }
 
 void ScrollRectEx::OnInitializePotentialDrag(eng::PointerEventData& data) {

@@ -1,7 +1,8 @@
 #pragma once
 // A horizontal pager on a scroll view: the content's children are pages laid side by side at the
 // viewport's size; after each drag the content glides to one page, and a short fast flick moves
-// one page on even when the finger did not drag past the half-way point.
+// one page on even when the finger did not drag past the half-way point. The mouse wheel turns
+// pages too, over the pager or with Shift over a list inside it.
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace zellora {
 class ScrollPage : public eng::Component,
                    public eng::IBeginDragHandler,
                    public eng::IDragHandler,
-                   public eng::IEndDragHandler {
+                   public eng::IEndDragHandler,
+                   public eng::IScrollHandler {
 public:
     int pageGap = 0;
     // Each frame the content covers this many times the frame time of the remaining distance.
@@ -51,6 +53,8 @@ public:
     void OnBeginDrag(eng::PointerEventData& data) override;
     void OnDrag(eng::PointerEventData& data) override;
     void OnEndDrag(eng::PointerEventData& data) override;
+    // One page per wheel turn: towards the player the next page, away the one before.
+    void OnScroll(eng::PointerEventData& data) override;
 
 protected:
     void Awake() override;
@@ -61,6 +65,9 @@ private:
     void Arrange();
     void UpdateContentSize();
     eng::Vector3 ContentTarget(int index) const;
+
+    // Wheel steps not yet turned into a page (a touchpad sends fractions).
+    float _wheel = 0;
 };
 
 // A scroll view inside another draggable area: a drag that starts across its own scrolling axis
@@ -73,6 +80,8 @@ public:
     void OnBeginDrag(eng::PointerEventData& data) override;
     void OnDrag(eng::PointerEventData& data) override;
     void OnEndDrag(eng::PointerEventData& data) override;
+    // With Shift held the wheel goes to the views above (the pager); otherwise it scrolls the list.
+    void OnScroll(eng::PointerEventData& data) override;
 };
 
 }  // namespace zellora

@@ -40,6 +40,8 @@ public:
     void Move(float x, float y);
     void Release(float x, float y, int button = 0);
     void TypeText(const std::string& text) { _pending.text += text; }
+    // Wheel steps for the next frame, positive away from the user.
+    void Scroll(float steps) { _pending.wheel += steps; }
     // Down for one frame, never held; Escape is the back key.
     void PressKey(KeyCode key, bool control = false) { _pending.PressKey(key, control); }
     void PressBack() { _pending.backWentDown = true; }

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
@@ -25,6 +26,24 @@ void Button::OnPointerUp(PointerEventData& data) {
 void Button::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
     onClick.Invoke();
+}
+
+void Button::OnPointerEnter(PointerEventData&) {
+    ShowHover(IsInteractable());
+}
+
+void Button::OnPointerExit(PointerEventData&) {
+    ShowHover(false);
+}
+
+void Button::OnDisable() {
+    _pressed = false;
+    ShowHover(false);
+}
+
+void Button::ShowHover(bool hovered) {
+    _hovered = hovered;
+    if (auto* image = GetComponent<Image>()) image->shade = hovered ? kHoverShade : 1.0f;
 }
 
 }  // namespace eng

@@ -10,7 +10,9 @@ namespace eng {
 class Button : public Component,
                public IPointerDownHandler,
                public IPointerUpHandler,
-               public IPointerClickHandler {
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
 public:
     bool interactable = true;
 
@@ -21,16 +23,24 @@ public:
     // Active, enabled, its own switch on and no canvas group above turning it off.
     bool IsInteractable() const;
     bool IsPressed() const { return _pressed; }
+    // Under the mouse pointer; an interactable button then draws its image a little darker.
+    bool IsHovered() const { return _hovered; }
+    static constexpr float kHoverShade = 0.88f;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;
+    void OnPointerEnter(PointerEventData& data) override;
+    void OnPointerExit(PointerEventData& data) override;
 
 protected:
-    void OnDisable() override { _pressed = false; }
+    void OnDisable() override;
 
 private:
+    void ShowHover(bool hovered);
+
     bool _pressed = false;
+    bool _hovered = false;
 };
 
 }  // namespace eng

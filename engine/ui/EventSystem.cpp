@@ -26,6 +26,7 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     Cancel();
+    Hover(nullptr);
     auto& l = LiveSystems();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
@@ -60,6 +61,15 @@ void EventSystem::Update() {
     bool down = Input::GetMouseButtonDown(0);
     bool up = Input::GetMouseButtonUp(0);
     bool held = Input::GetMouseButton(0);
+    float wheel = Input::MouseScroll();
+    // Hit tests only when the pointer moved or the wheel turned: a still mouse costs nothing.
+    bool moved = !(pos == _hoverPosition);
+    if (moved || wheel != 0 || down || up) {
+        GameObject* over = RaycastTopmost(pos);
+        _hoverPosition = pos;
+        Hover(over);
+        if (wheel != 0) Scroll(over, wheel);
+    }
     if (!_pressing && !down) {
         _lastPosition = pos;
         return;
@@ -72,6 +82,22 @@ void EventSystem::Update() {
     if (_pressing) Drag();
     if (_pressing && (up || !held)) Release(hit);
     _lastPosition = pos;
+}
+
+void EventSystem::Hover(GameObject* hit) {
+    GameObject* next = ExecuteEvents::GetEventHandler<IPointerEnterHandler>(hit);
+    GameObject* last = _hovered.Get();
+    if (next == last) return;
+    _data.pointerCurrentRaycast = hit;
+    if (last) ExecuteEvents::Execute(last, _data, &IPointerExitHandler::OnPointerExit);
+    _hovered = next;
+    if (next) ExecuteEvents::Execute(next, _data, &IPointerEnterHandler::OnPointerEnter);
+}
+
+void EventSystem::Scroll(GameObject* hit, float wheel) {
+    _data.scrollDelta = {0, wheel};
+    ExecuteEvents::ExecuteHierarchy(hit, _data, &IScrollHandler::OnScroll);
+    _data.scrollDelta = {};
 }
 
 void EventSystem::Press(GameObject* hit) {

@@ -4,7 +4,9 @@
 // that handle them. A press goes to the nearest object at or above the hit that handles it; a drag
 // begins once the pointer has moved `pixelDragThreshold` pixels from where it went down, and goes
 // to the nearest object at or above the hit that handles drags (so a list's buttons still click,
-// while a drag on them moves the list). Deactivating the event system's object turns all UI input
+// while a drag on them moves the list). When the pointer moves, the nearest enter handler over it
+// is told it is hovered (and the previous one that it was left); a wheel turn goes to the nearest
+// scroll handler over the pointer. Deactivating the event system's object turns all UI input
 // off.
 #include <array>
 #include <vector>
@@ -34,6 +36,8 @@ struct PointerEventData {
     bool eligibleForClick = false;
     // A receiver may clear this in its initialize-potential-drag step to start dragging at once.
     bool useDragThreshold = true;
+    // Wheel steps of this frame's scroll event, y positive away from the user.
+    Vector2 scrollDelta;
 };
 
 class IPointerDownHandler {
@@ -70,6 +74,24 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// The pointer came over the object (or one below it) and left it: for a hover look.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& data) = 0;
+};
+// The mouse wheel turned over the object (or one below it).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 namespace ExecuteEvents {
@@ -132,6 +154,8 @@ public:
     // Whether the pointer is over a graphic that takes hits.
     bool IsPointerOverGameObject();
     const PointerEventData& Pointer() const { return _data; }
+    // The object that last got the pointer's enter (the hovered control), or null.
+    GameObject* Hovered() const { return _hovered.Get(); }
     bool Pressing() const { return _pressing; }
 
 protected:
@@ -145,10 +169,16 @@ private:
     void Release(GameObject* hit);
     // Ends a press without a click (the system is switched off or the press went away).
     void Cancel();
+    // Moves the hover to the handler over `hit`, telling the old one it was left.
+    void Hover(GameObject* hit);
+    void Scroll(GameObject* hit, float wheel);
 
     PointerEventData _data;
     bool _pressing = false;
     Vector2 _lastPosition;
+    Ref<GameObject> _hovered;
+    // Where the hover was last worked out; a pointer that stays still keeps it.
+    Vector2 _hoverPosition{-1, -1};
     std::vector<Canvas*> _canvases;
     std::vector<UIElement> _elements;
 };

@@ -21,7 +21,7 @@ media::Vec2 ToVec(Vector3 v) {
 void Image::Draw(UIDrawContext& ctx) const {
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    media::Color tint = ToMediaColor(color, ctx.alpha);
+    media::Color tint = ToMediaColor({color.r * shade, color.g * shade, color.b * shade, color.a}, ctx.alpha);
     if (tint.a == 0) return;
     Rect r = rt->GetRect();
     if (r.width <= 0 || r.height <= 0) return;

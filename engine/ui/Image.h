@@ -14,6 +14,9 @@ public:
     Type type = Type::Simple;
     // Simple images keep the sprite's aspect, centred in the rectangle.
     bool preserveAspect = false;
+    // Multiplies the colour's red, green and blue when drawn (a button's hover look), leaving the
+    // colour itself to the code that sets it.
+    float shade = 1;
 
     // Sizes the rectangle to the sprite's pixel size (nothing without a sprite).
     void SetNativeSize();

@@ -144,6 +144,18 @@ void ScrollRect::OnEndDrag(PointerEventData& data) {
     _dragging = false;
 }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (!content || !IsActiveAndEnabled() || _dragging || scrollSensitivity == 0) return;
+    float steps = data.scrollDelta.y;
+    // Away from the player shows what is above; on a view that only scrolls across, what is left.
+    Vector2 delta = vertical ? Vector2{0, -steps * scrollSensitivity} : Vector2{steps * scrollSensitivity, 0};
+    if (!horizontal && !vertical) return;
+    velocity = {};
+    Vector2 target = content->AnchoredPosition() + delta;
+    if (movementType != MovementType::Unrestricted) target = target + CalculateOffset(delta);
+    SetContentAnchoredPosition(target);
+}
+
 void ScrollRect::OnDisable() {
     _dragging = false;
     velocity = {};

@@ -15,7 +15,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -33,6 +34,9 @@ public:
     float decelerationRate = 0.135f;
     // Layout units per second.
     Vector2 velocity;
+    // Layout units one wheel step moves the content (along the vertical axis, or the horizontal
+    // one on a view that scrolls only across); 0 leaves the wheel to others.
+    float scrollSensitivity = 60;
     // Raised with the normalized position whenever the content moved in a frame.
     UIEvent<Vector2> onValueChanged;
 
@@ -50,6 +54,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // Moves the content by the wheel, staying inside the view.
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void OnDisable() override;

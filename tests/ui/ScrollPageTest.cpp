@@ -154,3 +154,24 @@ TEST_F(PagerTest, ANestedListKeepsTheAxisItsDragStartedOn) {
     EXPECT_FLOAT_EQ(page->content->LocalPosition().x, pagerX);
     EXPECT_FALSE(list->routeToParent);
 }
+
+// Over a page without a list the wheel turns pages, one per turn however fast it spins; over the
+// list it scrolls the list.
+TEST_F(PagerTest, TheWheelTurnsPagesOverThePagerAndScrollsTheListOverIt) {
+    page->SetCurrentIndex(0);
+    engine.RunFrames(1);
+    platform.Move(270, 480);
+    platform.Scroll(-1);
+    engine.RunFrames(1);
+    platform.Scroll(-3);
+    engine.RunFrames(1);
+    EXPECT_EQ(Settled(), 1);
+    EXPECT_EQ(moves, (std::vector<int>{1}));
+
+    float listY = listContent->AnchoredPosition().y;
+    platform.Scroll(-2);
+    engine.RunFrames(1);
+    EXPECT_GT(listContent->AnchoredPosition().y, listY + 100);
+    EXPECT_EQ(Settled(), 1);
+    EXPECT_EQ(moves, (std::vector<int>{1}));
+}

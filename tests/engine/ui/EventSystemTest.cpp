@@ -259,3 +259,33 @@ TEST_F(EventSystemTest, ImagesTextsAndGroupsFadeWithTheTweens) {
     EXPECT_EQ(txt->color, (eng::Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(group->alpha, 0.25f);
 }
+
+// The mouse over a button gives it the hover look; leaving it, switching it off or the button
+// going away takes the look back. A pointer that does not move costs no hit test.
+TEST_F(EventSystemTest, TheHoveredButtonDrawsDarkerUntilThePointerLeaves) {
+    Button* play = MakeButton("Play", canvas->GetTransform());
+    auto* image = play->GetGameObject()->GetComponent<eng::Image>();
+    ASSERT_TRUE(image);
+    struct Step {
+        const char* what;
+        float x, y;
+        bool hovered;
+    };
+    for (Step s :
+         {Step{"away", 30, 30, false}, Step{"over", 270, 480, true}, Step{"still over", 300, 470, true},
+          Step{"left", 30, 900, false}, Step{"back over", 260, 490, true}}) {
+        SCOPED_TRACE(s.what);
+        platform.Move(s.x, s.y);
+        Frames();
+        EXPECT_EQ(play->IsHovered(), s.hovered);
+        EXPECT_FLOAT_EQ(image->shade, s.hovered ? Button::kHoverShade : 1.0f);
+        EXPECT_EQ(events->Hovered(), s.hovered ? play->GetGameObject() : nullptr);
+    }
+    play->SetEnabled(false);
+    Frames();
+    EXPECT_FLOAT_EQ(image->shade, 1.0f) << "a switched-off button loses the look";
+    platform.Move(280, 480);
+    Frames();
+    EXPECT_FLOAT_EQ(image->shade, 1.0f) << "and does not take it";
+    EXPECT_TRUE(j.empty()) << "hovering clicks nothing";
+}

@@ -61,6 +61,39 @@ TEST_F(ScrollRectTest, ClampedContentStopsAtBothEnds) {
     }
 }
 
+// Each wheel step moves the content by the sensitivity, away from the player showing what is
+// above, and never past either end (whatever the movement type).
+TEST_F(ScrollRectTest, TheWheelScrollsInStepsAndStopsAtTheEnds) {
+    struct Case {
+        const char* what;
+        float steps;
+        float want;
+    };
+    const Case cases[] = {
+        {"towards the player", -2, 120},
+        {"one back", 1, 60},
+        {"past the top", 5, 0},
+        {"past the bottom", -30, 600},
+    };
+    for (auto type : {ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Clamped}) {
+        scroll->movementType = type;
+        scroll->SetVerticalNormalizedPosition(1);
+        Frames();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            platform.Move(270, 480);
+            platform.Scroll(c.steps);
+            Frames(3);
+            EXPECT_NEAR(ContentY(), c.want, 1e-3f);
+        }
+    }
+    // Outside the view the wheel does nothing to it.
+    platform.Move(20, 20);
+    platform.Scroll(3);
+    Frames();
+    EXPECT_NEAR(ContentY(), 600, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, ElasticContentStretchesLessThanTheDragAndSpringsBack) {
     scroll->inertia = false;
     platform.Press(0, 270, 500);
