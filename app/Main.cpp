@@ -35,6 +35,7 @@
 #include "engine/driver/TestDriver.h"
 #include "engine/media/MediaCache.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/WindowPlacement.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/WebPlatform.h"
 #endif
@@ -320,7 +321,13 @@ int main(int argc, char** argv) {
     // Two copies saving into one folder would each overwrite the other's progress.
     std::string claimError;
     if (!eng::Application::ClaimDataFolder(&claimError)) {
-        std::fprintf(stderr, "zellora: %s\n", claimError.c_str());
+        // The running copy looks for this request and brings its window forward.
+        bool asked = eng::RequestShowWindow();
+        std::fprintf(stderr, "zellora: Zellora is already running with the data folder %s%s\n",
+                     eng::Application::PersistentDataPath().c_str(),
+                     asked ? "; its window has been asked to come to the front. To play a second copy, "
+                             "choose another folder with --data-dir"
+                           : (" (" + claimError + ")").c_str());
         return 1;
     }
     // The last runs' logs stay in the data folder for a bug report; each run's is capped.
@@ -349,6 +356,8 @@ int main(int argc, char** argv) {
 
     eng::SdlPlatformOptions sdlOptions;
     sdlOptions.headless = options.headless;
+    sdlOptions.placementFile = options.editor ? "editor-window.json" : "window.json";
+    sdlOptions.answerShowRequests = true;
     if (options.editor) {
         // The board, the tray and the panel side by side.
         sdlOptions.title = "Zellora level editor";

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/SdlAudio.h"
 #include "engine/platform/sdl/SdlCanvas.h"
 #include "engine/platform/sdl/SdlText.h"
+#include "engine/platform/sdl/WindowPlacement.h"
 
 namespace eng {
 
@@ -154,14 +155,31 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
         h = std::max(1, static_cast<int>(h * fit));
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (_options.headless) _options.placementFile.clear();
+    // Where the player left the window last time, when that is still on a display.
+    if (!_options.placementFile.empty()) {
+        WindowPlacement last = WindowPlacement::Load(_options.placementFile);
+        if (last.known) {
+            x = last.x;
+            y = last.y;
+            w = last.width;
+            h = last.height;
+            if (last.fullscreen) _options.fullscreen = true;
+        }
+    }
     if (_options.fullscreen && !_options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window =
-        SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    _window = SDL_CreateWindow(_options.title.c_str(), x, y, w, h, flags);
     if (_window == nullptr) {
         Log::Error(std::string("Window: could not be created: ") + SDL_GetError());
         return false;
     }
     _fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    _windowedX = x == SDL_WINDOWPOS_CENTERED ? 0 : x;
+    _windowedY = y == SDL_WINDOWPOS_CENTERED ? 0 : y;
+    _windowedWidth = w;
+    _windowedHeight = h;
+    NoteWindowed();
     SDL_SetWindowMinimumSize(_window, 180, 320);
     bool software = _options.headless || _options.softwareRenderer;
     if (!software) {
@@ -183,7 +201,22 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
     return true;
 }
 
+void SdlPlatform::NoteWindowed() {
+    if (_window == nullptr || _fullscreen) return;
+    WindowPlacement now = WindowPlacement::Of(_window);
+    if (!now.known || now.fullscreen) return;
+    _windowedX = now.x;
+    _windowedY = now.y;
+    _windowedWidth = now.width;
+    _windowedHeight = now.height;
+}
+
 SdlPlatform::~SdlPlatform() {
+    if (_window != nullptr && !_options.placementFile.empty()) {
+        NoteWindowed();
+        WindowPlacement kept{true, _windowedX, _windowedY, _windowedWidth, _windowedHeight, _fullscreen};
+        kept.Save(_options.placementFile);
+    }
     _audio.reset();
     _canvas.reset();
     _text.reset();
@@ -238,6 +271,15 @@ void SdlPlatform::PollInput(PlatformInput& out) {
             ++it;
         }
     }
+    // A second start asked for this window: a look at one file twice a second.
+    if (_options.answerShowRequests && !_options.headless && RealTime() >= _nextShowCheck) {
+        _nextShowCheck = RealTime() + 0.5;
+        if (TakeShowRequest()) {
+            SDL_RestoreWindow(_window);
+            SDL_RaiseWindow(_window);
+            _redraw = true;
+        }
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
@@ -256,6 +298,8 @@ void SdlPlatform::PollInput(PlatformInput& out) {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateOutputSize();
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    NoteWindowed();
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED)
                     _redraw = true;

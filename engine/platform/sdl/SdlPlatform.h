@@ -48,6 +48,11 @@ struct SdlPlatformOptions {
     bool softwareRenderer = false;
     bool audio = true;
     std::string fontDir = "/usr/share/fonts/truetype/dejavu/";
+    // A file of the data folder ("window.json") that keeps the window's size, place and
+    // full-screen state across starts; empty (and always when headless) keeps nothing.
+    std::string placementFile;
+    // Whether the window comes forward when a second start asks for it (see WindowPlacement.h).
+    bool answerShowRequests = false;
 };
 
 class SdlPlatform : public Platform {
@@ -122,6 +127,10 @@ private:
     // A frame equal to it is not drawn again: a still screen costs no drawing.
     media::DrawList _shown;
     bool _redraw = true;
+    // The windowed size and place last seen, kept while the window is full screen.
+    int _windowedX = 0, _windowedY = 0, _windowedWidth = 0, _windowedHeight = 0;
+    double _nextShowCheck = 0;
+    void NoteWindowed();
 };
 
 }  // namespace eng

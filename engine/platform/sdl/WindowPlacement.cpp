@@ -1,0 +1,83 @@
+#include "engine/platform/sdl/WindowPlacement.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Files.h"
+#include "engine/JsonFile.h"
+
+namespace eng {
+namespace {
+std::string RequestPath() {
+    return Application::PersistentDataPath() + "/" + kShowRequestFile;
+}
+
+// Whether a good part of the rectangle lies on one of the displays now attached.
+bool OnSomeDisplay(int x, int y, int w, int h) {
+    int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayBounds(i, &d) != 0) continue;
+        int left = std::max(x, d.x), right = std::min(x + w, d.x + d.w);
+        int top = std::max(y, d.y), bottom = std::min(y + h, d.y + d.h);
+        // The title bar must be reachable: a strip of the window's top on the display.
+        if (right - left >= std::min(w, 100) && bottom - top >= std::min(h, 40)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+WindowPlacement WindowPlacement::Load(const std::string& name) {
+    WindowPlacement p;
+    nlohmann::json doc = JsonFile(name, "window placement").Read();
+    auto get = [&doc](const char* key, int& out) {
+        auto it = doc.find(key);
+        if (it == doc.end() || !it->is_number_integer()) return false;
+        int64_t v = it->get<int64_t>();
+        if (v < -100000 || v > 100000) return false;
+        out = static_cast<int>(v);
+        return true;
+    };
+    if (!get("x", p.x) || !get("y", p.y) || !get("width", p.width) || !get("height", p.height)) return p;
+    if (p.width < 100 || p.height < 100) return p;
+    if (auto it = doc.find("fullscreen"); it != doc.end() && it->is_boolean()) p.fullscreen = it->get<bool>();
+    // A window last shown on a display that is gone opens centred on the one there is.
+    p.known = OnSomeDisplay(p.x, p.y, p.width, p.height);
+    return p;
+}
+
+void WindowPlacement::Save(const std::string& name) const {
+    if (!known) return;
+    JsonFile(name, "window placement")
+        .Write({{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}});
+}
+
+WindowPlacement WindowPlacement::Of(SDL_Window* window) {
+    WindowPlacement p;
+    if (!window) return p;
+    SDL_GetWindowPosition(window, &p.x, &p.y);
+    SDL_GetWindowSize(window, &p.width, &p.height);
+    p.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    p.known = p.width > 0 && p.height > 0;
+    return p;
+}
+
+bool RequestShowWindow(std::string* error) {
+    // The request carries nothing: its presence is the whole message, so the running copy reads
+    // no outside data.
+    return Files::WriteAtomic(RequestPath(), "", error, Files::Folder::MustExist);
+}
+
+bool TakeShowRequest() {
+    std::string path = RequestPath();
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    ::unlink(path.c_str());
+    return true;
+}
+
+}  // namespace eng
