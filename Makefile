@@ -93,13 +93,18 @@ test: check-layers unit asan fuzz test-package test-web
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
-DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play
+DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play marks
 docs-pictures: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
 	  --data-dir data --clock "2028-03-15 10:00:00" --script $(CURDIR)/app/scripts/screenshots.zscript
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
 	  --data-dir editor-data --editor --workdir work --script $(CURDIR)/app/scripts/editor-screenshots.zscript
+	$(abspath $(BUILD))/bin/zellora-levels build-catalogue --normal app/scripts/marks --daily content/daily \
+	  --out $(SHOTS)/marks-catalogue
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	  --data-dir marks-data --levels marks-catalogue --clock "2028-03-15 10:00:00" \
+	  --script $(CURDIR)/app/scripts/records-and-marks.zscript
 	for p in $(DOC_PICTURES); do cp $(SHOTS)/$$p.png docs/pictures/$$p.png || exit 1; done
 
 format:
