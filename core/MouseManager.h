@@ -2,20 +2,32 @@
 // Turns the engine's mouse buttons and touches into pointer events, once per frame.
 #include "core/Event.h"
 #include "engine/Math.h"
+#include "engine/SceneState.h"
 #include "ui/Singleton.h"
 
 namespace zellora {
 
+// The scene's pointer events; each gets the pointer position in screen pixels.
+struct PointerEvents {
+    using PointerEvent = Event<eng::Vector3>;
+    PointerEvent dragLeft;
+    PointerEvent dragRight;
+    PointerEvent dragWheel;
+    PointerEvent down;
+    PointerEvent up;
+    PointerEvent drag;
+};
+
 class MouseManager : public Singleton<MouseManager> {
 public:
-    using PointerEvent = Event<eng::Vector3>;
-    // Each gets the pointer position in screen pixels.
-    static inline PointerEvent onMouseDragLeft;
-    static inline PointerEvent onMouseDragRight;
-    static inline PointerEvent onMouseDragWheel;
-    static inline PointerEvent onMouseDown;
-    static inline PointerEvent onMouseUp;
-    static inline PointerEvent onMouseDrag;
+    using PointerEvent = PointerEvents::PointerEvent;
+    // The active scene's pointer events under their usual names.
+    static inline eng::SceneField<&PointerEvents::dragLeft> onMouseDragLeft;
+    static inline eng::SceneField<&PointerEvents::dragRight> onMouseDragRight;
+    static inline eng::SceneField<&PointerEvents::dragWheel> onMouseDragWheel;
+    static inline eng::SceneField<&PointerEvents::down> onMouseDown;
+    static inline eng::SceneField<&PointerEvents::up> onMouseUp;
+    static inline eng::SceneField<&PointerEvents::drag> onMouseDrag;
 
     bool down = false;
     eng::Vector3 mousePosition{};

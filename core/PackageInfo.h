@@ -5,17 +5,26 @@
 #include <string>
 
 #include "core/Level.h"
+#include "engine/SceneState.h"
 
 namespace zellora {
 
+// The loaded catalogue and the player's choice, kept by the scene.
+struct CatalogueState {
+    // The packages of "level", in stream order.
+    PackageList packages;
+    // The packages of "dailylevel"; element d serves day d + 1 of the month.
+    PackageList dailyPackages;
+    // The package the player chose last on the package page.
+    std::shared_ptr<Package> currentPackage;
+};
+
 class PackageInfo {
 public:
-    // The packages of "level", in stream order.
-    static inline PackageList PackageData;
-    // The packages of "dailylevel"; element d serves day d + 1 of the month.
-    static inline PackageList DailyPackageData;
-    // The package the player chose last on the package page.
-    static inline std::shared_ptr<Package> currentPackage;
+    // The active scene's catalogue under its usual names.
+    static inline eng::SceneField<&CatalogueState::packages> PackageData;
+    static inline eng::SceneField<&CatalogueState::dailyPackages> DailyPackageData;
+    static inline eng::SceneField<&CatalogueState::currentPackage> currentPackage;
 
     // Loads "level", then "dailylevel" (byte resources of the engine). A resource that is missing,
     // cannot be read or is not a list of Package leaves its list empty, with one error line.

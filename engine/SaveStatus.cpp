@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SceneState.h"
+
 namespace eng {
 
 namespace {
@@ -13,8 +15,7 @@ struct State {
     std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners;
 };
 State& S() {
-    static State s;
-    return s;
+    return ActiveState<State>();
 }
 }  // namespace
 
@@ -55,10 +56,6 @@ void SaveStatus::RemoveListener(int id) {
             l.erase(it);
             return;
         }
-}
-
-void SaveStatus::Reset() {
-    S() = State{};
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // Whether the player's data is being kept. Every save of player data reports here; listeners are
 // told when saving starts failing (the first failure of a run, and the first one after a save that
-// worked), so the player learns of it once per failing spell rather than on every save.
+// worked), so the player learns of it once per failing spell rather than on every save. The state
+// and the listeners belong to the active scene.
 #include <functional>
 #include <string>
 
@@ -17,8 +18,6 @@ public:
     // The listener gets the reason; returns an id for RemoveListener.
     static int AddFailureListener(std::function<void(const std::string& reason)> listener);
     static void RemoveListener(int id);
-    // Forgets the state and the listeners (tests, a new scene).
-    static void Reset();
 };
 
 }  // namespace eng

@@ -163,11 +163,25 @@ Scene::~Scene() {
     while (!_roots.empty()) DestroyImmediate(_roots.back()->GetGameObject());
     _tweens.reset();
     _tasks.reset();
+    // The objects may still have used the state while they went.
+    _states.Clear();
     if (g_activeScene == this) g_activeScene = _previousActive;
 }
 
 Scene* Scene::Active() {
     return g_activeScene;
+}
+
+size_t SceneStates::NextIndex() {
+    static size_t next = 0;
+    return next++;
+}
+
+SceneStates& SceneStates::Active() {
+    // Programs without a scene (the command-line tools) keep their state here.
+    static SceneStates program;
+    Scene* scene = Scene::Active();
+    return scene ? scene->States() : program;
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SceneState.h"
 
 namespace eng {
 
@@ -59,6 +60,12 @@ public:
     // Every camera in creation order, active or not.
     std::span<Camera* const> Cameras() const { return _cameras; }
     int ObjectCount() const { return _objectCount; }
+    // The game's state kept for this scene (engine/SceneState.h); it goes with the scene.
+    template <class T>
+    T& State() {
+        return _states.Get<T>();
+    }
+    SceneStates& States() { return _states; }
 
 private:
     friend class GameObject;
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<TaskScheduler> _tasks;
     Scene* _previousActive = nullptr;
     int _objectCount = 0;
+    SceneStates _states;
 };
 
 }  // namespace eng

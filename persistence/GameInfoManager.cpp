@@ -2,19 +2,24 @@
 
 #include <optional>
 
+#include "engine/SceneState.h"
 #include "persistence/SaveSystem.h"
 
 namespace zellora {
 namespace {
 
+// The records read so far, kept by the scene.
+struct HeldRecords {
+    std::optional<GameInfoManager::OptionRecord> option;
+    std::optional<GameInfoManager::GameInfoRecord> gameInfo;
+};
+
 std::optional<GameInfoManager::OptionRecord>& HeldOption() {
-    static std::optional<GameInfoManager::OptionRecord> record;
-    return record;
+    return eng::ActiveState<HeldRecords>().option;
 }
 
 std::optional<GameInfoManager::GameInfoRecord>& HeldGameInfo() {
-    static std::optional<GameInfoManager::GameInfoRecord> record;
-    return record;
+    return eng::ActiveState<HeldRecords>().gameInfo;
 }
 
 }  // namespace

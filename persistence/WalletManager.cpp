@@ -7,14 +7,18 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneState.h"
 #include "persistence/SaveSystem.h"
 
 namespace zellora {
 namespace {
 
+// The loaded settings asset, kept by the scene.
+struct HeldWallet {
+    std::unique_ptr<WalletManager> held;
+};
 std::unique_ptr<WalletManager>& Held() {
-    static std::unique_ptr<WalletManager> held;
-    return held;
+    return eng::ActiveState<HeldWallet>().held;
 }
 
 std::string RecordKey(const std::string& key) {

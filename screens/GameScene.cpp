@@ -83,32 +83,6 @@ void RegisterPools() {
 }
 }  // namespace
 
-void ResetGameState() {
-    eng::SaveStatus::Reset();
-    AdReward::Reset();
-    VideoAds::Reset();
-    AnalyticsManager::Reset();
-    GDPRManager::Reset();
-    PageManager::Reset();
-    PopupManager::Reset();
-    PoolManager::Reset();
-    ScreenSize::Reset();
-    SoundManager::Unload();
-    GameInfoManager::Unload();
-    WalletManager::Unload();
-    PackageInfo::PackageData.clear();
-    PackageInfo::DailyPackageData.clear();
-    PackageInfo::currentPackage.reset();
-    PackagePrefab::OnClickPackage.RemoveAllListeners();
-    LevelPrefab::OnClickLevel.RemoveAllListeners();
-    MouseManager::onMouseDragLeft.Clear();
-    MouseManager::onMouseDragRight.Clear();
-    MouseManager::onMouseDragWheel.Clear();
-    MouseManager::onMouseDown.Clear();
-    MouseManager::onMouseUp.Clear();
-    MouseManager::onMouseDrag.Clear();
-}
-
 GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& options) {
     GameScene scene;
     RegisterPools();

@@ -39,7 +39,4 @@ struct GameSceneOptions {
 // known (one frame run) so the drag threshold reads the real dpi.
 GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& options = {});
 
-// Forgets the static state of the screens and managers (a new scene, tests).
-void ResetGameState();
-
 }  // namespace zellora

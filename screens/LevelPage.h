@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/SceneState.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/PageHandler.h"
 #include "ui/PoolObject.h"
@@ -34,8 +35,11 @@ public:
     eng::Image* img = nullptr;
     std::shared_ptr<Level> level;
 
-    // Shared by every level button; told the button's level when it is pressed.
-    static inline eng::UIEvent<std::shared_ptr<Level>> OnClickLevel;
+    // Shared by every level button of the scene; told the button's level when it is pressed.
+    struct Clicks {
+        eng::UIEvent<std::shared_ptr<Level>> onClick;
+    };
+    static inline eng::SceneField<&Clicks::onClick> OnClickLevel;
 
     void SetData(std::shared_ptr<Level> level);
     void OnClick();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
 #include "screens/LevelStart.h"
@@ -38,8 +39,11 @@ public:
     eng::Button* button = nullptr;
     std::shared_ptr<Package> package;
 
-    // Shared by every entry; told the entry's package when it is pressed.
-    static inline eng::UIEvent<std::shared_ptr<Package>> OnClickPackage;
+    // Shared by every entry of the scene; told the entry's package when it is pressed.
+    struct Clicks {
+        eng::UIEvent<std::shared_ptr<Package>> onClick;
+    };
+    static inline eng::SceneField<&Clicks::onClick> OnClickPackage;
 
     // A package's entry, or the coming-soon entry for null.
     void SetData(std::shared_ptr<Package> package);

@@ -38,8 +38,8 @@ void AdReward::Init() {
 }
 
 void AdReward::RequestRewardedAd() {
-    ++_requests;
-    _loadFailed = false;
+    ++State().requests;
+    State().loadFailed = false;
     if (rewardedAd) DestroyRewardedAd();
     rewardedAd = RewardedVideo::Create(AdUnitId());
     rewardedAd->OnAdLoaded = [] { HandleRewardedAdLoaded(); };
@@ -53,24 +53,24 @@ void AdReward::RequestRewardedAd() {
 
 void AdReward::ShowRewardAd(std::function<void(bool)> callback) {
     closeCallback = std::move(callback);
-    isRewared = false;
+    isRewarded = false;
     isClosed = false;
     if (rewardedAd && rewardedAd->IsLoaded()) {
         rewardedAd->Show();
         return;
     }
     // The player wants one now: a failed load is not left to its timer.
-    if (_loadFailed) RequestRewardedAd();
+    if (State().loadFailed) RequestRewardedAd();
     Answer(false);
 }
 
 void AdReward::RetryLater() {
-    uint64_t request = _requests;
-    double delay = _retryDelay;
-    _retryDelay = std::min(_retryDelay * 2, kLongestRetrySeconds);
+    uint64_t request = State().requests;
+    double delay = State().retryDelay;
+    State().retryDelay = std::min(State().retryDelay * 2, kLongestRetrySeconds);
     [](uint64_t planned, double seconds) -> eng::Task {
         co_await eng::WaitForSecondsRealtime(static_cast<float>(seconds));
-        if (_requests == planned && _loadFailed) RequestRewardedAd();
+        if (State().requests == planned && State().loadFailed) RequestRewardedAd();
     }(request, delay);
 }
 
@@ -80,19 +80,19 @@ void AdReward::DestroyRewardedAd() {
 }
 
 void AdReward::Answer(bool value) {
-    auto callback = std::move(closeCallback);
+    auto callback = std::move(closeCallback.Value());
     closeCallback = nullptr;
     if (callback) callback(value);
 }
 
 void AdReward::HandleRewardedAdLoaded() {
     eng::Log::Info("HandleRewardedAdLoaded event received");
-    _retryDelay = kFirstRetrySeconds;
+    State().retryDelay = kFirstRetrySeconds;
 }
 
 void AdReward::HandleRewardedAdFailedToLoad(const std::string& message) {
     eng::Log::Info("HandleRewardedAdFailedToLoad event received with message: " + message);
-    _loadFailed = true;
+    State().loadFailed = true;
     RetryLater();
 }
 
@@ -109,25 +109,15 @@ void AdReward::HandleRewardedAdFailedToShow(const std::string& message) {
 void AdReward::HandleUserEarnedReward(const VideoReward& reward) {
     eng::Log::Info("HandleRewardedAdRewarded event received for " + AmountText(reward.amount) + " " +
                    reward.type);
-    isRewared = true;
-    if (closeCallback && isClosed) Answer(true);
+    isRewarded = true;
+    if (closeCallback && isClosed.Value()) Answer(true);
 }
 
 void AdReward::HandleRewardedAdClosed() {
     eng::Log::Info("HandleRewardedAdClosed event received");
     isClosed = true;
-    if (closeCallback && isRewared) Answer(true);
+    if (closeCallback && isRewarded.Value()) Answer(true);
     RequestRewardedAd();
-}
-
-void AdReward::Reset() {
-    ++_requests;
-    _loadFailed = false;
-    _retryDelay = kFirstRetrySeconds;
-    DestroyRewardedAd();
-    closeCallback = nullptr;
-    isRewared = false;
-    isClosed = false;
 }
 
 }  // namespace zellora

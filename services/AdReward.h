@@ -5,20 +5,35 @@
 // The video network's events are not taken to come on the main thread: the handlers only log, set
 // the two flags, call the waiting callback and request the next video. A caller's callback must
 // wait a frame before it touches screens, records or the wallet (AdManager::AfterOneFrame).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/SceneState.h"
 #include "services/VideoAds.h"
 
 namespace zellora {
 
+// The video kept ready, the caller waiting for it and the two flags of the video on screen, kept
+// by the scene.
+struct RewardState {
+    std::shared_ptr<RewardedVideo> rewardedAd;
+    std::function<void(bool)> closeCallback;
+    bool isRewarded = false;
+    bool isClosed = false;
+    // Rises with every request, so a retry planned for an older one is dropped.
+    uint64_t requests = 0;
+    bool loadFailed = false;
+    double retryDelay = 10;
+};
+
 class AdReward {
 public:
-    static inline std::shared_ptr<RewardedVideo> rewardedAd;
-    static inline std::function<void(bool)> closeCallback;
-    static inline bool isRewared = false;
-    static inline bool isClosed = false;
+    static inline eng::SceneField<&RewardState::rewardedAd> rewardedAd;
+    static inline eng::SceneField<&RewardState::closeCallback> closeCallback;
+    static inline eng::SceneField<&RewardState::isRewarded> isRewarded;
+    static inline eng::SceneField<&RewardState::isClosed> isClosed;
 
     static void Init();
     // Replaces the video object and starts loading.
@@ -38,8 +53,6 @@ public:
 
     // The ad unit identifier from the settings "AdManager".
     static std::string AdUnitId();
-    // Forgets the video, the callback and the flags (tests).
-    static void Reset();
 
     // A failed load is tried again after this many seconds, twice as long after each further
     // failure up to the longest; a player asking for a video while none is loaded starts a load
@@ -51,11 +64,7 @@ private:
     // Forgets the callback before running it, so a callback that asks for another video keeps it.
     static void Answer(bool value);
     static void RetryLater();
-
-    // Rises with every request, so a retry planned for an older one is dropped.
-    static inline uint64_t _requests = 0;
-    static inline bool _loadFailed = false;
-    static inline double _retryDelay = kFirstRetrySeconds;
+    static RewardState& State() { return eng::ActiveState<RewardState>(); }
 };
 
 }  // namespace zellora

@@ -26,7 +26,7 @@ std::string AnalyticsManager::ToText(const AnalyticsValue& value) {
 }
 
 void AnalyticsManager::Log(const std::string& key, const AnalyticsParams& dic) {
-    if (!_app || _app != LocalAnalytics::DefaultInstance()) return;
+    if (!_app || _app.Value() != LocalAnalytics::DefaultInstance()) return;
     AnalyticsApp::Parameters parameters;
     for (const auto& [name, value] : dic) {
         std::string text = ToText(value);
@@ -38,7 +38,7 @@ void AnalyticsManager::Log(const std::string& key, const AnalyticsParams& dic) {
             }
         if (!replaced) parameters.emplace_back(name, std::move(text));
     }
-    _app->LogEvent(key, parameters);
+    _app.Value()->LogEvent(key, parameters);
 }
 
 }  // namespace zellora

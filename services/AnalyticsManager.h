@@ -17,16 +17,18 @@ using AnalyticsValue = std::variant<std::string, int64_t, double, bool>;
 // Entries in insertion order; a repeated key keeps its first place and takes the last value.
 using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+// The service's default application object once the check succeeded, kept by the scene.
+struct AnalyticsState {
+    std::shared_ptr<AnalyticsApp> app;
+};
+
 class AnalyticsManager : public Singleton<AnalyticsManager> {
 public:
-    // The service's default application object once the check succeeded.
-    static inline std::shared_ptr<AnalyticsApp> _app;
+    static inline eng::SceneField<&AnalyticsState::app> _app;
 
     static void Log(const std::string& key, const AnalyticsParams& dic);
     // The text form of a parameter value.
     static std::string ToText(const AnalyticsValue& value);
-    // Forgets the application object (tests).
-    static void Reset() { _app.reset(); }
 
 protected:
     void Start() override;

@@ -19,14 +19,14 @@ void GDPRManager::ShowGDPR(std::function<void()> onSettled) {
         ConsentDialog::Show(LinksFromSettings(), [] { OnMenuClosed(); });
         return;
     }
-    if (callback) callback();
+    if (callback) callback.Value()();
 }
 
 void GDPRManager::OnMenuClosed() {
     eng::Prefs::SetInt(policyKey, 1);
-    if (callback) callback();
-    auto waiting = std::move(_waiting);
-    _waiting.clear();
+    if (callback) callback.Value()();
+    auto waiting = std::move(eng::ActiveState<ConsentState>().waiting);
+    eng::ActiveState<ConsentState>().waiting.clear();
     for (auto& start : waiting)
         if (start) start();
 }
@@ -36,12 +36,7 @@ void GDPRManager::AfterConsent(std::function<void()> start) {
         if (start) start();
         return;
     }
-    _waiting.push_back(std::move(start));
-}
-
-void GDPRManager::Reset() {
-    callback = nullptr;
-    _waiting.clear();
+    eng::ActiveState<ConsentState>().waiting.push_back(std::move(start));
 }
 
 }  // namespace zellora

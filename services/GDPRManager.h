@@ -5,15 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SceneState.h"
 #include "services/ConsentDialog.h"
 
 namespace zellora {
 
+// What continues the start-up once consent is settled, kept by the scene.
+struct ConsentState {
+    std::function<void()> callback;
+    // The services waiting for consent.
+    std::vector<std::function<void()>> waiting;
+};
+
 class GDPRManager {
 public:
     static constexpr std::string_view policyKey = "policy";
-    // What continues the start-up once consent is settled.
-    static inline std::function<void()> callback;
+    static inline eng::SceneField<&ConsentState::callback> callback;
 
     // Shows the dialog when consent is not recorded, and runs `callback` once it is closed; when
     // it is recorded, runs `callback` at once, before returning.
@@ -23,13 +30,8 @@ public:
     // Runs `start` once consent is recorded: at once when it already is, else right after the
     // dialog is closed. Services that send anything about the player wait for it.
     static void AfterConsent(std::function<void()> start);
-    // Forgets the waiting services (tests, a new scene).
-    static void Reset();
     // The two links from the settings "GDPRManager".
     static ConsentLinks LinksFromSettings();
-
-private:
-    static inline std::vector<std::function<void()>> _waiting;
 };
 
 }  // namespace zellora

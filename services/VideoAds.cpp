@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "services/RewardedVideoScreen.h"
@@ -12,6 +13,16 @@
 namespace zellora {
 
 namespace {
+
+// Whether the network was started, its behaviour and the video on screen, kept by the scene.
+struct VideoAdsState {
+    bool _initialized = false;
+    std::unique_ptr<VideoAdBehaviour> _behaviour;
+    std::weak_ptr<RewardedVideo> _showing;
+};
+VideoAdsState& State() {
+    return eng::ActiveState<VideoAdsState>();
+}
 
 eng::Task DeliverReport(std::vector<AdapterStatus> adapters, VideoAds::InitCallback onComplete) {
     co_await eng::NextFrame();
@@ -74,30 +85,36 @@ VideoAdBehaviour VideoAdBehaviour::FromSettings(const ServiceSettings& s) {
 }
 
 void VideoAds::Initialize(InitCallback onComplete) {
-    _initialized = true;
+    State()._initialized = true;
     DeliverReport(Behaviour().adapters, std::move(onComplete));
 }
 
 const VideoAdBehaviour& VideoAds::Behaviour() {
-    if (!_behaviour)
-        _behaviour =
+    if (!State()._behaviour)
+        State()._behaviour =
             std::make_unique<VideoAdBehaviour>(VideoAdBehaviour::FromSettings(ServiceSettings("VideoAds")));
-    return *_behaviour;
+    return *State()._behaviour;
 }
 
 void VideoAds::SetBehaviour(VideoAdBehaviour behaviour) {
-    _behaviour = std::make_unique<VideoAdBehaviour>(std::move(behaviour));
+    State()._behaviour = std::make_unique<VideoAdBehaviour>(std::move(behaviour));
 }
 
 RewardedVideo* VideoAds::Showing() {
-    auto video = _showing.lock();
+    auto video = State()._showing.lock();
     return video && video->IsShowing() ? video.get() : nullptr;
 }
 
-void VideoAds::Reset() {
-    _initialized = false;
-    _behaviour.reset();
-    _showing.reset();
+void VideoAds::SetShowing(std::weak_ptr<RewardedVideo> video) {
+    State()._showing = std::move(video);
+}
+
+void VideoAds::ForgetBehaviour() {
+    State()._behaviour.reset();
+}
+
+bool VideoAds::IsInitialized() {
+    return State()._initialized;
 }
 
 std::shared_ptr<RewardedVideo> RewardedVideo::Create(std::string adUnitId) {
@@ -167,7 +184,7 @@ void RewardedVideo::Show() {
     _rewardAfterClose = b.rewardOrder == VideoAdBehaviour::RewardOrder::AfterClose;
     _rewardEarned = false;
     _rewardRaised = false;
-    VideoAds::_showing = weak_from_this();
+    VideoAds::SetShowing(weak_from_this());
     if (eng::GameObject* screen = RewardedVideoScreen::Open(shared_from_this())) _screen = screen->Handle();
     Post(0, true, [](RewardedVideo& v) {
         if (auto h = v.OnAdOpening) h();

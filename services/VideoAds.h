@@ -61,21 +61,19 @@ public:
 
     // Starts the network; `onComplete` gets the adapter report in a later frame.
     static void Initialize(InitCallback onComplete);
-    static bool IsInitialized() { return _initialized; }
+    static bool IsInitialized();
 
     // Read from the settings "VideoAds" on first use.
     static const VideoAdBehaviour& Behaviour();
     static void SetBehaviour(VideoAdBehaviour behaviour);
+    // The next use reads the settings "VideoAds" again.
+    static void ForgetBehaviour();
     // The video on screen, or null.
     static RewardedVideo* Showing();
-    // Forgets the behaviour and the initialisation (tests).
-    static void Reset();
 
 private:
     friend class RewardedVideo;
-    static inline bool _initialized = false;
-    static inline std::unique_ptr<VideoAdBehaviour> _behaviour;
-    static inline std::weak_ptr<RewardedVideo> _showing;
+    static void SetShowing(std::weak_ptr<RewardedVideo> video);
 };
 
 class RewardedVideo : public std::enable_shared_from_this<RewardedVideo> {

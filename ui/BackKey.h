@@ -8,11 +8,6 @@ class BackKey {
 public:
     // True for the first call in the frame the key went down, false for every later one.
     static bool Consume();
-    // Forgets the last press (a new engine counts frames from 1 again).
-    static void Reset() { _consumedFrame = -1; }
-
-private:
-    static inline int64_t _consumedFrame = -1;
 };
 
 }  // namespace zellora

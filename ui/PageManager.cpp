@@ -17,19 +17,20 @@ void PageHandler::LateUpdate() {
 }
 
 void PageManager::Init() {
-    pageHandlers.clear();
+    State().pageHandlers.clear();
     eng::GameObject* root = eng::GameObject::Find("Page");
     if (!root) {
         eng::Log::Error("PageManager: the scene has no active object \"Page\"");
         return;
     }
-    for (PageHandler* p : root->GetComponentsInChildren<PageHandler>(true)) pageHandlers.emplace_back(p);
-    for (auto& p : pageHandlers) p->GetGameObject()->SetActive(false);
+    for (PageHandler* p : root->GetComponentsInChildren<PageHandler>(true))
+        State().pageHandlers.emplace_back(p);
+    for (auto& p : State().pageHandlers) p->GetGameObject()->SetActive(false);
 }
 
 std::vector<PageHandler*> PageManager::Pages() {
     std::vector<PageHandler*> out;
-    for (auto& p : pageHandlers)
+    for (auto& p : State().pageHandlers)
         if (PageHandler* h = p.Get()) out.push_back(h);
     return out;
 }
@@ -50,18 +51,18 @@ eng::Task PageManager::ChangeToAnsyc(std::string pageName, std::any param) {
         eng::Log::Error("Not Page");
         co_return;
     }
-    bool first = !currentPage;
+    bool first = !State().currentPage;
     // The first page is shown without a fade and without locking input.
     TransitionManager* transition = first ? nullptr : TransitionManager::Instance();
     if (!first) {
         if (transition) co_await transition->TransitionStart();
-        if (PageHandler* old = currentPage.Get()) {
+        if (PageHandler* old = State().currentPage.Get()) {
             old->OnLeave();
             old->GetGameObject()->SetActive(false);
         }
     }
     if (!page) co_return;
-    currentPage = page;
+    State().currentPage = page;
     page->GetGameObject()->SetActive(true);
     page->OnEnter(param);
     if (first) {
@@ -69,18 +70,12 @@ eng::Task PageManager::ChangeToAnsyc(std::string pageName, std::any param) {
         co_return;
     }
     if (transition) co_await transition->TransitionEnd();
-    if (PageHandler* now = currentPage.Get()) now->OnDidEnter(param);
+    if (PageHandler* now = State().currentPage.Get()) now->OnDidEnter(param);
 }
 
 std::string PageManager::CurrentPageName() {
-    PageHandler* p = currentPage.Get();
+    PageHandler* p = State().currentPage.Get();
     return p ? p->GetGameObject()->Name() : std::string();
-}
-
-void PageManager::Reset() {
-    pageHandlers.clear();
-    currentPage.Reset();
-    BackKey::Reset();
 }
 
 }  // namespace zellora

@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "ui/PageHandler.h"
 
 namespace zellora {
+
+// The scene's pages and the one shown.
+struct PageState {
+    std::vector<eng::Ref<PageHandler>> pageHandlers;
+    eng::Ref<PageHandler> currentPage;
+};
 
 class PageManager {
 public:
@@ -22,15 +29,12 @@ public:
     static eng::Task ChangeToAnsyc(std::string pageName, std::any param = {});
     // Empty before the first change.
     static std::string CurrentPageName();
-    static PageHandler* CurrentPage() { return currentPage.Get(); }
+    static PageHandler* CurrentPage() { return State().currentPage.Get(); }
     // The collected pages that still exist, in the scene's depth-first order.
     static std::vector<PageHandler*> Pages();
-    // Forgets the pages and the shown page (tests, a new scene).
-    static void Reset();
 
 private:
-    static inline std::vector<eng::Ref<PageHandler>> pageHandlers;
-    static inline eng::Ref<PageHandler> currentPage;
+    static PageState& State() { return eng::ActiveState<PageState>(); }
 };
 
 }  // namespace zellora

@@ -9,24 +9,31 @@
 
 namespace zellora {
 namespace {
+// The scene's pools: the settings asset, "Pools", every object made and where each pool's first
+// idle object may be.
+struct ScenePools {
+    std::unique_ptr<PoolManager> instance;
+    eng::Ref<eng::GameObject> pools;
+    std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>> dic;
+    std::unordered_map<std::string, size_t> firstIdle;
+};
+ScenePools& State() {
+    return eng::ActiveState<ScenePools>();
+}
 std::unique_ptr<PoolManager>& InstanceSlot() {
-    static std::unique_ptr<PoolManager> instance;
-    return instance;
+    return State().instance;
 }
 eng::Ref<eng::GameObject>& PoolsObject() {
-    static eng::Ref<eng::GameObject> pools;
-    return pools;
+    return State().pools;
 }
 }  // namespace
 
 std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>>& PoolManager::dic() {
-    static std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>> d;
-    return d;
+    return State().dic;
 }
 
 std::unordered_map<std::string, size_t>& PoolManager::firstIdle() {
-    static std::unordered_map<std::string, size_t> f;
-    return f;
+    return State().firstIdle;
 }
 
 void PoolManager::Listed(std::vector<eng::Ref<PoolObject>>& list, PoolObject* o, std::string_view name) {
@@ -65,13 +72,6 @@ PoolManager* PoolManager::Instance() {
     }
     slot = std::move(made);
     return slot.get();
-}
-
-void PoolManager::Reset() {
-    InstanceSlot().reset();
-    dic().clear();
-    firstIdle().clear();
-    PoolsObject().Reset();
 }
 
 void PoolManager::Init() {

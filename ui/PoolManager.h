@@ -38,8 +38,6 @@ public:
     // Every object ever made for each pool, in the order made.
     static std::unordered_map<std::string, std::vector<eng::Ref<PoolObject>>>& dic();
     static eng::Transform* trans();
-    // Forgets the asset, the pools and "Pools" (tests; the game never unloads its scene).
-    static void Reset();
 
 private:
     void Preamble();

@@ -37,19 +37,20 @@ void PopupHandler::LateUpdate() {
 }
 
 void PopupManager::Init() {
-    popupHandlers.clear();
+    State().popupHandlers.clear();
     eng::GameObject* root = eng::GameObject::Find("Popup");
     if (!root) {
         eng::Log::Error("PopupManager: the scene has no active object \"Popup\"");
         return;
     }
-    for (PopupHandler* p : root->GetComponentsInChildren<PopupHandler>(true)) popupHandlers.emplace_back(p);
-    for (auto& p : popupHandlers) p->GetGameObject()->SetActive(false);
+    for (PopupHandler* p : root->GetComponentsInChildren<PopupHandler>(true))
+        State().popupHandlers.emplace_back(p);
+    for (auto& p : State().popupHandlers) p->GetGameObject()->SetActive(false);
 }
 
 std::vector<PopupHandler*> PopupManager::Popups() {
     std::vector<PopupHandler*> out;
-    for (auto& p : popupHandlers)
+    for (auto& p : State().popupHandlers)
         if (PopupHandler* h = p.Get()) out.push_back(h);
     return out;
 }
@@ -70,7 +71,7 @@ void PopupManager::ShowPopup(std::string popupName, std::any param, PopupCallbac
 
 eng::Task PopupManager::ShowPopupAsync(std::string popupName, std::any param, PopupCallback callback) {
     EnsureInit();
-    for (auto& info : popupList)
+    for (auto& info : State().popupList)
         if (info->name == popupName) {
             eng::Log::Error("Already is " + popupName);
             co_return;
@@ -81,16 +82,17 @@ eng::Task PopupManager::ShowPopupAsync(std::string popupName, std::any param, Po
         co_return;
     }
     eng::Ref<PopupHandler> popup(found);
-    popupList.push_back(std::make_shared<PopupInfo>(PopupInfo{popup, popupName, param, std::move(callback)}));
-    ++orderLayer;
+    State().popupList.push_back(
+        std::make_shared<PopupInfo>(PopupInfo{popup, popupName, param, std::move(callback)}));
+    ++State().orderLayer;
     found->GetGameObject()->SetActive(true);
     found->OnEnter(param);
     if (!popup) co_return;
     if (auto* canvas = popup->GetComponent<eng::Canvas>())
-        canvas->sortingOrder = orderLayer;
+        canvas->sortingOrder = State().orderLayer;
     else
         eng::Log::Error(popupName + " has no canvas; its drawing order is unchanged");
-    currentPopup = popup;
+    State().currentPopup = popup;
     ShowPopupCallback.Invoke();
     LockInput();
     if (popup && popup->isPopupAnimation) co_await PopupIn(popup);
@@ -104,17 +106,17 @@ void PopupManager::QueuePopup(std::string popupName, std::any param, PopupCallba
 
 void PopupManager::QueuePopupAsync(std::string popupName, std::any param, PopupCallback callback) {
     EnsureInit();
-    if (popupList.empty()) {
+    if (State().popupList.empty()) {
         ShowPopup(std::move(popupName), std::move(param), std::move(callback));
         return;
     }
     auto same = [&](const std::shared_ptr<PopupInfo>& i) { return i->name == popupName; };
     // Logged, and queued all the same: it opens again later.
-    if (std::any_of(popupList.begin(), popupList.end(), same) ||
-        std::any_of(popupQueue.begin(), popupQueue.end(), same))
+    if (std::any_of(State().popupList.begin(), State().popupList.end(), same) ||
+        std::any_of(State().popupQueue.begin(), State().popupQueue.end(), same))
         eng::Log::Error("Already is " + popupName);
     PopupHandler* found = Find(popupName);
-    popupQueue.push_back(std::make_shared<PopupInfo>(PopupInfo{
+    State().popupQueue.push_back(std::make_shared<PopupInfo>(PopupInfo{
         eng::Ref<PopupHandler>(found), std::move(popupName), std::move(param), std::move(callback)}));
 }
 
@@ -125,7 +127,7 @@ void PopupManager::ClosePopup(std::string popupName, std::any param) {
 eng::Task PopupManager::ClosePopupAsync(std::string popupName, std::any param) {
     EnsureInit();
     std::shared_ptr<PopupInfo> entry;
-    for (auto& info : popupList)
+    for (auto& info : State().popupList)
         if (info->name == popupName) {
             entry = info;
             break;
@@ -146,17 +148,18 @@ eng::Task PopupManager::ClosePopupAsync(std::string popupName, std::any param) {
         p->GetTransform()->SetLocalPosition({0, 0, 0});
         p->OnDidLeave();
     }
-    std::erase(popupList, entry);
-    currentPopup = popupList.empty() ? eng::Ref<PopupHandler>() : popupList.back()->popup;
+    std::erase(State().popupList, entry);
+    State().currentPopup =
+        State().popupList.empty() ? eng::Ref<PopupHandler>() : State().popupList.back()->popup;
     ClosePopupCallback.Invoke();
-    if (!popupList.empty()) co_return;
+    if (!State().popupList.empty()) co_return;
     // A queued name that no popup has would stall the rest of the queue: go on to the next one.
-    while (popupList.empty() && !popupQueue.empty()) {
-        std::shared_ptr<PopupInfo> next = popupQueue.front();
-        popupQueue.pop_front();
+    while (State().popupList.empty() && !State().popupQueue.empty()) {
+        std::shared_ptr<PopupInfo> next = State().popupQueue.front();
+        State().popupQueue.pop_front();
         ShowPopup(next->name, next->param, next->callback);
     }
-    if (popupList.empty()) orderLayer = 10;
+    if (State().popupList.empty()) State().orderLayer = 10;
 }
 
 eng::Task PopupManager::PopupIn(eng::Ref<PopupHandler> popup) {
@@ -164,8 +167,8 @@ eng::Task PopupManager::PopupIn(eng::Ref<PopupHandler> popup) {
     if (!form) co_return;
     float h = SlideHeight(popup.Get());
     form->SetLocalPosition({0, h, 0});
-    popupTween = eng::Tweens::LocalMove(form, {0, 0, 0}, inTime).SetEase(eng::Ease::OutBack);
-    co_await eng::WaitForCompletion(popupTween);
+    State().popupTween = eng::Tweens::LocalMove(form, {0, 0, 0}, inTime).SetEase(eng::Ease::OutBack);
+    co_await eng::WaitForCompletion(State().popupTween);
 }
 
 eng::Task PopupManager::PopupOut(eng::Ref<PopupHandler> popup) {
@@ -173,22 +176,10 @@ eng::Task PopupManager::PopupOut(eng::Ref<PopupHandler> popup) {
     if (!form) co_return;
     float h = SlideHeight(popup.Get());
     // A slide-in still running jumps to its end first.
-    popupTween.Complete();
+    State().popupTween.Complete();
     form->SetLocalPosition({0, 0, 0});
     eng::Tween out = eng::Tweens::LocalMove(form, {0, h, 0}, outTime).SetEase(eng::Ease::InBack);
     co_await eng::WaitForCompletion(out);
-}
-
-void PopupManager::Reset() {
-    popupHandlers.clear();
-    popupList.clear();
-    popupQueue.clear();
-    currentPopup.Reset();
-    orderLayer = 10;
-    popupTween = {};
-    ShowPopupCallback.RemoveAllListeners();
-    ClosePopupCallback.RemoveAllListeners();
-    BackKey::Reset();
 }
 
 }  // namespace zellora

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "engine/Tween.h"
 #include "engine/ui/UIEvent.h"
@@ -29,11 +30,23 @@ struct PopupInfo {
     PopupCallback callback;
 };
 
+// The scene's popups: the collected ones, the open ones, the queue and the sorting counter.
+struct PopupState {
+    std::vector<eng::Ref<PopupHandler>> popupHandlers;
+    std::vector<std::shared_ptr<PopupInfo>> popupList;
+    std::deque<std::shared_ptr<PopupInfo>> popupQueue;
+    eng::Ref<PopupHandler> currentPopup;
+    int orderLayer = 10;
+    eng::Tween popupTween;
+    eng::UIEvent<> showPopupCallback;
+    eng::UIEvent<> closePopupCallback;
+};
+
 class PopupManager {
 public:
     // Raised each time a popup is opened, and each time one has been closed.
-    static inline eng::UIEvent<> ShowPopupCallback;
-    static inline eng::UIEvent<> ClosePopupCallback;
+    static inline eng::SceneField<&PopupState::showPopupCallback> ShowPopupCallback;
+    static inline eng::SceneField<&PopupState::closePopupCallback> ClosePopupCallback;
 
     static inline float inTime = 0.5f;
     static inline float outTime = 0.25f;
@@ -52,27 +65,19 @@ public:
     static eng::Task ClosePopupAsync(std::string popupName, std::any param = {});
 
     // The topmost open popup; null when none is open.
-    static PopupHandler* CurrentPopup() { return currentPopup.Get(); }
+    static PopupHandler* CurrentPopup() { return State().currentPopup.Get(); }
     // The last sorting order given; 10 while idle.
-    static int OrderLayer() { return orderLayer; }
-    static const std::vector<std::shared_ptr<PopupInfo>>& OpenPopups() { return popupList; }
-    static const std::deque<std::shared_ptr<PopupInfo>>& QueuedPopups() { return popupQueue; }
+    static int OrderLayer() { return State().orderLayer; }
+    static const std::vector<std::shared_ptr<PopupInfo>>& OpenPopups() { return State().popupList; }
+    static const std::deque<std::shared_ptr<PopupInfo>>& QueuedPopups() { return State().popupQueue; }
     static std::vector<PopupHandler*> Popups();
-    // Forgets popups, lists, counter and listeners (tests, a new scene).
-    static void Reset();
 
 private:
     static void EnsureInit();
     static PopupHandler* Find(std::string_view name);
     static eng::Task PopupIn(eng::Ref<PopupHandler> popup);
     static eng::Task PopupOut(eng::Ref<PopupHandler> popup);
-
-    static inline std::vector<eng::Ref<PopupHandler>> popupHandlers;
-    static inline std::vector<std::shared_ptr<PopupInfo>> popupList;
-    static inline std::deque<std::shared_ptr<PopupInfo>> popupQueue;
-    static inline eng::Ref<PopupHandler> currentPopup;
-    static inline int orderLayer = 10;
-    static inline eng::Tween popupTween;
+    static PopupState& State() { return eng::ActiveState<PopupState>(); }
 };
 
 }  // namespace zellora

@@ -6,10 +6,21 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/SceneState.h"
 
 namespace zellora {
+namespace {
+// The scene camera's view in world units; (0, 0) until measured.
+struct ScreenSizeState {
+    eng::Vector2 screenSize{};
+};
+eng::Vector2& Measured() {
+    return eng::ActiveState<ScreenSizeState>().screenSize;
+}
+}  // namespace
 
 eng::Vector2 ScreenSize::GetScreenSize() {
+    eng::Vector2& screenSize = Measured();
     eng::Vector2 d = screenSize;
     if (d.x * d.x + d.y * d.y < 1e-10f) {
         eng::Camera* cam = eng::Camera::Main();
@@ -37,7 +48,7 @@ bool ScreenSize::IsTablet() {
 }
 
 void ScreenSize::Reset() {
-    screenSize = {};
+    Measured() = {};
 }
 
 }  // namespace zellora

@@ -13,11 +13,8 @@ public:
     static bool IsTabletScreen(int widthPixels, int heightPixels, float dpi);
     // No banner is shown: pages keep their full height.
     static constexpr float BannerHeight = 0;
-    // Forgets the measured size (tests, a resized window).
+    // Forgets the measured size (a resized window, another camera).
     static void Reset();
-
-private:
-    static inline eng::Vector2 screenSize{};
 };
 
 }  // namespace zellora

@@ -7,11 +7,18 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneState.h"
 
 namespace zellora {
 
 // The class name of T without its namespaces, for messages.
 std::string ReadableTypeName(const std::type_info& type);
+
+// The one instance of T that the scene found, kept by the scene.
+template <class T>
+struct SingletonState {
+    eng::Ref<T> inst;
+};
 
 template <class T>
 class Singleton : public eng::Component {
@@ -20,6 +27,7 @@ public:
     // if the kept one has been destroyed. Null, with the error logged on every such call, when the
     // scene has none.
     static T* Instance() {
+        eng::Ref<T>& _inst = eng::ActiveState<SingletonState<T>>().inst;
         if (!_inst.Get()) {
             eng::Scene* scene = eng::Scene::Active();
             _inst = eng::Ref<T>(scene ? scene->FindObjectOfType<T>() : nullptr);
@@ -28,9 +36,6 @@ public:
         if (!found) eng::Log::Error(ReadableTypeName(typeid(T)) + " is Not Valid. Hierarchy Add Plz");
         return found;
     }
-
-private:
-    static inline eng::Ref<T> _inst;
 };
 
 }  // namespace zellora

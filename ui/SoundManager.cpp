@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneState.h"
 #include "persistence/GameInfoManager.h"
 
 namespace zellora {
@@ -15,9 +16,12 @@ std::map<std::string, media::AudioClip, std::less<>>& Library() {
     static std::map<std::string, media::AudioClip, std::less<>> clips;
     return clips;
 }
+// The loaded settings asset and its sources, kept by the scene.
+struct HeldSoundManager {
+    std::unique_ptr<SoundManager> instance;
+};
 std::unique_ptr<SoundManager>& Held() {
-    static std::unique_ptr<SoundManager> instance;
-    return instance;
+    return eng::ActiveState<HeldSoundManager>().instance;
 }
 eng::AudioDevice* Device() {
     eng::Engine* e = eng::Engine::Instance();

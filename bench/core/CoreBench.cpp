@@ -55,7 +55,6 @@ struct Play {
         eng::Log::SetEcho(false);
         eng::Application::SetPersistentDataPath(
             (std::filesystem::temp_directory_path() / "zellora-bench-core").string());
-        zellora::PoolManager::Reset();
         eng::Resources::ClearRegistrations();
         eng::Resources::RegisterSettings(
             "PoolManager", {{"items", {"BlockObj", "BlockRootObj", "FixBlockObj", "BlockBoard"}}});
@@ -72,10 +71,7 @@ struct Play {
         area = zellora::BuildPlayArea();
         engine->RunFrames(1);
     }
-    ~Play() {
-        engine.reset();
-        zellora::PoolManager::Reset();
-    }
+    ~Play() { engine.reset(); }
     void Load(const Level& level) {
         area.playUICtrl->Init(level);
         area.puzzleCtrl->LoadLevel(level, area.playUICtrl);

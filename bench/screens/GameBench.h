@@ -57,7 +57,6 @@ public:
     }
     ~GameBench() {
         driver.reset();
-        zellora::ResetGameState();
         zellora::ScreenServices::Reset();
         eng::Prefs::Unload();
     }

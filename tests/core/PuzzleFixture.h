@@ -48,16 +48,6 @@ inline Level MakeLevel(int width, int height, std::vector<std::vector<int>> piec
     return l;
 }
 
-inline void ClearPointerEvents() {
-    using zellora::MouseManager;
-    MouseManager::onMouseDragLeft.Clear();
-    MouseManager::onMouseDragRight.Clear();
-    MouseManager::onMouseDragWheel.Clear();
-    MouseManager::onMouseDown.Clear();
-    MouseManager::onMouseUp.Clear();
-    MouseManager::onMouseDrag.Clear();
-}
-
 inline const media::Atlas& GameAtlas() {
     static const media::Atlas atlas = art::BuildGameAtlas();
     return atlas;
@@ -68,11 +58,6 @@ class FlatPopup : public zellora::PopupHandler {};
 // Pools, templates and the three block sounds; before the engine starts.
 inline void RegisterPuzzleResources(const std::string& dataFolder) {
     eng::Application::SetPersistentDataPath(dataFolder);
-    zellora::GameInfoManager::Unload();
-    zellora::SoundManager::Unload();
-    zellora::PoolManager::Reset();
-    zellora::PopupManager::Reset();
-    zellora::ScreenSize::Reset();
     eng::Resources::ClearRegistrations();
     std::vector<media::AudioClip> clips;
     nlohmann::json table = nlohmann::json::array();
@@ -104,12 +89,6 @@ inline zellora::PlayArea BuildPuzzleScene(eng::Camera** camera) {
 }
 
 inline void ForgetPuzzleResources() {
-    ClearPointerEvents();
-    zellora::PopupManager::Reset();
-    zellora::SoundManager::Unload();
-    zellora::GameInfoManager::Unload();
-    zellora::ScreenSize::Reset();
-    zellora::PoolManager::Reset();
     eng::Resources::ClearRegistrations();
 }
 
@@ -117,7 +96,6 @@ class PuzzleTest : public ::testing::Test {
 protected:
     PuzzleTest() {
         eng::Log::SetEcho(false);
-        ClearPointerEvents();
         RegisterPuzzleResources(data.path);
         engine = std::make_unique<eng::Engine>(platform);
         area = BuildPuzzleScene(&camera);

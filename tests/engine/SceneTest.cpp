@@ -1,7 +1,11 @@
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/Input.h"
+#include "engine/SceneState.h"
 #include "engine/Time.h"
 
 using eng::GameObject;
@@ -437,4 +441,80 @@ TEST_F(InputTest, ScreenComesFromTheBackend) {
     EXPECT_EQ(eng::Screen::Height(), 1920);
     EXPECT_EQ(eng::Screen::Dpi(), 420);
     EXPECT_EQ(eng::Screen::SafeArea().y, 80);
+}
+
+namespace {
+struct Counters {
+    std::vector<int> values;
+    int touches = 0;
+};
+// Writes into the scene's state while its object goes, as a component leaving a shared event does.
+class TouchesStateOnDestroy : public eng::Component {
+protected:
+    void OnDestroy() override { ++GetGameObject()->GetScene().State<Counters>().touches; }
+};
+struct Journalled {
+    std::vector<std::string>* out = nullptr;
+    ~Journalled() {
+        if (out) out->push_back("state");
+    }
+};
+class JournalsOnDestroy : public eng::Component {
+public:
+    std::vector<std::string>* out = nullptr;
+
+protected:
+    void OnDestroy() override { out->push_back("object"); }
+};
+struct Holder {
+    std::vector<int> values;
+    std::shared_ptr<std::string> name;
+};
+eng::SceneField<&Holder::values> heldValues;
+eng::SceneField<&Holder::name> heldName;
+}  // namespace
+
+TEST(SceneState, EachSceneHasItsOwnAndANewSceneStartsClean) {
+    eng::Scene first;
+    heldValues.push_back(1);
+    heldName = std::make_shared<std::string>("first");
+    first.State<Counters>().values = {7};
+    {
+        // A second scene, active while it lives, sees none of the first one's state.
+        eng::Scene second;
+        EXPECT_TRUE(heldValues.empty());
+        EXPECT_FALSE(heldName);
+        EXPECT_TRUE(second.State<Counters>().values.empty());
+        heldValues.push_back(2);
+    }
+    ASSERT_EQ(heldValues.size(), 1u);
+    EXPECT_EQ(heldValues[0], 1);
+    EXPECT_EQ(*heldName.Value(), "first");
+    EXPECT_EQ(heldName->size(), 5u);
+    EXPECT_EQ(first.State<Counters>().values, std::vector<int>{7});
+}
+
+TEST(SceneState, TheStateOutlivesTheObjectsThatUseItWhenTheSceneGoes) {
+    std::vector<std::string> order;
+    {
+        eng::Scene scene;
+        scene.CreateObject("Toucher")->AddComponent<TouchesStateOnDestroy>();
+        scene.CreateObject("Journal")->AddComponent<JournalsOnDestroy>()->out = &order;
+        scene.State<Journalled>().out = &order;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"object", "state"}));
+}
+
+TEST(SceneState, WithoutASceneTheProgramHoldsOneStore) {
+    ASSERT_EQ(eng::Scene::Active(), nullptr);
+    heldValues.clear();
+    heldValues.push_back(3);
+    EXPECT_EQ(&eng::SceneStates::Active(), &eng::SceneStates::Active());
+    EXPECT_EQ(heldValues.size(), 1u);
+    {
+        eng::Scene scene;
+        EXPECT_TRUE(heldValues.empty());
+    }
+    EXPECT_EQ(heldValues.size(), 1u);
+    heldValues.clear();
 }

@@ -45,7 +45,6 @@ protected:
     ~GameTest() override {
         driver.reset();
         zellora::ScreenServices::Reset();
-        zellora::ResetGameState();
         eng::Prefs::Unload();
         eng::Resources::ClearRegistrations();
         eng::Resources::ClearRoots();
@@ -54,7 +53,6 @@ protected:
 
     // Starts the game; `consent` false leaves the consent dialog open until CloseConsent.
     void Start(bool consent = true) {
-        zellora::ResetGameState();
         eng::Prefs::Unload();
         eng::Application::SetPersistentDataPath(data.path);
         eng::Resources::ClearRegistrations();

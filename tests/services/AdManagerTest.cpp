@@ -15,14 +15,12 @@ using zellora::VideoAds;
 
 class AdManagerTest : public PlatformServicesTest {
 protected:
-    ~AdManagerTest() override { AdReward::Reset(); }
-
     // The shipped network settings with `changes` laid over them.
     void Behave(const nlohmann::json& changes) {
         nlohmann::json settings = *eng::Resources::LoadSettings("VideoAds");
         settings.merge_patch(changes);
         eng::Resources::RegisterSettings("VideoAds", settings);
-        VideoAds::Reset();
+        VideoAds::ForgetBehaviour();
     }
     AdManager* StartAds() {
         ads = engine.GetScene().CreateObject("AdManager")->AddComponent<AdManager>();
@@ -153,8 +151,10 @@ TEST_F(AdManagerTest, EveryVideoOutcomeAnswersTheCallerOnceOrNotAtAll) {
         Frames(3);
         EXPECT_EQ(answers, c.answers);
         EXPECT_TRUE(Logged(c.logLine));
-        AdReward::Reset();
         eng::GameObject::Destroy(ads->GetGameObject());
+        Frames();
+        // The next case starts with no video kept and no network started.
+        engine.GetScene().States().Clear();
         Frames();
     }
 }
@@ -171,14 +171,16 @@ TEST_F(AdManagerTest, TheSecondOfRewardAndCloseCompletesTheAnswer) {
         Frames();
         // Watched to the end but still on screen: no answer yet, whatever the order.
         EXPECT_TRUE(answers.empty());
-        EXPECT_EQ(AdReward::isRewared, std::string(order) == "beforeClose");
+        EXPECT_EQ(AdReward::isRewarded, std::string(order) == "beforeClose");
         VideoAds::Showing()->Close();
         Frames();
         EXPECT_TRUE(AdReward::isClosed);
-        EXPECT_TRUE(AdReward::isRewared);
+        EXPECT_TRUE(AdReward::isRewarded);
         EXPECT_EQ(answers, std::vector<bool>{true});
-        AdReward::Reset();
         eng::GameObject::Destroy(ads->GetGameObject());
+        Frames();
+        // The next case starts with no video kept and no network started.
+        engine.GetScene().States().Clear();
         Frames();
     }
 }

@@ -14,13 +14,9 @@ class AnalyticsManagerTest : public PlatformServicesTest {
 protected:
     AnalyticsManagerTest() {
         LocalAnalytics::Reset();
-        AnalyticsManager::Reset();
         zellora::DeviceClock::Set(*zellora::DateTime::Parse("2025-05-04 10:20:30"));
     }
-    ~AnalyticsManagerTest() override {
-        AnalyticsManager::Reset();
-        LocalAnalytics::Reset();
-    }
+    ~AnalyticsManagerTest() override { LocalAnalytics::Reset(); }
     void StartAnalytics() {
         engine.GetScene().CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     }

@@ -19,8 +19,6 @@ protected:
         engine.Frame();
         eng::UIFactory::CreateEventSystem();
     }
-    ~GDPRManagerTest() override { GDPRManager::Reset(); }
-
     void Start() {
         GDPRManager::ShowGDPR([this] { ++continued; });
     }

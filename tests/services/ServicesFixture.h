@@ -32,10 +32,8 @@ protected:
         eng::Resources::ClearRoots();
         eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
         zellora::DeviceClock::Reset();
-        zellora::VideoAds::Reset();
     }
     ~PlatformServicesTest() override {
-        zellora::VideoAds::Reset();
         zellora::DeviceClock::Reset();
         eng::Resources::ClearRegistrations();
         eng::Prefs::Unload();

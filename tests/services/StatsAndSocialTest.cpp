@@ -21,10 +21,7 @@ protected:
         StatsService::Reset();
         eng::Prefs::SetInt(GDPRManager::policyKey, 1);
     }
-    ~StatsManagerTest() override {
-        StatsService::Reset();
-        GDPRManager::Reset();
-    }
+    ~StatsManagerTest() override { StatsService::Reset(); }
     void StartStats() {
         engine.GetScene().CreateObject("StatsManager")->AddComponent<StatsManager>();
         Frames();
@@ -75,10 +72,7 @@ protected:
         SocialSdk::Reset();
         eng::Prefs::SetInt(GDPRManager::policyKey, 1);
     }
-    ~SocialManagerTest() override {
-        SocialSdk::Reset();
-        GDPRManager::Reset();
-    }
+    ~SocialManagerTest() override { SocialSdk::Reset(); }
     void Create() { engine.GetScene().CreateObject("SocialManager")->AddComponent<SocialManager>(); }
 };
 

@@ -19,8 +19,6 @@ class InputLockTest : public ::testing::Test {
 protected:
     InputLockTest() {
         eng::Log::SetEcho(false);
-        PageManager::Reset();
-        PopupManager::Reset();
         using namespace eng::UIFactory;
         eng::EventSystem* events = CreateEventSystem();
         eng::Transform* pageRoot = CreateCanvas("Page")->GetTransform();
@@ -49,11 +47,7 @@ protected:
         PageManager::ChangeTo("MainPage");
         driver.Frames(1);
     }
-    ~InputLockTest() override {
-        PageManager::Reset();
-        PopupManager::Reset();
-        eng::Log::SetEcho(true);
-    }
+    ~InputLockTest() override { eng::Log::SetEcho(true); }
     eng::TestDriver driver;
     int clicks = 0;
 };

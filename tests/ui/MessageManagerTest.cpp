@@ -14,7 +14,6 @@ namespace {
 class ToastTest : public uitest::UiTest {
 protected:
     ToastTest() {
-        PoolManager::Reset();
         eng::Resources::RegisterSettings("PoolManager", {{"items", {"Message"}}});
         eng::Resources::RegisterTemplate("Prefab/Message", [] {
             eng::RectTransform* r = eng::UIFactory::CreateRect("Message", nullptr, {400, 60});
@@ -25,7 +24,6 @@ protected:
         eng::Transform* canvas = eng::UIFactory::CreateCanvas("Toasts", 50)->GetTransform();
         eng::UIFactory::CreateRect("MessageManager", canvas)->GetGameObject()->AddComponent<MessageManager>();
     }
-    ~ToastTest() override { PoolManager::Reset(); }
     std::vector<zellora::Message*> Toasts() {
         std::vector<zellora::Message*> out;
         for (auto& r : PoolManager::dic()["Message"]) out.push_back(dynamic_cast<zellora::Message*>(r.Get()));

@@ -24,7 +24,6 @@ class PoolTest : public ::testing::Test {
 protected:
     PoolTest() {
         eng::Log::SetEcho(false);
-        PoolManager::Reset();
         eng::Resources::ClearRegistrations();
         eng::Resources::RegisterSettings("PoolManager", {{"items", {"Cell", "Bare", "Ghost"}}});
         eng::Resources::RegisterTemplate("Prefab/Cell", [this] {
@@ -41,7 +40,6 @@ protected:
         });
     }
     ~PoolTest() override {
-        PoolManager::Reset();
         eng::Resources::ClearRegistrations();
         eng::Log::SetEcho(true);
     }
@@ -166,7 +164,7 @@ TEST_F(PoolTest, UnknownNamesAndMissingTemplatesFailWithALoggedErrorAndMakeNothi
 }
 
 TEST_F(PoolTest, AMissingSettingsAssetEndsEveryCallWithALoggedError) {
-    PoolManager::Reset();
+    // The scene has read no settings yet; without them every call fails.
     eng::Resources::ClearRegistrations();
     EXPECT_EQ(Pool::Get<Cell>("Cell"), nullptr);
     Pool::Return(nullptr);
@@ -246,7 +244,8 @@ TEST_F(PoolTest, AMalformedPoolListIsReportedAndItsGoodEntriesStillServe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         log.Clear();
-        PoolManager::Reset();
+        // The settings are read once per scene: each case starts the scene's state afresh.
+        engine.GetScene().States().Clear();
         eng::Resources::RegisterSettings("PoolManager", c.settings);
         Cell* got = Pool::Get<Cell>("Cell");
         EXPECT_EQ(got != nullptr, c.usable);

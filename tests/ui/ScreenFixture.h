@@ -59,8 +59,6 @@ public:
 class ScreenTest : public UiTest {
 protected:
     ScreenTest() {
-        zellora::PageManager::Reset();
-        zellora::PopupManager::Reset();
         using namespace eng::UIFactory;
         eventSystem = CreateEventSystem();
         eng::Transform* pageRoot = CreateCanvas("Page", 0)->GetTransform();
@@ -94,10 +92,7 @@ protected:
         zellora::PageManager::Init();
         zellora::PopupManager::Init();
     }
-    ~ScreenTest() override {
-        zellora::PageManager::Reset();
-        zellora::PopupManager::Reset();
-    }
+    ~ScreenTest() override {}
     int Order(const char* popup) {
         for (TestPopup* p : popups)
             if (p->Name() == popup) return p->GetComponent<eng::Canvas>()->sortingOrder;
