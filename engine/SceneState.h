@@ -109,6 +109,8 @@ public:
     { return Value().size(); }
     bool empty() const requires requires(T& t) { t.empty(); }
     { return Value().empty(); }
+    auto data() const requires requires(T& t) { t.data(); }
+    { return Value().data(); }
     void clear() const requires requires(T& t) { t.clear(); }
     { Value().clear(); }
     template <class I>
