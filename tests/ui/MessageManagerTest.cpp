@@ -80,7 +80,8 @@ TEST_F(ToastTest, TheSameTextStartsAgainInsteadOfStackingACopy) {
 }
 
 TEST_F(ToastTest, ABackingPanelRisesAndFadesWithItsText) {
-    PoolManager::Reset();
+    // No toast was made yet: the scene's pools start afresh with the other template.
+    engine.GetScene().States().Clear();
     eng::Resources::RegisterTemplate("Prefab/Message", [] {
         eng::Image* panel = eng::UIFactory::CreateImage("Message", nullptr, {400, 80}, {0, 0, 0, 0.8f});
         zellora::Message* m = panel->GetGameObject()->AddComponent<zellora::Message>();
