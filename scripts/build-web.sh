@@ -6,7 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 desktop=${1:-build}
 web=${2:-build-web}
-prefix=$(scripts/setup-web.sh | tee /dev/stderr | tail -1)
+# The setup's lines are shown as they come (through the same stderr, never by reopening it: a log
+# file behind it would be cut); its last line names the prefix.
+setup_log=$(mktemp)
+trap 'rm -f "$setup_log"' EXIT
+scripts/setup-web.sh | tee "$setup_log" >&2
+prefix=$(tail -1 "$setup_log")
 [ -f "$prefix/.complete" ] || { echo "build-web: no library prefix from setup-web.sh" >&2; exit 1; }
 # Debian's emscripten runs its tools with the system node, which needs this to find its modules.
 export NODE_PATH=/usr/share/nodejs
