@@ -136,6 +136,10 @@ bool TestDriver::Tap(std::string_view path) {
         p->y >= static_cast<float>(screen.height))
         return Fail(std::string(path) + ": its middle " + Point(*p) + " is off the screen");
     if (UnderCanvas(o)) {
+        // A control scaled to nothing (one still growing into view) cannot be hit: the tap would
+        // land on whatever holds it and the step would pass with nothing pressed.
+        Rect r = static_cast<RectTransform*>(o->GetTransform())->WorldRect();
+        if (r.width <= 0 || r.height <= 0) return Fail(std::string(path) + ": it has no size on the screen");
         EventSystem* es = EventSystem::Current();
         if (!es) return Fail(std::string(path) + ": UI input is off (no active event system)");
         GameObject* hit = es->RaycastTopmost(*p);

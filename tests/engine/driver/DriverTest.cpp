@@ -103,12 +103,18 @@ TEST_F(DriverTest, RefusedTapsSayWhy) {
              static_cast<eng::RectTransform*>(play->GetTransform())->SetAnchoredPosition({2000, 0});
          },
          "Canvas/Menu/Play", "Canvas/Menu/Play: its middle (1270, 480) is off the screen"},
+        {"scaled to nothing",
+         [this] {
+             play->GetTransform()->SetLocalScale({0, 0, 0});
+         },
+         "Canvas/Menu/Play", "Canvas/Menu/Play: it has no size on the screen"},
     };
     eng::GameObject* events = eng::EventSystem::Current()->GetGameObject();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         play->GetGameObject()->SetActive(true);
         static_cast<eng::RectTransform*>(play->GetTransform())->SetAnchoredPosition({0, -300});
+        play->GetTransform()->SetLocalScale({1, 1, 1});
         cover->SetActive(false);
         events->SetActive(true);
         c.setup();
