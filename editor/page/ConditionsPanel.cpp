@@ -178,6 +178,12 @@ void EditPage::DrawPanel() {
             ImGui::TextColored(v.solutions == 1 ? kGood : kProblem, "%lld%s solution%s%s, effort %lld",
                                static_cast<long long>(v.solutions), v.capped ? "+" : "", v.solutions == 1 ? "" : "s",
                                v.solutions == 1 ? " (unique)" : " - NOT UNIQUE", static_cast<long long>(v.nodes));
+        const LevelVerdict& j = Judgement();
+        if (j.Unique())
+            ImGui::TextColored(kGood, "verdict: unique; %d forced placements, %d guesses", j.forced,
+                               j.guesses);
+        else
+            ImGui::TextColored(kProblem, "verdict: %s", j.Summary().c_str());
     } else {
         ImGui::TextColored(kQuiet, "No level shown");
     }

@@ -223,8 +223,9 @@ void EditPage::LoadPackage(const std::string& packageName) {
     conditions->PackageDesc = package->desc;
     conditions->levelLength = static_cast<int32_t>(package->levels.size());
     _unique.clear();
-    for (const auto& l : package->levels) _unique.push_back(HexSolver::Solve(*l, 2).solutions);
+    for (const auto& l : package->levels) _unique.push_back(JudgeLevel(*l).solutions);
     _verdictLevel.reset();
+    _judgedLevel.reset();
 }
 
 bool EditPage::OpenPackage(const std::string& packageName) {
@@ -265,6 +266,14 @@ const SolveResult& EditPage::Verdict() {
         _verdict = level ? HexSolver::Solve(*level, kVerdictCap) : SolveResult{};
     }
     return _verdict;
+}
+
+const LevelVerdict& EditPage::Judgement() {
+    if (level != _judgedLevel) {
+        _judgedLevel = level;
+        _judgement = level ? JudgeLevel(*level) : LevelVerdict{};
+    }
+    return _judgement;
 }
 
 void EditPage::Say(const std::string& text, bool error, bool log) {

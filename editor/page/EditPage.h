@@ -17,6 +17,7 @@
 #include "editor/EditGenerator.h"
 #include "editor/page/EditLevelConditions.h"
 #include "editor/solver/HexSolver.h"
+#include "editor/solver/LevelVerdict.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "ui/PageHandler.h"
@@ -96,6 +97,9 @@ public:
     int32_t ShownPosition() const;
     // The solver's verdict on the shown level: tilings up to 100 and the search effort.
     const SolveResult& Verdict();
+    // The designers' verdict on the shown level, as `zellora-levels check` gives it: unique or not,
+    // and how a player meets it (forced placements and guesses).
+    const LevelVerdict& Judgement();
     // Adds a line to the panel and to the log.
     void Say(const std::string& text, bool error = false, bool log = true);
 
@@ -126,7 +130,10 @@ private:
     eng::Vector3 _cameraPosition{};
     std::shared_ptr<Level> _verdictLevel;
     SolveResult _verdict;
-    // Per level of the package: its tilings up to 2, for the list.
+    std::shared_ptr<Level> _judgedLevel;
+    LevelVerdict _judgement;
+    // Per level of the package: its tilings up to 2 (0 also for a level that breaks the data rules),
+    // for the list.
     std::vector<int64_t> _unique;
     // The panel's edit buffers.
     std::string _nameEdit;

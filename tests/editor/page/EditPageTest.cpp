@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -352,6 +353,11 @@ TEST_F(EditPageTest, ThePanelShowsTheShownLevelsVerdict) {
     EXPECT_TRUE(v.error.empty());
     EXPECT_GE(v.solutions, 1);
     EXPECT_GT(v.nodes, 0);
+    // The panel's verdict line is the designers' tools' own: it agrees with the solver's count.
+    const zellora::LevelVerdict& j = page->Judgement();
+    EXPECT_TRUE(j.Sound());
+    EXPECT_EQ(j.Unique(), v.solutions == 1);
+    EXPECT_EQ(j.solutions, std::min<int64_t>(v.solutions, 2));
     // The panel is drawn every frame without trouble on both views.
     int frames = eng::ImGuiLayer::Current()->Frames();
     page->OnClickEdit();
