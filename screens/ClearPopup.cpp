@@ -1,7 +1,12 @@
 #include "screens/ClearPopup.h"
 
+#include <vector>
+
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
+#include "engine/ui/Text.h"
+#include "persistence/PlayRecords.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -9,27 +14,54 @@
 namespace zellora {
 
 ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
-    eng::Transform* form = ui::PopupShell("ClearPopup", popupRoot, {440, 400});
+    eng::Transform* form = ui::PopupShell("ClearPopup", popupRoot, {440, 470});
     auto* self = form->Parent()->GetGameObject()->AddComponent<ClearPopup>();
     // The star breaks out over the panel's top edge.
-    ui::Sprite("Glow", form, "particle", {0, 200}, {260, 260}, ui::Hex(0xFFD84A, 0.55f));
-    self->star = ui::Sprite("Star", form, "star", {0, 196}, {170, 170});
-    ui::Label("Clear", form, "LEVEL CLEAR", {0, 70}, {380, 40}, 26, ui::Hex(ui::SoftInk), true);
+    ui::Sprite("Glow", form, "particle", {0, 235}, {260, 260}, ui::Hex(0xFFD84A, 0.55f));
+    self->star = ui::Sprite("Star", form, "star", {0, 231}, {170, 170});
+    ui::Label("Clear", form, "LEVEL CLEAR", {0, 105}, {380, 40}, 26, ui::Hex(ui::SoftInk), true);
     self->levelComplete =
-        ui::Label("LevelComplete", form, "", {0, 16}, {400, 70}, 52, ui::Hex(ui::Ink), true);
+        ui::Label("LevelComplete", form, "", {0, 51}, {400, 70}, 52, ui::Hex(ui::Ink), true);
+    // This clear's time and moves, each over its best or a "New best" mark.
+    self->records = ui::Rect("Records", form, {0, -34}, {400, 90})->GetGameObject();
+    eng::Transform* records = self->records->GetTransform();
+    auto column = [records](const std::string& name, float x, eng::Text** value, eng::Text** best) {
+        *value = ui::Label(name, records, "", {x, 18}, {190, 44}, 32, ui::Hex(ui::Ink), true);
+        *best = ui::Label(name + "Best", records, "", {x, -22}, {190, 34}, 22, ui::Hex(ui::SoftInk), true);
+    };
+    column("Time", -100, &self->timeText, &self->timeBest);
+    column("Moves", 100, &self->movesText, &self->movesBest);
     eng::Button* next = ui::Button(
-        "NextButton", form, "green_btn", "Next", {0, -120}, {240, 84}, [self] { self->OnClickNext(); },
+        "NextButton", form, "green_btn", "Next", {0, -160}, {240, 84}, [self] { self->OnClickNext(); },
         "icon_play");
     self->btnNext = next->GetGameObject();
     return self;
 }
 
-void ClearPopup::OnEnter(const std::any&) {
+void ClearPopup::OnEnter(const std::any& param) {
     Sound::Play("clearAfter", 1);
+    ShowRecords(param);
     int index = eng::Random::Range(0, static_cast<int>(clearMessages.size()));
     levelComplete->text = clearMessages[static_cast<size_t>(index)];
     btnNext->GetTransform()->SetLocalScale(eng::Vector3::Zero());
     StartRoutine(ShowNext(++_openings));
+}
+
+void ClearPopup::ShowRecords(const std::any& param) {
+    const auto* list = std::any_cast<std::vector<std::any>>(&param);
+    const auto* result =
+        list && list->size() == 2 ? std::any_cast<PlayRecords::ClearResult>(&(*list)[1]) : nullptr;
+    records->SetActive(result != nullptr);
+    if (!result) return;
+    timeText->text = "Time " + PlayRecords::FormatTime(result->seconds);
+    movesText->text = "Moves " + std::to_string(result->moves);
+    auto showBest = [](eng::Text* text, bool beaten, bool first, const std::string& best) {
+        text->text = beaten ? kNewBest : first ? "" : "Best " + best;
+        text->color = ui::Hex(beaten ? kNewBestColor : ui::SoftInk);
+        text->bold = beaten;
+    };
+    showBest(timeBest, result->newBestTime, result->first, PlayRecords::FormatTime(result->best.seconds));
+    showBest(movesBest, result->newBestMoves, result->first, std::to_string(result->best.moves));
 }
 
 void ClearPopup::OnLeave() {

@@ -1,6 +1,7 @@
 #pragma once
 // The popup over the play page after a clear: a random praise, the after-clear sound and a Next
-// button that grows into view after a second.
+// button that grows into view after a second. Under the praise: the clear's time and moves, each
+// with its best or "New best".
 #include <any>
 #include <array>
 #include <cstdint>
@@ -26,6 +27,15 @@ public:
     eng::Image* star = nullptr;
     eng::Text* levelComplete = nullptr;
     eng::GameObject* btnNext = nullptr;
+    // The clear's time and moves with the bests; shown when the opener hands the clear's records.
+    eng::GameObject* records = nullptr;
+    eng::Text* timeText = nullptr;
+    eng::Text* timeBest = nullptr;
+    eng::Text* movesText = nullptr;
+    eng::Text* movesBest = nullptr;
+
+    static constexpr const char* kNewBest = "New best";
+    static constexpr uint32_t kNewBestColor = 0xE08A00;
 
     static ClearPopup* Build(eng::Transform* popupRoot);
 
@@ -35,6 +45,8 @@ public:
     void OnClickNext();
 
 private:
+    // From the open parameter's element 1, a PlayRecords::ClearResult when there is one.
+    void ShowRecords(const std::any& param);
     eng::Task ShowNext(int opening);
 
     int _openings = 0;

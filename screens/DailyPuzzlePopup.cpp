@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Layout.h"
+#include "persistence/PlayRecords.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "persistence/WalletManager.h"
 #include "screens/PlayPage.h"
@@ -170,6 +171,7 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
     ui::Label("ProgressLabel", form, "Levels cleared", {-50, -186}, {240, 40}, 26, ui::Hex(ui::SoftInk),
               true);
     self->progressText = ui::Label("Progress", form, "", {110, -186}, {100, 40}, 28, ui::Hex(ui::Ink), true);
+    self->streakText = ui::Label("Streak", form, "", {0, -228}, {420, 34}, 22, ui::Hex(ui::SoftInk), true);
 
     eng::Button* start = ui::Button(
         "StartButton", form, "green_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickStart(); },
@@ -217,6 +219,7 @@ void DailyPuzzlePopup::OnLeave() {
 eng::Task DailyPuzzlePopup::InitAsync() {
     co_await eng::WaitUntil([] { return ServerTime::Instance() && ServerTime::Instance()->IsTimeLoaded; });
     InitData();
+    ShowStreak();
     _ready = true;
 }
 
@@ -333,6 +336,16 @@ void DailyPuzzlePopup::CreateCalendar() {
     }
     ServerTime* clock = ServerTime::Instance();
     title->text = clock->GetMonthName(-1) + " " + std::to_string(_dateTime.Year());
+}
+
+void DailyPuzzlePopup::ShowStreak() {
+    int streak = PlayRecords::DailyStreak(_dateTime.DayNumber());
+    streakText->text = StreakText(streak);
+}
+
+std::string DailyPuzzlePopup::StreakText(int streak) {
+    if (streak <= 0) return "Complete today's puzzle to start a streak";
+    return "Daily streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days");
 }
 
 void DailyPuzzlePopup::ResetCalendar() {

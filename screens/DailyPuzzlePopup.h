@@ -71,6 +71,8 @@ public:
     eng::Text* btnVideoText = nullptr;
     eng::Text* progressText = nullptr;
     eng::Text* progressText2 = nullptr;
+    // The run of days whose daily package was completed on its own day.
+    eng::Text* streakText = nullptr;
     eng::Transform* dateRoot = nullptr;
 
     std::vector<DailyDate*> dateItems;
@@ -98,6 +100,9 @@ public:
     // Set once the calendar has been built for the opening, until the popup closes.
     bool Ready() const { return _ready; }
 
+    // "Daily streak: N days", or the invitation to start one.
+    static std::string StreakText(int streak);
+
 private:
     eng::Task InitAsync();
     void InitData();
@@ -106,6 +111,7 @@ private:
     void InitCalendar();
     void CreateCalendar();
     void ResetCalendar();
+    void ShowStreak();
     void SetBtnAndText();
     eng::Task GetReward(int count);
     // Asks for a rewarded video and, a frame after a watched one, runs `then`; otherwise tells the

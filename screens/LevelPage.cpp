@@ -1,6 +1,7 @@
 #include "screens/LevelPage.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/PackageInfo.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
+#include "persistence/PlayRecords.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
 #include "screens/ScreenWidgets.h"
@@ -42,6 +44,8 @@ void LevelPrefab::RegisterTemplate() {
         self->text = ui::Label("Text", t, "", {0, 8}, {kCell, 60}, 40, eng::Color::White(), true);
         self->text->wrap = false;
         self->star = ui::Sprite("Star", t, "star", {0, -30}, {34, 34})->GetGameObject();
+        self->bestText = ui::Label("Best", t, "", {0, -37}, {kCell - 6, 24}, 17, eng::Color::White(), true);
+        self->bestText->wrap = false;
         self->iconLock = ui::Sprite("Lock", t, "lock", {0, 4}, {46, 46}, ui::Hex(0xE8EAF2))->GetGameObject();
         return face->GetGameObject();
     });
@@ -62,8 +66,16 @@ void LevelPrefab::SetData(std::shared_ptr<Level> l) {
                          : look == Look::Cleared ? "blue_btn"
                                                  : "yellow_btn";
     if (AtlasManager* atlas = AtlasManager::Instance()) img->sprite = atlas->GetSprite(sprite);
+    // A cleared level's best time and fewest moves share the button with the star, under the number.
+    std::optional<PlayRecords::Best> best;
+    if (look == Look::Cleared) best = PlayRecords::BestOf(PlayRecords::LevelKey(level->key, level->stage));
+    bestText->GetGameObject()->SetActive(best.has_value());
+    if (best) bestText->text = PlayRecords::FormatTime(best->seconds) + " | " + std::to_string(best->moves);
+    if (auto* starRect = dynamic_cast<eng::RectTransform*>(star->GetTransform()))
+        starRect->SetAnchoredPosition({0, best ? -13.0f : -30.0f});
+    star->GetTransform()->SetLocalScale(eng::Vector3::One() * (best ? 0.75f : 1.0f));
     // The number sits higher when the star shares the button.
-    text->GetRectTransform()->SetAnchoredPosition({0, look == Look::Cleared ? 10.0f : 3.0f});
+    text->GetRectTransform()->SetAnchoredPosition({0, best ? 20.0f : look == Look::Cleared ? 10.0f : 3.0f});
 }
 
 LevelPrefab::Look LevelPrefab::GetLook() const {

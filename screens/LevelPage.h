@@ -1,7 +1,7 @@
 #pragma once
 // The level page: the levels of one package as a scrolling grid of pooled buttons, locked (gray,
 // a lock and no number), open (yellow) or cleared (blue with a star), under the package's name and
-// progress. An open or cleared level starts on the play page.
+// progress. An open or cleared level starts on the play page; a cleared one shows its bests.
 #include <any>
 #include <memory>
 #include <vector>
@@ -33,6 +33,8 @@ public:
     eng::GameObject* iconLock = nullptr;
     eng::Button* btn = nullptr;
     eng::Image* img = nullptr;
+    // A cleared level's best time and fewest moves ("0:42 | 17").
+    eng::Text* bestText = nullptr;
     std::shared_ptr<Level> level;
 
     // Shared by every level button of the scene; told the button's level when it is pressed.

@@ -9,14 +9,17 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Prefs.h"
+#include "engine/Time.h"
 #include "engine/render/Sprite.h"
 #include "persistence/GameInfoManager.h"
+#include "persistence/PlayRecords.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
 #include "screens/PausePopup.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
+#include "services/ServerTime.h"
 #include "ui/AtlasManager.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
@@ -154,6 +157,12 @@ void PlayPage::OnDestroy() {
     RemoveListeners();
 }
 
+void PlayPage::Update() {
+    // The clock stops while a popup (pause, tutorial, hint offer) covers the board.
+    if (!currentLevel || !_ctrl.Get() || _ctrl->IsClear() || !PopupManager::OpenPopups().empty()) return;
+    _playSeconds += eng::Time::DeltaTime();
+}
+
 void PlayPage::RemoveListeners() {
     // At scene teardown the board may already be gone.
     if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
@@ -174,6 +183,8 @@ void PlayPage::LoadLevel() {
     dailyTitle->GetGameObject()->SetActive(true);
     dailyTitle->text = ModeLabel(*currentLevel);
     playUICtrl->Init(*currentLevel);
+    _playSeconds = 0;
+    _moves = 0;
     GameInfoManager::GameInfo().isPlaying = true;
     GameInfoManager::GameInfo().Save();
     if (!puzzleCtrl->LoadLevel(*currentLevel, playUICtrl)) {
@@ -306,7 +317,7 @@ void PlayPage::OnPuzzleClear() {
         currentPackage->Save();
     }
     ClearLog();
-    std::vector<std::any> clearParam{std::any(static_cast<int32_t>(level.stage)), std::any()};
+    std::vector<std::any> clearParam{std::any(static_cast<int32_t>(level.stage)), RecordClear()};
     Sound::Play("clear", 1);
     eng::Ref<PlayPage> self(this);
     puzzleCtrl->ClearAnimation([self, clearParam] {
@@ -320,6 +331,22 @@ void PlayPage::OnPuzzleClear() {
             });
         });
     });
+}
+
+std::any PlayPage::RecordClear() {
+    const Level& level = *currentLevel;
+    PlayRecords::ClearResult result =
+        PlayRecords::RecordClear(PlayRecords::LevelKey(level.key, level.stage), _playSeconds, _moves);
+    // A daily package counts for the streak only when completed on its own day of the month.
+    const PackageList& daily = PackageInfo::DailyPackageData;
+    auto day = std::find(daily.begin(), daily.end(), currentPackage);
+    ServerTime* clock = ServerTime::Instance();
+    if (clock && currentPackage->isDaily && currentPackage->record().isClear && day != daily.end()) {
+        DateTime today = clock->GetCurrentDateTime();
+        if (today.Day() == static_cast<int>(day - daily.begin()) + 1)
+            PlayRecords::RecordDailyCompleted(today.DayNumber());
+    }
+    return result;
 }
 
 void PlayPage::ClearLog() {

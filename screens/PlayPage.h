@@ -64,8 +64,14 @@ public:
     void SetItemCount();
     void LoadLevel();
 
+    // The level's time so far: game time on this page while no popup covers it.
+    double PlaySeconds() const { return _playSeconds; }
+    // The moves made on the level so far (each step the undo history records).
+    int MoveCount() const { return _moves; }
+
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     // True, with the toast, when no hint is left to reveal.
@@ -77,8 +83,14 @@ private:
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
     void RemoveListeners();
 
+    // Notes the clear in the records of play; what the clear popup shows of it.
+    std::any RecordClear();
+
     eng::Ref<PuzzleCtrl> _ctrl;
     int _clearToken = 0;
+    int _moveToken = 0;
+    double _playSeconds = 0;
+    int _moves = 0;
     int _walletToken = 0;
 };
 

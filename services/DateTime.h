@@ -37,6 +37,11 @@ public:
     DateTime AddDays(int days) const;
     // Microseconds since midnight of 1 January 1970 (negative before it).
     int64_t Micros() const { return _micros; }
+    // Whole days since 1 January 1970 (negative before it): consecutive dates differ by one.
+    int64_t DayNumber() const {
+        constexpr int64_t kDay = 86'400'000'000;
+        return _micros >= 0 ? _micros / kDay : -((-_micros + kDay - 1) / kDay);
+    }
 
     // "YYYY-MM-DD HH:MM:SS".
     std::string ToString() const;
