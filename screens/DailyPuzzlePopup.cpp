@@ -171,7 +171,8 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
     ui::Label("ProgressLabel", form, "Levels cleared", {-50, -186}, {240, 40}, 26, ui::Hex(ui::SoftInk),
               true);
     self->progressText = ui::Label("Progress", form, "", {110, -186}, {100, 40}, 28, ui::Hex(ui::Ink), true);
-    self->streakText = ui::Label("Streak", form, "", {0, -228}, {420, 34}, 22, ui::Hex(ui::SoftInk), true);
+    self->streakText = ui::Label("Streak", form, "", {0, -146}, {420, 34}, 24, ui::Hex(0xE08A00), true);
+    self->streakText->wrap = false;
 
     eng::Button* start = ui::Button(
         "StartButton", form, "green_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickStart(); },
@@ -344,7 +345,7 @@ void DailyPuzzlePopup::ShowStreak() {
 }
 
 std::string DailyPuzzlePopup::StreakText(int streak) {
-    if (streak <= 0) return "Complete today's puzzle to start a streak";
+    if (streak <= 0) return "Daily streak: none yet";
     return "Daily streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days");
 }
 
