@@ -93,7 +93,7 @@ test: check-layers unit asan fuzz test-package test-web
 
 # The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
-DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play marks
+DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play marks clear-best level-bests
 docs-pictures: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \

@@ -413,6 +413,7 @@ void PuzzleCtrl::OnMouseUp(eng::Vector3) {
 void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     if (isRotate) {
         Rotate(piece->rootIndex, 1, false);
+        OnMove.Invoke();
         isRotate = false;
         downPos = {};
         piece->SetOutline(false);
@@ -429,6 +430,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     else if (_press.onBoard)
         snap = _press.at;
     BlockRootObj* shadow = ShadowOf(piece);
+    if (snap ? !(_press.onBoard && *snap == _press.at) : _press.onBoard) OnMove.Invoke();
     if (snap) {
         piece->GetTransform()->SetParent(boardParent, true);
         _model.Place(piece->rootIndex, *snap);
@@ -561,6 +563,7 @@ void PuzzleCtrl::StartHintAnimation(BlockRootObj* hintRoot) {
 
 void PuzzleCtrl::UseReply() {
     _model.Replay();
+    OnMove.Invoke();
     for (size_t i = 0; i < blockRoots.size(); ++i) {
         BlockRootObj* piece = blockRoots[i];
         piece->GetTransform()->SetParent(initParent, true);

@@ -43,6 +43,9 @@ public:
 
     // Raised once per level, by the release that covers the last board cell.
     Event<> OnPuzzleClear;
+    // Raised by each move the player makes: a placement, a pick-up back to the tray, a turn, a
+    // replay (a tap that leaves a piece where it was is none). For the records of play.
+    Event<> OnMove;
     eng::Camera* camera = nullptr;
 
     bool IsClear() const { return isClear; }

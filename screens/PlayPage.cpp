@@ -139,6 +139,7 @@ void PlayPage::OnEnter(const std::any& param) {
     if (playArea) playArea->SetActive(true);
     _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
     _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] { OnPuzzleClear(); });
+    _moveToken = puzzleCtrl->OnMove.Add([this] { ++_moves; });
     _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
     SetItemCount();
     LoadLevel();
@@ -166,6 +167,8 @@ void PlayPage::Update() {
 void PlayPage::RemoveListeners() {
     // At scene teardown the board may already be gone.
     if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
+    if (_moveToken && _ctrl.Get()) _ctrl->OnMove.Remove(_moveToken);
+    _moveToken = 0;
     if (_walletToken) WalletManager::Instance().OnChange.Remove(_walletToken);
     _clearToken = 0;
     _walletToken = 0;
