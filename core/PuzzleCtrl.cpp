@@ -92,6 +92,9 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4,
                                   BlockCoordinate::initCoordinate.height + 2);
     FixPositions();
+    _undo.clear();
+    _redo.clear();
+    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
     return true;
 }
 
@@ -325,6 +328,7 @@ void PuzzleCtrl::OnMouseDown(eng::Vector3) {
 }
 
 void PuzzleCtrl::OnDown(BlockRootObj* piece) {
+    BeginMove();
     PlaySound("block_click");
     const BoardModel::Piece& before = _model.PieceAt(piece->rootIndex);
     _press = {before.onBoard, before.at, eng::Input::MousePosition(), false};
@@ -419,6 +423,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
         piece->SetOutline(false);
         eng::Vector3 lp = piece->GetTransform()->LocalPosition();
         piece->GetTransform()->SetLocalPosition({lp.x, lp.y, 0});
+        CommitMove();
         return;
     }
     // A tap that did not move leaves the piece where it was: the lift of the press must not
@@ -443,6 +448,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
         if (_press.moved) PlaySound("block_wrong");
         UpBlockAnimation(piece, shadow);
     }
+    CommitMove();
     if (_model.IsCleared()) {
         isClear = true;
         if (OnPuzzleClear.HasListeners()) OnPuzzleClear.Invoke();
@@ -562,8 +568,10 @@ void PuzzleCtrl::StartHintAnimation(BlockRootObj* hintRoot) {
 }
 
 void PuzzleCtrl::UseReply() {
+    BeginMove();
     _model.Replay();
     OnMove.Invoke();
+    CommitMove();
     for (size_t i = 0; i < blockRoots.size(); ++i) {
         BlockRootObj* piece = blockRoots[i];
         piece->GetTransform()->SetParent(initParent, true);
@@ -589,6 +597,92 @@ FixBlockObj* PuzzleCtrl::FixedCell(int k) const {
 
 Hex::Bounds PuzzleCtrl::BoardBounds() const {
     return CellBounds(blockBoards);
+}
+
+void PuzzleCtrl::BeginMove() {
+    _moveStart = _model.Placements();
+}
+
+void PuzzleCtrl::CommitMove() {
+    if (_moveStart.empty() || _model.Placements() == _moveStart) return;
+    _undo.push_back(std::move(_moveStart));
+    _redo.clear();
+    _moveStart.clear();
+    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+}
+
+bool PuzzleCtrl::CanUndo() const {
+    return !_undo.empty() && !isClear && !currentRoot;
+}
+
+bool PuzzleCtrl::CanRedo() const {
+    return !_redo.empty() && !isClear && !currentRoot;
+}
+
+bool PuzzleCtrl::Undo() {
+    return CanUndo() && StepHistory(_undo, _redo);
+}
+
+bool PuzzleCtrl::Redo() {
+    return CanRedo() && StepHistory(_redo, _undo);
+}
+
+bool PuzzleCtrl::StepHistory(std::vector<std::vector<BoardModel::Placement>>& from,
+                             std::vector<std::vector<BoardModel::Placement>>& to) {
+    // Pieces still flying home land first, so that nothing lands on top of the restored places.
+    for (eng::Sequence& flight : _flights)
+        if (flight.IsActive()) flight.Complete(true);
+    std::vector<BoardModel::Placement> shown = _model.Placements();
+    to.push_back(shown);
+    _model.Restore(from.back());
+    from.pop_back();
+    ShowPieces(shown);
+    PlaySound("block_click");
+    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    if (_model.IsCleared()) {
+        isClear = true;
+        if (OnPuzzleClear.HasListeners()) OnPuzzleClear.Invoke();
+    }
+    return true;
+}
+
+void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
+    const Coordinate& board = BlockCoordinate::coordinate;
+    for (int i = 0; i < _model.PieceCount(); ++i) {
+        size_t k = static_cast<size_t>(i);
+        const BoardModel::Piece& model = _model.PieceAt(i);
+        BlockRootObj* root = blockRoots[k];
+        BlockRootObj* shadow = blockShadowRoots[k];
+        eng::Transform* home = blockInitRoots[k]->GetTransform();
+        eng::Vector3 at = home->LocalPosition();
+        at.z = 0;
+        // Home first: the three objects coincide there, so a turn keeps them together.
+        for (BlockRootObj* piece : {root, shadow}) {
+            eng::Transform* t = piece->GetTransform();
+            t->SetParent(initParent, true);
+            t->SetLocalRotation(eng::Quaternion::Identity());
+            t->SetLocalPosition(at);
+            t->SetLocalScale(home->LocalScale());
+        }
+        shadow->GetGameObject()->SetActive(true);
+        int turns = ((model.turns - shown[k].turns) % 6 + 6) % 6;
+        if (turns != 0) {
+            TurnObjects(i, turns, initParent);
+            SyncAddresses(i);
+        }
+        if (model.onBoard) {
+            eng::Transform* t = root->GetTransform();
+            t->SetParent(boardParent, true);
+            t->SetLocalPosition(board.PuzzleToWorld(model.at));
+            t->SetLocalScale(eng::Vector3::One());
+            // As after a drop: the shadow waits, hidden, on the board.
+            shadow->GetGameObject()->SetActive(false);
+            shadow->GetTransform()->SetParent(boardParent, true);
+        }
+        root->SetIsPermit(true);
+        root->SetOutline(false);
+    }
+    if (isRotateMode) SetOverlapPointColor();
 }
 
 }  // namespace zellora

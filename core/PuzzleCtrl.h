@@ -64,6 +64,16 @@ public:
     void OnMouseDrag(eng::Vector3 position);
     void OnMouseUp(eng::Vector3 position);
 
+    // The player's moves on this level (placements, pick-ups, turns, replays) taken back and done
+    // again. A revealed hint stays revealed; nothing moves once the level is cleared or while a
+    // piece is held.
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool Undo();
+    bool Redo();
+    // Raised when what can be undone or redone changes.
+    Event<> OnHistoryChange;
+
     // The level being played, as plain data: cells, pieces, turns and places.
     const BoardModel& Model() const { return _model; }
     const Level& CurrentLevel() const { return currentLevel; }
@@ -114,6 +124,14 @@ private:
     void UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShadow);
     void StartHintAnimation(BlockRootObj* hintRoot);
     BlockRootObj* ShadowOf(const BlockRootObj* piece) const;
+    // Makes the moves since the last BeginMove one step of the history (none when nothing moved).
+    void BeginMove();
+    void CommitMove();
+    // Moves `steps` back (undo) or forward (redo); false when there is nothing to move to.
+    bool StepHistory(std::vector<std::vector<BoardModel::Placement>>& from,
+                     std::vector<std::vector<BoardModel::Placement>>& to);
+    // Puts every piece's objects where the model has it, turning them from how `shown` had them.
+    void ShowPieces(const std::vector<BoardModel::Placement>& shown);
 
     BoardModel _model;
     std::vector<BlockBoard*> blockBoards;
@@ -151,6 +169,9 @@ private:
         BlockObj* cell;
     };
     std::vector<OverlapCell> _overlap;
+    std::vector<BoardModel::Placement> _moveStart;
+    std::vector<std::vector<BoardModel::Placement>> _undo;
+    std::vector<std::vector<BoardModel::Placement>> _redo;
     // Scratch for TurnObjects: the cells' world places after the turn.
     std::vector<eng::Vector3> _turnedCells;
 };

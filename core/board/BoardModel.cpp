@@ -261,6 +261,27 @@ void BoardModel::Turn(int i, int turns) {
     Point pivot = piece.cells[static_cast<size_t>(piece.pivot)];
     for (Point& cell : piece.cells) cell = Hex::Turn(cell, pivot, turns);
     piece.turns = ((piece.turns + turns) % 6 + 6) % 6;
+    // Pieces turn in the tray, about a cell that stays put: the anchor moves with the turn.
+    if (!piece.onBoard) piece.home = piece.cells[0];
+}
+
+std::vector<BoardModel::Placement> BoardModel::Placements() const {
+    std::vector<Placement> out;
+    out.reserve(_pieces.size());
+    for (const Piece& piece : _pieces) out.push_back({piece.turns, piece.onBoard, piece.at});
+    return out;
+}
+
+void BoardModel::Restore(const std::vector<Placement>& placements) {
+    Replay();
+    size_t n = std::min(placements.size(), _pieces.size());
+    for (size_t i = 0; i < n; ++i) {
+        int turns = ((placements[i].turns - _pieces[i].turns) % 6 + 6) % 6;
+        if (turns != 0) Turn(static_cast<int>(i), turns);
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (placements[i].onBoard && Fits(static_cast<int>(i), placements[i].at))
+            Place(static_cast<int>(i), placements[i].at);
 }
 
 void BoardModel::Replay() {

@@ -49,6 +49,16 @@ public:
         bool hintShown = false;
     };
 
+    // Where one piece stands: what undo, redo and a resumed level bring back.
+    struct Placement {
+        int32_t turns = 0;
+        bool onBoard = false;
+        Point at;
+        bool operator==(const Placement& o) const {
+            return turns == o.turns && onBoard == o.onBoard && (!onBoard || at == o.at);
+        }
+    };
+
     // What UseHint should reveal.
     struct HintChoice {
         enum class Kind { Reveal, Nothing, NotValid } kind = Kind::Nothing;
@@ -115,6 +125,12 @@ public:
     void Replay();
     // True when no board cell is free.
     bool IsCleared() const;
+
+    // Every piece's turns and place, in piece order.
+    std::vector<Placement> Placements() const;
+    // Turns and places every piece as `placements` say (pieces not listed stay); a place where the
+    // piece no longer fits sends it to the tray. Revealed hints stay revealed.
+    void Restore(const std::vector<Placement>& placements);
 
     // The next hint: the first solution piece, in piece order, whose hint is not shown and whose
     // place is not covered exactly by one piece; NotValid when its anchor is no board cell.

@@ -247,6 +247,45 @@ TEST(BoardModelTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
     EXPECT_EQ(model.NextHint().kind, BoardModel::HintChoice::Kind::NotValid);
 }
 
+TEST(BoardModelTest, PlacementsComeBackAsTheyWereAndHintsStayRevealed) {
+    Level level = Pairs();
+    level.isRotate = true;
+    level.rotateIndex = {0, 1, 0};
+    BoardModel model = Loaded(level);
+    ASSERT_TRUE(model.LayOutTray(17, 6));
+    auto start = model.Placements();
+    Cells startCells = model.PieceAt(1).cells;
+    model.Place(0, {0, 0});
+    model.Turn(1, 2);
+    auto middle = model.Placements();
+    EXPECT_NE(middle, start);
+    Cells middleCells = model.PieceAt(1).cells;
+    model.ShowHint(2);
+    model.Lift(0);
+    model.Place(2, {0, 1});
+    model.Turn(1, 1);
+
+    model.Restore(middle);
+    EXPECT_EQ(model.Placements(), middle);
+    EXPECT_EQ(model.PieceAt(1).cells, middleCells);
+    EXPECT_EQ(model.CoveredBy(0), (std::vector<int>{0, 1}));
+    EXPECT_EQ(model.CoveredBy(2), std::vector<int>{});
+    EXPECT_TRUE(model.PieceAt(2).hintShown);
+    model.Restore(start);
+    EXPECT_EQ(model.Placements(), start);
+    EXPECT_EQ(model.PieceAt(1).cells, startCells);
+    EXPECT_EQ(model.PieceAt(1).home, startCells[0]);
+    EXPECT_EQ(model.CoveredCount(), 0);
+
+    // A place that is taken by then sends the piece to the tray instead.
+    auto both = start;
+    both[0] = {0, true, {0, 0}};
+    both[1] = {1, true, {0, 0}};
+    model.Restore(both);
+    EXPECT_TRUE(model.PieceAt(0).onBoard);
+    EXPECT_FALSE(model.PieceAt(1).onBoard);
+}
+
 TEST(BoardModelTest, ProblemsNameWhatBreaksTheLevel) {
     struct Case {
         const char* what;
