@@ -1,6 +1,6 @@
 #pragma once
-// The hex grids placed in the scene (board, tray, editor) and the cell addresses the piece objects
-// carry. The lattice itself (addresses, neighbours, moves, turns) is core/board/Hex.h.
+// The hex grids placed in the scene (board, tray, editor) and the cell records and addresses the
+// piece objects carry. The lattice itself (addresses, neighbours, moves, turns) is core/board/Hex.h.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +23,16 @@ public:
     Block(int32_t X, int32_t Y) : x(X), y(Y) {}
     const int32_t x;
     const int32_t y;
+};
+
+// One board or tray cell record; `index` is the occupying piece or -1 when free.
+class Boards {
+public:
+    Boards(Point _point, Vector3 _position, int32_t _index)
+        : point(_point), index(_index), position(_position) {}
+    Point point;
+    int32_t index = -1;
+    Vector3 position;
 };
 
 // A grid placed in the scene: its cells' centres as 3D points of its parent's local space.

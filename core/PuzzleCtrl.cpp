@@ -9,9 +9,11 @@
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "persistence/ShuffleList.h"
+#include "ui/BackKey.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
+#include "ui/TransitionManager.h"
 
 namespace zellora {
 namespace {
@@ -60,6 +62,8 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     }
     // A piece still held from the previous level goes back to its pool below.
     currentRoot = nullptr;
+    _keyHeld = false;
+    _focus = -1;
     isRotate = false;
     downPos = {};
     // The last level's clear ends here, also when this level turns out unplayable: a clear left
@@ -303,7 +307,10 @@ BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
 }
 
 void PuzzleCtrl::OnMouseDown(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || isClear) return;
+    if (PopupManager::CurrentPopup() || isClear || _keyHeld) return;
+    // The pointer takes over from the keyboard.
+    ShowFocus(false);
+    _focus = -1;
     if (!camera) camera = eng::Camera::Main();
     if (!camera) {
         eng::Log::Error("PuzzleCtrl: no main camera; press ignored");
@@ -361,7 +368,7 @@ void PuzzleCtrl::StartDrag(BlockRootObj* piece, eng::Vector3 pointer) {
 }
 
 void PuzzleCtrl::OnMouseDrag(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || !currentRoot || isClear) return;
+    if (PopupManager::CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
     OnDrag(currentRoot);
 }
 
@@ -396,7 +403,10 @@ void PuzzleCtrl::OnDrag(BlockRootObj* piece) {
     eng::Vector3 w = camera->ScreenToWorldPoint(pointer);
     clickRoot->SetPosition({w.x, w.y, -9});
     if (isRotate) return;
-    std::optional<Point> snap = SnapPoint(piece);
+    ShowShadow(shadow, SnapPoint(piece));
+}
+
+void PuzzleCtrl::ShowShadow(BlockRootObj* shadow, std::optional<Point> snap) {
     if (!shadow) return;
     if (snap) {
         shadow->GetGameObject()->SetActive(true);
@@ -409,9 +419,11 @@ void PuzzleCtrl::OnDrag(BlockRootObj* piece) {
 }
 
 void PuzzleCtrl::OnMouseUp(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || !currentRoot || isClear) return;
-    OnUp(currentRoot);
+    if (PopupManager::CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
+    // Let go before the release plays out, so that what it raises sees no piece held.
+    BlockRootObj* piece = currentRoot;
     currentRoot = nullptr;
+    OnUp(piece);
 }
 
 void PuzzleCtrl::OnUp(BlockRootObj* piece) {
@@ -443,11 +455,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
         PlaySound("block_down");
     }
     if (shadow) shadow->GetGameObject()->SetActive(false);
-    if (!snap) {
-        piece->GetTransform()->SetParent(initParent, true);
-        if (_press.moved) PlaySound("block_wrong");
-        UpBlockAnimation(piece, shadow);
-    }
+    if (!snap) SendHome(piece, shadow, _press.moved);
     CommitMove();
     if (_model.IsCleared()) {
         isClear = true;
@@ -460,6 +468,7 @@ void PuzzleCtrl::LetGo() {
     BlockRootObj* piece = currentRoot;
     if (!piece) return;
     currentRoot = nullptr;
+    _keyHeld = false;
     piece->SetOutline(false);
     if (isRotate) {
         // Pressed in the tray and not yet dragged: it never left its place.
@@ -477,7 +486,12 @@ void PuzzleCtrl::LetGo() {
         piece->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(_press.at));
         return;
     }
+    SendHome(piece, shadow, false);
+}
+
+void PuzzleCtrl::SendHome(BlockRootObj* piece, BlockRootObj* shadow, bool sound) {
     piece->GetTransform()->SetParent(initParent, true);
+    if (sound) PlaySound("block_wrong");
     UpBlockAnimation(piece, shadow);
 }
 
@@ -683,6 +697,141 @@ void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
         root->SetOutline(false);
     }
     if (isRotateMode) SetOverlapPointColor();
+}
+
+void PuzzleCtrl::Update() {
+    if (_model.PieceCount() == 0 || isClear || PopupManager::CurrentPopup() || TransitionManager::Locked())
+        return;
+    using eng::Input;
+    using K = eng::KeyCode;
+    using Arrow = BoardModel::Arrow;
+    if (Input::Control()) {
+        if (Input::GetKeyDown(K::Z)) {
+            if (Input::Shift())
+                Redo();
+            else
+                Undo();
+        } else if (Input::GetKeyDown(K::Y)) {
+            Redo();
+        }
+        return;
+    }
+    if (_keyHeld) {
+        if (Input::GetKeyDown(K::LeftArrow)) KeyMove(Arrow::Left);
+        if (Input::GetKeyDown(K::RightArrow)) KeyMove(Arrow::Right);
+        if (Input::GetKeyDown(K::UpArrow)) KeyMove(Arrow::Up);
+        if (Input::GetKeyDown(K::DownArrow)) KeyMove(Arrow::Down);
+        if (Input::GetKeyDown(K::Return)) {
+            KeyDrop();
+        } else if (Input::GetKeyDown(K::Escape) && BackKey::Consume()) {
+            // Escape puts the piece back instead of leaving the page.
+            KeyPutBack();
+        }
+        return;
+    }
+    if (currentRoot) return;
+    if (Input::GetKeyDown(K::Tab)) FocusNext(Input::Shift() ? -1 : 1);
+    if (Input::GetKeyDown(K::RightArrow) || Input::GetKeyDown(K::DownArrow)) FocusNext(1);
+    if (Input::GetKeyDown(K::LeftArrow) || Input::GetKeyDown(K::UpArrow)) FocusNext(-1);
+    if (Input::GetKeyDown(K::Return)) KeyHold();
+    if (isRotateMode && (Input::GetKeyDown(K::Space) || Input::GetKeyDown(K::R))) KeyTurn();
+}
+
+void PuzzleCtrl::FocusNext(int step) {
+    const ByteArray& order = currentLevel.index;
+    int n = static_cast<int>(order.size());
+    if (n == 0) return;
+    int at = -1;
+    for (int k = 0; k < n; ++k)
+        if (order[static_cast<size_t>(k)] == _focus) at = k;
+    int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+    ShowFocus(false);
+    _focus = order[static_cast<size_t>(next)];
+    ShowFocus(true);
+}
+
+void PuzzleCtrl::ShowFocus(bool shown) {
+    if (BlockRootObj* piece = Piece(BlockRootType::Root, _focus)) piece->SetOutline(shown);
+}
+
+void PuzzleCtrl::KeyHold() {
+    BlockRootObj* piece = Piece(BlockRootType::Root, _focus);
+    if (!piece) {
+        FocusNext(1);
+        return;
+    }
+    // A piece on its way home is picked up once it lands, as with the pointer.
+    if (!piece->IsPermit()) return;
+    BeginMove();
+    PlaySound("block_click");
+    const BoardModel::Piece& model = _model.PieceAt(_focus);
+    bool wasOnBoard = model.onBoard;
+    Point at = model.at;
+    // A carry by the keys is a move, never a tap.
+    _press = {wasOnBoard, at, eng::Input::MousePosition(), true};
+    _model.Lift(_focus);
+    // Over its own place when it comes off the board, else over the first place where it fits.
+    _cursor = _model.BoardCells().empty() ? Point() : _model.BoardCells()[0].point;
+    if (wasOnBoard) {
+        _cursor = at;
+    } else {
+        for (const BoardModel::Cell& c : _model.BoardCells())
+            if (_model.Fits(_focus, c.point)) {
+                _cursor = c.point;
+                break;
+            }
+    }
+    currentRoot = piece;
+    _keyHeld = true;
+    eng::Transform* t = piece->GetTransform();
+    t->SetParent(boardParent, true);
+    t->SetLocalScale(eng::Vector3::One());
+    PlaceOverCursor(piece);
+    if (isRotateMode) SetOverlapPointColor();
+    piece->SetOutline(true);
+}
+
+void PuzzleCtrl::PlaceOverCursor(BlockRootObj* piece) {
+    eng::Vector3 at = BlockCoordinate::coordinate.PuzzleToWorld(_cursor);
+    // Lifted in front of the board, as a dragged piece is.
+    piece->GetTransform()->SetLocalPosition({at.x, at.y, -9});
+    ShowShadow(ShadowOf(piece), SnapPoint(piece));
+}
+
+void PuzzleCtrl::KeyMove(BoardModel::Arrow arrow) {
+    Point next = _model.Step(_cursor, arrow);
+    if (next == _cursor) return;
+    _cursor = next;
+    PlaceOverCursor(currentRoot);
+}
+
+void PuzzleCtrl::KeyDrop() {
+    BlockRootObj* piece = currentRoot;
+    _keyHeld = false;
+    currentRoot = nullptr;
+    OnUp(piece);
+    if (!isClear) ShowFocus(true);
+}
+
+void PuzzleCtrl::KeyPutBack() {
+    BlockRootObj* piece = currentRoot;
+    _keyHeld = false;
+    currentRoot = nullptr;
+    BlockRootObj* shadow = ShadowOf(piece);
+    if (shadow) shadow->GetGameObject()->SetActive(false);
+    SendHome(piece, shadow);
+    CommitMove();
+    ShowFocus(true);
+}
+
+void PuzzleCtrl::KeyTurn() {
+    BlockRootObj* piece = Piece(BlockRootType::Root, _focus);
+    // As taps do, turns only reach pieces resting in the tray.
+    if (!piece || _model.PieceAt(_focus).onBoard || !piece->IsPermit()) return;
+    BeginMove();
+    PlaySound("block_click");
+    Rotate(_focus, 1, false);
+    CommitMove();
 }
 
 }  // namespace zellora

@@ -74,6 +74,15 @@ public:
     // Raised when what can be undone or redone changes.
     Event<> OnHistoryChange;
 
+    // Keyboard play. Tab, Shift+Tab and the arrows choose a piece (in tray order); Enter picks it
+    // up over the board, the arrows then move it cell by cell, Enter drops it by the pointer's snap
+    // rule and Escape puts it back; R or Space turns a tray piece on Rotate levels; Ctrl+Z undoes,
+    // Ctrl+Y or Ctrl+Shift+Z redoes. The piece chosen (-1 for none) wears its outline.
+    int FocusedPiece() const { return _focus; }
+    bool KeyboardHolds() const { return _keyHeld; }
+    // The board cell under the anchor of the piece the keyboard holds.
+    Point KeyboardCursor() const { return _cursor; }
+
     // The level being played, as plain data: cells, pieces, turns and places.
     const BoardModel& Model() const { return _model; }
     const Level& CurrentLevel() const { return currentLevel; }
@@ -95,6 +104,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void InitMap();
@@ -124,6 +134,18 @@ private:
     void UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShadow);
     void StartHintAnimation(BlockRootObj* hintRoot);
     BlockRootObj* ShadowOf(const BlockRootObj* piece) const;
+    // Shows the snap place of a carried piece with its shadow (none: the shadow hides).
+    void ShowShadow(BlockRootObj* shadow, std::optional<Point> snap);
+    // A piece let go over no place flies back to the tray (with "block_wrong" when `sound`).
+    void SendHome(BlockRootObj* piece, BlockRootObj* shadow, bool sound = true);
+    void FocusNext(int step);
+    void ShowFocus(bool shown);
+    void KeyHold();
+    void KeyMove(BoardModel::Arrow arrow);
+    void KeyDrop();
+    void KeyPutBack();
+    void KeyTurn();
+    void PlaceOverCursor(BlockRootObj* piece);
     // Makes the moves since the last BeginMove one step of the history (none when nothing moved).
     void BeginMove();
     void CommitMove();
@@ -169,6 +191,9 @@ private:
         BlockObj* cell;
     };
     std::vector<OverlapCell> _overlap;
+    int _focus = -1;
+    bool _keyHeld = false;
+    Point _cursor;
     std::vector<BoardModel::Placement> _moveStart;
     std::vector<std::vector<BoardModel::Placement>> _undo;
     std::vector<std::vector<BoardModel::Placement>> _redo;

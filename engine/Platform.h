@@ -42,8 +42,10 @@ enum class KeyCode : uint8_t {
     X,
     Y,
     Z,
+    Space,
+    R,
 };
-inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Z) + 1;
+inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::R) + 1;
 
 // What the backend saw since the previous frame.
 struct PlatformInput {
@@ -67,13 +69,14 @@ struct PlatformInput {
     float wheel = 0;
 
     // One press of a key as a keyboard reports it (down this frame, not held); Escape is the back key.
-    void PressKey(KeyCode key, bool withControl = false) {
+    void PressKey(KeyCode key, bool withControl = false, bool withShift = false) {
         if (key == KeyCode::Escape) {
             backWentDown = true;
             return;
         }
         keyWentDown[static_cast<int>(key)] = true;
         control = control || withControl;
+        shift = shift || withShift;
     }
     bool quitRequested = false;
     bool focusLost = false;

@@ -99,6 +99,10 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
         "icon_video");
     ui::Label("Free", free->GetTransform(), "FREE", {0, -30}, {84, 24}, 16, eng::Color::White(), true);
 
+    // Undo sits in the gap between board and tray, by the hand that plays.
+    self->undoButton = ui::Button("UndoButton", page, "blue_btn", "Undo", {-196, -44}, {120, 56},
+                                  [self] { self->OnClickUndo(); });
+
     // The board and the tray live in the world, drawn under the page's controls. Their frames are
     // opaque (the colours are pre-blended over the background): opaque spans draw much faster.
     eng::GameObject* world = eng::GameObject::Create("PlayWorld");
@@ -138,8 +142,12 @@ void PlayPage::OnEnter(const std::any& param) {
     RemoveListeners();
     if (playArea) playArea->SetActive(true);
     _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
-    _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] { OnPuzzleClear(); });
+    _clearToken = puzzleCtrl->OnPuzzleClear.Add([this] {
+        ShowUndo();
+        OnPuzzleClear();
+    });
     _moveToken = puzzleCtrl->OnMove.Add([this] { ++_moves; });
+    _historyToken = puzzleCtrl->OnHistoryChange.Add([this] { ShowUndo(); });
     _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
     SetItemCount();
     LoadLevel();
@@ -169,6 +177,8 @@ void PlayPage::RemoveListeners() {
     if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
     if (_moveToken && _ctrl.Get()) _ctrl->OnMove.Remove(_moveToken);
     _moveToken = 0;
+    if (_historyToken && _ctrl.Get()) _ctrl->OnHistoryChange.Remove(_historyToken);
+    _historyToken = 0;
     if (_walletToken) WalletManager::Instance().OnChange.Remove(_walletToken);
     _clearToken = 0;
     _walletToken = 0;
@@ -265,6 +275,19 @@ void PlayPage::UseRewardHint() {
 
 void PlayPage::Replay() {
     if (!puzzleCtrl->IsClear()) puzzleCtrl->UseReply();
+}
+
+void PlayPage::OnClickUndo() {
+    puzzleCtrl->Undo();
+}
+
+void PlayPage::ShowUndo() {
+    if (!undoButton) return;
+    bool can = puzzleCtrl->CanUndo();
+    undoButton->interactable = can;
+    if (auto* image = undoButton->GetGameObject()->GetComponent<eng::Image>())
+        image->color.a = can ? 1.0f : 0.45f;
+    if (eng::Text* text = ui::ButtonText(undoButton)) text->color.a = can ? 1.0f : 0.6f;
 }
 
 void PlayPage::OnClickPause() {

@@ -13,6 +13,7 @@
 #include "ui/PageHandler.h"
 
 namespace eng {
+class Button;
 class SpriteRenderer;
 class Text;
 }  // namespace eng
@@ -32,6 +33,8 @@ public:
     eng::Text* dailyTitle = nullptr;
     // The board and tray objects (world space); shown only while the page is.
     eng::GameObject* playArea = nullptr;
+    // Takes back the last move; dimmed while there is none.
+    eng::Button* undoButton = nullptr;
     // The frame behind the board, fitted to each level's cells.
     eng::SpriteRenderer* boardBack = nullptr;
 
@@ -58,6 +61,7 @@ public:
     void UseHint();
     void UseRewardHint();
     void Replay();
+    void OnClickUndo();
     void OnClickPause();
     void OnClickBack();
 
@@ -82,6 +86,7 @@ private:
     void ClearLog();
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
     void RemoveListeners();
+    void ShowUndo();
 
     // Notes the clear in the records of play; what the clear popup shows of it.
     std::any RecordClear();
@@ -92,6 +97,7 @@ private:
     double _playSeconds = 0;
     int _moves = 0;
     int _walletToken = 0;
+    int _historyToken = 0;
 };
 
 }  // namespace zellora

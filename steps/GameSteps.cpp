@@ -174,6 +174,110 @@ bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
     return true;
 }
 
+namespace {
+// Tab until the keyboard points at piece i.
+bool FocusByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, int i, std::string& error) {
+    for (int k = 0; k <= ctrl.Model().PieceCount() && ctrl.FocusedPiece() != i; ++k)
+        driver.Key(eng::KeyCode::Tab);
+    return ctrl.FocusedPiece() == i || Fail(error, "Tab never reached piece " + std::to_string(i));
+}
+
+// Picks up the focused piece with Enter; a piece still flying home is waited for.
+bool HoldByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+    for (int tries = 0; tries < 3 && !ctrl.KeyboardHolds(); ++tries) {
+        driver.Key(eng::KeyCode::Return);
+        if (!ctrl.KeyboardHolds()) driver.Seconds(0.3);
+    }
+    return ctrl.KeyboardHolds() ||
+           Fail(error, "Enter did not pick up piece " + std::to_string(ctrl.FocusedPiece()));
+}
+
+// The arrow presses that take the keyboard cursor from `from` to `to` over the board, shortest first.
+std::optional<std::vector<BoardModel::Arrow>> ArrowsTo(const BoardModel& model, Point from, Point to) {
+    using Arrow = BoardModel::Arrow;
+    const Arrow arrows[] = {Arrow::Left, Arrow::Right, Arrow::Up, Arrow::Down};
+    const GridShape& board = model.Board();
+    int cells = board.width * board.height;
+    auto id = [&](Point p) { return board.PuzzleToIndex(p); };
+    if (!board.Contains(from) || !board.Contains(to)) return std::nullopt;
+    std::vector<int> cameFrom(static_cast<size_t>(cells), -1);
+    std::vector<int> by(static_cast<size_t>(cells), -1);
+    std::vector<Point> queue{from};
+    cameFrom[static_cast<size_t>(id(from))] = id(from);
+    for (size_t head = 0; head < queue.size() && queue[head] != to; ++head)
+        for (int a = 0; a < 4; ++a) {
+            Point next = model.Step(queue[head], arrows[a]);
+            if (cameFrom[static_cast<size_t>(id(next))] >= 0) continue;
+            cameFrom[static_cast<size_t>(id(next))] = id(queue[head]);
+            by[static_cast<size_t>(id(next))] = a;
+            queue.push_back(next);
+        }
+    if (cameFrom[static_cast<size_t>(id(to))] < 0) return std::nullopt;
+    std::vector<Arrow> path;
+    for (int at = id(to); at != id(from); at = cameFrom[static_cast<size_t>(at)])
+        path.push_back(arrows[by[static_cast<size_t>(at)]]);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+eng::KeyCode KeyOf(BoardModel::Arrow arrow) {
+    switch (arrow) {
+        case BoardModel::Arrow::Left:
+            return eng::KeyCode::LeftArrow;
+        case BoardModel::Arrow::Right:
+            return eng::KeyCode::RightArrow;
+        case BoardModel::Arrow::Up:
+            return eng::KeyCode::UpArrow;
+        case BoardModel::Arrow::Down:
+            return eng::KeyCode::DownArrow;
+    }
+    return eng::KeyCode::UpArrow;
+}
+
+bool KeyStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+    if (PopupManager::CurrentPopup())
+        return Fail(error,
+                    "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+    const BoardModel& model = ctrl.Model();
+    int n = model.SolutionCount();
+    if (n == 0) return Fail(error, "no level on the board");
+    int i = 0;
+    while (i < n && model.InPlace(i)) ++i;
+    if (i == n) return Fail(error, "every solution piece is in place but the board is not cleared");
+    // Pieces lying on the place go back to the tray first.
+    for (Point cell : model.PieceAt(i).solution) {
+        const BoardModel::Cell* record = model.BoardCellAt(cell);
+        if (!record || record->index < 0 || record->index == i) continue;
+        if (!FocusByKeys(driver, ctrl, record->index, error) || !HoldByKeys(driver, ctrl, error))
+            return false;
+        driver.Key(eng::KeyCode::Escape);
+    }
+    if (!FocusByKeys(driver, ctrl, i, error)) return false;
+    if (model.IsRotate() && !model.PieceAt(i).onBoard) {
+        for (int t = TapsToTurnBack(model, i); t > 0; --t) driver.Key(eng::KeyCode::R);
+        if (TapsToTurnBack(model, i) != 0)
+            return Fail(error, "R did not turn piece " + std::to_string(i) + " into shape");
+    }
+    if (!HoldByKeys(driver, ctrl, error)) return false;
+    Point target = model.PieceAt(i).solution[0];
+    std::optional<std::vector<BoardModel::Arrow>> path = ArrowsTo(model, ctrl.KeyboardCursor(), target);
+    if (!path) return Fail(error, "the arrows cannot reach the place of piece " + std::to_string(i));
+    for (BoardModel::Arrow arrow : *path) driver.Key(KeyOf(arrow));
+    driver.Key(eng::KeyCode::Return);
+    if (!model.InPlace(i)) return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
+    return true;
+}
+}  // namespace
+
+bool SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+    if (ctrl.IsClear()) return Fail(error, "the level is already cleared");
+    int limit = 2 * ctrl.Model().PieceCount() + 1;
+    for (int k = 0; k < limit && !ctrl.IsClear(); ++k)
+        if (!KeyStep(driver, ctrl, error)) return false;
+    if (!ctrl.IsClear()) return Fail(error, "the board is not cleared after placing every piece");
+    return true;
+}
+
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     using Args = std::vector<std::string>;
     auto add = [&runner](const std::string& name, eng::ScriptRunner::Step step) {
@@ -188,6 +292,10 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     add("solve", [d](const Args&, std::string& e) {
         PuzzleCtrl* ctrl = FindCtrl();
         return ctrl ? Solve(*d, *ctrl, e) : Fail(e, "no board in the scene");
+    });
+    add("solve-keys", [d](const Args&, std::string& e) {
+        PuzzleCtrl* ctrl = FindCtrl();
+        return ctrl ? SolveKeys(*d, *ctrl, e) : Fail(e, "no board in the scene");
     });
     add("play", [](const Args& a, std::string& e) {
         int stage = 0;

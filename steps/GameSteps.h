@@ -2,7 +2,7 @@
 // The game's script steps and the pointer-driven solver behind them. Programs and tests that use
 // these link the engine's test driver too.
 //
-//   play PACKAGE STAGE | solve-step | solve | hold-piece | let-go
+//   play PACKAGE STAGE | solve-step | solve | solve-keys | hold-piece | let-go
 //   expect-page NAME | expect-popup NAME|none
 //   expect-board cleared true|false | expect-board covered N | expect-board free N
 //   expect-wallet KEY N
@@ -27,6 +27,9 @@ bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
 bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
 // Solve steps until the level is cleared.
 bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+// Solves the level with key presses only: Tab to each piece, R to turn it, Enter to pick it up,
+// the arrows to its place and Enter to drop it; pieces in the way are put back with Escape.
+bool SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
 // Adds the steps above to a runner (names it already has are kept).
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver);
 }  // namespace GameSteps

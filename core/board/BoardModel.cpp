@@ -295,6 +295,33 @@ bool BoardModel::IsCleared() const {
     return true;
 }
 
+Point BoardModel::Step(Point from, Arrow arrow) const {
+    Point p = from;
+    for (int guard = 0; guard < _shape.width + _shape.height; ++guard) {
+        switch (arrow) {
+            case Arrow::Up:
+                p = Hex::Neighbour(p, Hex::Direction::Up);
+                break;
+            case Arrow::Down:
+                p = Hex::Neighbour(p, Hex::Direction::Down);
+                break;
+            case Arrow::Left:
+            case Arrow::Right: {
+                // The neighbour across the column edge that keeps the row: upper on even
+                // columns, lower on odd ones.
+                bool left = arrow == Arrow::Left;
+                Hex::Direction upper = left ? Hex::Direction::UpperLeft : Hex::Direction::UpperRight;
+                Hex::Direction lower = left ? Hex::Direction::LowerLeft : Hex::Direction::LowerRight;
+                p = Hex::Neighbour(p, Hex::Parity(p.x) == 0 ? upper : lower);
+                break;
+            }
+        }
+        if (!_shape.Contains(p)) return from;
+        if (BoardRecord(p) >= 0) return p;
+    }
+    return from;
+}
+
 BoardModel::HintChoice BoardModel::NextHint() const {
     for (int h = 0; h < _solutionCount; ++h) {
         const Piece& piece = PieceAt(h);

@@ -132,6 +132,11 @@ public:
     // piece no longer fits sends it to the tray. Revealed hints stay revealed.
     void Restore(const std::vector<Placement>& placements);
 
+    // Where an arrow key takes a cursor on the board: the next board cell in that direction along
+    // the row (left, right) or the column (up, down), over holes; `from` when there is none.
+    enum class Arrow { Left, Right, Up, Down };
+    Point Step(Point from, Arrow arrow) const;
+
     // The next hint: the first solution piece, in piece order, whose hint is not shown and whose
     // place is not covered exactly by one piece; NotValid when its anchor is no board cell.
     HintChoice NextHint() const;

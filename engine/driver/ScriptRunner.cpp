@@ -221,26 +221,36 @@ void ScriptRunner::AddBuiltins() {
         return true;
     };
     _steps["key"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        static const std::map<std::string, KeyCode> keys = {
-            {"enter", KeyCode::Return},   {"backspace", KeyCode::Backspace},
-            {"delete", KeyCode::Delete},  {"tab", KeyCode::Tab},
-            {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
-            {"home", KeyCode::Home},      {"end", KeyCode::End},
+        struct Named {
+            const char* name;
+            KeyCode key;
+            bool control, shift;
         };
-        if (!need(a, 1, 1, "back|enter|backspace|delete|tab|left|right|home|end", e)) return false;
+        static const Named keys[] = {
+            {"escape", KeyCode::Escape, false, false},    {"tab", KeyCode::Tab, false, false},
+            {"shift+tab", KeyCode::Tab, false, true},     {"left", KeyCode::LeftArrow, false, false},
+            {"right", KeyCode::RightArrow, false, false}, {"up", KeyCode::UpArrow, false, false},
+            {"down", KeyCode::DownArrow, false, false},   {"enter", KeyCode::Return, false, false},
+            {"space", KeyCode::Space, false, false},      {"r", KeyCode::R, false, false},
+            {"ctrl+z", KeyCode::Z, true, false},          {"ctrl+y", KeyCode::Y, true, false},
+            {"ctrl+shift+z", KeyCode::Z, true, true},     {"backspace", KeyCode::Backspace, false, false},
+            {"delete", KeyCode::Delete, false, false},    {"home", KeyCode::Home, false, false},
+            {"end", KeyCode::End, false, false},
+        };
+        if (!need(a, 1, 1, "NAME", e)) return false;
         if (a[0] == "back") {
             d.Back();
             return true;
         }
-        auto it = keys.find(a[0]);
-        if (it == keys.end()) {
-            e = "unknown key " + Quote(a[0]) +
-                " (back, enter, backspace, delete, tab, left, right, home, end)";
-            return false;
-        }
-        d.GetPlatform().PressKey(it->second);
-        d.Frames(1);
-        return true;
+        for (const Named& k : keys)
+            if (a[0] == k.name) {
+                d.Key(k.key, k.control, k.shift);
+                return true;
+            }
+        std::string names = "back";
+        for (const Named& k : keys) names += std::string(", ") + k.name;
+        e = "unknown key " + Quote(a[0]) + " (known: " + names + ")";
+        return false;
     };
     _steps["type"] = [&d](const std::vector<std::string>& a, std::string& e) {
         if (a.empty()) {

@@ -2,8 +2,10 @@
 // Runs a text script of driver steps, one per line, for the game program's --script option:
 //
 //   wait SECONDS | frames N | tap PATH | press X Y | move X Y | release X Y
-//   drag X1 Y1 X2 Y2 [FRAMES] | key back|enter|backspace|delete|tab|left|right|home|end
-//   type TEXT (typed into the focused text field) | screenshot FILE
+//   drag X1 Y1 X2 Y2 [FRAMES] | key NAME | type TEXT (typed into the focused text field)
+//   screenshot FILE
+//   (key names: back, escape, tab, shift+tab, left, right, up, down, enter, space, r, ctrl+z,
+//   ctrl+y, ctrl+shift+z, backspace, delete, home, end)
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-log TEXT
 //
 // Blank lines and lines starting with '#' are skipped. Arguments are separated by spaces; a

@@ -99,6 +99,11 @@ void TestDriver::Back() {
     Frames();
 }
 
+void TestDriver::Key(KeyCode key, bool control, bool shift) {
+    _platform.PressKey(key, control, shift);
+    Frames();
+}
+
 GameObject* TestDriver::Find(std::string_view path) const {
     Scene& scene = _engine->GetScene();
     if (GameObject* o = scene.FindByPath(path)) return o;

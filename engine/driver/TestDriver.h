@@ -54,6 +54,8 @@ public:
     // Press at `from`, `frames` frames of equal moves to `to`, release.
     void Drag(Vector2 from, Vector2 to, int frames = 10);
     void Back();
+    // One press of a key (Escape is the back key), then a frame.
+    void Key(KeyCode key, bool control = false, bool shift = false);
 
     // The object at a name path from a scene root (inactive ones included), else the first active
     // object of that name.

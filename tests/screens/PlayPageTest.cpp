@@ -5,6 +5,7 @@
 
 #include "core/CatalogueStream.h"
 #include "engine/Input.h"
+#include "engine/ui/Button.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
@@ -579,6 +580,49 @@ TEST_F(GameTest, EnteredWithoutALevelThePageLogsAndKeepsWorking) {
     zellora::PageManager::ChangeTo("MainPage", false);
     Settle();
     EXPECT_EQ(Page(), "MainPage");
+}
+
+TEST_F(GameTest, KeysAloneSolveNormalAndRotateLevelsAndEscapeStaysOnThePage) {
+    Start();
+    SkipTutorials();
+    for (PlayMode mode : {PlayMode::Normal, PlayMode::Rotate}) {
+        Play(First(mode), 1);
+        // Escape with nothing held is still the back key; with a piece held it puts it back.
+        driver->Key(eng::KeyCode::Tab);
+        driver->Key(eng::KeyCode::Return);
+        ASSERT_TRUE(Ctrl().KeyboardHolds());
+        driver->Key(eng::KeyCode::Escape);
+        Settle(0.4);
+        EXPECT_EQ(Page(), "PlayPage");
+        EXPECT_EQ(Popup(), "none");
+        std::string error;
+        ASSERT_TRUE(zellora::GameSteps::SolveKeys(*driver, Ctrl(), error)) << error;
+        EXPECT_TRUE(Ctrl().IsClear());
+        Settle(2.5);
+        ASSERT_EQ(Popup(), "ClearPopup");
+        driver->Back();
+        Settle();
+    }
+}
+
+TEST_F(GameTest, TheUndoButtonTakesBackTheLastMoveAndDimsWithoutOne) {
+    Start();
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    ASSERT_NE(scene.playPage->undoButton, nullptr);
+    EXPECT_FALSE(scene.playPage->undoButton->interactable);
+    std::string error;
+    ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+    EXPECT_TRUE(scene.playPage->undoButton->interactable);
+    int covered = Ctrl().Model().CoveredCount();
+    ASSERT_GT(covered, 0);
+    ASSERT_TRUE(driver->Tap("Page/PlayPage/UndoButton")) << driver->LastError();
+    EXPECT_EQ(Ctrl().Model().CoveredCount(), 0);
+    EXPECT_FALSE(scene.playPage->undoButton->interactable);
+    driver->Key(eng::KeyCode::Y, true);
+    EXPECT_EQ(Ctrl().Model().CoveredCount(), covered);
+    Solve();
+    EXPECT_FALSE(scene.playPage->undoButton->interactable);
 }
 
 }  // namespace

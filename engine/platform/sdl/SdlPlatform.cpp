@@ -44,6 +44,10 @@ int KeyIndex(SDL_Keycode key) {
             return static_cast<int>(KeyCode::Return);
         case SDLK_TAB:
             return static_cast<int>(KeyCode::Tab);
+        case SDLK_SPACE:
+            return static_cast<int>(KeyCode::Space);
+        case SDLK_r:
+            return static_cast<int>(KeyCode::R);
         case SDLK_LEFT:
             return static_cast<int>(KeyCode::LeftArrow);
         case SDLK_RIGHT:

@@ -211,7 +211,7 @@ TEST_F(DriverTest, FailingScriptsStopWithFileLineAndWhatWasFound) {
         {"drag 1 2 3 4 36001", "script:1: drag: \"36001\" is not a number of frames from 1 to 36000"},
         {"move 1e30 5", "script:1: move: \"1e30\" is not a screen coordinate"},
         {"tap \"Canvas/Menu", "script:1: a quoted argument is not closed"},
-        {"key space", "script:1: key: unknown key \"space\" (back, enter, backspace"},
+        {"key f1", "script:1: key: unknown key \"f1\" (known: back, escape, tab, shift+tab"},
         {"screenshot a.png",
          "script:1: screenshot: screenshots need a drawing backend, and this run has none"},
     };
