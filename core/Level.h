@@ -1,16 +1,17 @@
 #pragma once
 // Catalogue data: packages of levels as they come from the catalogue resources, with the player's
-// progress records attached lazily. Member order is the order of the catalogue stream.
+// progress records attached lazily. A level is its puzzle (core/board/Puzzle.h) with its place in
+// the catalogue; the catalogue stream names every member, in its own order.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/board/Puzzle.h"
+
 namespace zellora {
 
-using ByteArray = std::vector<uint8_t>;
-
-class Level {
+class Level : public Puzzle {
 public:
     // The player's progress on one level (record type name "Level+Record").
     struct Record {
@@ -20,20 +21,7 @@ public:
 
     std::string key;
     int32_t stage = 0;
-    // Piece i lists its cells as board cell indices (x + y * width); the first cell is the anchor.
-    std::vector<ByteArray> blocks;
-    // Empty when the level has no fixed cells.
-    ByteArray fixblocks;
-    int32_t width = 0;
-    int32_t height = 0;
-    // Tray slot k holds piece index[k]; piece i is drawn in colour index[i].
-    ByteArray index;
     bool isDaily = false;
-    bool isFake = false;
-    int32_t fakeCount = 0;
-    bool isRotate = false;
-    // One turn (0..5, x 60 degrees counter-clockwise) per tray slot; empty unless isRotate.
-    ByteArray rotateIndex;
     // The cached progress record; null until first read (or given by the stream).
     std::shared_ptr<Record> realRecord;
 
@@ -45,11 +33,6 @@ public:
     void Save();
     // `key` followed by `stage` in decimal, with no separator.
     std::string RecordKey() const;
-
-    // Solution pieces are all pieces but the trailing decoys of a Fake level.
-    int32_t SolutionCount() const {
-        return static_cast<int32_t>(blocks.size()) - (isFake ? fakeCount : 0);
-    }
 };
 
 class Package {

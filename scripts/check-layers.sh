@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 layers=(
+  core/board
   engine
   engine/media
   engine/render

@@ -6,7 +6,7 @@
 
 namespace zellora {
 
-std::string BoardModel::Problem(const Level& level) {
+std::string BoardModel::Problem(const Puzzle& level) {
     // In 64 bits: a huge width times height must not wrap round to a small board.
     if (level.width <= 0 || level.height <= 0 ||
         static_cast<int64_t>(level.width) * static_cast<int64_t>(level.height) > 256)
@@ -85,7 +85,7 @@ void BoardModel::Clear() {
     _rotate = false;
 }
 
-void BoardModel::Load(const Level& level, const GridShape& board) {
+void BoardModel::Load(const Puzzle& level, const GridShape& board) {
     Clear();
     _shape = board;
     _shape.width = level.width;

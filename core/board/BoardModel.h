@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Level.h"
 #include "core/board/Hex.h"
+#include "core/board/Puzzle.h"
 
 namespace zellora {
 
@@ -66,7 +66,7 @@ public:
     };
 
     // Empty when the level can be laid out; otherwise what is wrong with it.
-    static std::string Problem(const Level& level);
+    static std::string Problem(const Puzzle& level);
     // The index of the cell nearest the middle of `cells` (first of equals), the one a piece turns about.
     static int32_t PivotOf(const std::vector<Point>& cells);
 
@@ -74,7 +74,7 @@ public:
     // but not on the board, every board cell free. `board` is the board grid the cells' centres are
     // measured in (the snap search). A level with a Problem loads without failing, but its rules
     // are not meaningful.
-    void Load(const Level& level, const GridShape& board = {});
+    void Load(const Puzzle& level, const GridShape& board = {});
     void Clear();
 
     // Lays the pieces into a tray of the given size: each turned by its start turn (on Rotate

@@ -12,8 +12,8 @@ namespace {
 using Cells = std::vector<Point>;
 
 // Pieces listed as cells of a w x h board; the trailing `decoys` pieces are decoys.
-Level MakeLevel(int w, int h, const std::vector<Cells>& pieces, int decoys = 0) {
-    Level level;
+Puzzle MakeLevel(int w, int h, const std::vector<Cells>& pieces, int decoys = 0) {
+    Puzzle level;
     level.width = w;
     level.height = h;
     for (const Cells& piece : pieces) {
@@ -28,7 +28,7 @@ Level MakeLevel(int w, int h, const std::vector<Cells>& pieces, int decoys = 0) 
 }
 
 // A 4 x 2 board: pieces 0 and 1 are pairs of the same shape on row 0, piece 2 is row 1.
-Level Pairs(int decoys = 0) {
+Puzzle Pairs(int decoys = 0) {
     std::vector<Cells> pieces = {{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}};
     if (decoys) pieces.push_back({{0, 0}, {1, 0}});
     return MakeLevel(4, 2, pieces, decoys);
@@ -36,14 +36,14 @@ Level Pairs(int decoys = 0) {
 
 const GridShape kUnit(4, 2, 1.0f, 0.866f);
 
-BoardModel Loaded(const Level& level) {
+BoardModel Loaded(const Puzzle& level) {
     BoardModel model;
     model.Load(level, kUnit);
     return model;
 }
 
 TEST(BoardModelTest, LoadTakesTheSolutionCellsAsTheBoardAndKeepsDecoysOff) {
-    Level level = Pairs(1);
+    Puzzle level = Pairs(1);
     level.fixblocks = {};
     BoardModel model = Loaded(level);
     ASSERT_EQ(model.PieceCount(), 4);
@@ -60,7 +60,7 @@ TEST(BoardModelTest, LoadTakesTheSolutionCellsAsTheBoardAndKeepsDecoysOff) {
     EXPECT_EQ(model.PieceAt(1).solution, (Cells{{2, 0}, {3, 0}}));
     EXPECT_FALSE(model.IsCleared());
 
-    Level fixed = MakeLevel(3, 1, {{{0, 0}}});
+    Puzzle fixed = MakeLevel(3, 1, {{{0, 0}}});
     fixed.fixblocks = {1, 2};
     model = Loaded(fixed);
     EXPECT_EQ(model.FixedCells(), (Cells{{1, 0}, {2, 0}}));
@@ -152,7 +152,7 @@ TEST(BoardModelTest, TheTrayTakesPiecesInTrayOrderWithAFreeCellBetween) {
         {"too small", {0, 1, 2}, 3, 1, false, {}},
     };
     for (const Case& c : cases) {
-        Level level = Pairs();
+        Puzzle level = Pairs();
         level.index = c.order;
         BoardModel model = Loaded(level);
         ASSERT_EQ(model.LayOutTray(c.w, c.h), c.fits) << c.what;
@@ -178,7 +178,7 @@ TEST(BoardModelTest, TheTrayTakesPiecesInTrayOrderWithAFreeCellBetween) {
 
 TEST(BoardModelTest, TurnsGoAboutTheMiddleCellAndSixMakeAWholeTurn) {
     // An L of three cells on a 3 x 3 board; its middle cell (0, 1) is the pivot.
-    Level level = MakeLevel(3, 3, {{{0, 0}, {0, 1}, {1, 1}}});
+    Puzzle level = MakeLevel(3, 3, {{{0, 0}, {0, 1}, {1, 1}}});
     level.isRotate = true;
     struct Case {
         uint8_t start;
@@ -212,7 +212,7 @@ TEST(BoardModelTest, TurnsGoAboutTheMiddleCellAndSixMakeAWholeTurn) {
 TEST(BoardModelTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
     struct Case {
         const char* what;
-        Level level;
+        Puzzle level;
         std::vector<std::pair<int, Point>> placed;
         std::vector<int> reveals;
     } cases[] = {
@@ -240,7 +240,7 @@ TEST(BoardModelTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
         EXPECT_EQ(model.NextHint().kind, BoardModel::HintChoice::Kind::Nothing) << c.what;
     }
     // A solution anchor that is no board cell means broken data: no hint at all.
-    Level broken = MakeLevel(2, 1, {{{0, 0}}, {{1, 0}}});
+    Puzzle broken = MakeLevel(2, 1, {{{0, 0}}, {{1, 0}}});
     broken.blocks[1] = {7};
     BoardModel model = Loaded(broken);
     model.ShowHint(0);
@@ -248,7 +248,7 @@ TEST(BoardModelTest, HintsSkipPlacesCoveredByTheRightShapeAndRevealTheRest) {
 }
 
 TEST(BoardModelTest, PlacementsComeBackAsTheyWereAndHintsStayRevealed) {
-    Level level = Pairs();
+    Puzzle level = Pairs();
     level.isRotate = true;
     level.rotateIndex = {0, 1, 0};
     BoardModel model = Loaded(level);
@@ -289,25 +289,25 @@ TEST(BoardModelTest, PlacementsComeBackAsTheyWereAndHintsStayRevealed) {
 TEST(BoardModelTest, ProblemsNameWhatBreaksTheLevel) {
     struct Case {
         const char* what;
-        void (*change)(Level&);
+        void (*change)(Puzzle&);
         const char* problem;
     } cases[] = {
-        {"a good level", [](Level&) {}, ""},
-        {"no board", [](Level& l) { l.width = 0; }, "board size 0 x 2 is not 1..256 cells"},
-        {"a cell off the board", [](Level& l) { l.blocks[2].push_back(8); },
+        {"a good level", [](Puzzle&) {}, ""},
+        {"no board", [](Puzzle& l) { l.width = 0; }, "board size 0 x 2 is not 1..256 cells"},
+        {"a cell off the board", [](Puzzle& l) { l.blocks[2].push_back(8); },
          "piece 2 has cell 8 off the board"},
-        {"a cell in two pieces", [](Level& l) { l.blocks[1].push_back(0); },
+        {"a cell in two pieces", [](Puzzle& l) { l.blocks[1].push_back(0); },
          "cell 0 is in two solution pieces"},
-        {"a fixed cell under a piece", [](Level& l) { l.fixblocks = {5}; },
+        {"a fixed cell under a piece", [](Puzzle& l) { l.fixblocks = {5}; },
          "fixed cell 5 is also a piece cell"},
         {"a colour twice",
-         [](Level& l) {
+         [](Puzzle& l) {
              l.index = {0, 0, 1};
          },
          "index is not a permutation of the pieces"},
     };
     for (const Case& c : cases) {
-        Level level = Pairs();
+        Puzzle level = Pairs();
         c.change(level);
         EXPECT_EQ(BoardModel::Problem(level), c.problem) << c.what;
     }
