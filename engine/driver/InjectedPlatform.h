@@ -43,7 +43,9 @@ public:
     // Wheel steps for the next frame, positive away from the user.
     void Scroll(float steps) { _pending.wheel += steps; }
     // Down for one frame, never held; Escape is the back key.
-    void PressKey(KeyCode key, bool control = false, bool shift = false) { _pending.PressKey(key, control, shift); }
+    void PressKey(KeyCode key, bool control = false, bool shift = false) {
+        _pending.PressKey(key, control, shift);
+    }
     void PressBack() { _pending.backWentDown = true; }
     void RequestQuit() { _pending.quitRequested = true; }
 

@@ -48,7 +48,9 @@ public:
     void PressBack() { _pending.backWentDown = true; }
     // Typed text and one press of a key (down for one frame, never held), as a keyboard gives them.
     void TypeText(const std::string& text) { _pending.text += text; }
-    void PressKey(KeyCode key, bool control = false, bool shift = false) { _pending.PressKey(key, control, shift); }
+    void PressKey(KeyCode key, bool control = false, bool shift = false) {
+        _pending.PressKey(key, control, shift);
+    }
     void Scroll(float steps) { _pending.wheel += steps; }
     void RequestQuit() { _pending.quitRequested = true; }
     void LoseFocus() { _pending.focusLost = true; }
