@@ -820,6 +820,8 @@ void PuzzleCtrl::KeyPutBack() {
     BlockRootObj* shadow = ShadowOf(piece);
     if (shadow) shadow->GetGameObject()->SetActive(false);
     SendHome(piece, shadow);
+    // Taken off the board, the piece went back to the tray: a move; from the tray, none.
+    if (_press.onBoard) OnMove.Invoke();
     CommitMove();
     ShowFocus(true);
 }
@@ -831,6 +833,7 @@ void PuzzleCtrl::KeyTurn() {
     BeginMove();
     PlaySound("block_click");
     Rotate(_focus, 1, false);
+    OnMove.Invoke();
     CommitMove();
 }
 
