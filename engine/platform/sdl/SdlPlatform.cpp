@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -466,6 +467,22 @@ AudioDevice& SdlPlatform::Audio() {
     return silent;
 }
 
+namespace {
+
+// Whether the desktop has a program for store links. Without one the system's opener still starts
+// and reports success, so the player would see nothing happen; asking first lets the caller say so.
+// The command is fixed text: nothing of the link reaches the shell.
+bool DesktopOpensStoreLinks() {
+    FILE* pipe = popen("xdg-mime query default x-scheme-handler/market 2>/dev/null", "r");
+    if (!pipe) return false;
+    char line[256];
+    bool found = std::fgets(line, sizeof line, pipe) != nullptr && line[0] != '\n' && line[0] != '\0';
+    pclose(pipe);
+    return found;
+}
+
+}  // namespace
+
 bool SdlPlatform::OpenURL(const std::string& url) {
     bool plain = !url.empty() && std::none_of(url.begin(), url.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -474,6 +491,10 @@ bool SdlPlatform::OpenURL(const std::string& url) {
                  url.starts_with("mailto:");
     if (!plain || !known) {
         Log::Warning("OpenURL: refused \"" + url + "\" (not a web, store or mail link)");
+        return false;
+    }
+    if (url.starts_with("market://") && !DesktopOpensStoreLinks()) {
+        Log::Warning("OpenURL: no program on this desktop opens store links such as " + url);
         return false;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {

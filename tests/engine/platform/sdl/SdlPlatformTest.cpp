@@ -2,8 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "art/GameArt.h"
 #include "art/GameSounds.h"
@@ -278,8 +284,28 @@ TEST_F(SdlPlatformTest, OpenUrlRefusesWhatIsNotALink) {
     EXPECT_FALSE(platform->OpenURL(""));
     EXPECT_FALSE(platform->OpenURL("file:///etc/passwd"));
     EXPECT_FALSE(platform->OpenURL("https://example.org/\n--x"));
+    // A store link on a desktop that has no program for it fails instead of starting the opener for
+    // nothing (the test's own empty settings folders hold no handler).
+    auto settings =
+        std::filesystem::temp_directory_path() / ("zellora-no-handlers-" + std::to_string(getpid()));
+    std::filesystem::create_directories(settings);
+    const char* saved[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
+    std::vector<std::optional<std::string>> before;
+    for (const char* name : saved) {
+        const char* value = std::getenv(name);
+        before.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        setenv(name, settings.c_str(), 1);
+    }
+    EXPECT_FALSE(platform->OpenURL("market://details?id=zellora.test"));
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i])
+            setenv(saved[i], before[i]->c_str(), 1);
+        else
+            unsetenv(saved[i]);
+    }
+    std::filesystem::remove_all(settings);
     eng::Log::SetEcho(true);
-    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 3);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 4);
 }
 
 TEST(Letterbox, KeepsThePortraitAspectCentred) {
