@@ -29,7 +29,7 @@ struct RecordTraits<Package::Record> {
     template <typename V, typename R>
     static void Fields(V& v, R& r) {
         v.Bool("isClear", r.isClear);
-        v.Bool("isDailyRecive", r.isDailyRecive);
+        v.Bool("isDailyRecive", r.isDailyReceived);
         v.Bool("isLock", r.isLock);
     }
 };

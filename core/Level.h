@@ -40,7 +40,7 @@ public:
     // The player's progress on one package (record type name "Package+Record").
     struct Record {
         bool isClear = false;
-        bool isDailyRecive = false;
+        bool isDailyReceived = false;
         bool isLock = true;
     };
 

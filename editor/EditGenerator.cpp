@@ -86,7 +86,7 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
                     ++failures[kSizes];
                     continue;
                 }
-            } else if (!CostomInit()) {
+            } else if (!CustomInit()) {
                 ++failures[kSizes];
                 continue;
             }
@@ -170,7 +170,7 @@ bool EditGenerator::Init() {
     return true;
 }
 
-bool EditGenerator::CostomInit() {
+bool EditGenerator::CustomInit() {
     blockCountGroup.clear();
     if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile)
         return false;

@@ -67,7 +67,7 @@ public:
 
     // Steps of one attempt.
     bool Init();
-    bool CostomInit();
+    bool CustomInit();
     void InitBlockCountGroup();
     bool GeneratorBoard();
     std::vector<std::vector<Point>> VacancyGroup(const IntGrid& _copyBoard);
@@ -95,7 +95,7 @@ public:
     bool Delete(const std::string& _packageName, int32_t index);
     bool PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
                            const std::string& desc);
-    bool ShuppleIndex(const std::string& _packageName, int32_t index);
+    bool ShuffleIndex(const std::string& _packageName, int32_t index);
 
     // The file of package `name` under `workDir`.
     std::filesystem::path PackagePath(const std::string& name) const;

@@ -159,12 +159,12 @@ bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std
     return WritePackage(*package);
 }
 
-bool EditGenerator::ShuppleIndex(const std::string& _packageName, int32_t index) {
+bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index) {
     packageName = _packageName;
     auto package = GetPackage();
     if (!package) return false;
     if (index < 0 || index >= static_cast<int32_t>(package->levels.size()) || !package->levels[index]) {
-        eng::Log::Error("ShuppleIndex: no level at position " + std::to_string(index) + " in " + packageName);
+        eng::Log::Error("ShuffleIndex: no level at position " + std::to_string(index) + " in " + packageName);
         return false;
     }
     Level& level = *package->levels[index];

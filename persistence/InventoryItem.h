@@ -10,7 +10,7 @@ namespace zellora {
 
 struct InventoryItem {
     std::string key;
-    std::string disPlay;
+    std::string display;
     int32_t count = 0;
     bool operator==(const InventoryItem&) const = default;
 };
@@ -21,7 +21,7 @@ struct RecordTraits<InventoryItem> {
     template <typename V, typename R>
     static void Fields(V& v, R& r) {
         v.String("key", r.key);
-        v.String("disPlay", r.disPlay);
+        v.String("disPlay", r.display);
         v.Int32("count", r.count);
     }
 };

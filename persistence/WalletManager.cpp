@@ -151,7 +151,7 @@ void WalletManager::Gain(const std::vector<std::any>& obj) {
 
 std::string WalletManager::GetInventoryDisplay(const std::string& key) const {
     for (const InventoryItem& e : inventoryItem) {
-        if (e.key == key) return e.disPlay;
+        if (e.key == key) return e.display;
     }
     return {};
 }

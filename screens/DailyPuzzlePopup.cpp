@@ -102,8 +102,8 @@ void DailyDate::SetData(const std::any& param) {
 void DailyDate::ResetUI() {
     if (!package) return;
     const Package::Record& r = package->record();
-    gift->SetActive(r.isClear && !r.isDailyRecive);
-    check->SetActive(r.isClear && r.isDailyRecive);
+    gift->SetActive(r.isClear && !r.isDailyReceived);
+    check->SetActive(r.isClear && r.isDailyReceived);
 }
 
 void DailyDate::SetEnable(bool isEnable, bool isFutureDate) {
@@ -266,7 +266,7 @@ void DailyPuzzlePopup::ResetNewMonth() {
         }
         Package::Record& r = package->record();
         r.isClear = false;
-        r.isDailyRecive = false;
+        r.isDailyReceived = false;
         r.isLock = true;
         package->Save();
     }
@@ -360,7 +360,7 @@ void DailyPuzzlePopup::ResetCalendar() {
 DailyPuzzlePopup::DailyState DailyPuzzlePopup::GetDailyState() const {
     if (!currentPackage || !selectItem) return DailyState::Video;
     const Package::Record& r = currentPackage->record();
-    if (r.isDailyRecive) return DailyState::Complete;
+    if (r.isDailyReceived) return DailyState::Complete;
     if (r.isClear) return DailyState::GetReward;
     if (selectItem->GetDate() == _dateTime.Day()) return DailyState::Unlock;
     if (!r.isLock) return DailyState::Unlock;
@@ -470,7 +470,7 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
     std::vector<std::any> reward{std::any(std::vector<std::string>{"hint"}),
                                  std::any(std::vector<int32_t>{count})};
     WalletManager::Instance().Gain(reward);
-    package->record().isDailyRecive = true;
+    package->record().isDailyReceived = true;
     package->Save();
     auto closed = std::make_shared<bool>(false);
     eng::Ref<DailyPuzzlePopup> self(this);

@@ -42,8 +42,8 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
     ui::Button(
-        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72}, [self] { self->OnClickRetry(); },
-        "icon_play");
+        "ContinueButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
+        [self] { self->OnClickContinue(); }, "icon_play");
     eng::Button* home = ui::Button(
         "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
         "icon_home");
@@ -78,7 +78,7 @@ void PausePopup::OnLeave() {
     Sound::Play("popup_out", 1);
 }
 
-void PausePopup::OnClickRetry() {
+void PausePopup::OnClickContinue() {
     PopupManager::ClosePopup("PausePopup", PAUSESTATE::RETRY);
 }
 

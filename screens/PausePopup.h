@@ -38,7 +38,7 @@ public:
     void OnLeave() override;
     void OnEscape() override { OnClickClose(); }
 
-    void OnClickRetry();
+    void OnClickContinue();
     void OnClickHome();
     void OnClickRate();
     void OnClickClose();

@@ -80,8 +80,8 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
     self->title->wrap = false;
     eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
-    self->dailyTitle = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
-                                 ui::Hex(0xC9D3F5), true);
+    self->modeLabel = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
+                                ui::Hex(0xC9D3F5), true);
 
     // Bottom bar: replay, hint with its count, free hint for a video.
     ui::Button(
@@ -193,8 +193,8 @@ void PlayPage::LoadLevel() {
     if (!currentPackage || !currentLevel) return;
     // Long names shrink, then lose their end, rather than run under the back and pause buttons.
     ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
-    dailyTitle->GetGameObject()->SetActive(true);
-    dailyTitle->text = ModeLabel(*currentLevel);
+    modeLabel->GetGameObject()->SetActive(true);
+    modeLabel->text = ModeLabel(*currentLevel);
     playUICtrl->Init(*currentLevel);
     _playSeconds = 0;
     _moves = 0;

@@ -30,7 +30,7 @@ public:
     eng::Text* title = nullptr;
     eng::Text* hintCount = nullptr;
     // The mode label, for every level.
-    eng::Text* dailyTitle = nullptr;
+    eng::Text* modeLabel = nullptr;
     // The board and tray objects (world space); shown only while the page is.
     eng::GameObject* playArea = nullptr;
     // Takes back the last move; dimmed while there is none.

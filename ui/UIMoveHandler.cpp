@@ -7,7 +7,7 @@
 namespace zellora {
 
 void UIMoveHandler::Awake() {
-    if (_animation == Animation::MOVE) originLocalPostion = GetTransform()->LocalPosition();
+    if (_animation == Animation::MOVE) originLocalPosition = GetTransform()->LocalPosition();
     if (_animation == Animation::SCALE) originScale = GetTransform()->LocalScale();
     if (isScreenSize) {
         screenSize = ScreenSize::GetScreenSize();
@@ -17,7 +17,7 @@ void UIMoveHandler::Awake() {
 
 void UIMoveHandler::Init() {
     tween.Kill();
-    if (_animation == Animation::MOVE) GetTransform()->SetLocalPosition(originLocalPostion);
+    if (_animation == Animation::MOVE) GetTransform()->SetLocalPosition(originLocalPosition);
     if (_animation == Animation::SCALE) GetTransform()->SetLocalScale(originScale);
 }
 
@@ -35,7 +35,7 @@ void UIMoveHandler::OnDisable() {
 void UIMoveHandler::Leave() {
     tween.Kill();
     eng::Transform* t = GetTransform();
-    eng::Vector3 rest = originLocalPostion;
+    eng::Vector3 rest = originLocalPosition;
     if (_animation == Animation::SCALE) {
         tween = eng::Tweens::Scale(t, eng::Vector3{0, 0.0001f, 0}, time);
         return;
@@ -68,9 +68,9 @@ void UIMoveHandler::Return() {
         return;
     }
     if (state == State::LEFT || state == State::RIGHT)
-        tween = eng::Tweens::LocalMoveX(t, originLocalPostion.x, time);
+        tween = eng::Tweens::LocalMoveX(t, originLocalPosition.x, time);
     else
-        tween = eng::Tweens::LocalMoveY(t, originLocalPostion.y, time);
+        tween = eng::Tweens::LocalMoveY(t, originLocalPosition.y, time);
 }
 
 }  // namespace zellora

@@ -21,7 +21,7 @@ public:
     eng::Tween tween;
     eng::Vector2 screenSize;
     eng::Vector3 originScale = eng::Vector3::One();
-    eng::Vector3 originLocalPostion;
+    eng::Vector3 originLocalPosition;
 
     // Back at rest at once.
     void Init();

@@ -329,7 +329,7 @@ void EditPage::OnClickChange(int32_t index1, int32_t index2) {
 
 void EditPage::OnClickShuffleIndex(int32_t index) {
     if (!InPackage(index, "Shuffle")) return;
-    if (!Run([&] { return generator.ShuppleIndex(conditions->settings.packageName, index - 1); })) return;
+    if (!Run([&] { return generator.ShuffleIndex(conditions->settings.packageName, index - 1); })) return;
     LoadPackage(conditions->settings.packageName);
     if (InPackage(index, "Shuffle")) {
         level = editPackage->levels[static_cast<size_t>(index - 1)];

@@ -245,7 +245,7 @@ TEST(ProgressRecords, ReferenceRecordFiles) {
     EXPECT_TRUE(l->isClear);
     EXPECT_FALSE(l->isLock);
     EXPECT_TRUE(p->isClear);
-    EXPECT_FALSE(p->isDailyRecive);
+    EXPECT_FALSE(p->isDailyReceived);
     EXPECT_TRUE(p->isLock);
     const std::string peer = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     nrbf::Graph lg = RecordToGraph(*l);
@@ -361,10 +361,10 @@ TEST_F(PackageInfoTest, RecordsAreLazySharedAndSavedUnderTheirKeys) {
     level.Save();
     EXPECT_TRUE(folder.Exists("Level+Recordpk2.bin"));
     // A package without a name is stored under its key.
-    c[1]->record().isDailyRecive = true;
+    c[1]->record().isDailyReceived = true;
     c[1]->Save();
     EXPECT_TRUE(folder.Exists("Package+Recordempty-name.bin"));
-    EXPECT_TRUE(SaveSystem::Load<Package::Record>("empty-name")->isDailyRecive);
+    EXPECT_TRUE(SaveSystem::Load<Package::Record>("empty-name")->isDailyReceived);
 
     // Keys are joined without a separator: a1 stage 2 and a stage 12 share one file.
     auto a1 = MakeLevel("a1", 2);

@@ -98,7 +98,7 @@ TEST_F(PackageFileFixture, EditingOperations) {
     eng::LogCapture log;
     std::string before = Text("P");
     EXPECT_FALSE(gen.ChangeLevel("P", 0, 3));
-    EXPECT_FALSE(gen.ShuppleIndex("P", 5));
+    EXPECT_FALSE(gen.ShuffleIndex("P", 5));
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
     EXPECT_EQ(Text("P"), before);
 }
@@ -137,7 +137,7 @@ TEST_F(PackageFileFixture, TheKeyIsTheNameLowerCasedForEveryLetter) {
     }
 }
 
-TEST_F(PackageFileFixture, ShuppleIndexPermutesAndTurnsForRotate) {
+TEST_F(PackageFileFixture, ShuffleIndexPermutesAndTurnsForRotate) {
     auto l = Tagged(4);
     l->blocks = {{0}, {1}, {2}, {3}};
     l->index = {0, 1, 2, 3};
@@ -147,8 +147,8 @@ TEST_F(PackageFileFixture, ShuppleIndexPermutesAndTurnsForRotate) {
     eng::Random::InitState(9);
     gen.isRotate = true;
     // A package without levels has nothing to shuffle.
-    EXPECT_FALSE(gen.ShuppleIndex("NewKey", 0));
-    ASSERT_TRUE(gen.ShuppleIndex("P", 0));
+    EXPECT_FALSE(gen.ShuffleIndex("NewKey", 0));
+    ASSERT_TRUE(gen.ShuffleIndex("P", 0));
     auto level = gen.GetPackage()->levels[0];
     ByteArray sorted = level->index;
     std::sort(sorted.begin(), sorted.end());

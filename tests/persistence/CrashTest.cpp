@@ -49,7 +49,7 @@ TEST(SaveSystemCrash, KilledWritersLeaveLoadableRecords) {
             if (name == "InventoryItemwallet_hint.bin") {
                 auto item = SaveSystem::Load<InventoryItem>("wallet_hint");
                 ASSERT_TRUE(item.has_value());
-                EXPECT_EQ(item->disPlay.size(), static_cast<size_t>(item->count % 200));
+                EXPECT_EQ(item->display.size(), static_cast<size_t>(item->count % 200));
             } else if (name == "InventoryItemwallet_coin.bin") {
                 ASSERT_TRUE(SaveSystem::Load<InventoryItem>("wallet_coin").has_value());
             } else {

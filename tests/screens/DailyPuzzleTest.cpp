@@ -69,7 +69,7 @@ protected:
         auto& p = *PackageInfo::DailyPackageData.at(static_cast<size_t>(day - 1));
         for (const auto& l : p.levels) l->record().isClear = true;
         p.record().isClear = true;
-        p.record().isDailyRecive = rewarded;
+        p.record().isDailyReceived = rewarded;
     }
     int Hints() { return zellora::WalletManager::Instance().GetItemCount("hint"); }
 };
@@ -137,7 +137,7 @@ TEST_F(DailyTest, EveryDayDoneSelectsDayOneAndACompletedDayCanBeCollectedOnce) {
 
     // With one day left unrewarded, that day waits with its gift.
     Close();
-    PackageInfo::DailyPackageData.at(6)->record().isDailyRecive = false;
+    PackageInfo::DailyPackageData.at(6)->record().isDailyReceived = false;
     Open();
     EXPECT_TRUE(Cell(7)->gift->ActiveSelf());
     EXPECT_EQ(Selected(), 1) << "the calendar of the first opening is kept";
@@ -169,7 +169,7 @@ TEST_F(DailyTest, CollectingPaysTwoHintsOrFourAfterAVideoBeforeTheAnimation) {
         auto record = zellora::SaveSystem::Load<zellora::Package::Record>(
             PackageInfo::DailyPackageData.at(9)->DisplayName());
         ASSERT_TRUE(record);
-        EXPECT_TRUE(record->isDailyRecive);
+        EXPECT_TRUE(record->isDailyReceived);
         Settle(3);
         EXPECT_EQ(Popup(), "DailyPuzzlePopup");
         EXPECT_EQ(StateShown(), State::Complete);
