@@ -42,7 +42,7 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
     ui::Button(
-        "ContinueButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
+        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
         [self] { self->OnClickContinue(); }, "icon_play");
     eng::Button* home = ui::Button(
         "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },

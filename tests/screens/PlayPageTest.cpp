@@ -407,7 +407,7 @@ TEST_F(GameTest, PauseCloseValues) {
         const char* popup;
     };
     for (const Case& c :
-         {Case{false, "ContinueButton", "PlayPage", "none"}, Case{false, "CloseButton", "PlayPage", "none"},
+         {Case{false, "RetryButton", "PlayPage", "none"}, Case{false, "CloseButton", "PlayPage", "none"},
           Case{false, "HomeButton", "LevelPage", "none"},
           Case{true, "HomeButton", "MainPage", "DailyPuzzlePopup"},
           Case{true, "CloseButton", "PlayPage", "none"}}) {
