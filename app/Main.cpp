@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/DemoScene.h"
 #include "app/EditorMode.h"
 #include "art/GameArt.h"
@@ -295,6 +299,11 @@ bool StartPlay(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Sprite caches and music tracks are megabytes that come and go; a fixed threshold sends them
+    // to their own mappings, returned when freed, instead of the heap, where they stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     Options options;
     if (int status = MakeCommandLine(options).Parse(argc, argv); status >= 0) return status;
     if (!options.clock.empty() && !SetClock(options.clock)) return 2;

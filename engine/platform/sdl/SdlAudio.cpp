@@ -128,6 +128,8 @@ Mix_Chunk* SdlAudio::Chunk(const media::AudioClip& clip) {
     }
     int length = cvt.needed != 0 ? cvt.len_cvt : cvt.len;
     converted->bytes.resize(static_cast<size_t>(length));
+    // A rate change may leave the buffer sized for the worst case.
+    converted->bytes.shrink_to_fit();
     converted->chunk = Mix_QuickLoad_RAW(converted->bytes.data(), static_cast<Uint32>(length));
     Mix_Chunk* chunk = converted->chunk;
     _chunks.emplace(clip.samples.data(), std::move(converted));
@@ -169,6 +171,14 @@ void SdlAudio::PlayMusic(const media::AudioClip& clip, float volume, bool loop) 
         return;
     }
     Mix_HaltChannel(kMusicChannel);
+    if (_musicKey != nullptr && _musicKey != clip.samples.data()) {
+        auto previous = _chunks.find(_musicKey);
+        if (previous != _chunks.end()) {
+            Release(*previous->second);
+            _chunks.erase(previous);
+        }
+    }
+    _musicKey = clip.samples.data();
     Mix_Chunk* chunk = Chunk(clip);
     if (chunk == nullptr) return;
     Mix_Volume(kMusicChannel, MixVolume(volume));

@@ -49,6 +49,8 @@ private:
     int _channels = 0;
     // Keyed by the clip's sample storage, which normally lives as long as the sound table.
     std::unordered_map<const int16_t*, std::unique_ptr<Converted>> _chunks;
+    // The music track last converted: tracks are megabytes each, so only the one playing is kept.
+    const int16_t* _musicKey = nullptr;
     // Music state kept when silent, so the game's "is music playing" checks behave the same.
     bool _silentMusic = false;
     bool _silentLoop = false;

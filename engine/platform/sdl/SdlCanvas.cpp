@@ -26,6 +26,8 @@ namespace {
 // Text and sprite copies not drawn for this many frames are freed.
 constexpr uint64_t kKeepFrames = 120;
 constexpr size_t kCacheLimit = 1024;
+// Turned sprites are many and large; past this many bytes only what the last frame drew is kept.
+constexpr size_t kSpriteBytesLimit = size_t{4} << 20;
 constexpr int kMaxCopySide = 4096;
 
 template <typename T>
@@ -250,6 +252,7 @@ const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, cons
         }
         entry.pixels.FindSpans();
     }
+    _spriteBytes += entry.pixels.Bytes();
     return _sprites.emplace(key, std::move(entry)).first->second.pixels;
 }
 
@@ -292,6 +295,7 @@ const SdlCanvas::Pixels& SdlCanvas::TurnedSprite(const media::Atlas& atlas, cons
         }
         entry.pixels.FindSpans();
     }
+    _spriteBytes += entry.pixels.Bytes();
     return _sprites.emplace(key, std::move(entry)).first->second.pixels;
 }
 
@@ -502,7 +506,8 @@ void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
 }
 
 void SdlCanvas::DropStale() {
-    const bool textsFull = _texts.size() > kCacheLimit, spritesFull = _sprites.size() > kCacheLimit;
+    const bool textsFull = _texts.size() > kCacheLimit,
+               spritesFull = _sprites.size() > kCacheLimit || _spriteBytes > kSpriteBytesLimit;
     for (auto it = _texts.begin(); it != _texts.end();) {
         uint64_t age = _frame - it->second.lastFrame;
         if (age > kKeepFrames || (textsFull && age > 0)) {
@@ -515,9 +520,10 @@ void SdlCanvas::DropStale() {
     }
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         uint64_t age = _frame - it->second.lastFrame;
-        if (age > kKeepFrames || (spritesFull && age > 0))
+        if (age > kKeepFrames || (spritesFull && age > 0)) {
+            _spriteBytes -= it->second.pixels.Bytes();
             it = _sprites.erase(it);
-        else
+        } else
             ++it;
     }
 }
@@ -585,7 +591,9 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_RenderSetScale(_renderer, 1, 1);
     SDL_RenderSetViewport(_renderer, nullptr);
-    if (_frame % 60 == 0 || _texts.size() > kCacheLimit || _sprites.size() > kCacheLimit) DropStale();
+    if (_frame % 60 == 0 || _texts.size() > kCacheLimit || _sprites.size() > kCacheLimit ||
+        _spriteBytes > kSpriteBytesLimit)
+        DropStale();
 }
 
 }  // namespace eng

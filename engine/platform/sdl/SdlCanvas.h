@@ -57,6 +57,10 @@ private:
         std::vector<Span> spans;
         // Row r's spans are spans[rowStart[r]] up to spans[rowStart[r + 1]].
         std::vector<uint32_t> rowStart;
+        size_t Bytes() const {
+            return data.size() * sizeof(uint32_t) + spans.size() * sizeof(Span) +
+                   rowStart.size() * sizeof(uint32_t);
+        }
         void FindSpans();
     };
     struct CachedText {
@@ -113,6 +117,7 @@ private:
     std::unordered_map<uint32_t, SDL_Texture*> _atlases;
     std::unordered_map<std::string, CachedText> _texts;
     std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash> _sprites;
+    size_t _spriteBytes = 0;
     // Reused key buffer: looking up a cached text allocates nothing.
     std::string _key;
     // One row of a fill's colour, blended row after row.
