@@ -51,8 +51,13 @@ build-fuzz: setup $(FUZZ_BUILD)/build.ninja
 fuzz: build-fuzz
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# The benchmark programs; the whole-program bench tools (bench_process and the like) take their own
+# arguments and are left out.
 bench: build
-	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@for b in $(BUILD)/bin/bench_*; do \
+	  $$b --benchmark_list_tests >/dev/null 2>&1 || continue; \
+	  echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@echo "Whole-program figures (start-up, idle, memory, the reader beside its peer): see README, Performance."
 
 # No folder includes a folder above it, and only the SDL backend includes SDL.
 check-layers:
