@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/MouseManager.h"
 #include "engine/Input.h"
@@ -700,11 +701,17 @@ void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
 }
 
 void PuzzleCtrl::Update() {
-    if (_model.PieceCount() == 0 || isClear || PopupManager::CurrentPopup() || TransitionManager::Locked())
-        return;
     using eng::Input;
     using K = eng::KeyCode;
     using Arrow = BoardModel::Arrow;
+    // Only key presses act here. Most frames have none, so the screen checks below, which search
+    // the scene, wait until one arrives.
+    static constexpr K kKeys[] = {K::Z,      K::Y,      K::LeftArrow, K::RightArrow, K::UpArrow, K::DownArrow,
+                                  K::Return, K::Escape, K::Tab,       K::Space,      K::R};
+    if (std::none_of(std::begin(kKeys), std::end(kKeys), [](K key) { return Input::GetKeyDown(key); }))
+        return;
+    if (_model.PieceCount() == 0 || isClear || PopupManager::CurrentPopup() || TransitionManager::Locked())
+        return;
     if (Input::Control()) {
         if (Input::GetKeyDown(K::Z)) {
             if (Input::Shift())
