@@ -27,14 +27,18 @@ public:
     // if the kept one has been destroyed. Null, with the error logged on every such call, when the
     // scene has none.
     static T* Instance() {
+        T* found = Find();
+        if (!found) eng::Log::Error(ReadableTypeName(typeid(T)) + " is Not Valid. Hierarchy Add Plz");
+        return found;
+    }
+    // The same lookup, quiet, for callers to whom a scene without one is normal.
+    static T* Find() {
         eng::Ref<T>& _inst = eng::ActiveState<SingletonState<T>>().inst;
         if (!_inst.Get()) {
             eng::Scene* scene = eng::Scene::Active();
             _inst = eng::Ref<T>(scene ? scene->FindObjectOfType<T>() : nullptr);
         }
-        T* found = _inst.Get();
-        if (!found) eng::Log::Error(ReadableTypeName(typeid(T)) + " is Not Valid. Hierarchy Add Plz");
-        return found;
+        return _inst.Get();
     }
 };
 

@@ -55,8 +55,7 @@ eng::Task TransitionManager::TransitionEnd() {
 }
 
 bool TransitionManager::Locked() {
-    eng::Scene* scene = eng::Scene::Active();
-    TransitionManager* t = scene ? scene->FindObjectOfType<TransitionManager>() : nullptr;
+    TransitionManager* t = Find();
     return t && t->isLock;
 }
 
