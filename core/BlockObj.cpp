@@ -17,8 +17,8 @@ const char* BlockRootTypeName(BlockRootType type) {
             return "Shadow";
         case BlockRootType::Hint:
             return "Hint";
-        case BlockRootType::Init:
-            return "Init";
+        case BlockRootType::Tray:
+            return "Tray";
         case BlockRootType::Edit:
             return "Edit";
     }
@@ -70,7 +70,7 @@ void BlockObj::SetData(BlockRootObj* _parent, std::shared_ptr<const Block> _bloc
     block = std::move(_block);
     color = _color;
     if (whiteLine) whiteLine->SetActive(false);
-    if (type == BlockRootType::Init) {
+    if (type == BlockRootType::Tray) {
         image->sprite = SpriteNamed("block_white");
         image->color = eng::Color::FromBytes(58, 65, 104, 255);
         image->SetEnabled(true);

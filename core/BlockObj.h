@@ -19,7 +19,7 @@
 
 namespace zellora {
 
-enum class BlockRootType : int32_t { Root = 0, Shadow = 1, Hint = 2, Init = 3, Edit = 4 };
+enum class BlockRootType : int32_t { Root = 0, Shadow = 1, Hint = 2, Tray = 3, Edit = 4 };
 
 const char* BlockRootTypeName(BlockRootType type);
 

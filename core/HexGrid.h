@@ -53,10 +53,10 @@ public:
 struct BlockCoordinate {
     static int32_t boardMaxX;
     static int32_t boardMaxY;
-    static int32_t initMaxX;
-    static int32_t initMaxY;
+    static int32_t trayMaxX;
+    static int32_t trayMaxY;
     static Coordinate coordinate;
-    static Coordinate initCoordinate;
+    static Coordinate trayGrid;
     static Coordinate editCoordinate;
 };
 

@@ -20,16 +20,16 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     // when the layout cannot be sized.
     BlockCoordinate::coordinate.width = currentLevel.width;
     BlockCoordinate::coordinate.height = currentLevel.height;
-    if (!topRoot || !bottomRoot || !initBoard || !board || !initBoardTop) {
+    if (!topRoot || !bottomRoot || !trayFrame || !board || !trayTop) {
         eng::Log::Error("PlayUICtrl: a layout marker is not set; level not sized");
         return;
     }
     int w = std::max(currentLevel.width, BlockCoordinate::boardMaxX);
     int h = std::max(currentLevel.height, BlockCoordinate::boardMaxY);
 
-    eng::Vector3 frame = initBoard->Position();
-    initBoard->SetPosition({frame.x, bottomRoot->Position().y + initBoardTop->LocalPosition().y, frame.z});
-    float boundary = initBoardTop->Position().y;
+    eng::Vector3 frame = trayFrame->Position();
+    trayFrame->SetPosition({frame.x, bottomRoot->Position().y + trayTop->LocalPosition().y, frame.z});
+    float boundary = trayTop->Position().y;
     float top = topRoot->Position().y;
     board->SetPosition({0, (boundary + top) * 0.5f, 0});
 
@@ -39,20 +39,20 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     BlockCoordinate::coordinate.sizeX = s;
     BlockCoordinate::coordinate.sizeY = s * 0.866f;
 
-    totalInitScreenSize = {screenWidth, boundary - bottomRoot->Position().y};
-    float t = FitCellSize(totalInitScreenSize, BlockCoordinate::initMaxX, BlockCoordinate::initMaxY);
-    BlockCoordinate::initCoordinate.sizeX = t;
-    BlockCoordinate::initCoordinate.sizeY = t * 0.866f;
-    BlockCoordinate::initCoordinate.width = BlockCoordinate::initMaxX;
-    BlockCoordinate::initCoordinate.height = BlockCoordinate::initMaxY;
+    totalTrayScreenSize = {screenWidth, boundary - bottomRoot->Position().y};
+    float t = FitCellSize(totalTrayScreenSize, BlockCoordinate::trayMaxX, BlockCoordinate::trayMaxY);
+    BlockCoordinate::trayGrid.sizeX = t;
+    BlockCoordinate::trayGrid.sizeY = t * 0.866f;
+    BlockCoordinate::trayGrid.width = BlockCoordinate::trayMaxX;
+    BlockCoordinate::trayGrid.height = BlockCoordinate::trayMaxY;
 }
 
-void PlayUICtrl::InitBoardSize(int x, int y) {
-    float t = FitCellSize(totalInitScreenSize, x, y);
-    BlockCoordinate::initCoordinate.width = x;
-    BlockCoordinate::initCoordinate.height = y;
-    BlockCoordinate::initCoordinate.sizeX = t;
-    BlockCoordinate::initCoordinate.sizeY = t * 0.866f;
+void PlayUICtrl::SetTraySize(int x, int y) {
+    float t = FitCellSize(totalTrayScreenSize, x, y);
+    BlockCoordinate::trayGrid.width = x;
+    BlockCoordinate::trayGrid.height = y;
+    BlockCoordinate::trayGrid.sizeX = t;
+    BlockCoordinate::trayGrid.sizeY = t * 0.866f;
 }
 
 }  // namespace zellora

@@ -14,17 +14,17 @@ public:
     // Bottom of the tray area.
     eng::Transform* bottomRoot = nullptr;
     // The tray's frame; moved so its top sits on the boundary.
-    eng::Transform* initBoard = nullptr;
+    eng::Transform* trayFrame = nullptr;
     // The board; moved to the middle of its area.
     eng::Transform* board = nullptr;
     // Boundary between board and tray; its local y is the tray frame's height above bottomRoot.
-    eng::Transform* initBoardTop = nullptr;
+    eng::Transform* trayTop = nullptr;
 
     eng::Vector2 totalBoardScreenSize{};
-    eng::Vector2 totalInitScreenSize{};
+    eng::Vector2 totalTrayScreenSize{};
 
     void Init(const Level& currentLevel);
-    void InitBoardSize(int x, int y);
+    void SetTraySize(int x, int y);
 
     // The cell size that fits W x H cells into an area (A, B).
     static float FitCellSize(eng::Vector2 area, int w, int h);

@@ -35,7 +35,7 @@ float PieceDepth(BlockRootType type, int i) {
             return stagger;
         case BlockRootType::Shadow:
             return -1 + stagger;
-        case BlockRootType::Init:
+        case BlockRootType::Tray:
             return 1 + stagger;
         default:
             return 0;
@@ -57,7 +57,7 @@ void PuzzleCtrl::OnDisable() {
 }
 
 bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) {
-    if (!grid || !boardParent || !initParent || !clickRoot || !rotateRoot || !_playUICtrl) {
+    if (!grid || !boardParent || !trayParent || !clickRoot || !rotateRoot || !_playUICtrl) {
         eng::Log::Error("PuzzleCtrl: a scene reference is not set; level not loaded");
         return false;
     }
@@ -93,9 +93,8 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         _model.Clear();
         return false;
     }
-    while (!_model.LayOutTray(BlockCoordinate::initCoordinate.width, BlockCoordinate::initCoordinate.height))
-        playUICtrl->InitBoardSize(BlockCoordinate::initCoordinate.width + 4,
-                                  BlockCoordinate::initCoordinate.height + 2);
+    while (!_model.LayOutTray(BlockCoordinate::trayGrid.width, BlockCoordinate::trayGrid.height))
+        playUICtrl->SetTraySize(BlockCoordinate::trayGrid.width + 4, BlockCoordinate::trayGrid.height + 2);
     FixPositions();
     _undo.clear();
     _redo.clear();
@@ -123,7 +122,7 @@ void PuzzleCtrl::InitRoots() {
     ClearRoot(blockRoots);
     ClearRoot(blockShadowRoots);
     ClearRoot(blockHintRoots);
-    ClearRoot(blockInitRoots);
+    ClearRoot(blockTrayRoots);
 }
 
 void PuzzleCtrl::ClearRoot(std::vector<BlockRootObj*>& roots) {
@@ -162,7 +161,7 @@ void PuzzleCtrl::CreateFixBlocks() {
 bool PuzzleCtrl::CreateRoots() {
     return CreateRoot(blockRoots, BlockRootType::Root) &&
            CreateRoot(blockShadowRoots, BlockRootType::Shadow) &&
-           CreateRoot(blockHintRoots, BlockRootType::Hint) && CreateRoot(blockInitRoots, BlockRootType::Init);
+           CreateRoot(blockHintRoots, BlockRootType::Hint) && CreateRoot(blockTrayRoots, BlockRootType::Tray);
 }
 
 bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type) {
@@ -205,7 +204,7 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
 }
 
 void PuzzleCtrl::FixPositions() {
-    const Coordinate& tray = BlockCoordinate::initCoordinate;
+    const Coordinate& tray = BlockCoordinate::trayGrid;
     const Coordinate& board = BlockCoordinate::coordinate;
     float scale = tray.sizeX / board.sizeX;
     for (size_t k = 0; k < currentLevel.index.size(); ++k) {
@@ -214,8 +213,8 @@ void PuzzleCtrl::FixPositions() {
         const BoardModel::Piece& model = _model.PieceAt(i);
         if (isRotateMode) TurnObjects(i, currentLevel.rotateIndex[k], grid);
         eng::Vector3 v = tray.PuzzleToWorld(model.home);
-        for (BlockRootObj* piece : {blockRoots[p], blockShadowRoots[p], blockInitRoots[p]}) {
-            piece->GetTransform()->SetParent(initParent, true);
+        for (BlockRootObj* piece : {blockRoots[p], blockShadowRoots[p], blockTrayRoots[p]}) {
+            piece->GetTransform()->SetParent(trayParent, true);
             piece->GetTransform()->SetLocalPosition(v);
             SetUniformScale(piece->GetTransform(), scale);
         }
@@ -223,39 +222,39 @@ void PuzzleCtrl::FixPositions() {
     }
     if (isRotateMode) SetOverlapPointColor();
     // The middle of the laid-out pieces goes on the tray's origin.
-    initParent->SetLocalPosition({0, 0, 0});
+    trayParent->SetLocalPosition({0, 0, 0});
     Hex::Bounds bounds;
-    for (BlockRootObj* piece : blockInitRoots) {
+    for (BlockRootObj* piece : blockTrayRoots) {
         Hex::Bounds b = CellBounds(piece->blocks);
         bounds.Add(b.minX, b.minY);
         bounds.Add(b.maxX, b.maxY);
     }
-    eng::Vector3 origin = initParent->Position();
-    initParent->SetLocalPosition({-((bounds.minX - origin.x) + (bounds.maxX - origin.x)) * 0.5f,
+    eng::Vector3 origin = trayParent->Position();
+    trayParent->SetLocalPosition({-((bounds.minX - origin.x) + (bounds.maxX - origin.x)) * 0.5f,
                                   -((bounds.minY - origin.y) + (bounds.maxY - origin.y)) * 0.5f, 0});
 }
 
 void PuzzleCtrl::SyncAddresses(int index) {
     size_t i = static_cast<size_t>(index);
     const std::vector<Point>& cells = _model.PieceAt(index).cells;
-    for (BlockRootObj* piece : {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]})
+    for (BlockRootObj* piece : {blockRoots[i], blockShadowRoots[i], blockTrayRoots[i]})
         piece->SetPoints(cells);
 }
 
-void PuzzleCtrl::Rotate(int index, int angle, bool isInit) {
+void PuzzleCtrl::Rotate(int index, int angle, bool onBoard) {
     if (index < 0 || index >= _model.PieceCount() || !blockRoots[static_cast<size_t>(index)]->RotateRoot) {
         eng::Log::Error("PuzzleCtrl.Rotate: no piece " + std::to_string(index));
         return;
     }
     _model.Turn(index, angle);
-    TurnObjects(index, angle, isInit ? grid : initParent);
+    TurnObjects(index, angle, onBoard ? grid : trayParent);
     SyncAddresses(index);
     SetOverlapPointColor();
 }
 
 void PuzzleCtrl::TurnObjects(int index, int angle, eng::Transform* parent) {
     size_t i = static_cast<size_t>(index);
-    BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockInitRoots[i]};
+    BlockRootObj* three[3] = {blockRoots[i], blockShadowRoots[i], blockTrayRoots[i]};
     // The turn about the piece's middle cell, worked out directly: the same end state as hanging the
     // three pieces under rotateRoot, turning it and taking them back (pieces and cells unturned in
     // their parents, every cell where the turn took it), without a dozen re-parentings per cell.
@@ -282,7 +281,7 @@ void PuzzleCtrl::TurnObjects(int index, int angle, eng::Transform* parent) {
 void PuzzleCtrl::SetOverlapPointColor() {
     _overlap.clear();
     for (BlockRootObj* shadow : blockShadowRoots) {
-        if (shadow->GetTransform()->Parent() == initParent) {
+        if (shadow->GetTransform()->Parent() == trayParent) {
             for (BlockObj* cell : shadow->blocks) _overlap.push_back({cell->block->x, cell->block->y, cell});
         } else {
             // Off the tray the marks mean nothing: a lifted piece's preview must not carry them.
@@ -341,7 +340,7 @@ void PuzzleCtrl::OnDown(BlockRootObj* piece) {
     const BoardModel::Piece& before = _model.PieceAt(piece->rootIndex);
     _press = {before.onBoard, before.at, eng::Input::MousePosition(), false};
     _model.Lift(piece->rootIndex);
-    if (isRotateMode && piece->GetTransform()->Parent() == initParent) {
+    if (isRotateMode && piece->GetTransform()->Parent() == trayParent) {
         isRotate = true;
         downPos = eng::Input::MousePosition();
     }
@@ -491,7 +490,7 @@ void PuzzleCtrl::LetGo() {
 }
 
 void PuzzleCtrl::SendHome(BlockRootObj* piece, BlockRootObj* shadow, bool sound) {
-    piece->GetTransform()->SetParent(initParent, true);
+    piece->GetTransform()->SetParent(trayParent, true);
     if (sound) PlaySound("block_wrong");
     UpBlockAnimation(piece, shadow);
 }
@@ -500,10 +499,10 @@ void PuzzleCtrl::UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShado
     const std::string& id = rootObj->GetGameObject()->Name();
     eng::Tweens::Complete(id, false);
     rootObj->SetIsPermit(false);
-    BlockRootObj* init = blockInitRoots[static_cast<size_t>(rootObj->rootIndex)];
-    eng::Vector3 target = init->GetTransform()->LocalPosition();
+    BlockRootObj* home = blockTrayRoots[static_cast<size_t>(rootObj->rootIndex)];
+    eng::Vector3 target = home->GetTransform()->LocalPosition();
     target.z = 0;
-    eng::Vector3 targetScale = init->GetTransform()->LocalScale();
+    eng::Vector3 targetScale = home->GetTransform()->LocalScale();
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.SetId(id);
     size_t slot = static_cast<size_t>(rootObj->rootIndex);
@@ -515,7 +514,7 @@ void PuzzleCtrl::UpBlockAnimation(BlockRootObj* rootObj, BlockRootObj* rootShado
         rootObj->SetIsPermit(true);
         if (rootShadow) {
             rootShadow->GetGameObject()->SetActive(true);
-            rootShadow->GetTransform()->SetParent(initParent, true);
+            rootShadow->GetTransform()->SetParent(trayParent, true);
             rootShadow->GetTransform()->SetLocalPosition(target);
             rootShadow->GetTransform()->SetLocalScale(targetScale);
         }
@@ -589,7 +588,7 @@ void PuzzleCtrl::UseReply() {
     CommitMove();
     for (size_t i = 0; i < blockRoots.size(); ++i) {
         BlockRootObj* piece = blockRoots[i];
-        piece->GetTransform()->SetParent(initParent, true);
+        piece->GetTransform()->SetParent(trayParent, true);
         UpBlockAnimation(piece, blockShadowRoots[i]);
     }
     PlaySound("block_wrong");
@@ -599,7 +598,7 @@ BlockRootObj* PuzzleCtrl::Piece(BlockRootType role, int i) const {
     const std::vector<BlockRootObj*>* roots = role == BlockRootType::Root     ? &blockRoots
                                               : role == BlockRootType::Shadow ? &blockShadowRoots
                                               : role == BlockRootType::Hint   ? &blockHintRoots
-                                              : role == BlockRootType::Init   ? &blockInitRoots
+                                              : role == BlockRootType::Tray   ? &blockTrayRoots
                                                                               : nullptr;
     if (!roots || i < 0 || static_cast<size_t>(i) >= roots->size()) return nullptr;
     return (*roots)[static_cast<size_t>(i)];
@@ -668,13 +667,13 @@ void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
         const BoardModel::Piece& model = _model.PieceAt(i);
         BlockRootObj* root = blockRoots[k];
         BlockRootObj* shadow = blockShadowRoots[k];
-        eng::Transform* home = blockInitRoots[k]->GetTransform();
+        eng::Transform* home = blockTrayRoots[k]->GetTransform();
         eng::Vector3 at = home->LocalPosition();
         at.z = 0;
         // Home first: the three objects coincide there, so a turn keeps them together.
         for (BlockRootObj* piece : {root, shadow}) {
             eng::Transform* t = piece->GetTransform();
-            t->SetParent(initParent, true);
+            t->SetParent(trayParent, true);
             t->SetLocalRotation(eng::Quaternion::Identity());
             t->SetLocalPosition(at);
             t->SetLocalScale(home->LocalScale());
@@ -682,7 +681,7 @@ void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
         shadow->GetGameObject()->SetActive(true);
         int turns = ((model.turns - shown[k].turns) % 6 + 6) % 6;
         if (turns != 0) {
-            TurnObjects(i, turns, initParent);
+            TurnObjects(i, turns, trayParent);
             SyncAddresses(i);
         }
         if (model.onBoard) {

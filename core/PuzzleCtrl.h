@@ -35,7 +35,7 @@ public:
     // Parent of board cells, fixed cells and placed pieces (board grid space); must coincide with grid.
     eng::Transform* boardParent = nullptr;
     // Parent of the tray pieces (tray grid space); its parent must be neither scaled nor turned.
-    eng::Transform* initParent = nullptr;
+    eng::Transform* trayParent = nullptr;
     // Carries the dragged piece.
     eng::Transform* clickRoot = nullptr;
     // Pivot for turning a piece.
@@ -86,7 +86,7 @@ public:
     // The level being played, as plain data: cells, pieces, turns and places.
     const BoardModel& Model() const { return _model; }
     const Level& CurrentLevel() const { return currentLevel; }
-    // The object of piece i in a role (Root, Shadow, Init; Hint for solution pieces), or null.
+    // The object of piece i in a role (Root, Shadow, Tray; Hint for solution pieces), or null.
     BlockRootObj* Piece(BlockRootType role, int i) const;
     // The piece the pointer holds, or null.
     BlockRootObj* HeldPiece() const { return currentRoot; }
@@ -117,10 +117,10 @@ private:
     // Moves the pieces where the model laid the tray out, and centres the tray.
     void FixPositions();
     // Turns piece `index` by `angle` x 60 degrees counter-clockwise: the model, then its objects.
-    void Rotate(int index, int angle, bool isInit);
-    // Turns the Root, Shadow and Init objects of piece `index` about its pivot cell, under `parent`.
+    void Rotate(int index, int angle, bool onBoard);
+    // Turns the Root, Shadow and Tray objects of piece `index` about its pivot cell, under `parent`.
     void TurnObjects(int index, int angle, eng::Transform* parent);
-    // Gives the cells of piece `index`'s Root, Shadow and Init objects the model's addresses.
+    // Gives the cells of piece `index`'s Root, Shadow and Tray objects the model's addresses.
     void SyncAddresses(int index);
     void SetOverlapPointColor();
 
@@ -160,7 +160,7 @@ private:
     std::vector<BlockRootObj*> blockRoots;
     std::vector<BlockRootObj*> blockShadowRoots;
     std::vector<BlockRootObj*> blockHintRoots;
-    std::vector<BlockRootObj*> blockInitRoots;
+    std::vector<BlockRootObj*> blockTrayRoots;
     std::vector<FixBlockObj*> fixBlocks;
     Level currentLevel;
     PlayUICtrl* playUICtrl = nullptr;

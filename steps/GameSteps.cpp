@@ -111,7 +111,7 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     };
 
     // A piece in the tray of a Rotate level turns by taps.
-    if (model.IsRotate() && piece->GetTransform()->Parent() == ctrl.initParent) {
+    if (model.IsRotate() && piece->GetTransform()->Parent() == ctrl.trayParent) {
         int taps = TapsToTurnBack(model, i);
         for (int t = 0; t < taps; ++t) {
             std::optional<eng::Vector2> at = grab();

@@ -112,7 +112,7 @@ TEST(GameArt, PieceCellsShowTheirColourWithALitTopEdge) {
         media::Color bottom = img.At(art::HexSpriteWidth / 2, art::HexSpriteHeight - 6);
         EXPECT_GT(ToLab(top).l, ToLab(bottom).l + 10) << "block_" << i;
     }
-    // The Init silhouette is "block_white" tinted, so it must be close to white.
+    // The tray silhouette is "block_white" tinted, so it must be close to white.
     media::Color white = SpriteImage("block_white").At(art::HexSpriteWidth / 2, art::HexSpriteHeight / 2);
     EXPECT_GT(std::min({white.r, white.g, white.b}), 220);
 }

@@ -40,9 +40,9 @@ TEST_F(BoardBuildTest, BoardCellsAreSizedForAtLeastNineByCols_SixRows) {
         EXPECT_EQ(BlockCoordinate::coordinate.height, c.h);
     }
     EXPECT_FLOAT_EQ(area.playUICtrl->board->Position().y, 1.0f);
-    EXPECT_FLOAT_EQ(area.playUICtrl->initBoard->Position().y, -1.5f);
+    EXPECT_FLOAT_EQ(area.playUICtrl->trayFrame->Position().y, -1.5f);
     EXPECT_FLOAT_EQ(area.playUICtrl->totalBoardScreenSize.y, 5.0f);
-    EXPECT_FLOAT_EQ(area.playUICtrl->totalInitScreenSize.y, 3.5f);
+    EXPECT_FLOAT_EQ(area.playUICtrl->totalTrayScreenSize.y, 3.5f);
 }
 
 TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
@@ -52,9 +52,9 @@ TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
     } cases[] = {{6, 17, 6}, {7, 21, 8}, {9, 25, 10}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(Column(c.column)));
-        EXPECT_EQ(BlockCoordinate::initCoordinate.width, c.w) << c.column;
-        EXPECT_EQ(BlockCoordinate::initCoordinate.height, c.h);
-        EXPECT_FLOAT_EQ(BlockCoordinate::initCoordinate.sizeX,
+        EXPECT_EQ(BlockCoordinate::trayGrid.width, c.w) << c.column;
+        EXPECT_EQ(BlockCoordinate::trayGrid.height, c.h);
+        EXPECT_FLOAT_EQ(BlockCoordinate::trayGrid.sizeX,
                         zellora::PlayUICtrl::FitCellSize({5.625f, 3.5f}, c.w, c.h));
         EXPECT_EQ(ctrl->Model().TrayCells().size(), static_cast<size_t>(c.w * c.h));
         // Every pass started from fresh objects: one per role and cell, no leftovers.
@@ -65,7 +65,7 @@ TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
 
 TEST_F(BoardBuildTest, DecoysGetTrayObjectsButNoHintAndNoBoardCells) {
     ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}, {0, 3}}, 1)));
-    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Init}) {
+    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Tray}) {
         EXPECT_NE(ctrl->Piece(role, 2), nullptr);
         EXPECT_EQ(ctrl->Piece(role, 3), nullptr);
     }
@@ -104,18 +104,18 @@ TEST_F(BoardBuildTest, TraySlotsFillInIndexOrderFromTheBottomLeft) {
     EXPECT_EQ(ctrl->Piece(BlockRootType::Root, 0)->blocks[0]->color, 1);
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(InTray(i));
-        EXPECT_EQ(ctrl->Piece(BlockRootType::Shadow, i)->GetTransform()->Parent(), ctrl->initParent);
-        EXPECT_EQ(ctrl->Piece(BlockRootType::Init, i)->GetTransform()->Parent(), ctrl->initParent);
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Shadow, i)->GetTransform()->Parent(), ctrl->trayParent);
+        EXPECT_EQ(ctrl->Piece(BlockRootType::Tray, i)->GetTransform()->Parent(), ctrl->trayParent);
     }
     // The laid-out pieces are centred on the tray's middle.
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (int i = 0; i < 2; ++i)
-        for (auto* cell : ctrl->Piece(BlockRootType::Init, i)->blocks) {
+        for (auto* cell : ctrl->Piece(BlockRootType::Tray, i)->blocks) {
             auto p = cell->GetTransform()->Position();
             minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
             maxY = std::max(maxY, p.y);
         }
-    auto middle = ctrl->initParent->GetTransform()->Parent()->Position();
+    auto middle = ctrl->trayParent->GetTransform()->Parent()->Position();
     EXPECT_NEAR((minX + maxX) * 0.5f, middle.x, 1e-4f);
     EXPECT_NEAR((minY + maxY) * 0.5f, middle.y, 1e-4f);
 }
@@ -135,7 +135,7 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     ASSERT_TRUE(Load(level));
     auto straight = offsets();
     // Unturned, the tray piece is the board shape scaled down.
-    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    float scale = BlockCoordinate::trayGrid.sizeX / BlockCoordinate::coordinate.sizeX;
     auto* hint = ctrl->Piece(BlockRootType::Hint, 0);
     for (size_t i = 0; i < straight.size(); ++i) {
         auto h = hint->blocks[i]->GetTransform()->Position() - hint->RotateRoot->GetTransform()->Position();
@@ -163,10 +163,10 @@ TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
     level.isRotate = true;
     level.rotateIndex = {3};
     ASSERT_TRUE(Load(level));
-    EXPECT_EQ(BlockCoordinate::initCoordinate.width, 25);
-    float scale = BlockCoordinate::initCoordinate.sizeX / BlockCoordinate::coordinate.sizeX;
+    EXPECT_EQ(BlockCoordinate::trayGrid.width, 25);
+    float scale = BlockCoordinate::trayGrid.sizeX / BlockCoordinate::coordinate.sizeX;
     float a = 3.14159265f;
-    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Init}) {
+    for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Tray}) {
         auto* piece = ctrl->Piece(role, 0);
         auto* hint = ctrl->Piece(BlockRootType::Hint, 0);
         auto pivot = piece->RotateRoot->GetTransform()->Position();

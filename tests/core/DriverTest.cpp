@@ -27,7 +27,7 @@ TEST(PuzzleDriverTest, ADragByScreenPointsPlacesAPieceAndTheFrameShowsIt) {
         // Three board cells and, per piece, its cell, its shadow and its tray mark.
         EXPECT_EQ(Quads(driver.LastFrame()), 12);
 
-        auto from = driver.ScreenPosition("PlayArea/initBoard/initCenter/initParent/Root_1");
+        auto from = driver.ScreenPosition("PlayArea/trayFrame/trayCenter/trayParent/Root_1");
         ASSERT_TRUE(from.has_value()) << driver.LastError();
         // A lifted piece rides 1.5 units above the finger.
         eng::Vector3 cell =

@@ -98,7 +98,7 @@ TEST_F(HintReplayTest, ReplaySendsEveryPieceHomeFreesTheBoardAndSoundsOnce) {
         auto* piece = ctrl->Piece(BlockRootType::Root, i);
         EXPECT_TRUE(piece->IsPermit());
         auto lp = piece->GetTransform()->LocalPosition();
-        auto home = ctrl->Piece(BlockRootType::Init, i)->GetTransform()->LocalPosition();
+        auto home = ctrl->Piece(BlockRootType::Tray, i)->GetTransform()->LocalPosition();
         EXPECT_NEAR(lp.x, home.x, 1e-5f);
         EXPECT_NEAR(lp.y, home.y, 1e-5f);
         EXPECT_TRUE(ctrl->Piece(BlockRootType::Shadow, i)->GetGameObject()->ActiveSelf());

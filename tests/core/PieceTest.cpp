@@ -32,7 +32,7 @@ TEST_F(PieceTest, EachRoleHasItsLook) {
         {BlockRootType::Root, "block_2", 255, true, true},
         {BlockRootType::Shadow, "block_2", 150, true, false},
         {BlockRootType::Hint, "block_2", -1, false, false},
-        {BlockRootType::Init, "block_white", 255, true, false},
+        {BlockRootType::Tray, "block_white", 255, true, false},
     };
     for (const Case& c : cases) {
         BlockObj* cell = ctrl->Piece(c.role, 2)->blocks[0];
@@ -44,7 +44,7 @@ TEST_F(PieceTest, EachRoleHasItsLook) {
         EXPECT_EQ(cell->boxCollider->Enabled(), c.collider);
         EXPECT_FALSE(cell->whiteLine->ActiveSelf());
     }
-    EXPECT_EQ(ctrl->Piece(BlockRootType::Init, 0)->blocks[0]->image->color,
+    EXPECT_EQ(ctrl->Piece(BlockRootType::Tray, 0)->blocks[0]->image->color,
               eng::Color::FromBytes(58, 65, 104, 255));
 }
 

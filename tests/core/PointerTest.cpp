@@ -93,7 +93,7 @@ TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) 
     ASSERT_TRUE(Load(Singles()));
     auto* piece = ctrl->Piece(BlockRootType::Root, 1);
     auto* shadow = ctrl->Piece(BlockRootType::Shadow, 1);
-    auto* init = ctrl->Piece(BlockRootType::Init, 1);
+    auto* tray = ctrl->Piece(BlockRootType::Tray, 1);
     Drop(1, {0, 4.0f, 0});
     EXPECT_TRUE(InTray(1));
     EXPECT_FALSE(piece->IsPermit());
@@ -111,13 +111,13 @@ TEST_F(PointerTest, APieceFliesHomeInAFifthOfASecondAndCannotBePickedMeanwhile) 
     Frames(3);
     EXPECT_TRUE(piece->IsPermit());
     auto lp = piece->GetTransform()->LocalPosition();
-    auto home = init->GetTransform()->LocalPosition();
+    auto home = tray->GetTransform()->LocalPosition();
     EXPECT_NEAR(lp.x, home.x, 1e-5f);
     EXPECT_NEAR(lp.y, home.y, 1e-5f);
     EXPECT_EQ(lp.z, 0.0f);
-    EXPECT_EQ(piece->GetTransform()->LocalScale(), init->GetTransform()->LocalScale());
+    EXPECT_EQ(piece->GetTransform()->LocalScale(), tray->GetTransform()->LocalScale());
     EXPECT_TRUE(shadow->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(shadow->GetTransform()->Parent(), ctrl->initParent);
+    EXPECT_EQ(shadow->GetTransform()->Parent(), ctrl->trayParent);
     // Home again, it can be picked.
     PressAt(CellCentre(piece));
     EXPECT_EQ(ctrl->HeldPiece(), piece);
@@ -261,7 +261,7 @@ TEST_F(PointerTest, OnARotateLevelAMoveOfMoreThanAHundredPixelsMakesTheTapADrag)
     platform.Press(0, s.x, s.y);
     Frames(1);
     MoveScreen(s.x + 99, s.y);
-    EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->initParent);
+    EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->trayParent);
     MoveScreen(s.x + 101, s.y);
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
     EXPECT_FALSE(ctrl->IsTurning());
@@ -283,7 +283,7 @@ TEST_F(PointerTest, TrayShadowsOverlappingAfterATurnAreGreyUntilTheyPartAgain) {
         int n = 0;
         for (int i = 0; i < ctrl->Model().PieceCount(); ++i)
             if (auto* shadow = ctrl->Piece(BlockRootType::Shadow, i);
-                shadow->GetTransform()->Parent() == ctrl->initParent)
+                shadow->GetTransform()->Parent() == ctrl->trayParent)
                 for (auto* cell : shadow->blocks)
                     if (cell->image->color == eng::Color::FromBytes(125, 125, 125, 150)) ++n;
         return n;

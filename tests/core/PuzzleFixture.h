@@ -169,7 +169,7 @@ protected:
         return out;
     }
     bool InTray(int i) const {
-        return ctrl->Piece(BlockRootType::Root, i)->GetTransform()->Parent() == ctrl->initParent;
+        return ctrl->Piece(BlockRootType::Root, i)->GetTransform()->Parent() == ctrl->trayParent;
     }
     bool OnBoard(int i) const {
         return ctrl->Piece(BlockRootType::Root, i)->GetTransform()->Parent() == ctrl->boardParent;
