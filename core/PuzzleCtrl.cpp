@@ -843,4 +843,35 @@ void PuzzleCtrl::KeyTurn() {
     CommitMove();
 }
 
+bool PuzzleCtrl::Resume(const std::vector<BoardModel::Placement>& placements, const std::vector<int>& hints) {
+    if (_model.PieceCount() == 0 || isClear || currentRoot ||
+        placements.size() != static_cast<size_t>(_model.PieceCount()))
+        return false;
+    std::vector<BoardModel::Placement> shown = _model.Placements();
+    // Only Rotate levels turn their pieces.
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (!isRotateMode && placements[i].turns != shown[i].turns) return false;
+    for (int h : hints)
+        if (h < 0 || h >= _model.SolutionCount()) return false;
+    _model.Restore(placements);
+    // A piece that does not fit where it was kept, or a full board (that level was cleared, not
+    // left), means the state is not one this level can have been left in.
+    if (_model.Placements() != placements || _model.IsCleared()) {
+        _model.Restore(shown);
+        return false;
+    }
+    ShowPieces(shown);
+    for (int h : hints) {
+        if (_model.PieceAt(h).hintShown) continue;
+        _model.ShowHint(h);
+        BlockRootObj* hint = blockHintRoots[static_cast<size_t>(h)];
+        hint->SetHint();
+        hint->SetUsedHint(true);
+    }
+    _undo.clear();
+    _redo.clear();
+    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    return true;
+}
+
 }  // namespace zellora

@@ -73,6 +73,11 @@ public:
     bool Redo();
     // Raised when what can be undone or redone changes.
     Event<> OnHistoryChange;
+    // Brings back a level as it was left (every piece's turns and place, the revealed hints), with
+    // no history; right after LoadLevel. False, changing nothing, when the state cannot be one of
+    // this level's (a turn on a level without turns, a piece where it does not fit, a hint of no
+    // solution piece) or would leave it cleared.
+    bool Resume(const std::vector<BoardModel::Placement>& placements, const std::vector<int>& hints);
 
     // Keyboard play. Tab, Shift+Tab and the arrows choose a piece (in tray order); Enter picks it
     // up over the board, the arrows then move it cell by cell, Enter drops it by the pointer's snap

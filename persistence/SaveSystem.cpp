@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/Hash.h"
 #include "engine/Log.h"
 #include "engine/SaveStatus.h"
 
@@ -43,22 +44,13 @@ std::string EscapedKey(std::string_view key) {
     return out;
 }
 
-uint64_t Fnv1a(std::string_view text) {
-    uint64_t h = 1469598103934665603ull;
-    for (char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 // A name too long for the file system keeps its start (whole UTF-8 characters) and gains a hash
 // of the whole, so it still has a file of its own.
 std::string FileName(std::string_view typeName, std::string_view key) {
     std::string name = std::string(typeName) + EscapedKey(key);
     if (name.size() + 4 <= kMaxFileName) return name + ".bin";
     char hash[24];
-    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(eng::Fnv1a(name)));
     size_t keep = kMaxFileName - 4 - 17;
     while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
     return name.substr(0, keep) + hash + ".bin";

@@ -6,6 +6,7 @@
 #include "core/PackageInfo.h"
 #include "core/PlayUICtrl.h"
 #include "core/PuzzleCtrl.h"
+#include "core/ResumeFile.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Prefs.h"
@@ -147,7 +148,10 @@ void PlayPage::OnEnter(const std::any& param) {
         OnPuzzleClear();
     });
     _moveToken = puzzleCtrl->OnMove.Add([this] { ++_moves; });
-    _historyToken = puzzleCtrl->OnHistoryChange.Add([this] { ShowUndo(); });
+    _historyToken = puzzleCtrl->OnHistoryChange.Add([this] {
+        ShowUndo();
+        KeepBoard();
+    });
     _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
     SetItemCount();
     LoadLevel();
@@ -156,6 +160,8 @@ void PlayPage::OnEnter(const std::any& param) {
 void PlayPage::OnLeave() {
     // However the page is left, no piece stays held on the board behind it.
     if (_ctrl.Get()) _ctrl->LetGo();
+    // Only closing the game (or a crash) interrupts a level; any way off the page ends it.
+    if (_resumable) EndLevel();
     RemoveListeners();
     if (playArea) playArea->SetActive(false);
     Sound::StopBGM();
@@ -163,7 +169,14 @@ void PlayPage::OnLeave() {
 }
 
 void PlayPage::OnDestroy() {
+    // The game is closing: the level in play is kept with its clock.
+    KeepClock();
     RemoveListeners();
+}
+
+void PlayPage::OnApplicationPause(bool paused) {
+    // The game may not come back from the background (a browser tab closed, the system ending it).
+    if (paused) KeepClock();
 }
 
 void PlayPage::Update() {
@@ -200,10 +213,13 @@ void PlayPage::LoadLevel() {
     _moves = 0;
     GameInfoManager::GameInfo().isPlaying = true;
     GameInfoManager::GameInfo().Save();
+    _resumable = false;
+    _kept.reset();
     if (!puzzleCtrl->LoadLevel(*currentLevel, playUICtrl)) {
         MessageManager::ShowMessage("This level cannot be played");
         return;
     }
+    ResumeBoard();
     FitBoardBack();
     ShowTutorial();
 }
@@ -259,6 +275,8 @@ void PlayPage::UseHint() {
     }
     if (puzzleCtrl->UseHint()) {
         Sound::Play("item_hint", 1);
+        // Kept before it is paid for: a crash in between must not cost a hint that is not shown.
+        KeepBoard();
         WalletManager::Instance().Use("hint", 1);
     }
 }
@@ -269,12 +287,66 @@ void PlayPage::UseRewardHint() {
     PopupManager::QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
         const bool* watched = std::any_cast<bool>(&value);
         if (!self.Get() || !watched || !*watched) return;
-        if (self->puzzleCtrl->UseHint()) Sound::Play("item_hint", 1);
+        if (self->puzzleCtrl->UseHint()) {
+            Sound::Play("item_hint", 1);
+            self->KeepBoard();
+        }
     });
 }
 
 void PlayPage::Replay() {
-    if (!puzzleCtrl->IsClear()) puzzleCtrl->UseReply();
+    if (puzzleCtrl->IsClear()) return;
+    bool resumable = _resumable;
+    _resumable = false;
+    puzzleCtrl->UseReply();
+    _resumable = resumable;
+    if (!_resumable) return;
+    // Replay starts the level over, for its next opening too; only hints already paid for stay.
+    if (ResumeState::Of(puzzleCtrl->Model(), 0, 0).hints.empty()) {
+        _kept.reset();
+        ResumeFile::Forget(*currentPackage, *currentLevel);
+    } else {
+        KeepBoard();
+    }
+}
+
+void PlayPage::ResumeBoard() {
+    std::optional<ResumeState> state = ResumeFile::Find(*currentPackage, *currentLevel);
+    if (state && !puzzleCtrl->Resume(state->placements, state->hints)) {
+        eng::Log::Warning("The unfinished level " + ResumeFile::LevelKey(*currentPackage, *currentLevel) +
+                          " was kept in a state it cannot be in; it starts afresh");
+        ResumeFile::Forget(*currentPackage, *currentLevel);
+        state.reset();
+    }
+    // From here on every step is kept.
+    _resumable = true;
+    if (!state) return;
+    _playSeconds = state->seconds;
+    _moves = state->moves;
+    _kept = std::move(state);
+    MessageManager::ShowMessage(kResumed);
+}
+
+void PlayPage::KeepBoard() {
+    if (!_resumable || !currentPackage || !currentLevel || !_ctrl.Get()) return;
+    const BoardModel& model = _ctrl->Model();
+    // A full board is a clear, which ends the level instead.
+    if (model.PieceCount() == 0 || _ctrl->IsClear() || model.IsCleared()) return;
+    _kept = ResumeState::Of(model, _playSeconds, _moves);
+    ResumeFile::Keep(*currentPackage, *currentLevel, *_kept);
+}
+
+void PlayPage::KeepClock() {
+    if (!_resumable || !_kept || !currentPackage || !currentLevel) return;
+    _kept->seconds = _playSeconds;
+    _kept->moves = _moves;
+    ResumeFile::Keep(*currentPackage, *currentLevel, *_kept);
+}
+
+void PlayPage::EndLevel() {
+    _resumable = false;
+    _kept.reset();
+    if (currentPackage && currentLevel) ResumeFile::Forget(*currentPackage, *currentLevel);
 }
 
 void PlayPage::OnClickUndo() {
@@ -303,9 +375,11 @@ void PlayPage::OnClickPause() {
         if (!self.Get() || !state) return;
         switch (*state) {
             case PausePopup::PAUSESTATE::LEVEL:
+                self->EndLevel();
                 PageManager::ChangeTo("LevelPage", self->currentPackage);
                 break;
             case PausePopup::PAUSESTATE::HOME:
+                self->EndLevel();
                 PageManager::ChangeTo("MainPage", self->currentPackage->isDaily);
                 break;
             case PausePopup::PAUSESTATE::RETRY:
@@ -320,6 +394,8 @@ void PlayPage::OnClickBack() {
     if (!currentPackage || puzzleCtrl->IsClear()) return;
     // A held piece goes back, so no drop (and no clear) can land during the fade.
     puzzleCtrl->LetGo();
+    // Leaving by the back button ends the level: its next opening starts fresh.
+    EndLevel();
     if (currentPackage->isDaily)
         PageManager::ChangeTo("MainPage", true);
     else
@@ -327,6 +403,7 @@ void PlayPage::OnClickBack() {
 }
 
 void PlayPage::OnPuzzleClear() {
+    EndLevel();
     Level& level = *currentLevel;
     level.record().isClear = true;
     // A level started from the command line or a script may still be locked; once cleared it shows

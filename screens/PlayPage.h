@@ -4,10 +4,12 @@
 // analytics, clear animation, clear popup, paced break, next level or another page).
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Level.h"
 #include "core/PlayArea.h"
+#include "core/ResumeFile.h"
 #include "engine/GameObject.h"
 #include "engine/Task.h"
 #include "ui/PageHandler.h"
@@ -57,6 +59,8 @@ public:
 
     // The toast when every piece's place is already shown.
     static constexpr const char* kNothingToReveal = "Nothing left to reveal on this level";
+    // The toast when a level left unfinished opens as it was left.
+    static constexpr const char* kResumed = "Back where you left off";
 
     void UseHint();
     void UseRewardHint();
@@ -76,6 +80,7 @@ public:
 protected:
     void OnDestroy() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     // True, with the toast, when no hint is left to reveal.
@@ -87,6 +92,13 @@ private:
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
     void RemoveListeners();
     void ShowUndo();
+    // The level in play is kept after every step for a resume after the game is closed or cut
+    // short: KeepBoard after a step, KeepClock when the game closes or goes to the background,
+    // EndLevel when the player leaves the level (its next opening starts fresh).
+    void ResumeBoard();
+    void KeepBoard();
+    void KeepClock();
+    void EndLevel();
 
     // Notes the clear in the records of play; what the clear popup shows of it.
     std::any RecordClear();
@@ -98,6 +110,11 @@ private:
     int _moves = 0;
     int _walletToken = 0;
     int _historyToken = 0;
+    // A level is in play and kept for a resume (not while it loads, nor once it is cleared or left).
+    bool _resumable = false;
+    // What was kept last: a close saves it with the clock as it stands then, since the board may be
+    // half-way through a move.
+    std::optional<ResumeState> _kept;
 };
 
 }  // namespace zellora

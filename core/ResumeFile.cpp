@@ -1,0 +1,208 @@
+#include "core/ResumeFile.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "engine/Hash.h"
+#include "engine/JsonFile.h"
+#include "engine/Log.h"
+
+namespace zellora {
+namespace {
+constexpr int kVersion = 1;
+
+struct Entry {
+    std::string level;
+    std::string content;
+    ResumeState state;
+};
+
+struct Store {
+    bool loaded = false;
+    std::string path;
+    // The level left last comes first.
+    std::vector<Entry> entries;
+};
+
+const eng::JsonFile& File() {
+    static const eng::JsonFile file("resume.json", "resumed levels");
+    return file;
+}
+
+bool IsInt32(const nlohmann::json& v) {
+    return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+           v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+}
+
+// Null when the entry does not hold a state this game wrote.
+std::optional<Entry> ReadEntry(const nlohmann::json& j) {
+    if (!j.is_object()) return std::nullopt;
+    auto level = j.find("level");
+    auto content = j.find("content");
+    auto pieces = j.find("pieces");
+    if (level == j.end() || !level->is_string() || content == j.end() || !content->is_string() ||
+        pieces == j.end() || !pieces->is_array() || pieces->empty() ||
+        pieces->size() > static_cast<size_t>(BoardModel::kMaxPieces))
+        return std::nullopt;
+    Entry e{level->get<std::string>(), content->get<std::string>(), {}};
+    for (const nlohmann::json& piece : *pieces) {
+        if (!piece.is_object()) return std::nullopt;
+        auto turns = piece.find("turns");
+        if (turns == piece.end() || !turns->is_number_integer() || *turns < 0 || *turns > 5)
+            return std::nullopt;
+        BoardModel::Placement p;
+        p.turns = turns->get<int32_t>();
+        if (auto at = piece.find("at"); at != piece.end()) {
+            if (!at->is_array() || at->size() != 2 || !IsInt32((*at)[0]) || !IsInt32((*at)[1]))
+                return std::nullopt;
+            p.onBoard = true;
+            p.at = Point((*at)[0].get<int32_t>(), (*at)[1].get<int32_t>());
+        }
+        e.state.placements.push_back(p);
+    }
+    if (auto hints = j.find("hints"); hints != j.end()) {
+        if (!hints->is_array()) return std::nullopt;
+        for (const nlohmann::json& h : *hints) {
+            if (!h.is_number_integer() || h < 0 || h >= static_cast<int64_t>(e.state.placements.size()))
+                return std::nullopt;
+            e.state.hints.push_back(h.get<int>());
+        }
+        std::sort(e.state.hints.begin(), e.state.hints.end());
+        e.state.hints.erase(std::unique(e.state.hints.begin(), e.state.hints.end()), e.state.hints.end());
+    }
+    // The clock and the count are the records' business: a bad one starts from zero, the board stays.
+    if (auto s = j.find("seconds");
+        s != j.end() && s->is_number() && std::isfinite(s->get<double>()) && *s >= 0)
+        e.state.seconds = s->get<double>();
+    if (auto m = j.find("moves"); m != j.end() && IsInt32(*m) && *m >= 0) e.state.moves = m->get<int>();
+    return e;
+}
+
+nlohmann::json WriteEntry(const Entry& e) {
+    nlohmann::json pieces = nlohmann::json::array();
+    for (const BoardModel::Placement& p : e.state.placements) {
+        nlohmann::json piece = {{"turns", p.turns}};
+        if (p.onBoard) piece["at"] = {p.at.x, p.at.y};
+        pieces.push_back(std::move(piece));
+    }
+    return {{"level", e.level},       {"content", e.content},       {"pieces", pieces},
+            {"hints", e.state.hints}, {"seconds", e.state.seconds}, {"moves", e.state.moves}};
+}
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+Store& Loaded() {
+    Store& s = S();
+    if (s.loaded && s.path == File().Path()) return s;
+    s = Store{};
+    s.loaded = true;
+    s.path = File().Path();
+    nlohmann::json doc = File().Read();
+    int skipped = 0;
+    if (auto levels = doc.find("levels"); levels != doc.end() && levels->is_array()) {
+        for (const nlohmann::json& j : *levels) {
+            std::optional<Entry> e = ReadEntry(j);
+            bool repeated = e && std::any_of(s.entries.begin(), s.entries.end(),
+                                             [&](const Entry& other) { return other.level == e->level; });
+            if (!e || repeated) {
+                ++skipped;
+                continue;
+            }
+            if (s.entries.size() < ResumeFile::kMaxLevels) s.entries.push_back(std::move(*e));
+        }
+    }
+    if (skipped > 0)
+        eng::Log::Warning("The resumed levels in " + s.path + " have " + std::to_string(skipped) +
+                          " damaged entries; those levels start afresh");
+    return s;
+}
+
+bool Save(const Store& s) {
+    nlohmann::json levels = nlohmann::json::array();
+    for (const Entry& e : s.entries) levels.push_back(WriteEntry(e));
+    return File().Write({{"version", kVersion}, {"levels", levels}});
+}
+
+std::vector<Entry>::iterator Lookup(Store& s, const std::string& level) {
+    return std::find_if(s.entries.begin(), s.entries.end(), [&](const Entry& e) { return e.level == level; });
+}
+}  // namespace
+
+ResumeState ResumeState::Of(const BoardModel& model, double seconds, int moves) {
+    ResumeState state{model.Placements(), {}, seconds, moves};
+    for (int i = 0; i < model.SolutionCount(); ++i)
+        if (model.PieceAt(i).hintShown) state.hints.push_back(i);
+    return state;
+}
+
+std::string ResumeFile::LevelKey(const Package& package, const Level& level) {
+    return (package.isDaily ? "daily/" : "") + level.key + "/" + std::to_string(level.stage);
+}
+
+std::string ResumeFile::Fingerprint(const Puzzle& level) {
+    // Every list is preceded by its length, so that no two different levels write the same bytes.
+    std::string bytes;
+    auto number = [&](int64_t v) { bytes += std::to_string(v) + ","; };
+    auto list = [&](const ByteArray& a) {
+        number(static_cast<int64_t>(a.size()));
+        bytes.append(a.begin(), a.end());
+    };
+    number(level.width);
+    number(level.height);
+    number(level.isFake ? level.fakeCount : -1);
+    number(level.isRotate ? 1 : 0);
+    number(static_cast<int64_t>(level.blocks.size()));
+    for (const ByteArray& piece : level.blocks) list(piece);
+    list(level.fixblocks);
+    list(level.index);
+    list(level.isRotate ? level.rotateIndex : ByteArray{});
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016" PRIx64, eng::Fnv1a(bytes));
+    return hex;
+}
+
+bool ResumeFile::Keep(const Package& package, const Level& level, const ResumeState& state) {
+    Store& s = Loaded();
+    std::string key = LevelKey(package, level);
+    if (auto it = Lookup(s, key); it != s.entries.end()) s.entries.erase(it);
+    s.entries.insert(s.entries.begin(), Entry{key, Fingerprint(level), state});
+    if (s.entries.size() > kMaxLevels) s.entries.resize(kMaxLevels);
+    return Save(s);
+}
+
+std::optional<ResumeState> ResumeFile::Find(const Package& package, const Level& level) {
+    Store& s = Loaded();
+    std::string key = LevelKey(package, level);
+    auto it = Lookup(s, key);
+    if (it == s.entries.end()) return std::nullopt;
+    if (it->content == Fingerprint(level) && it->state.placements.size() == level.blocks.size())
+        return it->state;
+    eng::Log::Warning("The level " + key + " has changed since it was left unfinished; it starts afresh");
+    s.entries.erase(it);
+    Save(s);
+    return std::nullopt;
+}
+
+void ResumeFile::Forget(const Package& package, const Level& level) {
+    Store& s = Loaded();
+    auto it = Lookup(s, LevelKey(package, level));
+    if (it == s.entries.end()) return;
+    s.entries.erase(it);
+    Save(s);
+}
+
+std::string ResumeFile::Path() {
+    return File().Path();
+}
+
+void ResumeFile::Unload() {
+    S() = Store{};
+}
+
+}  // namespace zellora
