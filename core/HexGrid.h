@@ -49,15 +49,19 @@ public:
     Point WorldToPuzzle(Vector3 position) const { return NearestCell(position.x, position.y); }
 };
 
-// The three grids of the game: board, tray and editor.
-struct BlockCoordinate {
-    static int32_t boardMaxX;
-    static int32_t boardMaxY;
-    static int32_t trayMaxX;
-    static int32_t trayMaxY;
-    static Coordinate coordinate;
-    static Coordinate trayGrid;
-    static Coordinate editCoordinate;
+// The board and tray grids of one play area. Its PlayUICtrl owns them and sizes them to the screen
+// at each level load; the play controller, the page and the script steps read them from there, so
+// two play areas (or two scenes) never share a grid.
+struct PlayGrids {
+    // The board's cells are sized as if it had at least this many columns and rows.
+    static constexpr int32_t boardMaxX = 9;
+    static constexpr int32_t boardMaxY = 6;
+    // The tray's starting size in columns and rows.
+    static constexpr int32_t trayMaxX = 17;
+    static constexpr int32_t trayMaxY = 6;
+
+    Coordinate board{5, 5, 1.0f, 0.866f};
+    Coordinate tray{trayMaxX, trayMaxY, 0.96f, 0.83136f};
 };
 
 }  // namespace zellora

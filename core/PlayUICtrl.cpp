@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/HexGrid.h"
 #include "engine/Log.h"
 #include "ui/ScreenSize.h"
 
@@ -18,14 +17,14 @@ float PlayUICtrl::FitCellSize(eng::Vector2 area, int w, int h) {
 void PlayUICtrl::Init(const Level& currentLevel) {
     // The board grid's size decides how cell numbers map to places; it must follow the level even
     // when the layout cannot be sized.
-    BlockCoordinate::coordinate.width = currentLevel.width;
-    BlockCoordinate::coordinate.height = currentLevel.height;
+    grids.board.width = currentLevel.width;
+    grids.board.height = currentLevel.height;
     if (!topRoot || !bottomRoot || !trayFrame || !board || !trayTop) {
         eng::Log::Error("PlayUICtrl: a layout marker is not set; level not sized");
         return;
     }
-    int w = std::max(currentLevel.width, BlockCoordinate::boardMaxX);
-    int h = std::max(currentLevel.height, BlockCoordinate::boardMaxY);
+    int w = std::max(currentLevel.width, PlayGrids::boardMaxX);
+    int h = std::max(currentLevel.height, PlayGrids::boardMaxY);
 
     eng::Vector3 frame = trayFrame->Position();
     trayFrame->SetPosition({frame.x, bottomRoot->Position().y + trayTop->LocalPosition().y, frame.z});
@@ -36,23 +35,23 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     float screenWidth = ScreenSize::GetScreenSize().x;
     totalBoardScreenSize = {screenWidth, top - boundary};
     float s = FitCellSize(totalBoardScreenSize, w, h);
-    BlockCoordinate::coordinate.sizeX = s;
-    BlockCoordinate::coordinate.sizeY = s * 0.866f;
+    grids.board.sizeX = s;
+    grids.board.sizeY = s * 0.866f;
 
     totalTrayScreenSize = {screenWidth, boundary - bottomRoot->Position().y};
-    float t = FitCellSize(totalTrayScreenSize, BlockCoordinate::trayMaxX, BlockCoordinate::trayMaxY);
-    BlockCoordinate::trayGrid.sizeX = t;
-    BlockCoordinate::trayGrid.sizeY = t * 0.866f;
-    BlockCoordinate::trayGrid.width = BlockCoordinate::trayMaxX;
-    BlockCoordinate::trayGrid.height = BlockCoordinate::trayMaxY;
+    float t = FitCellSize(totalTrayScreenSize, PlayGrids::trayMaxX, PlayGrids::trayMaxY);
+    grids.tray.sizeX = t;
+    grids.tray.sizeY = t * 0.866f;
+    grids.tray.width = PlayGrids::trayMaxX;
+    grids.tray.height = PlayGrids::trayMaxY;
 }
 
 void PlayUICtrl::SetTraySize(int x, int y) {
     float t = FitCellSize(totalTrayScreenSize, x, y);
-    BlockCoordinate::trayGrid.width = x;
-    BlockCoordinate::trayGrid.height = y;
-    BlockCoordinate::trayGrid.sizeX = t;
-    BlockCoordinate::trayGrid.sizeY = t * 0.866f;
+    grids.tray.width = x;
+    grids.tray.height = y;
+    grids.tray.sizeX = t;
+    grids.tray.sizeY = t * 0.866f;
 }
 
 }  // namespace zellora

@@ -1,5 +1,6 @@
 #pragma once
 // Sizes the board and tray grids to the screen areas between the play page's markers.
+#include "core/HexGrid.h"
 #include "core/Level.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -19,6 +20,10 @@ public:
     eng::Transform* board = nullptr;
     // Boundary between board and tray; its local y is the tray frame's height above bottomRoot.
     eng::Transform* trayTop = nullptr;
+
+    // The board and tray grids this layout sizes; the play controller reads them through the
+    // PlayUICtrl that LoadLevel is given.
+    PlayGrids grids;
 
     eng::Vector2 totalBoardScreenSize{};
     eng::Vector2 totalTrayScreenSize{};

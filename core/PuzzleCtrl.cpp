@@ -81,7 +81,7 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
     currentLevel = _currentLevel;
     playUICtrl = _playUICtrl;
     isRotateMode = currentLevel.isRotate;
-    _model.Load(currentLevel, BlockCoordinate::coordinate);
+    _model.Load(currentLevel, playUICtrl->grids.board);
     InitMap();
     CreateMap();
     CreateFixBlocks();
@@ -93,13 +93,20 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         _model.Clear();
         return false;
     }
-    while (!_model.LayOutTray(BlockCoordinate::trayGrid.width, BlockCoordinate::trayGrid.height))
-        playUICtrl->SetTraySize(BlockCoordinate::trayGrid.width + 4, BlockCoordinate::trayGrid.height + 2);
+    const Coordinate& tray = playUICtrl->grids.tray;
+    while (!_model.LayOutTray(tray.width, tray.height))
+        playUICtrl->SetTraySize(tray.width + 4, tray.height + 2);
     FixPositions();
     _undo.clear();
     _redo.clear();
     if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
     return true;
+}
+
+const Coordinate& PuzzleCtrl::BoardGrid() const {
+    // Before the first level there is no layout to ask; its grid is the one a new layout starts with.
+    static const PlayGrids unsized;
+    return playUICtrl ? playUICtrl->grids.board : unsized.board;
 }
 
 void PuzzleCtrl::InitMap() {
@@ -135,7 +142,7 @@ void PuzzleCtrl::ClearRoot(std::vector<BlockRootObj*>& roots) {
 }
 
 void PuzzleCtrl::CreateMap() {
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = BoardGrid();
     for (const BoardModel::Cell& c : _model.BoardCells()) {
         BlockBoard* cell = Pool::Get<BlockBoard>("BlockBoard", boardParent);
         if (!cell) continue;
@@ -147,7 +154,7 @@ void PuzzleCtrl::CreateMap() {
 }
 
 void PuzzleCtrl::CreateFixBlocks() {
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = BoardGrid();
     for (Point p : _model.FixedCells()) {
         FixBlockObj* cell = Pool::Get<FixBlockObj>("FixBlockObj", boardParent);
         if (!cell) continue;
@@ -165,7 +172,7 @@ bool PuzzleCtrl::CreateRoots() {
 }
 
 bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type) {
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = BoardGrid();
     int n = type == BlockRootType::Hint ? _model.SolutionCount() : _model.PieceCount();
     for (int i = 0; i < n; ++i) {
         const BoardModel::Piece& model = _model.PieceAt(i);
@@ -204,8 +211,8 @@ bool PuzzleCtrl::CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType typ
 }
 
 void PuzzleCtrl::FixPositions() {
-    const Coordinate& tray = BlockCoordinate::trayGrid;
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& tray = playUICtrl->grids.tray;
+    const Coordinate& board = BoardGrid();
     float scale = tray.sizeX / board.sizeX;
     for (size_t k = 0; k < currentLevel.index.size(); ++k) {
         uint8_t p = currentLevel.index[k];
@@ -411,7 +418,7 @@ void PuzzleCtrl::ShowShadow(BlockRootObj* shadow, std::optional<Point> snap) {
     if (snap) {
         shadow->GetGameObject()->SetActive(true);
         shadow->GetTransform()->SetParent(boardParent, true);
-        shadow->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(*snap));
+        shadow->GetTransform()->SetLocalPosition(BoardGrid().PuzzleToWorld(*snap));
         shadow->GetTransform()->SetLocalScale(eng::Vector3::One());
     } else {
         shadow->GetGameObject()->SetActive(false);
@@ -451,7 +458,7 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     if (snap) {
         piece->GetTransform()->SetParent(boardParent, true);
         _model.Place(piece->rootIndex, *snap);
-        piece->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(*snap));
+        piece->GetTransform()->SetLocalPosition(BoardGrid().PuzzleToWorld(*snap));
         PlaySound("block_down");
     }
     if (shadow) shadow->GetGameObject()->SetActive(false);
@@ -483,7 +490,7 @@ void PuzzleCtrl::LetGo() {
     if (_press.onBoard) {
         piece->GetTransform()->SetParent(boardParent, true);
         _model.Place(piece->rootIndex, _press.at);
-        piece->GetTransform()->SetLocalPosition(BlockCoordinate::coordinate.PuzzleToWorld(_press.at));
+        piece->GetTransform()->SetLocalPosition(BoardGrid().PuzzleToWorld(_press.at));
         return;
     }
     SendHome(piece, shadow, false);
@@ -661,7 +668,7 @@ bool PuzzleCtrl::StepHistory(std::vector<std::vector<BoardModel::Placement>>& fr
 }
 
 void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = BoardGrid();
     for (int i = 0; i < _model.PieceCount(); ++i) {
         size_t k = static_cast<size_t>(i);
         const BoardModel::Piece& model = _model.PieceAt(i);
@@ -798,7 +805,7 @@ void PuzzleCtrl::KeyHold() {
 }
 
 void PuzzleCtrl::PlaceOverCursor(BlockRootObj* piece) {
-    eng::Vector3 at = BlockCoordinate::coordinate.PuzzleToWorld(_cursor);
+    eng::Vector3 at = BoardGrid().PuzzleToWorld(_cursor);
     // Lifted in front of the board, as a dragged piece is.
     piece->GetTransform()->SetLocalPosition({at.x, at.y, -9});
     ShowShadow(ShadowOf(piece), SnapPoint(piece));

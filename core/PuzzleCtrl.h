@@ -91,6 +91,8 @@ public:
     // The level being played, as plain data: cells, pieces, turns and places.
     const BoardModel& Model() const { return _model; }
     const Level& CurrentLevel() const { return currentLevel; }
+    // The board grid the level is laid out on: its layout's (the PlayUICtrl LoadLevel was given).
+    const Coordinate& BoardGrid() const;
     // The object of piece i in a role (Root, Shadow, Tray; Hint for solution pieces), or null.
     BlockRootObj* Piece(BlockRootType role, int i) const;
     // The piece the pointer holds, or null.

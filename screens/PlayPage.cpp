@@ -229,7 +229,7 @@ void PlayPage::FitBoardBack() {
     Hex::Bounds cells = puzzleCtrl->BoardBounds();
     if (cells.Empty()) return;
     // A cell's extent around its centre, plus a margin that frames the board.
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = playUICtrl->grids.board;
     eng::Vector3 scale = puzzleCtrl->boardParent->LossyScale();
     float padX = board.sizeX * scale.x * 0.5f + 0.3f;
     float padY = board.sizeY * scale.y * 0.5f + 0.3f;

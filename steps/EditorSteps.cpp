@@ -50,7 +50,7 @@ bool CellPoint(EditPage& page, int32_t col, int32_t row, eng::Vector2& out, std:
         error = "the edit view has no camera or grid";
         return false;
     }
-    eng::Vector3 world = grid->board->TransformPoint(BlockCoordinate::editCoordinate.PuzzleToWorld(col, row));
+    eng::Vector3 world = grid->board->TransformPoint(grid->grid.PuzzleToWorld(col, row));
     eng::Vector3 screen = camera->WorldToScreenPoint(world);
     out = {screen.x, screen.y};
     return true;

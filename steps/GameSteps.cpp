@@ -138,7 +138,7 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
     driver.Frames(1);
     driver.Move(lift);
     driver.Frames(1);
-    const Coordinate& board = BlockCoordinate::coordinate;
+    const Coordinate& board = ctrl.BoardGrid();
     eng::Vector3 target = ctrl.boardParent->TransformPoint(board.PuzzleToWorld(model.PieceAt(i).solution[0]));
     eng::Vector3 root = piece->GetTransform()->Position();
     eng::Vector3 pointer = camera->ScreenToWorldPoint({lift.x, lift.y, 0});

@@ -70,7 +70,7 @@ void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {
     if (_hasLast) {
         eng::Vector3 d = world - _last;
         float length = std::sqrt(d.x * d.x + d.y * d.y);
-        int steps = static_cast<int>(length / (BlockCoordinate::editCoordinate.sizeX * 0.25f));
+        int steps = static_cast<int>(length / (editGrid->grid.sizeX * 0.25f));
         for (int i = 1; i < steps; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(steps);
             Apply(tool, {_last.x + d.x * t, _last.y + d.y * t, world.z});
@@ -84,7 +84,7 @@ void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {
 void EditCtrl::Apply(Tool tool, eng::Vector3 world) {
     if (!InVisibleArea(world)) return;
     eng::Vector3 local = editGrid->board->InverseTransformPoint(world);
-    Point cell = BlockCoordinate::editCoordinate.WorldToPuzzle(local);
+    Point cell = editGrid->grid.WorldToPuzzle(local);
     switch (tool) {
         case Tool::Paint: editGrid->CreateBlock(cell.x, cell.y); break;
         case Tool::Erase: editGrid->DeleteCard(cell.x, cell.y); break;

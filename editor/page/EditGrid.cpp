@@ -6,15 +6,9 @@
 
 namespace zellora {
 
-namespace {
-const Coordinate& Grid() {
-    return BlockCoordinate::editCoordinate;
-}
-}  // namespace
-
 void EditGrid::Place(eng::Transform* cell, int32_t x, int32_t y) const {
-    cell->SetLocalPosition(Grid().PuzzleToWorld(x, y));
-    float s = Grid().sizeX;
+    cell->SetLocalPosition(grid.PuzzleToWorld(x, y));
+    float s = grid.sizeX;
     cell->SetLocalScale({s, s, 1});
 }
 
@@ -26,8 +20,8 @@ bool EditGrid::Drawn(int32_t x, int32_t y) const {
 void EditGrid::Init() {
     Destroy();
     ClearDrawing();
-    for (int32_t x = 0; x < Grid().width; ++x) {
-        for (int32_t y = 0; y < Grid().height; ++y) {
+    for (int32_t x = 0; x < grid.width; ++x) {
+        for (int32_t y = 0; y < grid.height; ++y) {
             BlockBoard* cell = Pool::Get<BlockBoard>("BlockBoard", board);
             if (!cell) continue;
             Place(cell->GetTransform(), x, y);
@@ -59,7 +53,7 @@ void EditGrid::OnDestroy() {
 }
 
 void EditGrid::CreateBlock(int32_t x, int32_t y) {
-    if (!Grid().Contains(Point(x, y)) || Drawn(x, y)) return;
+    if (!grid.Contains(Point(x, y)) || Drawn(x, y)) return;
     BlockObj* cell = Pool::Get<BlockObj>("BlockObj", board);
     if (!cell) return;
     Place(cell->GetTransform(), x, y);
@@ -68,7 +62,7 @@ void EditGrid::CreateBlock(int32_t x, int32_t y) {
 }
 
 void EditGrid::CreateFixBlock(int32_t x, int32_t y) {
-    if (!Grid().Contains(Point(x, y)) || Drawn(x, y)) return;
+    if (!grid.Contains(Point(x, y)) || Drawn(x, y)) return;
     FixBlockObj* cell = Pool::Get<FixBlockObj>("FixBlockObj", board);
     if (!cell) return;
     Place(cell->GetTransform(), x, y);
@@ -77,7 +71,7 @@ void EditGrid::CreateFixBlock(int32_t x, int32_t y) {
 }
 
 void EditGrid::DeleteCard(int32_t x, int32_t y) {
-    if (!Grid().Contains(Point(x, y))) return;
+    if (!grid.Contains(Point(x, y))) return;
     auto erase = [x, y](auto& list) {
         for (auto it = list.begin(); it != list.end();) {
             if ((*it)->block && (*it)->block->x == x && (*it)->block->y == y) {

@@ -16,6 +16,8 @@ class EditGrid : public eng::Component {
 public:
     // Parent of every cell object; pointer positions are taken into its local space.
     eng::Transform* board = nullptr;
+    // The editor grid in board's local space, 15 x 10 cells.
+    Coordinate grid{15, 10, 1.0f, 0.866f};
     std::vector<Boards> boards;
     std::vector<BlockBoard*> blockBoards;
     std::vector<BlockObj*> blocks;

@@ -175,8 +175,8 @@ void EditPage::StopListening() {
 }
 
 void EditPage::InitMapInfo() {
-    BlockCoordinate::coordinate.width = level ? level->width : 9;
-    BlockCoordinate::coordinate.height = level ? level->height : 6;
+    playUICtrl->grids.board.width = level ? level->width : 9;
+    playUICtrl->grids.board.height = level ? level->height : 6;
 }
 
 void EditPage::OnClickEdit() {

@@ -34,15 +34,38 @@ TEST_F(BoardBuildTest, BoardCellsAreSizedForAtLeastNineByCols_SixRows) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(MakeLevel(c.w, c.h, {{0}})));
-        EXPECT_FLOAT_EQ(BlockCoordinate::coordinate.sizeX, c.size) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(BlockCoordinate::coordinate.sizeY, c.size * 0.866f);
-        EXPECT_EQ(BlockCoordinate::coordinate.width, c.w);
-        EXPECT_EQ(BlockCoordinate::coordinate.height, c.h);
+        EXPECT_FLOAT_EQ(Grids().board.sizeX, c.size) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(Grids().board.sizeY, c.size * 0.866f);
+        EXPECT_EQ(Grids().board.width, c.w);
+        EXPECT_EQ(Grids().board.height, c.h);
     }
     EXPECT_FLOAT_EQ(area.playUICtrl->board->Position().y, 1.0f);
     EXPECT_FLOAT_EQ(area.playUICtrl->trayFrame->Position().y, -1.5f);
     EXPECT_FLOAT_EQ(area.playUICtrl->totalBoardScreenSize.y, 5.0f);
     EXPECT_FLOAT_EQ(area.playUICtrl->totalTrayScreenSize.y, 3.5f);
+}
+
+// The editor's play view and the play page each have a play area; the grids are each area's own.
+TEST_F(BoardBuildTest, TwoPlayAreasEachKeepTheirOwnGrids) {
+    ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));
+    const zellora::PlayGrids before = Grids();
+    zellora::PlayArea other = zellora::BuildPlayArea();
+    Level column = Column(9);
+    other.playUICtrl->Init(column);
+    ASSERT_TRUE(other.puzzleCtrl->LoadLevel(column, other.playUICtrl));
+    EXPECT_EQ(other.puzzleCtrl->BoardGrid().height, 9);
+    EXPECT_EQ(other.playUICtrl->grids.tray.width, 25);
+
+    EXPECT_EQ(&ctrl->BoardGrid(), &Grids().board);
+    EXPECT_EQ(Grids().board.width, 3);
+    EXPECT_EQ(Grids().board.height, 2);
+    EXPECT_FLOAT_EQ(Grids().board.sizeX, before.board.sizeX);
+    EXPECT_EQ(Grids().tray.width, 17);
+    EXPECT_FLOAT_EQ(Grids().tray.sizeX, before.tray.sizeX);
+    // The first board still takes a drop by its own grid.
+    other.root->SetActive(false);
+    DropOnCell(0, {0, 0});
+    EXPECT_EQ(Covered(0), (std::vector<Point>{{0, 0}, {1, 0}}));
 }
 
 TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
@@ -52,10 +75,9 @@ TEST_F(BoardBuildTest, TheTrayGrowsByFourColumnsAndTwoRowsUntilEveryPieceFits) {
     } cases[] = {{6, 17, 6}, {7, 21, 8}, {9, 25, 10}};
     for (const Case& c : cases) {
         ASSERT_TRUE(Load(Column(c.column)));
-        EXPECT_EQ(BlockCoordinate::trayGrid.width, c.w) << c.column;
-        EXPECT_EQ(BlockCoordinate::trayGrid.height, c.h);
-        EXPECT_FLOAT_EQ(BlockCoordinate::trayGrid.sizeX,
-                        zellora::PlayUICtrl::FitCellSize({5.625f, 3.5f}, c.w, c.h));
+        EXPECT_EQ(Grids().tray.width, c.w) << c.column;
+        EXPECT_EQ(Grids().tray.height, c.h);
+        EXPECT_FLOAT_EQ(Grids().tray.sizeX, zellora::PlayUICtrl::FitCellSize({5.625f, 3.5f}, c.w, c.h));
         EXPECT_EQ(ctrl->Model().TrayCells().size(), static_cast<size_t>(c.w * c.h));
         // Every pass started from fresh objects: one per role and cell, no leftovers.
         EXPECT_EQ(InUse("BlockRootObj"), 4);
@@ -135,7 +157,7 @@ TEST_F(BoardBuildTest, StartTurnsOfRotateLevelsTurnTheTrayPiecesOnly) {
     ASSERT_TRUE(Load(level));
     auto straight = offsets();
     // Unturned, the tray piece is the board shape scaled down.
-    float scale = BlockCoordinate::trayGrid.sizeX / BlockCoordinate::coordinate.sizeX;
+    float scale = Grids().tray.sizeX / Grids().board.sizeX;
     auto* hint = ctrl->Piece(BlockRootType::Hint, 0);
     for (size_t i = 0; i < straight.size(); ++i) {
         auto h = hint->blocks[i]->GetTransform()->Position() - hint->RotateRoot->GetTransform()->Position();
@@ -163,8 +185,8 @@ TEST_F(BoardBuildTest, AStartTurnSurvivesTheTrayGrowing) {
     level.isRotate = true;
     level.rotateIndex = {3};
     ASSERT_TRUE(Load(level));
-    EXPECT_EQ(BlockCoordinate::trayGrid.width, 25);
-    float scale = BlockCoordinate::trayGrid.sizeX / BlockCoordinate::coordinate.sizeX;
+    EXPECT_EQ(Grids().tray.width, 25);
+    float scale = Grids().tray.sizeX / Grids().board.sizeX;
     float a = 3.14159265f;
     for (BlockRootType role : {BlockRootType::Root, BlockRootType::Shadow, BlockRootType::Tray}) {
         auto* piece = ctrl->Piece(role, 0);
@@ -253,6 +275,6 @@ TEST_F(BoardBuildTest, APoolThatCannotGrowOrAMissingMarkerLeavesNothingHalfBuilt
     log.Clear();
     area.playUICtrl->Init(MakeLevel(5, 4, {{0}}));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "layout marker"));
-    EXPECT_EQ(BlockCoordinate::coordinate.width, 5);
-    EXPECT_EQ(BlockCoordinate::coordinate.height, 4);
+    EXPECT_EQ(Grids().board.width, 5);
+    EXPECT_EQ(Grids().board.height, 4);
 }

@@ -31,7 +31,7 @@ TEST(PuzzleDriverTest, ADragByScreenPointsPlacesAPieceAndTheFrameShowsIt) {
         ASSERT_TRUE(from.has_value()) << driver.LastError();
         // A lifted piece rides 1.5 units above the finger.
         eng::Vector3 cell =
-            area.puzzleCtrl->boardParent->TransformPoint(BlockCoordinate::coordinate.PuzzleToWorld(1, 0));
+            area.puzzleCtrl->boardParent->TransformPoint(area.playUICtrl->grids.board.PuzzleToWorld(1, 0));
         eng::Vector3 to = camera->WorldToScreenPoint({cell.x, cell.y - 1.5f, 0});
         driver.Drag(*from, {to.x, to.y}, 8);
         driver.Frames(1);

@@ -135,7 +135,7 @@ TEST_F(HintReplayTest, TheClearAnimationCallsBackAfterTheLastCellsFade) {
     for (int i = 0; i < 6; ++i)
         for (auto* cell : ctrl->Piece(BlockRootType::Root, i)->blocks) {
             EXPECT_FLOAT_EQ(cell->image->color.a, 0.0f);
-            EXPECT_NEAR(cell->GetTransform()->LocalScale().x, 2 * BlockCoordinate::coordinate.sizeX, 1e-5f);
+            EXPECT_NEAR(cell->GetTransform()->LocalScale().x, 2 * Grids().board.sizeX, 1e-5f);
             EXPECT_TRUE(cell->particle->playing);
         }
     Frames(10);

@@ -76,7 +76,7 @@ TEST_F(PointerTest, WhileDraggingTheShadowShowsTheSnapPlace) {
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
     EXPECT_NEAR(offset.y, 1.5f, 1e-4f);
     EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
-    EXPECT_NEAR(piece->blocks[0]->GetTransform()->LossyScale().x, BlockCoordinate::coordinate.sizeX, 1e-5f);
+    EXPECT_NEAR(piece->blocks[0]->GetTransform()->LossyScale().x, Grids().board.sizeX, 1e-5f);
     EXPECT_TRUE(piece->blocks[0]->whiteLine->ActiveSelf());
     eng::Vector3 cell = BoardCell({2, 0});
     MoveTo({cell.x - offset.x, cell.y - offset.y, 0});

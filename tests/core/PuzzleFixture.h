@@ -27,7 +27,6 @@
 
 namespace puzzletest {
 
-using zellora::BlockCoordinate;
 using zellora::BlockObj;
 using zellora::BlockRootObj;
 using zellora::BlockRootType;
@@ -118,9 +117,11 @@ protected:
 
     eng::Vector3 ToScreen(eng::Vector3 world) const { return camera->WorldToScreenPoint(world); }
     eng::Vector3 ToWorld(eng::Vector3 screen) const { return camera->ScreenToWorldPoint(screen); }
+    // The board and tray grids the level is laid out on.
+    const zellora::PlayGrids& Grids() const { return area.playUICtrl->grids; }
     // Scene position of a board cell.
     eng::Vector3 BoardCell(Point p) const {
-        return ctrl->boardParent->TransformPoint(BlockCoordinate::coordinate.PuzzleToWorld(p));
+        return ctrl->boardParent->TransformPoint(Grids().board.PuzzleToWorld(p));
     }
     eng::Vector3 CellCentre(const BlockRootObj* piece, int cell = 0) const {
         return piece->blocks[static_cast<size_t>(cell)]->GetTransform()->Position();

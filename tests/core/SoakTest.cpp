@@ -94,7 +94,7 @@ class SoakTest : public PuzzleTest {
 protected:
     void CheckAfterRelease(int event) {
         ASSERT_EQ(ctrl->HeldPiece(), nullptr) << event;
-        const auto& board = BlockCoordinate::coordinate;
+        const auto& board = Grids().board;
         int pieces = ctrl->Model().PieceCount();
         for (const auto& b : ctrl->Model().BoardCells())
             ASSERT_TRUE(b.index >= -1 && b.index < pieces) << event;

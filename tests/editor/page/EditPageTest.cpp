@@ -162,15 +162,15 @@ TEST_F(EditPageTest, APointerOutsideTheVisibleAreaDrawsNothing) {
     ctrl.OnPointer(EditCtrl::Tool::Paint, {-40, 400, 0}, true);
     ctrl.OnPointer(EditCtrl::Tool::Paint, {300, 900, 0}, true);
     EXPECT_EQ(Grid().FreeCells(), 0);
-    eng::Vector3 cell = camera->WorldToScreenPoint(
-        Grid().board->TransformPoint(zellora::BlockCoordinate::editCoordinate.PuzzleToWorld(7, 5)));
+    eng::Vector3 cell =
+        camera->WorldToScreenPoint(Grid().board->TransformPoint(Grid().grid.PuzzleToWorld(7, 5)));
     ctrl.OnPointer(EditCtrl::Tool::Paint, cell, true);
     EXPECT_EQ(Grid().FreeCells(), 1);
     // Over the panel the pointer belongs to the panel, and so does a stroke that began there.
     ctrl.OnPointer(EditCtrl::Tool::Paint, {1300, 400, 0}, true);
     EXPECT_EQ(Grid().FreeCells(), 1);
-    eng::Vector3 next = camera->WorldToScreenPoint(
-        Grid().board->TransformPoint(zellora::BlockCoordinate::editCoordinate.PuzzleToWorld(8, 5)));
+    eng::Vector3 next =
+        camera->WorldToScreenPoint(Grid().board->TransformPoint(Grid().grid.PuzzleToWorld(8, 5)));
     ctrl.OnPointer(EditCtrl::Tool::Paint, next, false);
     EXPECT_EQ(Grid().FreeCells(), 1);
 }
