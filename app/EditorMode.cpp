@@ -6,7 +6,6 @@
 
 #ifdef ZELLORA_WITH_EDITOR
 #include "editor/page/EditPage.h"
-#include "steps/EditorSteps.h"
 #include "engine/imgui/ImGuiLayer.h"
 #endif
 
@@ -42,9 +41,6 @@ void AddPanelPass(eng::SceneRenderer& renderer) {
     renderer.AddPass(&pass);
 }
 
-void RegisterSteps(eng::ScriptRunner& runner, eng::TestDriver& driver) {
-    EditorSteps::Register(runner, driver);
-}
 #else
 bool Available() {
     return false;
@@ -53,7 +49,6 @@ GameSceneOptions Prepare(const fs::path&) {
     return {};
 }
 void AddPanelPass(eng::SceneRenderer&) {}
-void RegisterSteps(eng::ScriptRunner&, eng::TestDriver&) {}
 #endif
 
 bool WorkFolder(const std::string& option, fs::path& out, std::string& error) {

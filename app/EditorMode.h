@@ -9,9 +9,7 @@
 
 namespace eng {
 class RenderPass;
-class ScriptRunner;
 class SceneRenderer;
-class TestDriver;
 }  // namespace eng
 
 namespace zellora::editormode {
@@ -25,6 +23,5 @@ bool WorkFolder(const std::string& option, std::filesystem::path& out, std::stri
 GameSceneOptions Prepare(const std::filesystem::path& workFolder);
 // The pass that draws the panels over the frame.
 void AddPanelPass(eng::SceneRenderer& renderer);
-void RegisterSteps(eng::ScriptRunner& runner, eng::TestDriver& driver);
 
 }  // namespace zellora::editormode

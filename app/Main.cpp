@@ -47,9 +47,8 @@
 #include "screens/GameScene.h"
 #include "screens/LevelStart.h"
 #include "services/DeviceClock.h"
-#include "steps/GameSteps.h"
+#include "steps/ScriptSteps.h"
 #include "ui/PageManager.h"
-#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 #include "ui/TransitionManager.h"
 
@@ -234,42 +233,6 @@ private:
     std::shared_ptr<zellora::Level> level;
 };
 
-// Extra script checks on the screens.
-void RegisterSteps(eng::ScriptRunner& runner) {
-    runner.Register("expect-page", [](const std::vector<std::string>& a, std::string& e) {
-        if (a.size() != 1) {
-            e = "expected NAME";
-            return false;
-        }
-        std::string shown = zellora::PageManager::CurrentPageName();
-        if (shown == a[0]) return true;
-        e = "expected the page \"" + a[0] + "\", found \"" + shown + "\"";
-        return false;
-    });
-    runner.Register("expect-popup", [](const std::vector<std::string>& a, std::string& e) {
-        if (a.size() != 1) {
-            e = "expected NAME|none";
-            return false;
-        }
-        zellora::PopupHandler* top = zellora::PopupManager::CurrentPopup();
-        std::string shown = top ? top->Name() : "none";
-        if (shown == a[0]) return true;
-        e = "expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"";
-        return false;
-    });
-    runner.Register("expect-locked", [](const std::vector<std::string>& a, std::string& e) {
-        if (a.size() != 1 || (a[0] != "true" && a[0] != "false")) {
-            e = "expected true|false";
-            return false;
-        }
-        bool locked = zellora::TransitionManager::Locked();
-        if (locked == (a[0] == "true")) return true;
-        e = std::string("expected input ") + (a[0] == "true" ? "locked" : "free") + ", found it " +
-            (locked ? "locked" : "free");
-        return false;
-    });
-}
-
 // Starts the level of --play once the start-up has shown the main page. False, with a message
 // naming the packages there are, when the package or stage does not exist.
 bool StartPlay(const Options& o) {
@@ -407,21 +370,18 @@ int main(int argc, char** argv) {
         eng::TestDriver driver(driverOptions);
         eng::ScriptRunner runner(driver);
         eng::SdlPlatform* window = sdl.get();
-        runner.SetScreenshotHandler([&driver, window](const std::string& path, std::string& error) {
+        runner.SetScreenshotHandler([&driver, window](const std::string& path) -> eng::Status {
             window->RequestScreenshot(path);
             driver.Frames(1);
-            return window->ScreenshotSaved(&error);
+            if (std::string error; !window->ScreenshotSaved(&error)) return eng::Fail(error);
+            return {};
         });
-        RegisterSteps(runner);
-        if (options.editor) {
-            zellora::editormode::RegisterSteps(runner, driver);
-            zellora::editormode::AddPanelPass(driver.Renderer());
-        }
+        zellora::ScriptSteps::Register(runner, driver);
+        if (options.editor) zellora::editormode::AddPanelPass(driver.Renderer());
         if (options.demo) {
             zellora::demo::BuildDemoScene(atlas);
             zellora::demo::StartDemo();
         } else {
-            zellora::GameSteps::Register(runner, driver);
             // The screen reaches the engine in its first frame; the start-up reads its dpi.
             driver.Frames(1);
             zellora::BuildGameScene(atlas, options.editor ? zellora::editormode::Prepare(workFolder)

@@ -1,8 +1,9 @@
 #include "steps/EditorSteps.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,101 +21,90 @@ namespace zellora {
 namespace EditorSteps {
 
 namespace {
-using Args = std::vector<std::string>;
+using Args = eng::ScriptRunner::Args;
+using Runner = eng::ScriptRunner;
+using eng::Fail;
+using eng::Status;
+// Positions and cells an editor script names; the editor grid and a package are far smaller.
+constexpr int kMaxNumber = 100000;
 
-EditPage* Page(std::string& error) {
+eng::Result<EditPage*> Page() {
     eng::Scene* scene = eng::Scene::Active();
-    EditPage* page = scene ? scene->FindObjectOfType<EditPage>(true) : nullptr;
-    if (!page) error = "the scene has no editor page (start with --editor)";
-    return page;
+    if (EditPage* page = scene ? scene->FindObjectOfType<EditPage>(true) : nullptr) return page;
+    return Fail("the scene has no editor page (start with --editor)");
 }
 
-bool Int(const std::string& text, int32_t& out, std::string& error) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec == std::errc() && end == text.data() + text.size()) return true;
-    error = "\"" + text + "\" is not a whole number";
-    return false;
-}
-
-bool Count(const Args& a, size_t n, const char* usage, std::string& error) {
-    if (a.size() == n) return true;
-    error = std::string("expected ") + usage + ", found " + std::to_string(a.size()) + " arguments";
-    return false;
+// The whole-number arguments from `first` on, each from -kMaxNumber to kMaxNumber.
+eng::Result<std::vector<int32_t>> Ints(const Args& a, size_t first, const char* what) {
+    std::vector<int32_t> out;
+    for (size_t i = first; i < a.size(); ++i) {
+        eng::Result<int> n = Runner::Int(a[i], -kMaxNumber, kMaxNumber, what);
+        if (!n) return n.Failed();
+        out.push_back(*n);
+    }
+    return out;
 }
 
 // The screen point of an edit grid cell's centre.
-bool CellPoint(EditPage& page, int32_t col, int32_t row, eng::Vector2& out, std::string& error) {
+eng::Result<eng::Vector2> CellPoint(EditPage& page, int32_t col, int32_t row) {
     eng::Camera* camera = eng::Camera::Main();
     EditGrid* grid = page.editCtrl ? page.editCtrl->editGrid : nullptr;
-    if (!camera || !grid || !grid->board) {
-        error = "the edit view has no camera or grid";
-        return false;
-    }
+    if (!camera || !grid || !grid->board) return Fail("the edit view has no camera or grid");
     eng::Vector3 world = grid->board->TransformPoint(grid->grid.PuzzleToWorld(col, row));
     eng::Vector3 screen = camera->WorldToScreenPoint(world);
-    out = {screen.x, screen.y};
-    return true;
+    return eng::Vector2{screen.x, screen.y};
 }
 
-bool Command(eng::TestDriver& driver, const Args& a, std::string& e) {
-    EditPage* page = Page(e);
-    if (!page) return false;
-    if (a.empty()) {
-        e = "expected switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info";
-        return false;
-    }
+Status Command(eng::TestDriver& driver, const Args& a) {
+    eng::Result<EditPage*> found = Page();
+    if (!found) return found.Failed();
+    EditPage* page = *found;
     EditLevelConditions& c = *page->conditions;
     const std::string& name = a[0];
-    Args rest(a.begin() + 1, a.end());
-    int32_t n = 0, m = 0;
-    if (name == "switch-view" || name == "update-info") {
-        if (!Count(rest, 0, name.c_str(), e)) return false;
-        if (name == "switch-view") page->OnClickEdit();
-        else c.PackageInfoUpdate();
-    } else if (name == "swap") {
-        if (!Count(rest, 2, "swap N M", e) || !Int(rest[0], n, e) || !Int(rest[1], m, e)) return false;
-        c.ChangeLevel(n, m);
-    } else if (name == "load" || name == "delete" || name == "shuffle" || name == "generate" ||
-               name == "generate-at") {
-        if (!Count(rest, 1, (name + " N").c_str(), e) || !Int(rest[0], n, e)) return false;
-        if (name == "load") c.LoadLevel(n);
-        if (name == "delete") c.DeleteLevel(n);
-        if (name == "shuffle") c.ShuffleIndex(n);
-        // The page counts this one from 0: the level shown after the run.
-        if (name == "generate") c.GeneratorLevel(n - 1);
-        if (name == "generate-at") c.AddGeneratorLevel(n);
-    } else {
-        e = "unknown editor command \"" + name + "\"";
-        return false;
-    }
+    // Each command's own count, said as the runner says it for a step.
+    const std::map<std::string, size_t> counts = {{"switch-view", 0}, {"update-info", 0}, {"swap", 2},
+                                                  {"load", 1},        {"delete", 1},      {"shuffle", 1},
+                                                  {"generate", 1},    {"generate-at", 1}};
+    auto count = counts.find(name);
+    if (count == counts.end()) return Fail("unknown editor command \"" + name + "\"");
+    size_t given = a.size() - 1;
+    if (given != count->second)
+        return Fail("expected " + name +
+                    (count->second == 0   ? ""
+                     : count->second == 1 ? " N"
+                                          : " N M") +
+                    ", found " + std::to_string(given) + (given == 1 ? " argument" : " arguments"));
+    eng::Result<std::vector<int32_t>> n = Ints(a, 1, "a level position");
+    if (!n) return n.Failed();
+    if (name == "switch-view") page->OnClickEdit();
+    if (name == "update-info") c.PackageInfoUpdate();
+    if (name == "swap") c.ChangeLevel((*n)[0], (*n)[1]);
+    if (name == "load") c.LoadLevel((*n)[0]);
+    if (name == "delete") c.DeleteLevel((*n)[0]);
+    if (name == "shuffle") c.ShuffleIndex((*n)[0]);
+    // The page counts this one from 0: the level shown after the run.
+    if (name == "generate") c.GeneratorLevel((*n)[0] - 1);
+    if (name == "generate-at") c.AddGeneratorLevel((*n)[0]);
     driver.Frames(1);
-    return true;
+    return {};
 }
 
-bool Paint(eng::TestDriver& driver, const Args& a, std::string& e) {
-    if (a.size() != 3 && a.size() != 5) {
-        e = "expected left|right|middle COL ROW [COL ROW]";
-        return false;
-    }
-    int button = a[0] == "left" ? 0 : a[0] == "right" ? 1 : a[0] == "middle" ? 2 : -1;
-    if (button < 0) {
-        e = "unknown button \"" + a[0] + "\" (left, right or middle)";
-        return false;
-    }
-    int32_t c0 = 0, r0 = 0;
-    if (!Int(a[1], c0, e) || !Int(a[2], r0, e)) return false;
-    int32_t c1 = c0, r1 = r0;
-    if (a.size() == 5 && (!Int(a[3], c1, e) || !Int(a[4], r1, e))) return false;
-    EditPage* page = Page(e);
-    if (!page) return false;
-    if (!page->isCustom) {
-        e = "the edit view is not shown";
-        return false;
-    }
-    eng::Vector2 at;
-    if (!CellPoint(*page, c0, r0, at, e)) return false;
+Status Paint(eng::TestDriver& driver, const Args& a) {
+    if (a.size() == 4) return Fail("expected left|right|middle COL ROW [COL ROW], found 4 arguments");
+    if (Status word = Runner::OneOf(a[0], {"left", "right", "middle"}); !word) return word;
+    int button = a[0] == "left" ? 0 : a[0] == "right" ? 1 : 2;
+    eng::Result<std::vector<int32_t>> cells = Ints(a, 1, "a column or row");
+    if (!cells) return cells.Failed();
+    int32_t c0 = (*cells)[0], r0 = (*cells)[1];
+    int32_t c1 = a.size() == 5 ? (*cells)[2] : c0, r1 = a.size() == 5 ? (*cells)[3] : r0;
+    eng::Result<EditPage*> found = Page();
+    if (!found) return found.Failed();
+    EditPage* page = *found;
+    if (!page->isCustom) return Fail("the edit view is not shown");
+    eng::Result<eng::Vector2> at = CellPoint(*page, c0, r0);
+    if (!at) return at.Failed();
     eng::InjectedPlatform& input = driver.GetPlatform();
-    input.Press(at.x, at.y, button);
+    input.Press(at->x, at->y, button);
     driver.Frames(1);
     // From cell centre to cell centre, a frame each, stepping column and row evenly: a straight
     // screen line along a row would run on the edges between the half-shifted columns' cells.
@@ -125,58 +115,48 @@ bool Paint(eng::TestDriver& driver, const Args& a, std::string& e) {
             static_cast<int32_t>(std::lround(static_cast<float>(c0) + static_cast<float>(c1 - c0) * t));
         auto row =
             static_cast<int32_t>(std::lround(static_cast<float>(r0) + static_cast<float>(r1 - r0) * t));
-        if (!CellPoint(*page, col, row, at, e)) return false;
-        input.Move(at.x, at.y);
+        at = CellPoint(*page, col, row);
+        if (!at) return at.Failed();
+        input.Move(at->x, at->y);
         driver.Frames(1);
     }
-    input.Release(at.x, at.y, button);
+    input.Release(at->x, at->y, button);
     driver.Frames(1);
-    return true;
+    return {};
 }
 }  // namespace
 
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     eng::TestDriver* d = &driver;
-    runner.Register("editor-set", [d](const Args& a, std::string& e) {
-        EditPage* page = Page(e);
-        if (!page) return false;
-        if (a.size() < 2) {
-            e = "expected FIELD VALUE";
-            return false;
-        }
+    const size_t any = Runner::Usage::kAny;
+    runner.Register("editor-set", {"FIELD VALUE", 2, any}, [d](const Args& a) -> Status {
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
         // A text value may hold spaces.
-        std::string value = a[1];
-        for (size_t i = 2; i < a.size(); ++i) value += " " + a[i];
+        std::string value = Runner::Rest(a, 1);
         if (a[0] == "packageName") {
-            if (std::string problem = PackageNameProblem(value); !problem.empty()) {
-                e = problem;
-                return false;
-            }
-            page->OpenPackage(value);
-        } else if (!page->conditions->Set(a[0], value, e)) {
-            return false;
+            if (std::string problem = PackageNameProblem(value); !problem.empty()) return Fail(problem);
+            (*page)->OpenPackage(value);
+        } else if (std::string error; !(*page)->conditions->Set(a[0], value, error)) {
+            return Fail(error);
         }
         d->Frames(1);
-        return true;
+        return {};
     });
-    runner.Register("editor-command", [d](const Args& a, std::string& e) { return Command(*d, a, e); });
-    runner.Register("paint", [d](const Args& a, std::string& e) { return Paint(*d, a, e); });
-    runner.Register("tap-panel", [d](const Args& a, std::string& e) {
-        EditPage* page = Page(e);
-        if (!page) return false;
-        if (a.empty()) {
-            e = "expected LABEL";
-            return false;
-        }
-        std::string label = a[0];
-        for (size_t i = 1; i < a.size(); ++i) label += " " + a[i];
+    runner.Register(
+        "editor-command",
+        {"switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info", 1, 3},
+        [d](const Args& a) { return Command(*d, a); });
+    runner.Register("paint", {"left|right|middle COL ROW [COL ROW]", 3, 5},
+                    [d](const Args& a) { return Paint(*d, a); });
+    runner.Register("tap-panel", {"LABEL", 1, any}, [d](const Args& a) -> Status {
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
+        std::string label = Runner::Rest(a, 0);
         // Where the panel draws its controls now.
         d->Frames(1);
-        auto it = page->panelControls.find(label);
-        if (it == page->panelControls.end()) {
-            e = "the panel shows no control \"" + label + "\"";
-            return false;
-        }
+        auto it = (*page)->panelControls.find(label);
+        if (it == (*page)->panelControls.end()) return Fail("the panel shows no control \"" + label + "\"");
         eng::Vector2 at = it->second;
         // The panel sees the pointer arrive before the press, as a hand would move it there.
         d->Move(at);
@@ -185,47 +165,42 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         d->Frames(1);
         d->Release(at);
         d->Frames(2);
-        return true;
+        return {};
     });
-    runner.Register("expect-editor-view", [](const Args& a, std::string& e) {
-        EditPage* page = Page(e);
-        if (!page || !Count(a, 1, "play|edit", e)) return false;
-        if (a[0] != "play" && a[0] != "edit") {
-            e = "expected play|edit";
-            return false;
-        }
+    runner.Register("expect-editor-view", {"play|edit", 1, 1}, [](const Args& a) -> Status {
+        if (Status word = Runner::OneOf(a[0], {"play", "edit"}); !word) return word;
+        eng::Result<EditPage*> found = Page();
+        if (!found) return found.Failed();
+        EditPage* page = *found;
         std::string shown = page->isCustom ? "edit" : "play";
         bool active = page->isCustom ? page->editView->ActiveInHierarchy() : page->playView->ActiveInHierarchy();
-        if (shown == a[0] && active) return true;
-        e = "expected the " + a[0] + " view, found the " + shown + " view" + (active ? "" : " (inactive)");
-        return false;
+        if (shown == a[0] && active) return {};
+        return Fail("expected the " + a[0] + " view, found the " + shown + " view" +
+                    (active ? "" : " (inactive)"));
     });
-    runner.Register("expect-editor-cells", [](const Args& a, std::string& e) {
-        EditPage* page = Page(e);
-        int32_t n = 0;
-        if (!page || !Count(a, 1, "N", e) || !Int(a[0], n, e)) return false;
-        int32_t drawn = page->editCtrl->editGrid->FreeCells();
-        if (drawn == n) return true;
-        e = "expected " + std::to_string(n) + " free cells drawn, found " + std::to_string(drawn);
-        return false;
+    runner.Register("expect-editor-cells", {"N", 1, 1}, [](const Args& a) -> Status {
+        eng::Result<int> n = Runner::Int(a[0], 0, kMaxNumber, "a number of cells");
+        if (!n) return n.Failed();
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
+        int32_t drawn = (*page)->editCtrl->editGrid->FreeCells();
+        if (drawn == *n) return {};
+        return Fail("expected " + std::to_string(*n) + " free cells drawn, found " + std::to_string(drawn));
     });
-    runner.Register("expect-package-levels", [](const Args& a, std::string& e) {
-        EditPage* page = Page(e);
-        int32_t n = 0;
-        if (!page || !Count(a, 1, "N", e) || !Int(a[0], n, e)) return false;
+    runner.Register("expect-package-levels", {"N", 1, 1}, [](const Args& a) -> Status {
+        eng::Result<int> n = Runner::Int(a[0], 0, kMaxNumber, "a number of levels");
+        if (!n) return n.Failed();
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
         Package package;
-        std::string error;
-        auto path = page->generator.PackagePath(page->conditions->settings.packageName);
+        auto path = (*page)->generator.PackagePath((*page)->conditions->settings.packageName);
         // A package without a file is empty, as the page loads it.
         std::error_code ec;
-        if (std::filesystem::exists(path, ec) && !ReadPackageFile(path, package, error)) {
-            e = error;
-            return false;
-        }
-        if (static_cast<int32_t>(package.levels.size()) == n) return true;
-        e = "expected " + std::to_string(n) + " levels in " + path.string() + ", found " +
-            std::to_string(package.levels.size());
-        return false;
+        if (std::string error; std::filesystem::exists(path, ec) && !ReadPackageFile(path, package, error))
+            return Fail(error);
+        if (static_cast<int32_t>(package.levels.size()) == *n) return {};
+        return Fail("expected " + std::to_string(*n) + " levels in " + path.string() + ", found " +
+                    std::to_string(package.levels.size()));
     });
 }
 

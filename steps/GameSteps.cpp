@@ -17,6 +17,7 @@
 #include "steps/MenuSteps.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/TransitionManager.h"
 
 namespace zellora::GameSteps {
 
@@ -54,39 +55,28 @@ BlockObj* FreeCell(const PuzzleCtrl& ctrl, int i) {
     return nullptr;
 }
 
-bool Fail(std::string& error, std::string message) {
-    error = std::move(message);
-    return false;
-}
+using eng::Fail;
+using eng::Status;
+using Args = eng::ScriptRunner::Args;
+using Runner = eng::ScriptRunner;
 
 PuzzleCtrl* FindCtrl() {
     eng::Scene* scene = eng::Scene::Active();
     return scene ? scene->FindObjectOfType<PuzzleCtrl>() : nullptr;
 }
-
-bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
 }  // namespace
 
 namespace {
 // Carries the next solution piece over its place; `release` drops it there.
-bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string& error) {
-    if (ctrl.IsClear()) return Fail(error, "the level is already cleared");
+Status Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release) {
+    if (ctrl.IsClear()) return Fail("the level is already cleared");
     if (PopupManager::CurrentPopup())
-        return Fail(error,
-                    "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+        return Fail("the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
     eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
-    if (!camera) return Fail(error, "no camera");
+    if (!camera) return Fail("no camera");
     const BoardModel& model = ctrl.Model();
     int n = model.SolutionCount();
-    if (n == 0) return Fail(error, "no level on the board");
+    if (n == 0) return Fail("no level on the board");
     // The first piece out of place that can be picked; pieces hidden under others wait their turn.
     int i = n;
     bool anyOut = false;
@@ -95,13 +85,13 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
         anyOut = true;
         if (FreeCell(ctrl, k)) i = k;
     }
-    if (!anyOut) return Fail(error, "every solution piece is in place but the board is not cleared");
-    if (i == n) return Fail(error, "every piece out of place lies under another piece");
+    if (!anyOut) return Fail("every solution piece is in place but the board is not cleared");
+    if (i == n) return Fail("every piece out of place lies under another piece");
     for (Point cell : model.PieceAt(i).solution) {
         const BoardModel::Cell* record = model.BoardCellAt(cell);
         if (record && record->index >= 0 && record->index != i)
-            return Fail(error, "the place of piece " + std::to_string(i) + " is taken by piece " +
-                                   std::to_string(record->index));
+            return Fail("the place of piece " + std::to_string(i) + " is taken by piece " +
+                        std::to_string(record->index));
     }
     BlockRootObj* piece = ctrl.Piece(BlockRootType::Root, i);
     auto grab = [&]() -> std::optional<eng::Vector2> {
@@ -115,22 +105,22 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
         int taps = TapsToTurnBack(model, i);
         for (int t = 0; t < taps; ++t) {
             std::optional<eng::Vector2> at = grab();
-            if (!at) return Fail(error, "piece " + std::to_string(i) + " turned under another piece");
+            if (!at) return Fail("piece " + std::to_string(i) + " turned under another piece");
             driver.TapAt(*at);
         }
         if (TapsToTurnBack(model, i) != 0)
-            return Fail(error, "piece " + std::to_string(i) + " did not turn into shape");
+            return Fail("piece " + std::to_string(i) + " did not turn into shape");
     }
 
     std::optional<eng::Vector2> grabAt = grab();
-    if (!grabAt) return Fail(error, "piece " + std::to_string(i) + " lies under another piece");
+    if (!grabAt) return Fail("piece " + std::to_string(i) + " lies under another piece");
     eng::Vector2 start = *grabAt;
     driver.Press(start);
     driver.Frames(1);
     if (ctrl.HeldPiece() != piece) {
         driver.Release(start);
         driver.Frames(1);
-        return Fail(error, "the press did not pick piece " + std::to_string(i));
+        return Fail("the press did not pick piece " + std::to_string(i));
     }
     // Far enough for a drag on Rotate levels, where a short move is a tap that turns.
     eng::Vector2 lift{start.x, start.y + 140};
@@ -149,47 +139,48 @@ bool Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release, std::string&
         driver.Move({lift.x + (drop.x - lift.x) * f, lift.y + (drop.y - lift.y) * f});
         driver.Frames(1);
     }
-    if (!release) return true;
+    if (!release) return {};
     driver.Release(drop);
     driver.Frames(1);
-    if (!model.InPlace(i)) return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
-    return true;
+    if (!model.InPlace(i)) return Fail("piece " + std::to_string(i) + " did not land in its place");
+    return {};
 }
 
 }  // namespace
 
-bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
-    return Carry(driver, ctrl, true, error);
+Status SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
+    return Carry(driver, ctrl, true);
 }
 
-bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
-    return Carry(driver, ctrl, false, error);
+Status HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
+    return Carry(driver, ctrl, false);
 }
 
-bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+Status Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
     int limit = ctrl.Model().PieceCount() + 1;
     for (int k = 0; k < limit && !ctrl.IsClear(); ++k)
-        if (!SolveStep(driver, ctrl, error)) return false;
-    if (!ctrl.IsClear()) return Fail(error, "the board is not cleared after placing every piece");
-    return true;
+        if (Status step = SolveStep(driver, ctrl); !step) return step;
+    if (!ctrl.IsClear()) return Fail("the board is not cleared after placing every piece");
+    return {};
 }
 
 namespace {
 // Tab until the keyboard points at piece i.
-bool FocusByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, int i, std::string& error) {
+Status FocusByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, int i) {
     for (int k = 0; k <= ctrl.Model().PieceCount() && ctrl.FocusedPiece() != i; ++k)
         driver.Key(eng::KeyCode::Tab);
-    return ctrl.FocusedPiece() == i || Fail(error, "Tab never reached piece " + std::to_string(i));
+    if (ctrl.FocusedPiece() == i) return {};
+    return Fail("Tab never reached piece " + std::to_string(i));
 }
 
 // Picks up the focused piece with Enter; a piece still flying home is waited for.
-bool HoldByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+Status HoldByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
     for (int tries = 0; tries < 3 && !ctrl.KeyboardHolds(); ++tries) {
         driver.Key(eng::KeyCode::Return);
         if (!ctrl.KeyboardHolds()) driver.Seconds(0.3);
     }
-    return ctrl.KeyboardHolds() ||
-           Fail(error, "Enter did not pick up piece " + std::to_string(ctrl.FocusedPiece()));
+    if (ctrl.KeyboardHolds()) return {};
+    return Fail("Enter did not pick up piece " + std::to_string(ctrl.FocusedPiece()));
 }
 
 // The arrow presses that take the keyboard cursor from `from` to `to` over the board, shortest first.
@@ -234,152 +225,170 @@ eng::KeyCode KeyOf(BoardModel::Arrow arrow) {
     return eng::KeyCode::UpArrow;
 }
 
-bool KeyStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
+Status KeyStep(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
     if (PopupManager::CurrentPopup())
-        return Fail(error,
-                    "the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+        return Fail("the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
     const BoardModel& model = ctrl.Model();
     int n = model.SolutionCount();
-    if (n == 0) return Fail(error, "no level on the board");
+    if (n == 0) return Fail("no level on the board");
     int i = 0;
     while (i < n && model.InPlace(i)) ++i;
-    if (i == n) return Fail(error, "every solution piece is in place but the board is not cleared");
+    if (i == n) return Fail("every solution piece is in place but the board is not cleared");
     // Pieces lying on the place go back to the tray first.
     for (Point cell : model.PieceAt(i).solution) {
         const BoardModel::Cell* record = model.BoardCellAt(cell);
         if (!record || record->index < 0 || record->index == i) continue;
-        if (!FocusByKeys(driver, ctrl, record->index, error) || !HoldByKeys(driver, ctrl, error))
-            return false;
+        if (Status focus = FocusByKeys(driver, ctrl, record->index); !focus) return focus;
+        if (Status hold = HoldByKeys(driver, ctrl); !hold) return hold;
         driver.Key(eng::KeyCode::Escape);
     }
-    if (!FocusByKeys(driver, ctrl, i, error)) return false;
+    if (Status focus = FocusByKeys(driver, ctrl, i); !focus) return focus;
     if (model.IsRotate() && !model.PieceAt(i).onBoard) {
         for (int t = TapsToTurnBack(model, i); t > 0; --t) driver.Key(eng::KeyCode::R);
         if (TapsToTurnBack(model, i) != 0)
-            return Fail(error, "R did not turn piece " + std::to_string(i) + " into shape");
+            return Fail("R did not turn piece " + std::to_string(i) + " into shape");
     }
-    if (!HoldByKeys(driver, ctrl, error)) return false;
+    if (Status hold = HoldByKeys(driver, ctrl); !hold) return hold;
     Point target = model.PieceAt(i).solution[0];
     std::optional<std::vector<BoardModel::Arrow>> path = ArrowsTo(model, ctrl.KeyboardCursor(), target);
-    if (!path) return Fail(error, "the arrows cannot reach the place of piece " + std::to_string(i));
+    if (!path) return Fail("the arrows cannot reach the place of piece " + std::to_string(i));
     for (BoardModel::Arrow arrow : *path) driver.Key(KeyOf(arrow));
     driver.Key(eng::KeyCode::Return);
-    if (!model.InPlace(i)) return Fail(error, "piece " + std::to_string(i) + " did not land in its place");
-    return true;
+    if (!model.InPlace(i)) return Fail("piece " + std::to_string(i) + " did not land in its place");
+    return {};
 }
 }  // namespace
 
-bool SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error) {
-    if (ctrl.IsClear()) return Fail(error, "the level is already cleared");
+Status SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
+    if (ctrl.IsClear()) return Fail("the level is already cleared");
     int limit = 2 * ctrl.Model().PieceCount() + 1;
     for (int k = 0; k < limit && !ctrl.IsClear(); ++k)
-        if (!KeyStep(driver, ctrl, error)) return false;
-    if (!ctrl.IsClear()) return Fail(error, "the board is not cleared after placing every piece");
-    return true;
+        if (Status step = KeyStep(driver, ctrl); !step) return step;
+    if (!ctrl.IsClear()) return Fail("the board is not cleared after placing every piece");
+    return {};
 }
 
-void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
-    using Args = std::vector<std::string>;
-    auto add = [&runner](const std::string& name, eng::ScriptRunner::Step step) {
-        if (!runner.HasStep(name)) runner.Register(name, std::move(step));
+namespace {
+// A stage of `package` from 1, named as the scripts name it.
+eng::Result<int> Stage(const Package& package, const std::string& packageName, const std::string& text) {
+    return Runner::Int(text, 1, static_cast<int>(package.levels.size()),
+                       "a stage of \"" + packageName + "\"");
+}
+
+eng::Result<std::shared_ptr<Package>> FindPackage(const std::string& name) {
+    if (std::shared_ptr<Package> p = LevelStart::FindPackage(name)) return p;
+    return Fail("no package \"" + name + "\"");
+}
+
+eng::Result<PuzzleCtrl*> Board() {
+    if (PuzzleCtrl* ctrl = FindCtrl()) return ctrl;
+    return Fail("no board in the scene");
+}
+
+// A step that acts on the board with the solver.
+Runner::Step OnBoard(eng::TestDriver* d, Status (*act)(eng::TestDriver&, PuzzleCtrl&)) {
+    return [d, act](const Args&) -> Status {
+        eng::Result<PuzzleCtrl*> ctrl = Board();
+        return ctrl ? act(*d, **ctrl) : ctrl.Failed();
     };
+}
+
+// Counts a script can ask about: cells of a board, items of the wallet.
+constexpr int kMaxCount = 1 << 30;
+}  // namespace
+
+void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     eng::TestDriver* d = &driver;
-    MenuSteps::Register(runner, driver);
-    add("solve-step", [d](const Args&, std::string& e) {
-        PuzzleCtrl* ctrl = FindCtrl();
-        return ctrl ? SolveStep(*d, *ctrl, e) : Fail(e, "no board in the scene");
+    runner.Register("solve-step", {"", 0, 0}, OnBoard(d, SolveStep));
+    runner.Register("solve", {"", 0, 0}, OnBoard(d, Solve));
+    runner.Register("solve-keys", {"", 0, 0}, OnBoard(d, SolveKeys));
+    runner.Register("hold-piece", {"", 0, 0}, OnBoard(d, HoldPiece));
+    runner.Register("play", {"PACKAGE STAGE", 2, 2}, [](const Args& a) -> Status {
+        eng::Result<std::shared_ptr<Package>> p = FindPackage(a[0]);
+        if (!p) return p.Failed();
+        eng::Result<int> stage = Stage(**p, a[0], a[1]);
+        if (!stage) return stage.Failed();
+        if (LevelStart::Play(*p, (*p)->levels[static_cast<size_t>(*stage - 1)])) return {};
+        return Fail("stage " + a[1] + " of \"" + a[0] + "\" did not start");
     });
-    add("solve", [d](const Args&, std::string& e) {
-        PuzzleCtrl* ctrl = FindCtrl();
-        return ctrl ? Solve(*d, *ctrl, e) : Fail(e, "no board in the scene");
-    });
-    add("solve-keys", [d](const Args&, std::string& e) {
-        PuzzleCtrl* ctrl = FindCtrl();
-        return ctrl ? SolveKeys(*d, *ctrl, e) : Fail(e, "no board in the scene");
-    });
-    add("play", [](const Args& a, std::string& e) {
-        int stage = 0;
-        if (a.size() != 2 || !ParseInt(a[1], stage)) return Fail(e, "expected PACKAGE STAGE");
-        std::shared_ptr<Package> p = LevelStart::FindPackage(a[0]);
-        if (!p) return Fail(e, "no package \"" + a[0] + "\"");
-        if (stage < 1 || static_cast<size_t>(stage) > p->levels.size())
-            return Fail(e, "\"" + a[0] + "\" has no stage " + a[1]);
-        return LevelStart::Play(p, p->levels[static_cast<size_t>(stage - 1)]) ||
-               Fail(e, "the level did not start");
-    });
-    add("hold-piece", [d](const Args&, std::string& e) {
-        PuzzleCtrl* ctrl = FindCtrl();
-        return ctrl ? HoldPiece(*d, *ctrl, e) : Fail(e, "no board in the scene");
-    });
-    add("let-go", [d](const Args&, std::string&) {
+    runner.Register("let-go", {"", 0, 0}, [d](const Args&) -> Status {
         eng::Vector3 at = eng::Input::MousePosition();
         d->Release({at.x, at.y});
         d->Frames(1);
-        return true;
+        return {};
     });
-    add("expect-page", [](const Args& a, std::string& e) {
-        if (a.size() != 1) return Fail(e, "expected NAME");
+    runner.Register("expect-page", {"NAME", 1, 1}, [](const Args& a) -> Status {
         std::string shown = PageManager::CurrentPageName();
-        return shown == a[0] || Fail(e, "expected the page \"" + a[0] + "\", found \"" + shown + "\"");
+        if (shown == a[0]) return {};
+        return Fail("expected the page \"" + a[0] + "\", found \"" + shown + "\"");
     });
-    add("expect-popup", [](const Args& a, std::string& e) {
-        if (a.size() != 1) return Fail(e, "expected NAME|none");
+    runner.Register("expect-popup", {"NAME|none", 1, 1}, [](const Args& a) -> Status {
         PopupHandler* top = PopupManager::CurrentPopup();
         std::string shown = top ? top->Name() : "none";
-        return shown == a[0] ||
-               Fail(e, "expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"");
+        if (shown == a[0]) return {};
+        return Fail("expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"");
     });
-    add("expect-board", [](const Args& a, std::string& e) {
-        PuzzleCtrl* ctrl = FindCtrl();
-        if (!ctrl) return Fail(e, "no board in the scene");
-        if (a.size() != 2) return Fail(e, "expected cleared true|false, covered N or free N");
-        if (a[0] == "cleared") {
-            if (a[1] != "true" && a[1] != "false") return Fail(e, "expected cleared true|false");
-            bool want = a[1] == "true";
-            return ctrl->IsClear() == want ||
-                   Fail(e, std::string("expected the level ") + (want ? "cleared" : "not cleared") +
-                               ", found it " + (ctrl->IsClear() ? "cleared" : "not cleared"));
-        }
-        int want = 0;
-        if ((a[0] != "covered" && a[0] != "free") || !ParseInt(a[1], want))
-            return Fail(e, "expected cleared true|false, covered N or free N");
-        const BoardModel& model = ctrl->Model();
-        int covered = model.CoveredCount();
-        int found = a[0] == "covered" ? covered : static_cast<int>(model.BoardCells().size()) - covered;
-        return found == want ||
-               Fail(e, "expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
+    runner.Register("expect-locked", {"true|false", 1, 1}, [](const Args& a) -> Status {
+        if (Status word = Runner::OneOf(a[0], {"true", "false"}); !word) return word;
+        bool locked = TransitionManager::Locked();
+        if (locked == (a[0] == "true")) return {};
+        return Fail(std::string("expected input ") + (a[0] == "true" ? "locked" : "free") + ", found it " +
+                    (locked ? "locked" : "free"));
     });
-    add("expect-wallet", [](const Args& a, std::string& e) {
-        int want = 0;
-        if (a.size() != 2 || !ParseInt(a[1], want)) return Fail(e, "expected KEY N");
+    runner.Register(
+        "expect-board", {"cleared true|false, covered N or free N", 2, 2}, [](const Args& a) -> Status {
+            if (Status what = Runner::OneOf(a[0], {"cleared", "covered", "free"}); !what) return what;
+            eng::Result<PuzzleCtrl*> ctrl = Board();
+            if (!ctrl) return ctrl.Failed();
+            if (a[0] == "cleared") {
+                if (Status word = Runner::OneOf(a[1], {"true", "false"}); !word) return word;
+                bool want = a[1] == "true";
+                bool clear = (*ctrl)->IsClear();
+                if (clear == want) return {};
+                return Fail(std::string("expected the level ") + (want ? "cleared" : "not cleared") +
+                            ", found it " + (clear ? "cleared" : "not cleared"));
+            }
+            eng::Result<int> want = Runner::Int(a[1], 0, kMaxCount, "a number of cells");
+            if (!want) return want.Failed();
+            const BoardModel& model = (*ctrl)->Model();
+            int covered = model.CoveredCount();
+            int found = a[0] == "covered" ? covered : static_cast<int>(model.BoardCells().size()) - covered;
+            if (found == *want) return {};
+            return Fail("expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
+        });
+    runner.Register("expect-wallet", {"KEY N", 2, 2}, [](const Args& a) -> Status {
+        eng::Result<int> want = Runner::Int(a[1], 0, kMaxCount, "a number of items");
+        if (!want) return want.Failed();
         int found = WalletManager::Instance().GetItemCount(a[0]);
-        return found == want || Fail(e, "expected " + a[1] + " of \"" + a[0] + "\" in the wallet, found " +
-                                            std::to_string(found));
+        if (found == *want) return {};
+        return Fail("expected " + a[1] + " of \"" + a[0] + "\" in the wallet, found " +
+                    std::to_string(found));
     });
-    add("expect-record", [](const Args& a, std::string& e) {
+    const char* recordUsage = "level PACKAGE STAGE clear|open|locked|none or package PACKAGE clear|open|none";
+    runner.Register("expect-record", {recordUsage, 3, 4}, [recordUsage](const Args& a) -> Status {
         if (a.size() == 4 && a[0] == "level") {
-            std::shared_ptr<Package> p = LevelStart::FindPackage(a[1]);
-            int stage = 0;
-            if (!p) return Fail(e, "no package \"" + a[1] + "\"");
-            if (!ParseInt(a[2], stage) || stage < 1 || static_cast<size_t>(stage) > p->levels.size())
-                return Fail(e, "no stage " + a[2] + " in \"" + a[1] + "\"");
-            const Level& level = *p->levels[static_cast<size_t>(stage - 1)];
+            eng::Result<std::shared_ptr<Package>> p = FindPackage(a[1]);
+            if (!p) return p.Failed();
+            eng::Result<int> stage = Stage(**p, a[1], a[2]);
+            if (!stage) return stage.Failed();
+            if (Status state = Runner::OneOf(a[3], {"clear", "open", "locked", "none"}); !state) return state;
+            const Level& level = *(*p)->levels[static_cast<size_t>(*stage - 1)];
             // The file, not the cached record: what a restart would read.
             auto r = SaveSystem::Load<Level::Record>(level.RecordKey());
             std::string found = !r ? "none" : r->isClear ? "clear" : r->isLock ? "locked" : "open";
-            return found == a[3] ||
-                   Fail(e, "expected the record of " + a[1] + " " + a[2] + " " + a[3] + ", found " + found);
+            if (found == a[3]) return {};
+            return Fail("expected the record of " + a[1] + " " + a[2] + " " + a[3] + ", found " + found);
         }
         if (a.size() == 3 && a[0] == "package") {
-            std::shared_ptr<Package> p = LevelStart::FindPackage(a[1]);
-            if (!p) return Fail(e, "no package \"" + a[1] + "\"");
-            auto r = SaveSystem::Load<Package::Record>(p->DisplayName());
+            eng::Result<std::shared_ptr<Package>> p = FindPackage(a[1]);
+            if (!p) return p.Failed();
+            if (Status state = Runner::OneOf(a[2], {"clear", "open", "none"}); !state) return state;
+            auto r = SaveSystem::Load<Package::Record>((*p)->DisplayName());
             std::string found = !r ? "none" : r->isClear ? "clear" : "open";
-            return found == a[2] ||
-                   Fail(e, "expected the record of " + a[1] + " " + a[2] + ", found " + found);
+            if (found == a[2]) return {};
+            return Fail("expected the record of " + a[1] + " " + a[2] + ", found " + found);
         }
-        return Fail(e,
-                    "expected level PACKAGE STAGE clear|open|locked|none or package PACKAGE clear|open|none");
+        return Fail(std::string("expected ") + recordUsage + ", found " + Runner::Rest(a, 0));
     });
 }
 

@@ -3,12 +3,12 @@
 // these link the engine's test driver too.
 //
 //   play PACKAGE STAGE | solve-step | solve | solve-keys | hold-piece | let-go
-//   expect-page NAME | expect-popup NAME|none
+//   expect-page NAME | expect-popup NAME|none | expect-locked true|false (input held by a fade)
 //   expect-board cleared true|false | expect-board covered N | expect-board free N
 //   expect-wallet KEY N
 //   expect-record level PACKAGE STAGE clear|open|locked|none
 //   expect-record package PACKAGE clear|open|none
-#include <string>
+#include "engine/Result.h"
 
 namespace eng {
 class ScriptRunner;
@@ -21,16 +21,16 @@ class PuzzleCtrl;
 
 namespace GameSteps {
 // Carries the next solution piece from wherever it lies to its place through pointer events,
-// turning it first by taps on Rotate levels. False, with `error`, when nothing can be placed.
-bool SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+// turning it first by taps on Rotate levels. Fails, saying why, when nothing can be placed.
+eng::Status SolveStep(eng::TestDriver& driver, PuzzleCtrl& ctrl);
 // As SolveStep, but the piece stays held over its place, its shadow on the board.
-bool HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+eng::Status HoldPiece(eng::TestDriver& driver, PuzzleCtrl& ctrl);
 // Solve steps until the level is cleared.
-bool Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
+eng::Status Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl);
 // Solves the level with key presses only: Tab to each piece, R to turn it, Enter to pick it up,
 // the arrows to its place and Enter to drop it; pieces in the way are put back with Escape.
-bool SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, std::string& error);
-// Adds the steps above to a runner (names it already has are kept).
+eng::Status SolveKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl);
+// Adds the steps above to a runner (the menus' steps are MenuSteps::Register's).
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver);
 }  // namespace GameSteps
 

@@ -1,7 +1,6 @@
 #include "steps/MenuSteps.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -21,16 +20,12 @@
 namespace zellora::MenuSteps {
 
 namespace {
-bool Fail(std::string& error, std::string message) {
-    error = std::move(message);
-    return false;
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
-}
+using eng::Fail;
+using eng::Status;
+using Args = eng::ScriptRunner::Args;
+using Runner = eng::ScriptRunner;
+// Days of a month and stages of a package are counted in the thousands at most.
+constexpr int kMaxStage = 100000;
 
 eng::Rect ScreenRect(eng::Transform* t) {
     eng::Canvas::UpdateCanvases(t->GetGameObject()->GetScene());
@@ -55,7 +50,7 @@ void SteadyDrag(eng::TestDriver& driver, eng::Vector2 from, eng::Vector2 to, int
 }
 
 // Drags the vertical list in `view` until `item` stands inside it; false when it cannot get there.
-bool ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transform* item, std::string& error) {
+Status ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transform* item) {
     for (int attempt = 0; attempt < 40; ++attempt) {
         eng::Rect v = ScreenRect(view);
         eng::Rect r = ScreenRect(item);
@@ -65,7 +60,7 @@ bool ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transfor
         if (middle >= low && middle <= high) {
             // The list may still be settling from an elastic end.
             driver.Frames(30);
-            return true;
+            return {};
         }
         float want = std::clamp(middle, low, high);
         float step = std::clamp(want - middle, -v.height * 0.6f, v.height * 0.6f);
@@ -77,23 +72,19 @@ bool ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transfor
         driver.Frames(30);
         eng::Rect after = ScreenRect(item);
         if (std::fabs(after.y - r.y) < 0.5f)
-            return Fail(error, item->GetGameObject()->Name() + " cannot be scrolled into view");
+            return Fail(item->GetGameObject()->Name() + " cannot be scrolled into view");
     }
-    return Fail(error, item->GetGameObject()->Name() + " did not come into view");
+    return Fail(item->GetGameObject()->Name() + " did not come into view");
 }
 
-PackagePage* ShownPackagePage(std::string& error) {
-    auto* page = dynamic_cast<PackagePage*>(PageManager::CurrentPage());
-    if (!page)
-        Fail(error, "the package page is not shown (the page is \"" + PageManager::CurrentPageName() + "\")");
-    return page;
+eng::Result<PackagePage*> ShownPackagePage() {
+    if (auto* page = dynamic_cast<PackagePage*>(PageManager::CurrentPage())) return page;
+    return Fail("the package page is not shown (the page is \"" + PageManager::CurrentPageName() + "\")");
 }
 
-LevelPage* ShownLevelPage(std::string& error) {
-    auto* page = dynamic_cast<LevelPage*>(PageManager::CurrentPage());
-    if (!page)
-        Fail(error, "the level page is not shown (the page is \"" + PageManager::CurrentPageName() + "\")");
-    return page;
+eng::Result<LevelPage*> ShownLevelPage() {
+    if (auto* page = dynamic_cast<LevelPage*>(PageManager::CurrentPage())) return page;
+    return Fail("the level page is not shown (the page is \"" + PageManager::CurrentPageName() + "\")");
 }
 
 PackagePrefab* FindEntry(PackagePage& page, const std::string& keyOrName) {
@@ -122,14 +113,12 @@ const char* LookName(LevelPrefab::Look look) {
     return "?";
 }
 
-DailyPuzzlePopup* OpenDaily(std::string& error) {
+eng::Result<DailyPuzzlePopup*> OpenDaily() {
     auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
-    if (!popup || !popup->Ready())
-        Fail(error,
-             "the daily puzzle is not open (the topmost popup is \"" +
-                 std::string(PopupManager::CurrentPopup() ? PopupManager::CurrentPopup()->Name() : "none") +
-                 "\")");
-    return popup && popup->Ready() ? popup : nullptr;
+    if (popup && popup->Ready()) return popup;
+    return Fail("the daily puzzle is not open (the topmost popup is \"" +
+                std::string(PopupManager::CurrentPopup() ? PopupManager::CurrentPopup()->Name() : "none") +
+                "\")");
 }
 
 DailyDate* DayCell(DailyPuzzlePopup& popup, int day) {
@@ -144,7 +133,7 @@ void Steady(eng::TestDriver& driver) {
 }
 }  // namespace
 
-bool SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext, std::string& error) {
+Status SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext) {
     Steady(driver);
     ScrollPage* pager = page.page;
     int from = pager->CurrentIndex();
@@ -163,145 +152,141 @@ bool SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext, std::st
     int last = static_cast<int>(pager->pages.size()) - 1;
     int expected = std::clamp(from + (toNext ? 1 : -1), 0, last);
     if (to != expected)
-        return Fail(error, "the pager went from screen " + std::to_string(from) + " to " +
-                               std::to_string(to) + ", not " + std::to_string(expected));
-    return true;
+        return Fail("the pager went from screen " + std::to_string(from) + " to " + std::to_string(to) +
+                    ", not " + std::to_string(expected));
+    return {};
 }
 
-bool OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName,
-                 std::string& error) {
+Status OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName) {
     Steady(driver);
     PackagePrefab* entry = FindEntry(page, keyOrName);
-    if (!entry) return Fail(error, "no entry for the package \"" + keyOrName + "\" on the package page");
+    if (!entry) return Fail("no entry for the package \"" + keyOrName + "\" on the package page");
     int screen = -1;
     for (int i = 0; i < 3; ++i)
         if (entry->GetTransform()->Parent() == page.Container(static_cast<PlayMode>(i))) screen = i;
     for (int guard = 0; guard < 3 && page.page->CurrentIndex() != screen; ++guard)
-        if (!SwipePager(driver, page, page.page->CurrentIndex() < screen, error)) return false;
+        if (Status swiped = SwipePager(driver, page, page.page->CurrentIndex() < screen); !swiped)
+            return swiped;
     eng::Transform* view = entry->GetTransform()->Parent()->Parent();
-    if (!ScrollIntoView(driver, view, entry->GetTransform(), error)) return false;
+    if (Status shown = ScrollIntoView(driver, view, entry->GetTransform()); !shown) return shown;
     TapMiddle(driver, entry->GetTransform());
-    return true;
+    return {};
 }
 
-bool OpenLevel(eng::TestDriver& driver, int stage, std::string& error) {
+Status OpenLevel(eng::TestDriver& driver, int stage) {
     Steady(driver);
-    LevelPage* page = ShownLevelPage(error);
-    if (!page) return false;
-    LevelPrefab* button = FindButton(*page, stage);
-    if (!button) return Fail(error, "no level " + std::to_string(stage) + " on the level page");
-    if (!ScrollIntoView(driver, page->scrollRect, button->GetTransform(), error)) return false;
+    eng::Result<LevelPage*> page = ShownLevelPage();
+    if (!page) return page.Failed();
+    LevelPrefab* button = FindButton(**page, stage);
+    if (!button) return Fail("no level " + std::to_string(stage) + " on the level page");
+    if (Status shown = ScrollIntoView(driver, (*page)->scrollRect, button->GetTransform()); !shown)
+        return shown;
     TapMiddle(driver, button->GetTransform());
-    return true;
+    return {};
 }
 
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
-    using Args = std::vector<std::string>;
-    auto add = [&runner](const std::string& name, eng::ScriptRunner::Step step) {
-        if (!runner.HasStep(name)) runner.Register(name, std::move(step));
-    };
     eng::TestDriver* d = &driver;
-    add("swipe-pager", [d](const Args& a, std::string& e) {
-        if (a.size() != 1 || (a[0] != "left" && a[0] != "right")) return Fail(e, "expected left|right");
-        PackagePage* page = ShownPackagePage(e);
-        return page && SwipePager(*d, *page, a[0] == "left", e);
+    runner.Register("swipe-pager", {"left|right", 1, 1}, [d](const Args& a) -> Status {
+        if (Status word = Runner::OneOf(a[0], {"left", "right"}); !word) return word;
+        eng::Result<PackagePage*> page = ShownPackagePage();
+        return page ? SwipePager(*d, **page, a[0] == "left") : page.Failed();
     });
-    add("expect-pager", [d](const Args& a, std::string& e) {
-        int want = 0;
-        if (a.size() != 1 || !ParseInt(a[0], want)) return Fail(e, "expected N (0 Normal, 1 Fake, 2 Rotate)");
+    runner.Register("expect-pager", {"N (0 Normal, 1 Fake, 2 Rotate)", 1, 1}, [d](const Args& a) -> Status {
+        eng::Result<int> want = Runner::Int(a[0], 0, 2, "a screen of the pager");
+        if (!want) return want.Failed();
         Steady(*d);
-        PackagePage* page = ShownPackagePage(e);
-        if (!page) return false;
-        int shown = page->page->CurrentIndex();
-        return shown == want ||
-               Fail(e, "expected screen " + a[0] + ", found screen " + std::to_string(shown));
+        eng::Result<PackagePage*> page = ShownPackagePage();
+        if (!page) return page.Failed();
+        int shown = (*page)->page->CurrentIndex();
+        if (shown == *want) return {};
+        return Fail("expected screen " + a[0] + ", found screen " + std::to_string(shown));
     });
-    add("open-package", [d](const Args& a, std::string& e) {
-        if (a.size() != 1) return Fail(e, "expected KEY");
-        PackagePage* page = ShownPackagePage(e);
-        return page && OpenPackage(*d, *page, a[0], e);
+    runner.Register("open-package", {"KEY", 1, 1}, [d](const Args& a) -> Status {
+        eng::Result<PackagePage*> page = ShownPackagePage();
+        return page ? OpenPackage(*d, **page, a[0]) : page.Failed();
     });
-    add("expect-package", [d](const Args& a, std::string& e) {
-        if (a.size() != 2) return Fail(e, "expected KEY TEXT");
+    runner.Register("expect-package", {"KEY TEXT", 2, 2}, [d](const Args& a) -> Status {
         Steady(*d);
-        PackagePage* page = ShownPackagePage(e);
-        if (!page) return false;
-        PackagePrefab* entry = FindEntry(*page, a[0]);
-        if (!entry) return Fail(e, "no entry for the package \"" + a[0] + "\" on the package page");
+        eng::Result<PackagePage*> page = ShownPackagePage();
+        if (!page) return page.Failed();
+        PackagePrefab* entry = FindEntry(**page, a[0]);
+        if (!entry) return Fail("no entry for the package \"" + a[0] + "\" on the package page");
         const std::string& shown = entry->starCount->text;
-        return shown == a[1] ||
-               Fail(e, "expected \"" + a[0] + "\" to show \"" + a[1] + "\", found \"" + shown + "\"");
+        if (shown == a[1]) return {};
+        return Fail("expected \"" + a[0] + "\" to show \"" + a[1] + "\", found \"" + shown + "\"");
     });
-    add("open-level", [d](const Args& a, std::string& e) {
-        int stage = 0;
-        if (a.size() != 1 || !ParseInt(a[0], stage)) return Fail(e, "expected STAGE (from 1)");
-        return OpenLevel(*d, stage, e);
+    runner.Register("open-level", {"STAGE (from 1)", 1, 1}, [d](const Args& a) -> Status {
+        eng::Result<int> stage = Runner::Int(a[0], 1, kMaxStage, "a stage");
+        return stage ? OpenLevel(*d, *stage) : stage.Failed();
     });
-    add("expect-level", [d](const Args& a, std::string& e) {
-        int stage = 0;
-        if (a.size() != 2 || !ParseInt(a[0], stage) ||
-            (a[1] != "locked" && a[1] != "open" && a[1] != "cleared"))
-            return Fail(e, "expected STAGE locked|open|cleared");
+    runner.Register("expect-level", {"STAGE locked|open|cleared", 2, 2}, [d](const Args& a) -> Status {
+        eng::Result<int> stage = Runner::Int(a[0], 1, kMaxStage, "a stage");
+        if (!stage) return stage.Failed();
+        if (Status look = Runner::OneOf(a[1], {"locked", "open", "cleared"}); !look) return look;
         Steady(*d);
-        LevelPage* page = ShownLevelPage(e);
-        if (!page) return false;
-        LevelPrefab* button = FindButton(*page, stage);
-        if (!button) return Fail(e, "no level " + a[0] + " on the level page");
+        eng::Result<LevelPage*> page = ShownLevelPage();
+        if (!page) return page.Failed();
+        LevelPrefab* button = FindButton(**page, *stage);
+        if (!button) return Fail("no level " + a[0] + " on the level page");
         std::string shown = LookName(button->ShownLook());
-        return shown == a[1] || Fail(e, "expected level " + a[0] + " " + a[1] + ", found it " + shown);
+        if (shown == a[1]) return {};
+        return Fail("expected level " + a[0] + " " + a[1] + ", found it " + shown);
     });
-    add("open-daily", [d](const Args& a, std::string& e) {
-        if (!a.empty()) return Fail(e, "expected no arguments");
+    runner.Register("open-daily", {"", 0, 0}, [d](const Args&) -> Status {
         Steady(*d);
-        if (!d->Tap("Page/MainPage/DailyButton")) return Fail(e, d->LastError());
+        if (!d->Tap("Page/MainPage/DailyButton")) return Fail(d->LastError());
         for (int i = 0; i < 180; ++i) {
             auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
-            if (popup && popup->Ready() && !TransitionManager::Locked()) return true;
+            if (popup && popup->Ready() && !TransitionManager::Locked()) return {};
             d->Frames(1);
         }
-        return OpenDaily(e) != nullptr;
+        eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+        return popup ? Status() : popup.Failed();
     });
-    add("tap-day", [d](const Args& a, std::string& e) {
-        int day = 0;
-        if (a.size() != 1 || !ParseInt(a[0], day)) return Fail(e, "expected N (a day of the month)");
+    runner.Register("tap-day", {"N (a day of the month)", 1, 1}, [d](const Args& a) -> Status {
+        eng::Result<int> day = Runner::Int(a[0], 1, 31, "a day of the month");
+        if (!day) return day.Failed();
         Steady(*d);
-        DailyPuzzlePopup* popup = OpenDaily(e);
-        if (!popup) return false;
-        DailyDate* cell = DayCell(*popup, day);
-        if (!cell) return Fail(e, "no cell shows day " + a[0]);
+        eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+        if (!popup) return popup.Failed();
+        DailyDate* cell = DayCell(**popup, *day);
+        if (!cell) return Fail("no cell shows day " + a[0]);
         TapMiddle(*d, cell->GetTransform());
-        return true;
+        return {};
     });
-    add("expect-day", [d](const Args& a, std::string& e) {
-        int day = 0;
-        static const std::vector<std::string> marks{"hidden", "future", "open", "gift", "check", "selected"};
-        if (a.size() != 2 || !ParseInt(a[0], day) ||
-            std::find(marks.begin(), marks.end(), a[1]) == marks.end())
-            return Fail(e, "expected N hidden|future|open|gift|check|selected");
+    runner.Register(
+        "expect-day", {"N hidden|future|open|gift|check|selected", 2, 2}, [d](const Args& a) -> Status {
+            eng::Result<int> day = Runner::Int(a[0], 1, 31, "a day of the month");
+            if (!day) return day.Failed();
+            if (Status mark = Runner::OneOf(a[1], {"hidden", "future", "open", "gift", "check", "selected"});
+                !mark)
+                return mark;
+            Steady(*d);
+            eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+            if (!popup) return popup.Failed();
+            DailyDate* cell = DayCell(**popup, *day);
+            if (a[1] == "hidden") return !cell ? Status() : Fail("day " + a[0] + " is shown");
+            if (!cell) return Fail("day " + a[0] + " is hidden");
+            std::string found = cell->IsOpen() ? "open" : "future";
+            if (cell->gift->ActiveSelf()) found += ", gift";
+            if (cell->check->ActiveSelf()) found += ", check";
+            if (cell->select->ActiveSelf()) found += ", selected";
+            bool has = a[1] == "open"     ? cell->IsOpen()
+                       : a[1] == "future" ? !cell->IsOpen()
+                       : a[1] == "gift"   ? cell->gift->ActiveSelf()
+                       : a[1] == "check"  ? cell->check->ActiveSelf()
+                                          : cell->select->ActiveSelf();
+            if (has) return {};
+            return Fail("expected day " + a[0] + " " + a[1] + ", found it " + found);
+        });
+    runner.Register("expect-daily", {"Unlock|Video|GetReward|Complete", 1, 1}, [d](const Args& a) -> Status {
         Steady(*d);
-        DailyPuzzlePopup* popup = OpenDaily(e);
-        if (!popup) return false;
-        DailyDate* cell = DayCell(*popup, day);
-        if (a[1] == "hidden") return !cell || Fail(e, "day " + a[0] + " is shown");
-        if (!cell) return Fail(e, "day " + a[0] + " is hidden");
-        std::string found = cell->IsOpen() ? "open" : "future";
-        if (cell->gift->ActiveSelf()) found += ", gift";
-        if (cell->check->ActiveSelf()) found += ", check";
-        if (cell->select->ActiveSelf()) found += ", selected";
-        bool has = a[1] == "open"     ? cell->IsOpen()
-                   : a[1] == "future" ? !cell->IsOpen()
-                   : a[1] == "gift"   ? cell->gift->ActiveSelf()
-                   : a[1] == "check"  ? cell->check->ActiveSelf()
-                                      : cell->select->ActiveSelf();
-        return has || Fail(e, "expected day " + a[0] + " " + a[1] + ", found it " + found);
-    });
-    add("expect-daily", [d](const Args& a, std::string& e) {
-        if (a.size() != 1) return Fail(e, "expected Unlock|Video|GetReward|Complete");
-        Steady(*d);
-        DailyPuzzlePopup* popup = OpenDaily(e);
-        if (!popup) return false;
+        eng::Result<DailyPuzzlePopup*> found = OpenDaily();
+        if (!found) return found.Failed();
+        DailyPuzzlePopup* popup = *found;
         std::string state = DailyPuzzlePopup::StateName(popup->GetDailyState());
-        if (state != a[0]) return Fail(e, "expected the state " + a[0] + ", found " + state);
+        if (state != a[0]) return Fail("expected the state " + a[0] + ", found " + state);
         using State = DailyPuzzlePopup::DailyState;
         std::vector<std::pair<State, eng::GameObject*>> controls{{State::Unlock, popup->btnStart},
                                                                  {State::Video, popup->btnVideo},
@@ -309,9 +294,9 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
                                                                  {State::Complete, popup->btnComplete}};
         for (const auto& [s, control] : controls)
             if (control->ActiveSelf() != (s == popup->GetDailyState()))
-                return Fail(e, std::string("the control of ") + DailyPuzzlePopup::StateName(s) + " is " +
-                                   (control->ActiveSelf() ? "shown" : "hidden"));
-        return true;
+                return Fail(std::string("the control of ") + DailyPuzzlePopup::StateName(s) + " is " +
+                            (control->ActiveSelf() ? "shown" : "hidden"));
+        return {};
     });
 }
 

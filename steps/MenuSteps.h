@@ -13,6 +13,8 @@
 //   expect-daily Unlock|Video|GetReward|Complete   the selected day's state and the control shown
 #include <string>
 
+#include "engine/Result.h"
+
 namespace eng {
 class ScriptRunner;
 class TestDriver;
@@ -26,12 +28,11 @@ class LevelPrefab;
 
 namespace MenuSteps {
 // Drags the pager one screen; `toNext` drags leftwards, to the next screen. Waits until it rests.
-bool SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext, std::string& error);
+eng::Status SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext);
 // Drags the entry's list until the entry stands inside the list's view, then taps it.
-bool OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName,
-                 std::string& error);
-bool OpenLevel(eng::TestDriver& driver, int stage, std::string& error);
-// Adds the steps above (names the runner already has are kept).
+eng::Status OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName);
+eng::Status OpenLevel(eng::TestDriver& driver, int stage);
+// Adds the steps above.
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver);
 }  // namespace MenuSteps
 

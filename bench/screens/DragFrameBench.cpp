@@ -38,9 +38,8 @@ void BM_PlayPageDragFrame(benchmark::State& state) {
     std::shared_ptr<zellora::Level> level = package->levels[0];
     zellora::LevelStart::Play(package, level);
     driver.Seconds(1.2);
-    std::string error;
-    if (!zellora::GameSteps::HoldPiece(driver, *game.scene.playPage->puzzleCtrl, error)) {
-        state.SkipWithError(error.c_str());
+    if (eng::Status held = zellora::GameSteps::HoldPiece(driver, *game.scene.playPage->puzzleCtrl); !held) {
+        state.SkipWithError(held.Error().c_str());
         return;
     }
     eng::Vector3 at = eng::Input::MousePosition();

@@ -27,36 +27,28 @@ bool ParseFloat(const std::string& s, float& out) {
     in >> out;
     return !in.fail() && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
-bool ParseInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
-}
 std::string Quote(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
-// The arguments from `first` on, joined by single spaces.
-std::string Rest(const std::vector<std::string>& args, size_t first) {
-    std::string out;
-    for (size_t i = first; i < args.size(); ++i) {
-        if (i > first) out += ' ';
-        out += args[i];
-    }
-    return out;
+// A bound as a script writer would type it: 600, 0.5.
+std::string Shown(float v) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << v;
+    return out.str();
 }
-bool Points(const std::vector<std::string>& args, size_t first, size_t count, std::vector<float>& out,
-            std::string& error) {
-    out.clear();
-    for (size_t i = first; i < first + count; ++i) {
-        float v = 0;
-        if (!ParseFloat(args[i], v) || std::fabs(v) > kMaxCoordinate) {
-            error = Quote(args[i]) + " is not a screen coordinate (at most " +
-                    std::to_string(static_cast<int>(kMaxCoordinate)) + " either way)";
-            return false;
-        }
-        out.push_back(v);
+std::string Arguments(size_t n) {
+    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+}
+Result<Vector2> Point(const ScriptRunner::Args& args, size_t first) {
+    float xy[2] = {};
+    for (size_t i = 0; i < 2; ++i) {
+        Result<float> v =
+            ScriptRunner::Number(args[first + i], -kMaxCoordinate, kMaxCoordinate, "a screen coordinate");
+        if (!v) return v.Failed();
+        xy[i] = *v;
     }
-    return true;
+    return Vector2{xy[0], xy[1]};
 }
 }  // namespace
 
@@ -64,21 +56,56 @@ ScriptRunner::ScriptRunner(TestDriver& driver) : _driver(driver) {
     AddBuiltins();
 }
 
-bool ScriptRunner::Register(const std::string& name, Step handler) {
+bool ScriptRunner::Register(const std::string& name, Usage usage, Step handler) {
     if (name.empty() || !handler) {
-        Log::Error("ScriptRunner: a step needs a name and a handler");
+        Log::Error("ScriptRunner: the step " + Quote(name) +
+                   " cannot be registered: it needs a name and a handler");
         return false;
     }
     if (_steps.count(name)) {
-        Log::Error("ScriptRunner: the step " + Quote(name) + " is already registered");
+        Log::Error("ScriptRunner: the step " + Quote(name) +
+                   " is already registered; the second one is refused");
         return false;
     }
-    _steps.emplace(name, std::move(handler));
+    _steps.emplace(name, Entry{std::move(usage), std::move(handler)});
     return true;
 }
 
-bool ScriptRunner::Tokenize(std::string_view line, std::vector<std::string>& out, std::string& error) {
-    out.clear();
+Result<int> ScriptRunner::Int(const std::string& text, int low, int high, std::string_view what) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc() && p == end && value >= low && value <= high) return value;
+    return Fail(Quote(text) + " is not " + std::string(what) + " from " + std::to_string(low) + " to " +
+                std::to_string(high));
+}
+
+Result<float> ScriptRunner::Number(const std::string& text, float low, float high, std::string_view what) {
+    float value = 0;
+    if (ParseFloat(text, value) && value >= low && value <= high) return value;
+    return Fail(Quote(text) + " is not " + std::string(what) + " from " + Shown(low) + " to " + Shown(high));
+}
+
+Status ScriptRunner::OneOf(const std::string& text, std::initializer_list<std::string_view> words) {
+    std::string known;
+    for (std::string_view w : words) {
+        if (text == w) return {};
+        known += (known.empty() ? "" : "|") + std::string(w);
+    }
+    return Fail("expected one of " + known + ", found " + Quote(text));
+}
+
+std::string ScriptRunner::Rest(const Args& args, size_t first) {
+    std::string out;
+    for (size_t i = first; i < args.size(); ++i) {
+        if (i > first) out += ' ';
+        out += args[i];
+    }
+    return out;
+}
+
+Result<ScriptRunner::Args> ScriptRunner::Tokenize(std::string_view line) {
+    Args out;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
@@ -96,38 +123,32 @@ bool ScriptRunner::Tokenize(std::string_view line, std::vector<std::string>& out
                 if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
                 token += c;
             }
-            if (!closed) {
-                error = "a quoted argument is not closed";
-                return false;
-            }
+            if (!closed) return Fail("a quoted argument is not closed");
         } else {
             while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
                 token += line[i++];
         }
         out.push_back(std::move(token));
     }
-    return true;
+    return out;
 }
 
-bool ScriptRunner::RunFile(const std::string& path) {
+Status ScriptRunner::RunFile(const std::string& path) {
     Files::ReadResult read = Files::ReadRegular(path, kMaxScriptBytes);
-    if (read.status == Files::ReadResult::Status::Missing) {
+    _error.clear();
+    if (read.status == Files::ReadResult::Status::Missing)
         _error = path + ": the script cannot be opened: there is no such file";
-        return false;
-    }
-    if (!read.Ok()) {
+    else if (!read.Ok())
         _error = path + ": the script cannot be read: " + read.error;
-        return false;
-    }
+    if (!_error.empty()) return Fail(_error);
     return RunText(std::string_view(reinterpret_cast<const char*>(read.data.data()), read.data.size()), path);
 }
 
-bool ScriptRunner::RunText(std::string_view text, std::string_view name) {
+Status ScriptRunner::RunText(std::string_view text, std::string_view name) {
     _error.clear();
     _stepsRun = 0;
     // Editors that save UTF-8 with a byte-order mark would otherwise spoil the first step's name.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    std::vector<std::string> tokens;
     int lineNo = 0;
     size_t at = 0;
     while (at <= text.size()) {
@@ -136,20 +157,25 @@ bool ScriptRunner::RunText(std::string_view text, std::string_view name) {
             text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at);
         at = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
-        std::string error;
         auto fail = [&](const std::string& message) {
             _error = std::string(name) + ":" + std::to_string(lineNo) + ": " + message;
-            return false;
+            return Fail(_error);
         };
-        if (!Tokenize(line, tokens, error)) return fail(error);
-        if (tokens.empty() || tokens[0][0] == '#') continue;
-        auto it = _steps.find(tokens[0]);
-        if (it == _steps.end()) return fail("unknown step " + Quote(tokens[0]));
-        std::vector<std::string> args(tokens.begin() + 1, tokens.end());
-        if (!it->second(args, error)) return fail(tokens[0] + ": " + error);
+        Result<Args> tokens = Tokenize(line);
+        if (!tokens) return fail(tokens.Error());
+        if (tokens->empty() || (*tokens)[0][0] == '#') continue;
+        const std::string& step = (*tokens)[0];
+        auto it = _steps.find(step);
+        if (it == _steps.end()) return fail("unknown step " + Quote(step));
+        Args args(tokens->begin() + 1, tokens->end());
+        const Usage& usage = it->second.usage;
+        if (args.size() < usage.least || args.size() > usage.most)
+            return fail(step + ": expected " + (usage.text.empty() ? "no arguments" : usage.text) +
+                        ", found " + Arguments(args.size()));
+        if (Status done = it->second.handler(args); !done) return fail(step + ": " + done.Error());
         ++_stepsRun;
     }
-    return true;
+    return {};
 }
 
 int ScriptRunner::RunMain(const std::string& path) {
@@ -163,64 +189,49 @@ int ScriptRunner::RunMain(const std::string& path) {
 
 void ScriptRunner::AddBuiltins() {
     TestDriver& d = _driver;
-    auto need = [](const std::vector<std::string>& a, size_t lo, size_t hi, const char* usage,
-                   std::string& error) {
-        if (a.size() >= lo && a.size() <= hi) return true;
-        error = std::string("expected ") + usage + ", found " + std::to_string(a.size()) + " argument" +
-                (a.size() == 1 ? "" : "s");
-        return false;
+    const size_t any = Usage::kAny;
+    auto add = [this](const std::string& name, Usage usage, Step step) {
+        Register(name, std::move(usage), std::move(step));
     };
 
-    _steps["wait"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        float s = 0;
-        if (!need(a, 1, 1, "SECONDS", e)) return false;
-        if (!ParseFloat(a[0], s) || s < 0 || s > kMaxWaitSeconds) {
-            e = Quote(a[0]) + " is not a number of seconds from 0 to " +
-                std::to_string(static_cast<int>(kMaxWaitSeconds));
-            return false;
-        }
-        d.Seconds(s);
-        return true;
-    };
-    _steps["frames"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        int n = 0;
-        if (!need(a, 1, 1, "N", e)) return false;
-        if (!ParseInt(a[0], n) || n < 0 || n > kMaxFrames) {
-            e = Quote(a[0]) + " is not a number of frames from 0 to " + std::to_string(kMaxFrames);
-            return false;
-        }
-        d.Frames(n);
-        return true;
-    };
-    _steps["tap"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        if (!need(a, 1, 1, "PATH", e)) return false;
-        if (d.Tap(a[0])) return true;
-        e = d.LastError();
-        return false;
-    };
-    auto pointer = [&d, need](void (TestDriver::*fn)(Vector2)) {
-        return [&d, need, fn](const std::vector<std::string>& a, std::string& e) {
-            std::vector<float> p;
-            if (!need(a, 2, 2, "X Y", e) || !Points(a, 0, 2, p, e)) return false;
-            (d.*fn)({p[0], p[1]});
-            return true;
+    add("wait", {"SECONDS", 1, 1}, [&d](const Args& a) -> Status {
+        Result<float> s = Number(a[0], 0, kMaxWaitSeconds, "a number of seconds");
+        if (!s) return s.Failed();
+        d.Seconds(*s);
+        return {};
+    });
+    add("frames", {"N", 1, 1}, [&d](const Args& a) -> Status {
+        Result<int> n = Int(a[0], 0, kMaxFrames, "a number of frames");
+        if (!n) return n.Failed();
+        d.Frames(*n);
+        return {};
+    });
+    add("tap", {"PATH", 1, 1}, [&d](const Args& a) -> Status {
+        if (d.Tap(a[0])) return {};
+        return Fail(d.LastError());
+    });
+    auto pointer = [&d](void (TestDriver::*fn)(Vector2)) {
+        return [&d, fn](const Args& a) -> Status {
+            Result<Vector2> p = Point(a, 0);
+            if (!p) return p.Failed();
+            (d.*fn)(*p);
+            return {};
         };
     };
-    _steps["press"] = pointer(&TestDriver::Press);
-    _steps["move"] = pointer(&TestDriver::Move);
-    _steps["release"] = pointer(&TestDriver::Release);
-    _steps["drag"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        std::vector<float> p;
-        if (!need(a, 4, 5, "X1 Y1 X2 Y2 [FRAMES]", e) || !Points(a, 0, 4, p, e)) return false;
-        int frames = 10;
-        if (a.size() == 5 && (!ParseInt(a[4], frames) || frames < 1 || frames > kMaxFrames)) {
-            e = Quote(a[4]) + " is not a number of frames from 1 to " + std::to_string(kMaxFrames);
-            return false;
-        }
-        d.Drag({p[0], p[1]}, {p[2], p[3]}, frames);
-        return true;
-    };
-    _steps["key"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
+    add("press", {"X Y", 2, 2}, pointer(&TestDriver::Press));
+    add("move", {"X Y", 2, 2}, pointer(&TestDriver::Move));
+    add("release", {"X Y", 2, 2}, pointer(&TestDriver::Release));
+    add("drag", {"X1 Y1 X2 Y2 [FRAMES]", 4, 5}, [&d](const Args& a) -> Status {
+        Result<Vector2> from = Point(a, 0);
+        if (!from) return from.Failed();
+        Result<Vector2> to = Point(a, 2);
+        if (!to) return to.Failed();
+        Result<int> frames = a.size() == 5 ? Int(a[4], 1, kMaxFrames, "a number of frames") : Result<int>(10);
+        if (!frames) return frames.Failed();
+        d.Drag(*from, *to, *frames);
+        return {};
+    });
+    add("key", {"NAME", 1, 1}, [&d](const Args& a) -> Status {
         struct Named {
             const char* name;
             KeyCode key;
@@ -237,84 +248,51 @@ void ScriptRunner::AddBuiltins() {
             {"delete", KeyCode::Delete, false, false},    {"home", KeyCode::Home, false, false},
             {"end", KeyCode::End, false, false},
         };
-        if (!need(a, 1, 1, "NAME", e)) return false;
         if (a[0] == "back") {
             d.Back();
-            return true;
+            return {};
         }
         for (const Named& k : keys)
             if (a[0] == k.name) {
                 d.Key(k.key, k.control, k.shift);
-                return true;
+                return {};
             }
         std::string names = "back";
         for (const Named& k : keys) names += std::string(", ") + k.name;
-        e = "unknown key " + Quote(a[0]) + " (known: " + names + ")";
-        return false;
-    };
-    _steps["type"] = [&d](const std::vector<std::string>& a, std::string& e) {
-        if (a.empty()) {
-            e = "expected TEXT";
-            return false;
-        }
-        std::string text = a[0];
-        for (size_t i = 1; i < a.size(); ++i) text += " " + a[i];
-        d.GetPlatform().TypeText(text);
+        return Fail("unknown key " + Quote(a[0]) + " (known: " + names + ")");
+    });
+    add("type", {"TEXT", 1, any}, [&d](const Args& a) -> Status {
+        d.GetPlatform().TypeText(Rest(a, 0));
         d.Frames(1);
-        return true;
-    };
-    _steps["screenshot"] = [this, need](const std::vector<std::string>& a, std::string& e) {
-        if (!need(a, 1, 1, "FILE", e)) return false;
-        if (!_screenshot) {
-            e = "screenshots need a drawing backend, and this run has none";
-            return false;
-        }
-        return _screenshot(a[0], e);
-    };
-    _steps["expect-text"] = [&d](const std::vector<std::string>& a, std::string& e) {
-        if (a.size() < 2) {
-            e = "expected PATH TEXT";
-            return false;
-        }
+        return {};
+    });
+    add("screenshot", {"FILE", 1, 1}, [this](const Args& a) -> Status {
+        if (!_screenshot) return Fail("screenshots need a drawing backend, and this run has none");
+        return _screenshot(a[0]);
+    });
+    add("expect-text", {"PATH TEXT", 2, any}, [&d](const Args& a) -> Status {
         std::string want = Rest(a, 1);
         std::optional<std::string> got = d.TextOf(a[0]);
-        if (!got) {
-            e = d.LastError();
-            return false;
-        }
-        if (*got == want) return true;
-        e = a[0] + ": expected " + Quote(want) + ", found " + Quote(*got);
-        return false;
-    };
-    _steps["expect-active"] = [&d, need](const std::vector<std::string>& a, std::string& e) {
-        if (!need(a, 2, 2, "PATH true|false", e)) return false;
-        if (a[1] != "true" && a[1] != "false") {
-            e = Quote(a[1]) + " is neither true nor false";
-            return false;
-        }
+        if (!got) return Fail(d.LastError());
+        if (*got == want) return {};
+        return Fail(a[0] + ": expected " + Quote(want) + ", found " + Quote(*got));
+    });
+    add("expect-active", {"PATH true|false", 2, 2}, [&d](const Args& a) -> Status {
+        if (a[1] != "true" && a[1] != "false") return Fail(Quote(a[1]) + " is neither true nor false");
         bool want = a[1] == "true";
         std::optional<bool> got = d.IsActive(a[0]);
-        if (!got) {
-            e = d.LastError();
-            return false;
-        }
-        if (*got == want) return true;
-        e = a[0] + ": expected " + (want ? "active" : "inactive") + ", found " +
-            (*got ? "active" : "inactive");
-        return false;
-    };
-    _steps["expect-log"] = [this](const std::vector<std::string>& a, std::string& e) {
-        if (a.empty()) {
-            e = "expected TEXT";
-            return false;
-        }
+        if (!got) return Fail(d.LastError());
+        if (*got == want) return {};
+        return Fail(a[0] + ": expected " + (want ? "active" : "inactive") + ", found " +
+                    (*got ? "active" : "inactive"));
+    });
+    add("expect-log", {"TEXT", 1, any}, [this](const Args& a) -> Status {
         std::string want = Rest(a, 0);
         for (const LogEntry& entry : _log.Entries())
-            if (entry.text.find(want) != std::string::npos) return true;
-        e = "expected a log line with " + Quote(want) + ", found none among " +
-            std::to_string(_log.Entries().size()) + " lines";
-        return false;
-    };
+            if (entry.text.find(want) != std::string::npos) return {};
+        return Fail("expected a log line with " + Quote(want) + ", found none among " +
+                    std::to_string(_log.Entries().size()) + " lines");
+    });
 }
 
 }  // namespace eng

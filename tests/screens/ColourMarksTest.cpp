@@ -82,8 +82,7 @@ TEST_F(MarksTest, ThePauseSwitchMarksEveryPieceAndTheTutorialsAndIsKeptAcrossSta
     EXPECT_EQ(on.plain, 0) << "the tutorials' pictures and the pools' spare cells too";
     EXPECT_GT(on.marked, 0);
     // A piece placed after the switch is marked as well, by the pointer as a player places it.
-    std::string error;
-    ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+    ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
     ExpectPieces(true);
 
     // A new start builds every cell marked.

@@ -137,10 +137,7 @@ protected:
         Settle();
         ASSERT_EQ(Page(), "PlayPage");
     }
-    void Solve() {
-        std::string error;
-        ASSERT_TRUE(zellora::GameSteps::Solve(*driver, Ctrl(), error)) << error;
-    }
+    void Solve() { ASSERT_EQ(zellora::GameSteps::Solve(*driver, Ctrl()).Error(), ""); }
     // Solves the level and waits out the clear animation and the popup's opening.
     void SolveToPopup() {
         Solve();

@@ -37,14 +37,12 @@ protected:
         ASSERT_EQ(Page(), "PackagePage");
     }
     void OpenPackage(const std::string& key) {
-        std::string error;
-        ASSERT_TRUE(zellora::MenuSteps::OpenPackage(*driver, Packages(), key, error)) << error;
+        ASSERT_EQ(zellora::MenuSteps::OpenPackage(*driver, Packages(), key).Error(), "");
         Settle();
         ASSERT_EQ(Page(), "LevelPage");
     }
     void OpenLevel(int stage) {
-        std::string error;
-        ASSERT_TRUE(zellora::MenuSteps::OpenLevel(*driver, stage, error)) << error;
+        ASSERT_EQ(zellora::MenuSteps::OpenLevel(*driver, stage).Error(), "");
         Settle();
     }
     // The looks of the level page's buttons, one letter each: L locked, O open, C cleared.
@@ -181,7 +179,6 @@ TEST_F(MenuTest, ThePagerHidesItsButtonsAtTheEndsAndKeepsItsScreenWhenComingBack
 TEST_F(MenuTest, SwipesMoveOneScreenAndStopAtTheEnds) {
     Start();
     ToPackagePage();
-    std::string error;
     struct Step {
         bool toNext;
         int screen;
@@ -191,7 +188,7 @@ TEST_F(MenuTest, SwipesMoveOneScreenAndStopAtTheEnds) {
          {Step{true, 1, "<color=#FFBB39>Fake</color>"}, Step{true, 2, "<color=#FF7ADA>Rotate</color>"},
           Step{true, 2, "<color=#FF7ADA>Rotate</color>"}, Step{false, 1, "<color=#FFBB39>Fake</color>"},
           Step{false, 0, "Normal"}, Step{false, 0, "Normal"}}) {
-        ASSERT_TRUE(zellora::MenuSteps::SwipePager(*driver, Packages(), s.toNext, error)) << error;
+        ASSERT_EQ(zellora::MenuSteps::SwipePager(*driver, Packages(), s.toNext).Error(), "");
         EXPECT_EQ(Screen(), s.screen);
         EXPECT_EQ(Text("Page/PackagePage/Title"), s.title);
     }

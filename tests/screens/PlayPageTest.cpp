@@ -414,8 +414,7 @@ TEST_F(GameTest, PauseCloseValues) {
         SCOPED_TRACE(std::string(c.button) + (c.daily ? " daily" : ""));
         auto package = c.daily ? zellora::PackageInfo::DailyPackageData.at(0) : First(PlayMode::Normal);
         Play(package, 0);
-        std::string error;
-        ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+        ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
         int covered = Ctrl().Model().CoveredCount();
         ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton")) << driver->LastError();
         Settle();
@@ -484,11 +483,10 @@ TEST_F(GameTest, BackOrPauseWhileTheLastPieceIsHeldPutsItBack) {
         SkipTutorials();
         auto package = First(PlayMode::Normal);
         Play(package, 0);
-        std::string error;
         int pieces = Ctrl().Model().PieceCount();
         for (int k = 0; k + 1 < pieces; ++k)
-            ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
-        ASSERT_TRUE(zellora::GameSteps::HoldPiece(*driver, Ctrl(), error)) << error;
+            ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
+        ASSERT_EQ(zellora::GameSteps::HoldPiece(*driver, Ctrl()).Error(), "");
         ASSERT_NE(Ctrl().HeldPiece(), nullptr);
         if (pause)
             scene.playPage->OnClickPause();
@@ -510,7 +508,7 @@ TEST_F(GameTest, BackOrPauseWhileTheLastPieceIsHeldPutsItBack) {
             EXPECT_EQ(Popup(), "none");
             EXPECT_EQ(Page(), "PlayPage");
             // The level is still there to finish.
-            ASSERT_TRUE(zellora::GameSteps::Solve(*driver, Ctrl(), error)) << error;
+            ASSERT_EQ(zellora::GameSteps::Solve(*driver, Ctrl()).Error(), "");
             EXPECT_TRUE(Ctrl().IsClear());
         } else {
             EXPECT_EQ(Page(), "LevelPage");
@@ -563,9 +561,9 @@ TEST_F(GameTest, TheBoardIgnoresThePointerUnderAPopup) {
     EXPECT_EQ(Ctrl().HeldPiece(), nullptr);
     EXPECT_EQ(piece->GetTransform()->Position().x, before.x);
     EXPECT_EQ(piece->GetTransform()->Position().y, before.y);
-    std::string error;
-    EXPECT_FALSE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error));
-    EXPECT_NE(error.find("PausePopup"), std::string::npos) << error;
+    eng::Status step = zellora::GameSteps::SolveStep(*driver, Ctrl());
+    EXPECT_FALSE(step);
+    EXPECT_NE(step.Error().find("PausePopup"), std::string::npos) << step.Error();
 }
 
 TEST_F(GameTest, EnteredWithoutALevelThePageLogsAndKeepsWorking) {
@@ -595,8 +593,7 @@ TEST_F(GameTest, KeysAloneSolveNormalAndRotateLevelsAndEscapeStaysOnThePage) {
         Settle(0.4);
         EXPECT_EQ(Page(), "PlayPage");
         EXPECT_EQ(Popup(), "none");
-        std::string error;
-        ASSERT_TRUE(zellora::GameSteps::SolveKeys(*driver, Ctrl(), error)) << error;
+        ASSERT_EQ(zellora::GameSteps::SolveKeys(*driver, Ctrl()).Error(), "");
         EXPECT_TRUE(Ctrl().IsClear());
         Settle(2.5);
         ASSERT_EQ(Popup(), "ClearPopup");
@@ -611,8 +608,7 @@ TEST_F(GameTest, TheUndoButtonTakesBackTheLastMoveAndDimsWithoutOne) {
     Play(First(PlayMode::Normal), 0);
     ASSERT_NE(scene.playPage->undoButton, nullptr);
     EXPECT_FALSE(scene.playPage->undoButton->interactable);
-    std::string error;
-    ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+    ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
     EXPECT_TRUE(scene.playPage->undoButton->interactable);
     int covered = Ctrl().Model().CoveredCount();
     ASSERT_GT(covered, 0);

@@ -35,9 +35,8 @@ protected:
     void Clear(double think, bool detour) {
         Play(First(PlayMode::Normal), 0);
         Settle(think);
-        std::string error;
         if (detour) {
-            ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+            ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
             ASSERT_TRUE(driver->Tap("Page/PlayPage/ReplayButton")) << driver->LastError();
             Settle(0.5);
         }
@@ -82,13 +81,12 @@ TEST_F(RecordsTest, BestTimeAndMovesChangeOnlyWhenBeatenAndShowOnTheLevelPage) {
                     Round{40, false, false, false}}) {
         SCOPED_TRACE("think " + std::to_string(r.think) + (r.detour ? " with a detour" : ""));
         auto before = *PlayRecords::BestOf(key);
-        std::string error;
-        ASSERT_TRUE(zellora::MenuSteps::OpenLevel(*driver, 1, error)) << error;
+        ASSERT_EQ(zellora::MenuSteps::OpenLevel(*driver, 1).Error(), "");
         Settle();
         ASSERT_EQ(Page(), "PlayPage");
         Settle(r.think);
         if (r.detour) {
-            ASSERT_TRUE(zellora::GameSteps::SolveStep(*driver, Ctrl(), error)) << error;
+            ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
             ASSERT_TRUE(driver->Tap("Page/PlayPage/ReplayButton")) << driver->LastError();
             Settle(0.5);
         }

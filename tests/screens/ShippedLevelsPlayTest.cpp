@@ -25,8 +25,7 @@ TEST_F(GameTest, EveryShippedLevelIsSolvedThroughThePointerWithExactlyOneClear) 
                 scene.playPage->playUICtrl->Init(*level);
                 ASSERT_TRUE(ctrl.LoadLevel(*level, scene.playPage->playUICtrl));
                 int before = clears;
-                std::string error;
-                ASSERT_TRUE(zellora::GameSteps::Solve(*driver, ctrl, error)) << error;
+                ASSERT_EQ(zellora::GameSteps::Solve(*driver, ctrl).Error(), "");
                 driver->Frames(2);
                 EXPECT_EQ(clears - before, 1);
                 ++levels;

@@ -151,9 +151,9 @@ TEST_F(DriverTest, WorldObjectsAreFoundThroughTheCamera) {
 TEST_F(DriverTest, ScriptPassesThroughEveryBuiltInStep) {
     eng::ScriptRunner runner(driver);
     std::vector<std::string> shots;
-    runner.SetScreenshotHandler([&](const std::string& path, std::string&) {
+    runner.SetScreenshotHandler([&](const std::string& path) {
         shots.push_back(path);
-        return true;
+        return eng::Ok();
     });
     const char* script =
         "\xEF\xBB\xBF# menu smoke test\n"
@@ -225,23 +225,100 @@ TEST_F(DriverTest, FailingScriptsStopWithFileLineAndWhatWasFound) {
 
 TEST_F(DriverTest, LaterCodeRegistersItsOwnSteps) {
     eng::ScriptRunner runner(driver);
-    std::vector<std::string> got;
-    ASSERT_TRUE(runner.Register("give-hints", [&](const std::vector<std::string>& a, std::string& e) {
-        if (a.size() != 1) {
-            e = "expected COUNT";
-            return false;
-        }
-        got.push_back(a[0]);
-        return true;
-    }));
-    EXPECT_FALSE(
-        runner.Register("give-hints", [](const std::vector<std::string>&, std::string&) { return true; }));
-    EXPECT_FALSE(runner.Register("tap", [](const std::vector<std::string>&, std::string&) { return true; }));
+    std::vector<int> got;
+    auto any = [](const eng::ScriptRunner::Args&) { return eng::Ok(); };
+    ASSERT_TRUE(
+        runner.Register("give-hints", {"COUNT", 1, 1}, [&](const eng::ScriptRunner::Args& a) -> eng::Status {
+            eng::Result<int> n = eng::ScriptRunner::Int(a[0], 1, 9, "a number of hints");
+            if (!n) return n.Failed();
+            got.push_back(*n);
+            return {};
+        }));
+    // A name is one step: a second registration, even of a built-in, is refused and said.
+    EXPECT_FALSE(runner.Register("give-hints", {"", 0, 0}, any));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the step \"give-hints\" is already registered"));
+    EXPECT_FALSE(runner.Register("tap", {"", 0, 0}, any));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the step \"tap\" is already registered"));
+    EXPECT_FALSE(runner.Register("", {"", 0, 0}, any));
     EXPECT_TRUE(runner.RunText("give-hints 3\n"));
-    EXPECT_EQ(got, (std::vector<std::string>{"3"}));
+    EXPECT_EQ(got, (std::vector<int>{3}));
     EXPECT_FALSE(runner.RunText("give-hints\n", "hints.txt"));
-    EXPECT_EQ(runner.Error(), "hints.txt:1: give-hints: expected COUNT");
+    EXPECT_EQ(runner.Error(), "hints.txt:1: give-hints: expected COUNT, found 0 arguments");
+}
+
+// The count and number checks every step shares, said the same way for every step.
+TEST_F(DriverTest, StepsShareOneCountCheckAndOneNumberParse) {
+    eng::ScriptRunner runner(driver);
+    auto pass = [](const eng::ScriptRunner::Args&) { return eng::Ok(); };
+    ASSERT_TRUE(runner.Register("none", {"", 0, 0}, pass));
+    ASSERT_TRUE(runner.Register("pair", {"A B", 2, 2}, pass));
+    ASSERT_TRUE(runner.Register("many", {"TEXT", 1, eng::ScriptRunner::Usage::kAny}, pass));
+    struct Case {
+        const char* script;
+        // Empty: the script passes.
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"none", ""},
+             Case{"none x", "script:1: none: expected no arguments, found 1 argument"},
+             Case{"pair a", "script:1: pair: expected A B, found 1 argument"},
+             Case{"pair a b c", "script:1: pair: expected A B, found 3 arguments"},
+             Case{"pair \"a b\" c", ""},
+             Case{"many", "script:1: many: expected TEXT, found 0 arguments"},
+             Case{"many a b c d e f g", ""},
+             Case{"frames", "script:1: frames: expected N, found 0 arguments"},
+             Case{"tap a b", "script:1: tap: expected PATH, found 2 arguments"},
+             Case{"expect-active a", "script:1: expect-active: expected PATH true|false, found 1 argument"},
+         }) {
+        SCOPED_TRACE(c.script);
+        eng::Status run = runner.RunText(c.script);
+        EXPECT_EQ(run.Ok(), *c.error == '\0');
+        EXPECT_EQ(run.Error(), c.error);
+        EXPECT_EQ(runner.Error(), c.error);
+    }
+
+    struct Number {
+        const char* text;
+        bool isInt;
+        bool ok;
+        float value;
+        const char* error;
+    };
+    for (const Number& n : {
+             Number{"0", true, true, 0, ""},
+             Number{"-5", true, true, -5, ""},
+             Number{"10", true, true, 10, ""},
+             Number{"11", true, false, 0, "\"11\" is not a count from -5 to 10"},
+             Number{"-6", true, false, 0, "\"-6\" is not a count from -5 to 10"},
+             Number{"", true, false, 0, "\"\" is not a count from -5 to 10"},
+             Number{" 3", true, false, 0, "\" 3\" is not a count from -5 to 10"},
+             Number{"3x", true, false, 0, "\"3x\" is not a count from -5 to 10"},
+             Number{"+3", true, false, 0, "\"+3\" is not a count from -5 to 10"},
+             Number{"2.5", true, false, 0, "\"2.5\" is not a count from -5 to 10"},
+             Number{"99999999999999", true, false, 0, "\"99999999999999\" is not a count from -5 to 10"},
+             Number{"2.5", false, true, 2.5f, ""},
+             Number{"-0.5", false, true, -0.5f, ""},
+             Number{"1e1", false, true, 10, ""},
+             Number{"10.5", false, false, 0, "\"10.5\" is not a length from -0.5 to 10"},
+             Number{"nan", false, false, 0, "\"nan\" is not a length from -0.5 to 10"},
+             Number{"1,5", false, false, 0, "\"1,5\" is not a length from -0.5 to 10"},
+         }) {
+        SCOPED_TRACE(n.text);
+        if (n.isInt) {
+            eng::Result<int> r = eng::ScriptRunner::Int(n.text, -5, 10, "a count");
+            EXPECT_EQ(r.Ok(), n.ok);
+            EXPECT_EQ(r.ValueOr(0), static_cast<int>(n.value));
+            EXPECT_EQ(r.Error(), n.error);
+        } else {
+            eng::Result<float> r = eng::ScriptRunner::Number(n.text, -0.5f, 10, "a length");
+            EXPECT_EQ(r.Ok(), n.ok);
+            EXPECT_EQ(r.ValueOr(0), n.value);
+            EXPECT_EQ(r.Error(), n.error);
+        }
+    }
+    EXPECT_EQ(eng::ScriptRunner::OneOf("up", {"left", "right"}).Error(),
+              "expected one of left|right, found \"up\"");
+    EXPECT_TRUE(eng::ScriptRunner::OneOf("right", {"left", "right"}));
 }
 
 TEST_F(DriverTest, ScriptFilesGiveAnExitStatus) {
