@@ -59,12 +59,4 @@ void ScreenServices::OpenStore() {
     ReviewPage::OpenStore();
 }
 
-void ScreenServices::Reset() {
-    showConsent = nullptr;
-    showRewardAd = nullptr;
-    pacedBreak = nullptr;
-    logEvent = nullptr;
-    openStore = nullptr;
-}
-
 }  // namespace zellora

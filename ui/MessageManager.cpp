@@ -8,19 +8,16 @@
 
 namespace zellora {
 
-void MessageManager::Awake() {
-    tf = GetTransform();
-}
-
-void MessageManager::OnDestroy() {
-    if (tf == GetTransform()) tf = nullptr;
+eng::Transform* MessageManager::Parent() {
+    MessageManager* manager = Find();
+    return manager ? manager->GetTransform() : nullptr;
 }
 
 void MessageManager::ShowMessage(const std::string& text) {
-    if (!tf) {
-        eng::Log::Error("MessageManager is Not Valid. Hierarchy Add Plz");
-        return;
-    }
+    // A scene without the manager is told in the log, by Instance.
+    MessageManager* manager = Instance();
+    if (!manager) return;
+    eng::Transform* tf = manager->GetTransform();
     for (eng::Transform* child : tf->Children()) {
         Message* shown = child->GetComponent<Message>();
         if (shown && shown->State() == PoolState::USE && shown->text && shown->text->text == text) {

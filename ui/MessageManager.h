@@ -34,15 +34,11 @@ private:
 
 class MessageManager : public Singleton<MessageManager> {
 public:
-    // The parent of the toasts.
-    static inline eng::Transform* tf = nullptr;
+    // The parent of the toasts: the active scene's MessageManager object, or null when it has none.
+    static eng::Transform* Parent();
 
     // A text that is already up starts again instead of rising a second, overlapping copy.
     static void ShowMessage(const std::string& text);
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace zellora

@@ -47,17 +47,17 @@ public:
             eng::Prefs::SetString(key, "false");
         // Nor the update notice that a player who has played before gets once.
         eng::Prefs::SetString(zellora::PlayerPrefsKey::UpdateCountKey, "1");
-        zellora::ScreenServices::showConsent = [](zellora::ScreenServices::Done done) { done(); };
         eng::DriverOptions driverOptions;
         driverOptions.backend = sdl.get();
         driver = std::make_unique<eng::TestDriver>(driverOptions);
+        // The scene's consent dialog closes at once, so it covers no page.
+        zellora::ScreenServices::showConsent = [](zellora::ScreenServices::Done done) { done(); };
         driver->Frames(1);
         scene = zellora::BuildGameScene(atlas);
         driver->Seconds(1.2);
     }
     ~GameBench() {
         driver.reset();
-        zellora::ScreenServices::Reset();
         eng::Prefs::Unload();
     }
 

@@ -44,7 +44,6 @@ protected:
     GameTest() { eng::Log::SetEcho(false); }
     ~GameTest() override {
         driver.reset();
-        zellora::ScreenServices::Reset();
         eng::Prefs::Unload();
         eng::Resources::ClearRegistrations();
         eng::Resources::ClearRoots();
@@ -64,7 +63,11 @@ protected:
               "item_hint", "popup_in", "popup_out", "reward", "reward2", "button_down", "button_up"})
             clips.push_back(uitest::Clip(name));
         zellora::SoundManager::SetClipLibrary(std::move(clips));
-        zellora::ScreenServices::Reset();
+        driver.reset();
+        eng::DriverOptions options;
+        options.backend = &platform;
+        driver = std::make_unique<eng::TestDriver>(options);
+        // The services' answers are the new scene's, set before it is built.
         zellora::ScreenServices::logEvent = [this](const std::string& name,
                                                    const zellora::ScreenServices::Parameters& p) {
             events.push_back({name, p.empty() ? "" : p[0].first, p.empty() ? "" : p[0].second});
@@ -85,10 +88,6 @@ protected:
                 pendingConsent = std::move(done);
         };
         if (realConsent) zellora::ScreenServices::showConsent = nullptr;
-        driver.reset();
-        eng::DriverOptions options;
-        options.backend = &platform;
-        driver = std::make_unique<eng::TestDriver>(options);
         driver->Frames(1);
         scene = zellora::BuildGameScene(Atlas(), sceneOptions);
         pageAtBuild = Page();
@@ -113,8 +112,9 @@ protected:
     // The texts of the toasts on screen, oldest first.
     std::vector<std::string> Toasts() {
         std::vector<std::string> out;
-        if (!zellora::MessageManager::tf) return out;
-        for (eng::Transform* t : zellora::MessageManager::tf->Children())
+        eng::Transform* toasts = zellora::MessageManager::Parent();
+        if (!toasts) return out;
+        for (eng::Transform* t : toasts->Children())
             if (auto* m = t->GetGameObject()->GetComponent<zellora::Message>();
                 m && t->GetGameObject()->ActiveInHierarchy() && m->text)
                 out.push_back(m->text->text);

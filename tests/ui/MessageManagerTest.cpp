@@ -40,7 +40,7 @@ TEST_F(ToastTest, EachToastAnimatesOnItsOwnAndReturnsAfterItsOwnOneAndAHalfSecon
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_EQ(toasts[0]->text->text, "Levels added soon.");
     EXPECT_EQ(toasts[1]->text->text, "Second");
-    EXPECT_EQ(toasts[0]->GetTransform()->Parent(), MessageManager::tf);
+    EXPECT_EQ(toasts[0]->GetTransform()->Parent(), MessageManager::Parent());
     // The second starts from nothing while the first is on its way up.
     EXPECT_FLOAT_EQ(toasts[1]->text->GetTransform()->LocalScale().x, 0);
     EXPECT_GT(toasts[0]->text->GetTransform()->LocalPosition().y, 0);
@@ -104,4 +104,26 @@ TEST_F(ToastTest, ABackingPanelRisesAndFadesWithItsText) {
     }
     // The reused toast starts from the panel's own colour, not the faded one.
     EXPECT_EQ(Toasts().size(), 1u);
+}
+
+// Each scene's toasts rise under its own manager; a scene without one shows none of the other's.
+TEST_F(ToastTest, EachSceneShowsToastsUnderItsOwnManager) {
+    eng::Transform* first = MessageManager::Parent();
+    ASSERT_NE(first, nullptr);
+    {
+        eng::Scene second;
+        EXPECT_EQ(MessageManager::Parent(), nullptr);
+        MessageManager::ShowMessage("lost");
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "MessageManager is Not Valid"));
+        eng::GameObject* own = eng::GameObject::Create("MessageManager");
+        own->AddComponent<MessageManager>();
+        EXPECT_EQ(MessageManager::Parent(), own->GetTransform());
+        MessageManager::ShowMessage("Second scene");
+        EXPECT_EQ(own->GetTransform()->Children().size(), 1u);
+    }
+    EXPECT_EQ(MessageManager::Parent(), first);
+    EXPECT_TRUE(first->Children().empty());
+    MessageManager::ShowMessage("First scene");
+    ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Toasts()[0]->GetTransform()->Parent(), first);
 }
