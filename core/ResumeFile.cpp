@@ -92,6 +92,8 @@ nlohmann::json WriteEntry(const Entry& e) {
             {"hints", e.state.hints}, {"seconds", e.state.seconds}, {"moves", e.state.moves}};
 }
 
+bool Save(const Store& s);
+
 Store& S() {
     static Store s;
     return s;
@@ -117,9 +119,12 @@ Store& Loaded() {
             if (s.entries.size() < ResumeFile::kMaxLevels) s.entries.push_back(std::move(*e));
         }
     }
-    if (skipped > 0)
+    if (skipped > 0) {
         eng::Log::Warning("The resumed levels in " + s.path + " have " + std::to_string(skipped) +
                           " damaged entries; those levels start afresh");
+        // Written without them at once, so the next start does not say it again.
+        Save(s);
+    }
     return s;
 }
 

@@ -356,6 +356,55 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
             if (found == *want) return {};
             return Fail("expected " + a[1] + " " + a[0] + " cells, found " + std::to_string(found));
         });
+    runner.Register("expect-piece", {"N tray|COL ROW [turns T]", 2, 5}, [](const Args& a) -> Status {
+        eng::Result<PuzzleCtrl*> ctrl = Board();
+        if (!ctrl) return ctrl.Failed();
+        const BoardModel& model = (*ctrl)->Model();
+        eng::Result<int> i = Runner::Int(a[0], 0, model.PieceCount() - 1, "a piece of this level");
+        if (!i) return i.Failed();
+        bool tray = a[1] == "tray";
+        size_t rest = tray ? 2 : 3;
+        if (a.size() != rest && a.size() != rest + 2) return Fail("expected N tray|COL ROW [turns T]");
+        std::string want = "tray";
+        if (!tray) {
+            eng::Result<int> x = Runner::Int(a[1], -kMaxCount, kMaxCount, "a column");
+            if (!x) return x.Failed();
+            eng::Result<int> y = Runner::Int(a[2], -kMaxCount, kMaxCount, "a row");
+            if (!y) return y.Failed();
+            want = std::to_string(*x) + " " + std::to_string(*y);
+        }
+        const BoardModel::Piece& piece = model.PieceAt(*i);
+        std::string found = piece.onBoard ? std::to_string(piece.at.x) + " " + std::to_string(piece.at.y) : "tray";
+        if (found != want) return Fail("expected piece " + a[0] + " at " + want + ", found it at " + found);
+        if (a.size() == rest) return {};
+        if (Status word = Runner::OneOf(a[rest], {"turns"}); !word) return word;
+        eng::Result<int> turns = Runner::Int(a[rest + 1], 0, 5, "a number of turns");
+        if (!turns) return turns.Failed();
+        if (piece.turns == *turns) return {};
+        return Fail("expected piece " + a[0] + " turned " + a[rest + 1] + " times, found " +
+                    std::to_string(piece.turns));
+    });
+    runner.Register("expect-hints", {"none|N...", 1, Runner::Usage::kAny}, [](const Args& a) -> Status {
+        eng::Result<PuzzleCtrl*> ctrl = Board();
+        if (!ctrl) return ctrl.Failed();
+        const BoardModel& model = (*ctrl)->Model();
+        std::vector<int> want;
+        if (!(a.size() == 1 && a[0] == "none")) {
+            for (const std::string& arg : a) {
+                eng::Result<int> i = Runner::Int(arg, 0, model.PieceCount() - 1, "a piece of this level");
+                if (!i) return i.Failed();
+                want.push_back(*i);
+            }
+        }
+        std::sort(want.begin(), want.end());
+        std::string wanted, found;
+        for (int i : want) wanted += " " + std::to_string(i);
+        for (int i = 0; i < model.PieceCount(); ++i)
+            if (model.PieceAt(i).hintShown) found += " " + std::to_string(i);
+        if (found == wanted) return {};
+        return Fail("expected the hints of" + (wanted.empty() ? " none" : wanted) + " shown, found" +
+                    (found.empty() ? " none" : found));
+    });
     runner.Register("expect-wallet", {"KEY N", 2, 2}, [](const Args& a) -> Status {
         eng::Result<int> want = Runner::Int(a[1], 0, kMaxCount, "a number of items");
         if (!want) return want.Failed();

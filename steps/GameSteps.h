@@ -5,6 +5,8 @@
 //   play PACKAGE STAGE | solve-step | solve | solve-keys | hold-piece | let-go
 //   expect-page NAME | expect-popup NAME|none | expect-locked true|false (input held by a fade)
 //   expect-board cleared true|false | expect-board covered N | expect-board free N
+//   expect-piece N tray|COL ROW [turns T] (piece N from 0, as the scene names them: Root_N)
+//   expect-hints none|N... (the solution pieces whose hints are shown)
 //   expect-wallet KEY N
 //   expect-record level PACKAGE STAGE clear|open|locked|none
 //   expect-record package PACKAGE clear|open|none

@@ -1,5 +1,6 @@
 // The play controller's costs on an 18-piece level: laying the level out (pools warm, as on every
-// level after the first) and one engine frame while a piece is dragged over the board.
+// level after the first), one engine frame while a piece is dragged over the board, and keeping the
+// board for a resume after a step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/MouseManager.h"
 #include "core/PlayArea.h"
 #include "core/PuzzlePrefabs.h"
+#include "core/ResumeFile.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -113,6 +115,30 @@ void BM_DragFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+// What a step costs besides the move itself: the board of an 18-piece level written to the resume
+// file (atomically, flushed to the disk) beside range(0) - 1 other levels kept there.
+void BM_ResumeKeep(benchmark::State& state) {
+    Play play;
+    zellora::Package package;
+    package.key = "bench";
+    Level level = EighteenPieces(true);
+    play.Load(level);
+    zellora::ResumeState board = zellora::ResumeState::Of(play.area.puzzleCtrl->Model(), 30, 12);
+    for (int s = 1; s < state.range(0); ++s) {
+        level.stage = s;
+        zellora::ResumeFile::Keep(package, level, board);
+    }
+    level.stage = 0;
+    for (auto _ : state)
+        if (!zellora::ResumeFile::Keep(package, level, board))
+            state.SkipWithError("the file was not written");
+    std::filesystem::remove(zellora::ResumeFile::Path());
+    zellora::ResumeFile::Unload();
+}
+BENCHMARK(BM_ResumeKeep)
+    ->Arg(1)
+    ->Arg(static_cast<int>(zellora::ResumeFile::kMaxLevels))
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,0 +1,139 @@
+// The file of levels left in the middle: what tells one level's content from another's, and how
+// the kept levels are told apart, ordered and held to their number.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/ResumeFile.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+using zellora::BoardModel;
+using zellora::Level;
+using zellora::Package;
+using zellora::ResumeFile;
+using zellora::ResumeState;
+
+Level TwoPieces() {
+    Level l;
+    l.key = "pack";
+    l.width = 3;
+    l.height = 2;
+    l.blocks = {{0, 1, 2}, {3, 4, 5}};
+    l.index = {0, 1};
+    return l;
+}
+
+TEST(ResumeFileTest, EveryChangeToALevelsContentChangesItsFingerprint) {
+    const std::string base = ResumeFile::Fingerprint(TwoPieces());
+    EXPECT_EQ(ResumeFile::Fingerprint(TwoPieces()), base);
+    struct Change {
+        const char* name;
+        std::function<void(Level&)> apply;
+    };
+    for (const Change& c : std::vector<Change>{
+             {"width", [](Level& l) { l.width = 6; }},
+             {"height", [](Level& l) { l.height = 3; }},
+             {"a cell of a piece", [](Level& l) { l.blocks[1][2] = 2; }},
+             {"a cell moved to the other piece",
+              [](Level& l) {
+                  l.blocks = {{0, 1}, {2, 3, 4, 5}};
+              }},
+             {"a fixed cell", [](Level& l) { l.fixblocks = {5}; }},
+             {"the tray order",
+              [](Level& l) {
+                  l.index = {1, 0};
+              }},
+             {"a decoy", [](Level& l) { l.isFake = true, l.fakeCount = 1; }},
+             {"turned pieces",
+              [](Level& l) {
+                  l.isRotate = true, l.rotateIndex = {0, 0};
+              }},
+             {"a start turn",
+              [](Level& l) {
+                  l.isRotate = true, l.rotateIndex = {0, 2};
+              }},
+         }) {
+        Level l = TwoPieces();
+        c.apply(l);
+        EXPECT_NE(ResumeFile::Fingerprint(l), base) << c.name;
+    }
+    // What is not content: where the level sits and its progress.
+    Level moved = TwoPieces();
+    moved.key = "other";
+    moved.stage = 4;
+    EXPECT_EQ(ResumeFile::Fingerprint(moved), base);
+}
+
+class ResumeFileStore : public ::testing::Test {
+protected:
+    ResumeFileStore() {
+        eng::Log::SetEcho(false);
+        eng::Application::SetPersistentDataPath(data.path);
+        ResumeFile::Unload();
+    }
+    ~ResumeFileStore() override {
+        ResumeFile::Unload();
+        eng::Log::SetEcho(true);
+    }
+    static ResumeState StateWith(int moves) {
+        ResumeState s;
+        s.placements.resize(2);
+        s.placements[0].onBoard = true;
+        s.placements[0].at = {1, 0};
+        s.placements[1].turns = 3;
+        s.hints = {1};
+        s.seconds = 12.5;
+        s.moves = moves;
+        return s;
+    }
+    uitest::TempFolder data;
+};
+
+TEST_F(ResumeFileStore, AStateComesBackFromTheFileUnderItsOwnLevelOnly) {
+    Package normal, daily;
+    normal.key = daily.key = "pack";
+    daily.isDaily = true;
+    Level level = TwoPieces();
+    ASSERT_TRUE(ResumeFile::Keep(normal, level, StateWith(7)));
+    ResumeFile::Unload();
+    auto found = ResumeFile::Find(normal, level);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->placements, StateWith(7).placements);
+    EXPECT_EQ(found->hints, std::vector<int>{1});
+    EXPECT_DOUBLE_EQ(found->seconds, 12.5);
+    EXPECT_EQ(found->moves, 7);
+    // A daily package may have the key of a normal one; another stage is another level.
+    EXPECT_FALSE(ResumeFile::Find(daily, level));
+    Level next = TwoPieces();
+    next.stage = 1;
+    EXPECT_FALSE(ResumeFile::Find(normal, next));
+    ResumeFile::Forget(normal, level);
+    ResumeFile::Unload();
+    EXPECT_FALSE(ResumeFile::Find(normal, level));
+}
+
+TEST_F(ResumeFileStore, TheLevelLeftLongestAgoMakesRoomForANewOne) {
+    Package package;
+    package.key = "pack";
+    auto stage = [](int s) {
+        Level l = TwoPieces();
+        l.stage = s;
+        return l;
+    };
+    for (int s = 0; s < static_cast<int>(ResumeFile::kMaxLevels); ++s)
+        ASSERT_TRUE(ResumeFile::Keep(package, stage(s), StateWith(s)));
+    // Played again, stage 0 is no longer the oldest: stage 1 goes when one more comes.
+    ASSERT_TRUE(ResumeFile::Keep(package, stage(0), StateWith(100)));
+    ASSERT_TRUE(ResumeFile::Keep(package, stage(99), StateWith(99)));
+    ResumeFile::Unload();
+    EXPECT_FALSE(ResumeFile::Find(package, stage(1)));
+    for (int s : {0, 2, static_cast<int>(ResumeFile::kMaxLevels) - 1, 99})
+        EXPECT_TRUE(ResumeFile::Find(package, stage(s))) << "stage " << s;
+    EXPECT_EQ(ResumeFile::Find(package, stage(0))->moves, 100);
+}
+
+}  // namespace
