@@ -28,7 +28,9 @@ struct Store {
 };
 
 const eng::JsonFile& File() {
-    static const eng::JsonFile file("resume.json", "resumed levels");
+    // Written on every move: a kill of the game still leaves one whole file, and the move does not
+    // wait for the disk. A power cut may cost the level in play, which then starts afresh.
+    static const eng::JsonFile file("resume.json", "resumed levels", eng::Files::Flush::ToSystem);
     return file;
 }
 

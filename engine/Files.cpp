@@ -123,7 +123,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 bool WriteAtomic(const std::string& path, std::string_view data, std::string* error, Folder folder,
-                 std::string* reason) {
+                 std::string* reason, Flush flush) {
     auto fail = [&](const std::string& why, const std::string& shortWhy) {
         if (error) *error = "cannot write " + path + ": " + why;
         if (reason) *reason = shortWhy;
@@ -145,7 +145,7 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
     ::unlink(tmp.c_str());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return failWith(errno);
-    bool ok = WriteAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, data.data(), data.size()) && (flush == Flush::ToSystem || ::fsync(fd) == 0);
     int code = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -159,7 +159,7 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
         ::unlink(tmp.c_str());
         return failWith(code);
     }
-    SyncFolder(target.parent_path());
+    if (flush == Flush::ToDisk) SyncFolder(target.parent_path());
     if (WriteListener()) WriteListener()(path);
     return true;
 }

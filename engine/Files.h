@@ -46,11 +46,15 @@ std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string
 std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
 
 enum class Folder { Create, MustExist };
+// How far a write goes before WriteAtomic returns. ToDisk: the file and the rename are flushed with
+// the folder, so a power loss keeps either the old or the new file. ToSystem: handed to the system
+// only, which spares the wait for the disk (several milliseconds); a crash or a kill of the program
+// still leaves one whole file, but a power loss may leave neither. For state saved on every move.
+enum class Flush { ToDisk, ToSystem };
 // False (with `error`: "cannot write PATH: reason", and `reason` alone) when the data could not be
-// written; the old file is then untouched and no temporary file is left. The rename is flushed with
-// its folder so a power loss keeps either the old or the new file.
+// written; the old file is then untouched and no temporary file is left.
 bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
-                 Folder folder = Folder::Create, std::string* reason = nullptr);
+                 Folder folder = Folder::Create, std::string* reason = nullptr, Flush flush = Flush::ToDisk);
 
 // Called with the path after every write that succeeded; the browser build copies the data folder
 // to the browser's lasting storage then. One listener; an empty one removes it.

@@ -13,7 +13,8 @@ namespace {
 constexpr size_t kMaxBytes = 4u << 20;
 }  // namespace
 
-JsonFile::JsonFile(std::string name, std::string what) : _name(std::move(name)), _what(std::move(what)) {}
+JsonFile::JsonFile(std::string name, std::string what, Files::Flush flush)
+    : _name(std::move(name)), _what(std::move(what)), _flush(flush) {}
 
 std::string JsonFile::Path() const {
     return Application::PersistentDataPath() + "/" + _name;
@@ -40,7 +41,7 @@ nlohmann::json JsonFile::Read() const {
 
 bool JsonFile::Write(const nlohmann::json& doc) const {
     std::string err;
-    if (Files::WriteAtomic(Path(), doc.dump(1), &err)) return true;
+    if (Files::WriteAtomic(Path(), doc.dump(1), &err, Files::Folder::Create, nullptr, _flush)) return true;
     Log::Error("Cannot save the " + _what + ": " + err);
     return false;
 }

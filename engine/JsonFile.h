@@ -6,13 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/Files.h"
+
 namespace eng {
 
 class JsonFile {
 public:
     // `name` is the file name inside the data folder ("play-records.json"); `what` names the
-    // feature in messages ("records of play").
-    JsonFile(std::string name, std::string what);
+    // feature in messages ("records of play"); `flush`, how far each write goes (Files::Flush).
+    JsonFile(std::string name, std::string what, Files::Flush flush = Files::Flush::ToDisk);
 
     // The file's object, or an empty object when it is missing or damaged (logged, kept aside).
     nlohmann::json Read() const;
@@ -23,6 +25,7 @@ public:
 private:
     std::string _name;
     std::string _what;
+    Files::Flush _flush;
 };
 
 }  // namespace eng

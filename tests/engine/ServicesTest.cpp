@@ -251,17 +251,25 @@ TEST_F(ServicesTest, ReadsTakeOnlyRegularFilesUnderTheirLimit) {
 
 // A link or a pipe left at a save's temporary name neither redirects the write nor blocks it.
 TEST_F(ServicesTest, AtomicWritesMakeTheirTemporaryFileAfresh) {
-    fs::create_directories(dir / "data");
-    fs::path target = dir / "data" / "record.bin";
-    Write(dir / "elsewhere", "keep me");
-    fs::create_symlink(dir / "elsewhere", target.string() + ".tmp");
-    EXPECT_TRUE(eng::Files::WriteAtomic(target.string(), "new"));
-    EXPECT_EQ(*eng::Files::ReadAll((dir / "elsewhere").string()),
-              std::vector<uint8_t>({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
-    ::mkfifo((target.string() + ".tmp").c_str(), 0644);
-    EXPECT_TRUE(eng::Files::WriteAtomic(target.string(), "newer"));
-    EXPECT_EQ(eng::Files::ReadAll(target.string())->size(), 5u);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + ".tmp")));
+    for (eng::Files::Flush flush : {eng::Files::Flush::ToDisk, eng::Files::Flush::ToSystem}) {
+        SCOPED_TRACE(flush == eng::Files::Flush::ToDisk ? "to the disk" : "to the system");
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        fs::path target = dir / "data" / "record.bin";
+        auto write = [&](const char* text) {
+            return eng::Files::WriteAtomic(target.string(), text, nullptr, eng::Files::Folder::Create,
+                                           nullptr, flush);
+        };
+        Write(dir / "elsewhere", "keep me");
+        fs::create_symlink(dir / "elsewhere", target.string() + ".tmp");
+        EXPECT_TRUE(write("new"));
+        EXPECT_EQ(*eng::Files::ReadAll((dir / "elsewhere").string()),
+                  std::vector<uint8_t>({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
+        ::mkfifo((target.string() + ".tmp").c_str(), 0644);
+        EXPECT_TRUE(write("newer"));
+        EXPECT_EQ(eng::Files::ReadAll(target.string())->size(), 5u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target.string() + ".tmp")));
+    }
 }
 
 // Preferences that are no readable file start empty with one line and are kept aside, never read
