@@ -5,13 +5,17 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/SceneState.h"
 
 namespace zellora {
 namespace {
 
+// The loaded asset, kept by the scene.
+struct HeldPackageNames {
+    std::unique_ptr<PackageNames> held;
+};
 std::unique_ptr<PackageNames>& Held() {
-    static std::unique_ptr<PackageNames> held;
-    return held;
+    return eng::ActiveState<HeldPackageNames>().held;
 }
 
 bool ReadList(const nlohmann::json& json, const char* name, std::vector<std::string>& out) {

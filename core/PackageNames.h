@@ -10,7 +10,7 @@ public:
     std::vector<std::string> packageNames;
     std::vector<std::string> dailyPackageNames;
 
-    // Loaded on first use; both lists empty when the asset is missing or unreadable (logged).
+    // Loaded on first use in each scene; both lists empty when the asset is missing or unreadable (logged).
     static PackageNames& Instance();
     // Drops the loaded asset (tests).
     static void Unload();

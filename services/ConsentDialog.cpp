@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SceneState.h"
 #include "engine/ui/UIFactory.h"
 #include "services/TextPanel.h"
 #include "ui/AtlasManager.h"
@@ -12,7 +13,13 @@ namespace zellora {
 
 namespace {
 
-eng::Ref<ConsentDialog> current;
+// The consent dialog on screen, kept by its scene.
+struct ShownConsentDialog {
+    eng::Ref<ConsentDialog> ref;
+};
+eng::Ref<ConsentDialog>& Shown() {
+    return eng::ActiveState<ShownConsentDialog>().ref;
+}
 
 // Dresses an image in one of the game's 9-slice sprites when the atlas is there; without it the
 // dialog keeps its plain colours and still works.
@@ -40,7 +47,7 @@ bool IsWebAddress(const std::string& url) {
 }  // namespace
 
 ConsentDialog* ConsentDialog::Current() {
-    ConsentDialog* dialog = current.Get();
+    ConsentDialog* dialog = Shown().Get();
     return dialog && !dialog->_closed ? dialog : nullptr;
 }
 
@@ -96,7 +103,7 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     }
     dialog->_links = std::move(links);
     dialog->_onClosed = std::move(onClosed);
-    current = eng::Ref<ConsentDialog>(dialog);
+    Shown() = eng::Ref<ConsentDialog>(dialog);
     return dialog;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "services/DeviceClock.h"
 
@@ -90,13 +91,20 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyS
     Check(std::move(done));
 }
 
+namespace {
+struct DefaultApp {
+    std::shared_ptr<AnalyticsApp> app;
+};
+}  // namespace
+
 std::shared_ptr<AnalyticsApp> LocalAnalytics::DefaultInstance() {
-    if (!_default) _default = std::make_shared<AnalyticsApp>();
-    return _default;
+    std::shared_ptr<AnalyticsApp>& app = eng::ActiveState<DefaultApp>().app;
+    if (!app) app = std::make_shared<AnalyticsApp>();
+    return app;
 }
 
 void LocalAnalytics::Reset() {
-    _default.reset();
+    eng::ActiveState<DefaultApp>().app.reset();
 }
 
 }  // namespace zellora

@@ -31,13 +31,10 @@ public:
 
     // Checks that the events file can be written; `done` gets the status in a later frame.
     static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done);
-    // The current default application object (made on first use).
+    // The current default application object (made on first use), the active scene's.
     static std::shared_ptr<AnalyticsApp> DefaultInstance();
-    // A new default object from now on (tests, a new data folder).
+    // A new default object from now on (a new data folder).
     static void Reset();
-
-private:
-    static inline std::shared_ptr<AnalyticsApp> _default;
 };
 
 }  // namespace zellora

@@ -2,13 +2,31 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/SceneState.h"
 #include "engine/Task.h"
 
 namespace zellora {
+namespace {
+struct SocialSdkState {
+    bool initialized = false;
+    int activations = 0;
+};
+SocialSdkState& State() {
+    return eng::ActiveState<SocialSdkState>();
+}
+}  // namespace
+
+bool SocialSdk::IsInitialized() {
+    return State().initialized;
+}
+
+int SocialSdk::Activations() {
+    return State().activations;
+}
 
 eng::Task SocialSdk::CompleteInit(std::function<void()> onInitComplete) {
     co_await eng::NextFrame();
-    _initialized = true;
+    State().initialized = true;
     if (onInitComplete) onInitComplete();
 }
 
@@ -17,17 +35,12 @@ void SocialSdk::Init(std::function<void()> onInitComplete) {
 }
 
 void SocialSdk::ActivateApp() {
-    if (!_initialized) {
+    if (!State().initialized) {
         eng::Log::Warning("Social app activation refused: the SDK is not initialised");
         return;
     }
-    ++_activations;
+    ++State().activations;
     eng::Log::Info("Social app activation sent for " + eng::Application::Identifier());
-}
-
-void SocialSdk::Reset() {
-    _initialized = false;
-    _activations = 0;
 }
 
 }  // namespace zellora

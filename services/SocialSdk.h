@@ -1,6 +1,7 @@
 #pragma once
 // Our stand-in for the social network's SDK: initialisation that completes in a later frame, and
-// the app activation report, logged with the app's identifier.
+// the app activation report, logged with the app's identifier. What it has done is the active
+// scene's, so a new scene starts with the SDK not yet initialised.
 #include <functional>
 
 namespace eng {
@@ -11,18 +12,15 @@ namespace zellora {
 
 class SocialSdk {
 public:
-    static bool IsInitialized() { return _initialized; }
+    static bool IsInitialized();
     // `onInitComplete` runs in a later frame, once the SDK is initialised.
     static void Init(std::function<void()> onInitComplete);
     // Refused, with a logged line, before the SDK is initialised.
     static void ActivateApp();
-    static int Activations() { return _activations; }
-    static void Reset();
+    static int Activations();
 
 private:
     static eng::Task CompleteInit(std::function<void()> onInitComplete);
-    static inline bool _initialized = false;
-    static inline int _activations = 0;
 };
 
 }  // namespace zellora

@@ -3,8 +3,26 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/SceneState.h"
 
 namespace zellora {
+namespace {
+struct StatsState {
+    bool started = false;
+    StatsOptions options;
+};
+StatsState& State() {
+    return eng::ActiveState<StatsState>();
+}
+}  // namespace
+
+bool StatsService::IsStarted() {
+    return State().started;
+}
+
+const StatsOptions& StatsService::Options() {
+    return State().options;
+}
 
 bool StatsService::IsValidKey(std::string_view key) {
     if (key.size() != 20) return false;
@@ -18,8 +36,8 @@ bool StatsService::Start(const StatsOptions& options) {
         eng::Log::Error("Stats service not started: the API key is not 20 upper-case letters and digits");
         return false;
     }
-    _options = options;
-    _started = true;
+    State().options = options;
+    State().started = true;
     auto onOff = [](bool on) { return on ? "on" : "off"; };
     const char* level = options.logLevel == StatsOptions::LogLevel::Verbose ? "verbose"
                         : options.logLevel == StatsOptions::LogLevel::Info  ? "info"
@@ -31,18 +49,14 @@ bool StatsService::Start(const StatsOptions& options) {
 }
 
 void StatsService::LogEvent(const std::string& id, const std::map<std::string, std::string>& params) {
-    if (!_started) {
+    const StatsState& state = State();
+    if (!state.started) {
         eng::Log::Warning("Stats event " + id + " dropped: the service is not started");
         return;
     }
-    if (_options.logLevel == StatsOptions::LogLevel::Verbose)
+    if (state.options.logLevel == StatsOptions::LogLevel::Verbose)
         eng::Log::Info("Stats event " + id + " " +
                        nlohmann::json(params).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-}
-
-void StatsService::Reset() {
-    _started = false;
-    _options = {};
 }
 
 }  // namespace zellora

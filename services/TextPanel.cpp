@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SceneState.h"
 #include "engine/media/TextMetrics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,7 +22,13 @@ namespace zellora {
 
 namespace {
 
-eng::Ref<TextPanel> current;
+// The text panel on screen, kept by its scene.
+struct ShownTextPanel {
+    eng::Ref<TextPanel> ref;
+};
+eng::Ref<TextPanel>& Shown() {
+    return eng::ActiveState<ShownTextPanel>().ref;
+}
 
 constexpr float kPanelWidth = 940;
 constexpr float kTextWidth = 840;
@@ -70,7 +77,7 @@ std::string TextPanel::ShippedText(const std::string& resource) {
 }
 
 TextPanel* TextPanel::Current() {
-    return current.Get();
+    return Shown().Get();
 }
 
 TextPanel* TextPanel::Show(const std::string& title, const std::string& body, const std::string& link) {
@@ -78,7 +85,7 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
         eng::Log::Error("The text \"" + title + "\" cannot be shown: there is no scene");
         return nullptr;
     }
-    if (TextPanel* old = current.Get()) eng::GameObject::Destroy(old->GetGameObject());
+    if (TextPanel* old = Shown().Get()) eng::GameObject::Destroy(old->GetGameObject());
     eng::Canvas* canvas = eng::UIFactory::CreateCanvas("TextPanel", kSortingOrder, {1080, 1920}, 0.5f);
     eng::Transform* root = canvas->GetTransform();
     eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0, 0, 0, 0.7f});
@@ -137,12 +144,12 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
             if (TextPanel* t = ref.Get()) (t->*click)();
         });
     }
-    current = eng::Ref<TextPanel>(self);
+    Shown() = eng::Ref<TextPanel>(self);
     return self;
 }
 
 void TextPanel::OnClickClose() {
-    if (current.Get() == this) current = {};
+    if (Shown().Get() == this) Shown() = {};
     eng::GameObject::Destroy(GetGameObject());
 }
 

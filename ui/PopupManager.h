@@ -48,8 +48,9 @@ public:
     static inline eng::SceneField<&PopupState::showPopupCallback> ShowPopupCallback;
     static inline eng::SceneField<&PopupState::closePopupCallback> ClosePopupCallback;
 
-    static inline float inTime = 0.5f;
-    static inline float outTime = 0.25f;
+    // Seconds a popup takes to slide in and out.
+    static constexpr float inTime = 0.5f;
+    static constexpr float outTime = 0.25f;
 
     // Collects every popup under "Popup" (inactive ones too) and hides them.
     static void Init();

@@ -12,11 +12,7 @@ using zellora::LocalAnalytics;
 
 class AnalyticsManagerTest : public PlatformServicesTest {
 protected:
-    AnalyticsManagerTest() {
-        LocalAnalytics::Reset();
-        zellora::DeviceClock::Set(*zellora::DateTime::Parse("2025-05-04 10:20:30"));
-    }
-    ~AnalyticsManagerTest() override { LocalAnalytics::Reset(); }
+    AnalyticsManagerTest() { zellora::DeviceClock::Set(*zellora::DateTime::Parse("2025-05-04 10:20:30")); }
     void StartAnalytics() {
         engine.GetScene().CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     }

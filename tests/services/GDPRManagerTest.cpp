@@ -152,3 +152,24 @@ TEST_F(GDPRManagerTest, ALinkSetForATextIsOfferedAndAFailureIsShown) {
     ConsentDialog::Current()->OnClickAccept();
     EXPECT_EQ(continued, 1);
 }
+
+// The dialog and the text panel on screen are their scene's: a panel opened in a second scene
+// neither finds nor closes the first scene's.
+TEST_F(GDPRManagerTest, ASecondSceneHasItsOwnDialogAndPanel) {
+    Start();
+    TapButton("TermsButton");
+    TextPanel* first = TextPanel::Current();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(ConsentDialog::Current(), nullptr);
+    {
+        eng::Scene second;
+        EXPECT_EQ(TextPanel::Current(), nullptr);
+        EXPECT_EQ(ConsentDialog::Current(), nullptr);
+        TextPanel* own = TextPanel::Show("Notes", "A second scene's text.", "");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(TextPanel::Current(), own);
+    }
+    Frames();
+    EXPECT_EQ(TextPanel::Current(), first);
+    EXPECT_EQ(Text("TextPanel/Panel/Title"), "Terms of Service");
+}

@@ -17,11 +17,7 @@ using zellora::StatsService;
 // The player consented on an earlier launch.
 class StatsManagerTest : public PlatformServicesTest {
 protected:
-    StatsManagerTest() {
-        StatsService::Reset();
-        eng::Prefs::SetInt(GDPRManager::policyKey, 1);
-    }
-    ~StatsManagerTest() override { StatsService::Reset(); }
+    StatsManagerTest() { eng::Prefs::SetInt(GDPRManager::policyKey, 1); }
     void StartStats() {
         engine.GetScene().CreateObject("StatsManager")->AddComponent<StatsManager>();
         Frames();
@@ -68,11 +64,7 @@ TEST_F(StatsManagerTest, AKeyThatIsNotTwentyCapitalsAndDigitsKeepsTheServiceOffW
 
 class SocialManagerTest : public PlatformServicesTest {
 protected:
-    SocialManagerTest() {
-        SocialSdk::Reset();
-        eng::Prefs::SetInt(GDPRManager::policyKey, 1);
-    }
-    ~SocialManagerTest() override { SocialSdk::Reset(); }
+    SocialManagerTest() { eng::Prefs::SetInt(GDPRManager::policyKey, 1); }
     void Create() { engine.GetScene().CreateObject("SocialManager")->AddComponent<SocialManager>(); }
 };
 
@@ -98,7 +90,6 @@ TEST_F(SocialManagerTest, AnActivationBeforeInitialisationIsRefused) {
 // consent dialog is open; both start once it is closed.
 TEST_F(SocialManagerTest, NothingStartsBeforeConsentAndBothStartAfterIt) {
     eng::Prefs::DeleteKey(GDPRManager::policyKey);
-    StatsService::Reset();
     GDPRManager::ShowGDPR(nullptr);
     engine.GetScene().CreateObject("StatsManager")->AddComponent<StatsManager>();
     Create();
@@ -110,5 +101,4 @@ TEST_F(SocialManagerTest, NothingStartsBeforeConsentAndBothStartAfterIt) {
     Frames(3);
     EXPECT_TRUE(StatsService::IsStarted());
     EXPECT_EQ(SocialSdk::Activations(), 1);
-    StatsService::Reset();
 }
