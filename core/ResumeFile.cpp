@@ -35,6 +35,8 @@ const eng::JsonFile& File() {
 }
 
 bool IsInt32(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
     return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
            v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
 }

@@ -2,6 +2,7 @@
 // the kept levels are told apart, ordered and held to their number.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "core/ResumeFile.h"
@@ -134,6 +135,64 @@ TEST_F(ResumeFileStore, TheLevelLeftLongestAgoMakesRoomForANewOne) {
     for (int s : {0, 2, static_cast<int>(ResumeFile::kMaxLevels) - 1, 99})
         EXPECT_TRUE(ResumeFile::Find(package, stage(s))) << "stage " << s;
     EXPECT_EQ(ResumeFile::Find(package, stage(0))->moves, 100);
+}
+
+TEST_F(ResumeFileStore, DamagedEntriesAreLeftOutOnceAndTheRestStays) {
+    Package package;
+    package.key = "pack";
+    Level level = TwoPieces();
+    const std::string content = ResumeFile::Fingerprint(level);
+    auto entry = [&](int stage, const std::string& pieces, const std::string& more = "") {
+        return R"({"level": "pack/)" + std::to_string(stage) + R"(", "content": ")" + content +
+               R"(", "pieces": )" + pieces + more + "}";
+    };
+    const std::string two = R"([{"turns": 0, "at": [1, 0]}, {"turns": 3}])";
+    std::string nineteen = "[";
+    for (int i = 0; i < 19; ++i) nineteen += std::string(i ? ", " : "") + R"({"turns": 0})";
+    nineteen += "]";
+    std::vector<std::string> damaged = {
+        R"("a string")",
+        R"({"level": "pack/1", "pieces": [{"turns": 0}]})",
+        entry(2, "[]"),
+        entry(3, nineteen),
+        entry(4, R"([{"turns": 6}])"),
+        entry(5, R"([{"turns": "1"}])"),
+        entry(6, R"([{"turns": 0, "at": [1]}])"),
+        entry(7, R"([{"turns": 0, "at": [1.5, 2]}])"),
+        entry(8, R"([{"turns": 0, "at": [1099511627776, 0]}])"),
+        entry(9, R"([{"turns": 0, "at": [18446744073709551615, 0]}])"),
+        entry(10, two, R"(, "hints": [-1])"),
+        entry(11, two, R"(, "hints": [2])"),
+        entry(12, two, R"(, "hints": "1")"),
+        // The same level twice: the first one, the level left last, is the one kept.
+        entry(0, R"([{"turns": 0}, {"turns": 0}])"),
+    };
+    // A bad clock or count starts from zero; the board is what matters.
+    std::string file =
+        R"({"version": 1, "levels": [)" +
+        entry(0, two, R"(, "hints": [1, 1], "seconds": "soon", "moves": 18446744073709551615)");
+    for (const std::string& d : damaged) file += ", " + d;
+    file += "]}";
+    std::ofstream(ResumeFile::Path()) << file;
+    eng::LogCapture log;
+    auto kept = ResumeFile::Find(package, level);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->placements, StateWith(0).placements);
+    EXPECT_EQ(kept->hints, std::vector<int>{1});
+    EXPECT_EQ(kept->seconds, 0);
+    EXPECT_EQ(kept->moves, 0);
+    for (int stage = 1; stage <= 12; ++stage) {
+        Level other = TwoPieces();
+        other.stage = stage;
+        EXPECT_FALSE(ResumeFile::Find(package, other)) << "stage " << stage;
+    }
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Warning, "have " + std::to_string(damaged.size()) + " damaged entries"));
+    // The file was written again without them: the next start finds the good one and says nothing.
+    ResumeFile::Unload();
+    EXPECT_TRUE(ResumeFile::Find(package, level));
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
 }
 
 }  // namespace
