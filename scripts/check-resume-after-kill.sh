@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A level killed in the middle comes back exactly: the game plays resume-before-kill.zscript in a
-# fresh data folder and is killed with SIGKILL while it waits, then a second start plays
-# resume-after-kill.zscript on the same folder, which checks every piece, the hint and the wallet.
+# fresh data folder and is killed with SIGKILL while it waits, then a second start on the same folder
+# opens the level with --play and plays resume-after-kill.zscript, which checks every piece, the
+# hint and the wallet.
 # Usage: check-resume-after-kill.sh ZELLORA SCRIPTS_FOLDER
 set -euo pipefail
 game=$1
@@ -36,7 +37,9 @@ kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 [ -s "$tmp/data/resume.json" ] || { echo "check-resume-after-kill: no resume.json after the kill" >&2; exit 1; }
-if ! "$game" --headless --data-dir "$tmp/data" --script "$scripts/resume-after-kill.zscript" 2>"$tmp/second.err"; then
+# The level comes back however it is opened: here from the command line.
+if ! "$game" --headless --data-dir "$tmp/data" --play rotate02 6 --script "$scripts/resume-after-kill.zscript" \
+  2>"$tmp/second.err"; then
   echo "check-resume-after-kill: the level did not come back as it was killed:" >&2
   grep -v '^\[info\]' "$tmp/second.err" | tail -5 >&2
   exit 1
