@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyNavigator.h"
 #include "persistence/ShuffleList.h"
 #include "ui/BackKey.h"
 #include "ui/PoolManager.h"
@@ -718,6 +719,9 @@ void PuzzleCtrl::Update() {
         return;
     if (_model.PieceCount() == 0 || isClear || PopupManager::CurrentPopup() || TransitionManager::Locked())
         return;
+    // While a button of the page has the focus, the arrows, Tab and Enter are its.
+    eng::KeyNavigator* navigator = eng::KeyNavigator::Current();
+    bool buttonsHaveKeys = navigator && (navigator->Focused() || navigator->KeysUsedThisFrame());
     if (Input::Control()) {
         if (Input::GetKeyDown(K::Z)) {
             if (Input::Shift())
@@ -729,6 +733,7 @@ void PuzzleCtrl::Update() {
         }
         return;
     }
+    if (buttonsHaveKeys) return;
     if (_keyHeld) {
         if (Input::GetKeyDown(K::LeftArrow)) KeyMove(Arrow::Left);
         if (Input::GetKeyDown(K::RightArrow)) KeyMove(Arrow::Right);
@@ -743,7 +748,20 @@ void PuzzleCtrl::Update() {
         return;
     }
     if (currentRoot) return;
-    if (Input::GetKeyDown(K::Tab)) FocusNext(Input::Shift() ? -1 : 1);
+    if (Input::GetKeyDown(K::Tab)) {
+        int step = Input::Shift() ? -1 : 1;
+        if (AtTrayEnd(step) && navigator) {
+            ShowFocus(false);
+            int was = _focus;
+            _focus = -1;
+            if (!navigator->TakeKeys(step > 0)) {
+                _focus = was;
+                FocusNext(step);
+            }
+        } else {
+            FocusNext(step);
+        }
+    }
     if (Input::GetKeyDown(K::RightArrow) || Input::GetKeyDown(K::DownArrow)) FocusNext(1);
     if (Input::GetKeyDown(K::LeftArrow) || Input::GetKeyDown(K::UpArrow)) FocusNext(-1);
     if (Input::GetKeyDown(K::Return)) KeyHold();
@@ -760,6 +778,20 @@ void PuzzleCtrl::FocusNext(int step) {
     int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
     ShowFocus(false);
     _focus = order[static_cast<size_t>(next)];
+    ShowFocus(true);
+}
+
+bool PuzzleCtrl::AtTrayEnd(int step) const {
+    const ByteArray& order = currentLevel.index;
+    if (order.empty() || _focus < 0) return false;
+    return order[step > 0 ? order.size() - 1 : 0] == _focus;
+}
+
+void PuzzleCtrl::TakeKeys(bool forward) {
+    const ByteArray& order = currentLevel.index;
+    if (order.empty() || isClear) return;
+    ShowFocus(false);
+    _focus = forward ? order.front() : order.back();
     ShowFocus(true);
 }
 

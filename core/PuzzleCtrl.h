@@ -87,6 +87,9 @@ public:
     bool KeyboardHolds() const { return _keyHeld; }
     // The board cell under the anchor of the piece the keyboard holds.
     Point KeyboardCursor() const { return _cursor; }
+    // The keys come back from the page's buttons: the first piece in tray order is chosen (the last
+    // going back). Tab past the last piece hands them to the page's buttons, when there are any.
+    void TakeKeys(bool forward);
 
     // The level being played, as plain data: cells, pieces, turns and places.
     const BoardModel& Model() const { return _model; }
@@ -147,6 +150,8 @@ private:
     void SendHome(BlockRootObj* piece, BlockRootObj* shadow, bool sound = true);
     void FocusNext(int step);
     void ShowFocus(bool shown);
+    // The chosen piece is the last in tray order going forward (the first going back).
+    bool AtTrayEnd(int step) const;
     void KeyHold();
     void KeyMove(BoardModel::Arrow arrow);
     void KeyDrop();

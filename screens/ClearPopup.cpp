@@ -35,6 +35,7 @@ ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
         "NextButton", form, "green_btn", "Next", {0, -160}, {240, 84}, [self] { self->OnClickNext(); },
         "icon_play");
     self->btnNext = next->GetGameObject();
+    self->focusDefault = self->btnNext;
     return self;
 }
 

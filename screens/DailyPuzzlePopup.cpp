@@ -491,6 +491,10 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
     _busy = false;
 }
 
+eng::GameObject* DailyPuzzlePopup::DefaultFocus() {
+    return selectItem ? selectItem->GetGameObject() : nullptr;
+}
+
 void DailyPuzzlePopup::OnClickClose() {
     if (_busy) return;
     PopupManager::ClosePopup("DailyPuzzlePopup");

@@ -88,6 +88,8 @@ public:
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickClose(); }
+    // The keys start on the selected day (today when the calendar opens).
+    eng::GameObject* DefaultFocus() override;
 
     void OnClickStart();
     void OnClickVideo();

@@ -10,6 +10,7 @@
 #include "engine/SaveStatus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyNavigator.h"
 #include "engine/ui/UIFactory.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/WalletManager.h"
@@ -95,6 +96,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     cam->GetTransform()->SetLocalPosition({0, 0, -10});
 
     scene.eventSystem = eng::UIFactory::CreateEventSystem();
+    // On the event system's object, so locked input locks the keys too.
+    scene.eventSystem->GetGameObject()->AddComponent<eng::KeyNavigator>();
     eng::GameObject::Create("AtlasManager")->AddComponent<AtlasManager>()->atlases = {&atlas};
     // Before any page is built, so every piece cell starts with the player's choice of marks.
     ColourMarks::ApplySaved();

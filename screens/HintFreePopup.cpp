@@ -18,9 +18,10 @@ HintFreePopup* HintFreePopup::Build(eng::Transform* popupRoot) {
     ui::Sprite("HintIcon", form, "hint_icon", {0, 50}, {110, 110});
     ui::Label("Body", form, "Watch a short video to see where one piece belongs.", {0, -40}, {360, 80}, 24,
               ui::Hex(ui::SoftInk));
-    ui::Button(
-        "WatchButton", form, "green_btn", "Watch", {0, -135}, {250, 80}, [self] { self->OnClickWatchAd(); },
-        "icon_video");
+    self->focusDefault = ui::Button(
+                             "WatchButton", form, "green_btn", "Watch", {0, -135}, {250, 80},
+                             [self] { self->OnClickWatchAd(); }, "icon_video")
+                             ->GetGameObject();
     return self;
 }
 

@@ -184,6 +184,12 @@ void LevelPage::LevelPrefInit() {
     content->SetAnchoredPosition({0, y});
 }
 
+eng::GameObject* LevelPage::DefaultFocus() {
+    for (LevelPrefab* button : levels)
+        if (button->GetLook() == LevelPrefab::Look::Open) return button->GetGameObject();
+    return levels.empty() ? nullptr : levels.front()->GetGameObject();
+}
+
 void LevelPage::OnClickLevel(const std::shared_ptr<Level>& level) {
     PageManager::ChangeTo("PlayPage", PlayPage::MakeParam(PackageInfo::currentPackage, level));
 }

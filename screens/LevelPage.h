@@ -71,6 +71,8 @@ public:
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }
+    // The keys start on the first open level not cleared yet (else the first level).
+    eng::GameObject* DefaultFocus() override;
 
     void OnClickBack();
     void OnClickLevel(const std::shared_ptr<Level>& level);

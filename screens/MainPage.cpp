@@ -34,9 +34,10 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
 
     auto* main = page->GetGameObject()->AddComponent<Main>();
     self->main = main;
-    ui::Button(
-        "PlayButton", page, "green_btn", "Play", {0, -10}, {300, 96}, [main] { main->StartGame(); },
-        "icon_play");
+    self->focusDefault = ui::Button(
+                             "PlayButton", page, "green_btn", "Play", {0, -10}, {300, 96},
+                             [main] { main->StartGame(); }, "icon_play")
+                             ->GetGameObject();
     eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", "Daily Puzzle", {0, -130}, {300, 96},
                                     [main] { main->OnClickDailyPuzzle(); });
     if (eng::Text* label = ui::ButtonText(daily)) {

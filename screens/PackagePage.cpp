@@ -269,6 +269,15 @@ void PackagePage::OnMoveTo(int index) {
     if (const char* text = ModeTitle(index)) title->text = text;
 }
 
+eng::GameObject* PackagePage::DefaultFocus() {
+    int index = page->CurrentIndex();
+    if (index < 0 || index > 2) return nullptr;
+    eng::RectTransform* shown = Container(static_cast<PlayMode>(index));
+    for (PackagePrefab* entry : packages)
+        if (!entry->IsComingSoon() && entry->GetTransform()->Parent() == shown) return entry->GetGameObject();
+    return nullptr;
+}
+
 void PackagePage::OnClickPrev() {
     int current = page->CurrentIndex();
     if (current > 0) page->MoveTo(current - 1);

@@ -80,6 +80,8 @@ public:
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }
+    // The keys start on the first package of the screen shown.
+    eng::GameObject* DefaultFocus() override;
 
     void OnClickPrev();
     void OnClickNext();

@@ -41,9 +41,10 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     self->marksBtn = ui::Switch("SymbolsSwitch", form, {120, 10}, [self] { self->OnClickMarks(); });
     ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
-    ui::Button(
-        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
-        [self] { self->OnClickContinue(); }, "icon_play");
+    self->focusDefault = ui::Button(
+                             "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
+                             [self] { self->OnClickContinue(); }, "icon_play")
+                             ->GetGameObject();
     eng::Button* home = ui::Button(
         "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
         "icon_home");

@@ -349,6 +349,10 @@ void PlayPage::EndLevel() {
     if (currentPackage && currentLevel) ResumeFile::Forget(*currentPackage, *currentLevel);
 }
 
+void PlayPage::GiveKeys(bool forward) {
+    if (puzzleCtrl) puzzleCtrl->TakeKeys(forward);
+}
+
 void PlayPage::OnClickUndo() {
     puzzleCtrl->Undo();
 }

@@ -56,6 +56,10 @@ public:
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }
+    // The board reads the arrows, Tab and Enter; Tab past its last piece reaches the page's buttons
+    // and past the last button comes back to the board.
+    bool HasKeyArea() const override { return true; }
+    void GiveKeys(bool forward) override;
 
     // The toast when every piece's place is already shown.
     static constexpr const char* kNothingToReveal = "Nothing left to reveal on this level";

@@ -177,6 +177,7 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
     self->btnNext = ui::Button(
         "NextButton", form, "blue_btn", "", {150, -232}, {84, 72}, [self] { self->OnClickNext(); },
         "icon_play");
+    self->focusDefault = self->btnNext->GetGameObject();
     self->imgPrev = self->btnPrev->GetComponent<eng::Image>();
     self->imgNext = self->btnNext->GetComponent<eng::Image>();
     for (size_t i = 0; i < self->page.size(); ++i) {

@@ -137,4 +137,9 @@ void ConsentDialog::OnClickAccept() {
     if (onClosed) onClosed();
 }
 
+eng::GameObject* ConsentDialog::DefaultFocus() {
+    eng::Transform* button = GetTransform()->Find("Panel/AcceptButton");
+    return button ? button->GetGameObject() : nullptr;
+}
+
 }  // namespace zellora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/KeyNavigator.h"
 
 namespace zellora {
 
@@ -14,8 +15,10 @@ struct ConsentLinks {
     std::string privacyPolicyUrl;
 };
 
-class ConsentDialog : public eng::Component {
+class ConsentDialog : public eng::Component, public eng::INavigationScreen {
 public:
+    // The keys start on Accept.
+    eng::GameObject* DefaultFocus() override;
     // Below the video layer, above every page and popup.
     static constexpr int kSortingOrder = 29000;
 

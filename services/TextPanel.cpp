@@ -165,4 +165,9 @@ void TextPanel::Update() {
     if (eng::Input::GetKeyDown(eng::KeyCode::Escape) && BackKey::Consume()) OnClickClose();
 }
 
+eng::GameObject* TextPanel::DefaultFocus() {
+    eng::Transform* button = GetTransform()->Find("Panel/CloseButton");
+    return button ? button->GetGameObject() : nullptr;
+}
+
 }  // namespace zellora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/KeyNavigator.h"
 
 namespace eng {
 class Text;
@@ -13,8 +14,10 @@ class Text;
 
 namespace zellora {
 
-class TextPanel : public eng::Component {
+class TextPanel : public eng::Component, public eng::INavigationScreen {
 public:
+    // The keys start on Close.
+    eng::GameObject* DefaultFocus() override;
     // Over the consent dialog, under the video.
     static constexpr int kSortingOrder = 29500;
     static constexpr const char* kNoBrowserMessage = "No browser could open the link.";

@@ -167,7 +167,8 @@ Status Solve(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
 namespace {
 // Tab until the keyboard points at piece i.
 Status FocusByKeys(eng::TestDriver& driver, PuzzleCtrl& ctrl, int i) {
-    for (int k = 0; k <= ctrl.Model().PieceCount() && ctrl.FocusedPiece() != i; ++k)
+    // Past the last piece Tab visits the page's buttons before it comes round to the first.
+    for (int k = 0; k <= ctrl.Model().PieceCount() + 16 && ctrl.FocusedPiece() != i; ++k)
         driver.Key(eng::KeyCode::Tab);
     if (ctrl.FocusedPiece() == i) return {};
     return Fail("Tab never reached piece " + std::to_string(i));

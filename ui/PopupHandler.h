@@ -5,11 +5,16 @@
 #include <any>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ui/KeyNavigator.h"
 
 namespace zellora {
 
-class PopupHandler : public eng::Component {
+class PopupHandler : public eng::Component, public eng::INavigationScreen {
 public:
+    // The button the arrow keys and Tab start on in this popup; none: the first in reading order.
+    eng::Ref<eng::GameObject> focusDefault;
+
     // Whether opening and closing slide the "Form" panel.
     bool isPopupAnimation = true;
 
@@ -23,6 +28,8 @@ public:
     virtual void OnDidLeave() {}
     // The back key, while this is the topmost popup and input is not locked.
     virtual void OnEscape() {}
+
+    eng::GameObject* DefaultFocus() override { return focusDefault.Get(); }
 
 protected:
     // Popups that need a late update of their own call this one too: it handles the back key.

@@ -209,4 +209,12 @@ void ScrollRectEx::OnEndDrag(eng::PointerEventData& data) {
     routeToParent = false;
 }
 
+eng::GameObject* ScrollPage::OnNavigateEdge(eng::MoveDirection direction) {
+    int step = direction == eng::MoveDirection::Left ? -1 : direction == eng::MoveDirection::Right ? 1 : 0;
+    int next = CurrentIndex() + step;
+    if (step == 0 || next < 0 || next >= static_cast<int>(pages.size())) return nullptr;
+    MoveTo(next);
+    return pages[static_cast<size_t>(next)]->GetGameObject();
+}
+
 }  // namespace zellora

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyNavigator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -18,7 +19,8 @@ class ScrollPage : public eng::Component,
                    public eng::IBeginDragHandler,
                    public eng::IDragHandler,
                    public eng::IEndDragHandler,
-                   public eng::IScrollHandler {
+                   public eng::IScrollHandler,
+                   public eng::INavigationEdgeHandler {
 public:
     int pageGap = 0;
     // Each frame the content covers this many times the frame time of the remaining distance.
@@ -55,6 +57,8 @@ public:
     void OnEndDrag(eng::PointerEventData& data) override;
     // One page per wheel turn: towards the player the next page, away the one before.
     void OnScroll(eng::PointerEventData& data) override;
+    // Left and Right past the last button of a page glide to the page beside it.
+    eng::GameObject* OnNavigateEdge(eng::MoveDirection direction) override;
 
 protected:
     void Awake() override;
