@@ -1,6 +1,7 @@
 #include "engine/driver/ScriptRunner.h"
 
 #include "engine/Files.h"
+#include "engine/ui/KeyNavigator.h"
 
 #include <cctype>
 #include <charconv>
@@ -285,6 +286,16 @@ void ScriptRunner::AddBuiltins() {
         if (*got == want) return {};
         return Fail(a[0] + ": expected " + (want ? "active" : "inactive") + ", found " +
                     (*got ? "active" : "inactive"));
+    });
+    // The button the keys have focused: a path as `tap` takes it, or none.
+    add("expect-focus", {"PATH|none", 1, 1}, [&d](const Args& a) -> Status {
+        KeyNavigator* nav = KeyNavigator::Current();
+        GameObject* got = nav ? nav->Focused() : nullptr;
+        GameObject* want = a[0] == "none" ? nullptr : d.Find(a[0]);
+        if (a[0] != "none" && !want) return Fail("no object at " + Quote(a[0]));
+        if (got == want) return {};
+        return Fail("expected the focus on " + Quote(a[0]) + ", found " + (got ? Quote(got->Name()) : "none") +
+                    (nav ? "" : " (input is locked)"));
     });
     add("expect-log", {"TEXT", 1, any}, [this](const Args& a) -> Status {
         std::string want = Rest(a, 0);

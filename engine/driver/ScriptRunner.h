@@ -7,6 +7,7 @@
 //   (key names: back, escape, tab, shift+tab, left, right, up, down, enter, space, r, ctrl+z,
 //   ctrl+y, ctrl+shift+z, backspace, delete, home, end)
 //   expect-text PATH TEXT | expect-active PATH true|false | expect-log TEXT
+//   expect-focus PATH|none (the button the arrow keys and Tab have focused)
 //
 // Blank lines and lines starting with '#' are skipped. Arguments are separated by spaces; a
 // "double-quoted" argument keeps its spaces (\" and \\ inside it), and the TEXT of the checks is

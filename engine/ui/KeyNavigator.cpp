@@ -247,10 +247,18 @@ void KeyNavigator::Revalidate() {
         if (--_pendingFrames > 0) return;
         _pending = {};
     }
-    bool wasSaved = false;
     GameObject* before = _screen.Get();
     Rescope(list);
-    wasSaved = before != _screen.Get();
+    bool wasSaved = before != _screen.Get();
+    if (!_showing) {
+        // The keys are in use on a screen's own part (a board): a new screen shows its focus at once,
+        // as the player will go on with the keys.
+        if (!wasSaved || !before || list.empty()) return;
+        INavigationScreen* screen = ScreenOf(list.front().button->GetGameObject());
+        if (screen && screen->HasKeyArea()) return;
+        SetFocus(Contains(list, _focus.Get()) ? _focus.Get() : DefaultOf(list));
+        return;
+    }
     if (Contains(list, _focus.Get())) {
         if (wasSaved) ScrollIntoView(_focus.Get());
         Mark();
@@ -523,8 +531,14 @@ void KeyNavigator::Update() {
     if (_pressed.Get() && !Input::GetKey(KeyCode::Return) && !Input::GetKeyDown(KeyCode::Return))
         FinishPress(true);
     // The pointer takes over: the frame hides, and the keys start again from the same button.
-    if (Input::GetMouseButtonDown(0) && _showing) Hide();
-    if (_showing) Revalidate();
+    if (Input::GetMouseButtonDown(0)) {
+        _keysInUse = false;
+        if (_showing) Hide();
+    }
+    if (_showing || _keysInUse) Revalidate();
+    using K = KeyCode;
+    for (K key : {K::Tab, K::Return, K::LeftArrow, K::RightArrow, K::UpArrow, K::DownArrow})
+        if (Input::GetKeyDown(key)) _keysInUse = true;
     Keys();
 }
 

@@ -120,6 +120,8 @@ private:
 
     Ref<GameObject> _focus;
     bool _showing = false;
+    // The last input was a key of ours rather than the pointer.
+    bool _keysInUse = false;
     // The screen the focus belongs to (a canvas's object) and the ones under it.
     Ref<GameObject> _screen;
     std::vector<Saved> _saved;
