@@ -294,8 +294,8 @@ void ScriptRunner::AddBuiltins() {
         GameObject* want = a[0] == "none" ? nullptr : d.Find(a[0]);
         if (a[0] != "none" && !want) return Fail("no object at " + Quote(a[0]));
         if (got == want) return {};
-        return Fail("expected the focus on " + Quote(a[0]) + ", found " + (got ? Quote(got->Name()) : "none") +
-                    (nav ? "" : " (input is locked)"));
+        return Fail("expected the focus on " + Quote(a[0]) + ", found " +
+                    (got ? Quote(got->Name()) : "none") + (nav ? "" : " (input is locked)"));
     });
     add("expect-log", {"TEXT", 1, any}, [this](const Args& a) -> Status {
         std::string want = Rest(a, 0);
