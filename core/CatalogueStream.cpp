@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "persistence/nrbf/Guarded.h"
 #include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/View.h"
@@ -234,7 +235,7 @@ private:
                               std::unordered_map<uint32_t, std::shared_ptr<R>>& memo) {
         ObjectView o = ObjectView::Of(_g, v, RecordTraits<R>::typeName, where);
         auto& held = memo[o.Node()];
-        if (!held) held = std::make_shared<R>(RecordFromGraph<R>(_g, o.Node()));
+        if (!held) held = std::make_shared<R>(ReadRecordObject<R>(_g, o.Node()));
         return held;
     }
 
@@ -394,20 +395,25 @@ private:
 
 }  // namespace
 
-PackageList ReadCatalogue(const Graph& graph) {
-    return CatalogueReader(graph).Run();
+eng::Result<PackageList> ReadCatalogue(const Graph& graph) {
+    if (graph.root >= graph.nodes.size()) return eng::Fail("the graph has no root object");
+    return nrbf::Guarded([&] { return CatalogueReader(graph).Run(); });
 }
 
-PackageList ReadCatalogue(std::span<const uint8_t> bytes) {
-    return ReadCatalogue(nrbf::ReadBorrowed(bytes));
+eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes) {
+    eng::Result<Graph> graph = nrbf::ReadBorrowed(bytes);
+    if (!graph) return graph.Failed();
+    return ReadCatalogue(*graph);
 }
 
-Graph CatalogueGraph(const PackageList& packages) {
-    return CatalogueBuilder().Run(packages);
+eng::Result<Graph> CatalogueGraph(const PackageList& packages) {
+    return nrbf::Guarded([&] { return CatalogueBuilder().Run(packages); });
 }
 
-std::vector<uint8_t> WriteCatalogue(const PackageList& packages) {
-    return nrbf::Write(CatalogueGraph(packages));
+eng::Result<std::vector<uint8_t>> WriteCatalogue(const PackageList& packages) {
+    eng::Result<Graph> graph = CatalogueGraph(packages);
+    if (!graph) return graph.Failed();
+    return nrbf::Write(*graph);
 }
 
 }  // namespace zellora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 #include "persistence/RecordFormat.h"
 #include "persistence/nrbf/Graph.h"
 
@@ -34,15 +35,14 @@ struct RecordTraits<Package::Record> {
     }
 };
 
-// Throws nrbf::FormatError, naming what and where, for a stream or graph that is not a catalogue.
-// Null strings and arrays read as empty ones. A null package or level entry, or a level with a null
-// piece, is left out with one logged line, so the rest of the catalogue still plays.
-PackageList ReadCatalogue(const nrbf::Graph& graph);
-PackageList ReadCatalogue(std::span<const uint8_t> bytes);
+// Fails, naming what and where, for a stream or graph that is not a catalogue. Null strings and
+// arrays read as empty ones. A null package or level entry, or a level with a null piece, is left
+// out with one logged line, so the rest of the catalogue still plays.
+eng::Result<PackageList> ReadCatalogue(const nrbf::Graph& graph);
+eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes);
 
-// The graph and the stream of a catalogue, in our library. Throws nrbf::FormatError for a null
-// package or level entry.
-nrbf::Graph CatalogueGraph(const PackageList& packages);
-std::vector<uint8_t> WriteCatalogue(const PackageList& packages);
+// The graph and the stream of a catalogue, in our library. Fails for a null package or level entry.
+eng::Result<nrbf::Graph> CatalogueGraph(const PackageList& packages);
+eng::Result<std::vector<uint8_t>> WriteCatalogue(const PackageList& packages);
 
 }  // namespace zellora

@@ -23,13 +23,13 @@ void PackageInfo::LoadBinary(const std::string& textName) {
     target->clear();
     auto bytes = eng::Resources::LoadBytes(textName);
     if (!bytes) return;
-    try {
-        *target = ReadCatalogue(*bytes);
-    } catch (const nrbf::FormatError& e) {
+    eng::Result<PackageList> read = ReadCatalogue(*bytes);
+    if (!read) {
         eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" +
-                        e.what() + "); it holds no packages");
+                        read.Error() + "); it holds no packages");
         return;
     }
+    *target = std::move(read).Value();
     if (target == &DailyPackageData) {
         for (auto& p : DailyPackageData) p->isDaily = true;
     }

@@ -6,7 +6,7 @@
 
 namespace zellora {
 
-bool ParseBoardText(const std::string& text, IntGrid& out, std::string& error) {
+eng::Result<IntGrid> ParseBoardText(const std::string& text) {
     std::vector<std::string> rows;
     std::istringstream in(text);
     std::string line;
@@ -18,17 +18,12 @@ bool ParseBoardText(const std::string& text, IntGrid& out, std::string& error) {
     while (!rows.empty() && rows.back().find_first_not_of(" -") == std::string::npos) rows.pop_back();
     size_t width = 0;
     for (const auto& r : rows) width = std::max(width, r.size());
-    if (rows.empty() || width == 0) {
-        error = "the board has no rows";
-        return false;
-    }
+    if (rows.empty() || width == 0) return eng::Fail("the board has no rows");
     const size_t height = rows.size();
-    if (width * height > 256) {
-        error = "the board is " + std::to_string(width) + " x " + std::to_string(height) +
-                ", more than 256 cells";
-        return false;
-    }
-    out.assign(width, std::vector<int32_t>(height, -1));
+    if (width * height > 256)
+        return eng::Fail("the board is " + std::to_string(width) + " x " + std::to_string(height) +
+                         ", more than 256 cells");
+    IntGrid out(width, std::vector<int32_t>(height, -1));
     for (size_t line = 0; line < height; ++line) {
         size_t y = height - 1 - line;
         for (size_t x = 0; x < rows[line].size(); ++x) {
@@ -38,13 +33,12 @@ bool ParseBoardText(const std::string& text, IntGrid& out, std::string& error) {
             } else if (c == '#') {
                 out[x][y] = -2;
             } else if (c != ' ' && c != '-') {
-                error = "line " + std::to_string(line + 1) + ", column " + std::to_string(x + 1) + ": '" +
-                        std::string(1, c) + "' is not '.', '#', '-' or a space";
-                return false;
+                return eng::Fail("line " + std::to_string(line + 1) + ", column " + std::to_string(x + 1) +
+                                 ": '" + std::string(1, c) + "' is not '.', '#', '-' or a space");
             }
         }
     }
-    return true;
+    return out;
 }
 
 }  // namespace zellora

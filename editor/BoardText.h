@@ -4,10 +4,11 @@
 #include <string>
 
 #include "editor/EditGenerator.h"
+#include "engine/Result.h"
 
 namespace zellora {
 
-// False with a message naming the line and column of the first bad character.
-bool ParseBoardText(const std::string& text, IntGrid& out, std::string& error);
+// Fails with a message naming the line and column of the first bad character.
+eng::Result<IntGrid> ParseBoardText(const std::string& text);
 
 }  // namespace zellora

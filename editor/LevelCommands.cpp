@@ -72,24 +72,10 @@ bool LooksLikeText(const std::string& bytes) {
 
 CatalogueCodec CatalogueFileCodec() {
     CatalogueCodec codec;
-    codec.decode = [](const std::vector<uint8_t>& bytes, PackageList& out, std::string& error) {
-        try {
-            out = ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size()));
-            return true;
-        } catch (const std::exception& e) {
-            error = e.what();
-            return false;
-        }
+    codec.decode = [](const std::vector<uint8_t>& bytes) {
+        return ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size()));
     };
-    codec.encode = [](const PackageList& packages, std::vector<uint8_t>& bytes, std::string& error) {
-        try {
-            bytes = WriteCatalogue(packages);
-            return true;
-        } catch (const std::exception& e) {
-            error = e.what();
-            return false;
-        }
-    };
+    codec.encode = [](const PackageList& packages) { return WriteCatalogue(packages); };
     return codec;
 }
 
@@ -169,15 +155,17 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
 
     IntGrid& board = settings.customBoard;
     if (!boardFile.empty()) {
-        std::string text, error;
+        std::string text;
         if (!ReadFile(boardFile, text)) {
             err << "generate: cannot read board file " << boardFile << "\n";
             return 1;
         }
-        if (!ParseBoardText(text, board, error)) {
-            err << "generate: board file " << boardFile << ": " << error << "\n";
+        eng::Result<IntGrid> parsed = ParseBoardText(text);
+        if (!parsed) {
+            err << "generate: board file " << boardFile << ": " << parsed.Error() << "\n";
             return 1;
         }
+        board = std::move(parsed).Value();
     }
 
     EditGenerator gen;
@@ -338,15 +326,14 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
             continue;
         }
         PackageList packages;
-        std::string error;
         if (LooksLikeText(bytes)) {
-            auto p = std::make_shared<Package>();
-            if (!PackageFromText(bytes, *p, error)) {
-                err << file << ": not a package file: " << error << "\n";
+            eng::Result<Package> p = PackageFromText(bytes);
+            if (!p) {
+                err << file << ": not a package file: " << p.Error() << "\n";
                 allOk = false;
                 continue;
             }
-            packages.push_back(p);
+            packages.push_back(std::make_shared<Package>(std::move(p).Value()));
         } else {
             std::vector<uint8_t> raw(bytes.begin(), bytes.end());
             if (!codec.decode) {
@@ -354,11 +341,13 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                 allOk = false;
                 continue;
             }
-            if (!codec.decode(raw, packages, error)) {
-                err << file << ": not a catalogue resource: " << error << "\n";
+            eng::Result<PackageList> decoded = codec.decode(raw);
+            if (!decoded) {
+                err << file << ": not a catalogue resource: " << decoded.Error() << "\n";
                 allOk = false;
                 continue;
             }
+            packages = std::move(decoded).Value();
         }
         for (const auto& package : packages) {
             if (!package) continue;
@@ -408,29 +397,24 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
     return allOk ? 0 : 1;
 }
 
-bool ReadPackageFolder(const std::string& dir, PackageList& out, std::string& error) {
+eng::Result<PackageList> ReadPackageFolder(const std::string& dir) {
     fs::path folder = dir;
     std::error_code ec;
     if (fs::is_directory(folder / "Assets" / "LevelData" / "Level", ec))
         folder = folder / "Assets/LevelData/Level";
-    if (!fs::is_directory(folder, ec)) {
-        error = dir + ": not a folder";
-        return false;
-    }
+    if (!fs::is_directory(folder, ec)) return eng::Fail(dir + ": not a folder");
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec) && entry.path().extension() == ".txt") files.push_back(entry.path());
-    if (ec) {
-        error = dir + ": " + ec.message();
-        return false;
-    }
+    if (ec) return eng::Fail(dir + ": the package files cannot be listed: " + ec.message());
     std::sort(files.begin(), files.end());
+    PackageList out;
     for (const auto& f : files) {
-        auto p = std::make_shared<Package>();
-        if (!ReadPackageFile(f, *p, error)) return false;
-        out.push_back(p);
+        eng::Result<Package> p = ReadPackageFile(f);
+        if (!p) return p.Failed();
+        out.push_back(std::make_shared<Package>(std::move(p).Value()));
     }
-    return true;
+    return out;
 }
 
 int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
@@ -466,12 +450,12 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
         bool isDaily;
     };
     for (const Job& job : {Job{normal, "level", false}, Job{daily, "dailylevel", true}}) {
-        PackageList packages;
-        std::string error;
-        if (!ReadPackageFolder(job.dir, packages, error)) {
-            err << "build-catalogue: " << error << "\n";
+        eng::Result<PackageList> read = ReadPackageFolder(job.dir);
+        if (!read) {
+            err << "build-catalogue: " << read.Error() << "\n";
             return 1;
         }
+        PackageList& packages = *read;
         // Nothing unsound reaches the game: the play controller trusts the level data.
         for (const auto& p : packages) {
             p->isDaily = job.isDaily;
@@ -487,9 +471,9 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
                 }
             }
         }
-        std::vector<uint8_t> bytes;
-        if (!codec.encode(packages, bytes, error)) {
-            err << "build-catalogue: " << job.resource << ": " << error << "\n";
+        eng::Result<std::vector<uint8_t>> bytes = codec.encode(packages);
+        if (!bytes) {
+            err << "build-catalogue: " << job.resource << ": " << bytes.Error() << "\n";
             return 1;
         }
         fs::path target = fs::path(outDir) / job.resource;
@@ -499,8 +483,9 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
             err << "build-catalogue: cannot create " << outDir << ": " << made.message() << "\n";
             return 1;
         }
-        if (!WriteTextFileAtomic(target, std::string(bytes.begin(), bytes.end()), error)) {
-            err << "build-catalogue: " << error << "\n";
+        if (eng::Status written = WriteTextFileAtomic(target, std::string(bytes->begin(), bytes->end()));
+            !written) {
+            err << "build-catalogue: " << written.Error() << "\n";
             return 1;
         }
         size_t levels = 0;

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 
 namespace zellora {
 
 // The binary catalogue form, supplied by the program so the editor does not depend on it.
 struct CatalogueCodec {
-    std::function<bool(const std::vector<uint8_t>& bytes, PackageList& out, std::string& error)> decode;
-    std::function<bool(const PackageList& packages, std::vector<uint8_t>& bytes, std::string& error)> encode;
+    std::function<eng::Result<PackageList>(const std::vector<uint8_t>& bytes)> decode;
+    std::function<eng::Result<std::vector<uint8_t>>(const PackageList& packages)> encode;
 };
 
 // The catalogue resources' binary stream (the game's own catalogue reader and writer).
@@ -30,7 +31,7 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
 
 // The package text files of a content folder (DIR/*.txt, or DIR/Assets/LevelData/Level/*.txt when
 // that folder exists), read in file-name order.
-bool ReadPackageFolder(const std::string& dir, PackageList& out, std::string& error);
+eng::Result<PackageList> ReadPackageFolder(const std::string& dir);
 
 extern const char* const kGenerateUsage;
 extern const char* const kCheckUsage;

@@ -86,20 +86,19 @@ std::shared_ptr<Package> EditGenerator::GetPackage() {
         eng::Log::Error("Package file " + path.string() + " does not exist");
         return std::make_shared<Package>();
     }
-    auto package = std::make_shared<Package>();
-    std::string error;
-    if (!ReadPackageFile(path, *package, error)) {
-        eng::Log::Error(error + " (left unchanged)");
+    eng::Result<Package> package = ReadPackageFile(path);
+    if (!package) {
+        eng::Log::Error(package.Error() + " (left unchanged)");
         return nullptr;
     }
-    return package;
+    return std::make_shared<Package>(std::move(package).Value());
 }
 
 bool EditGenerator::WritePackage(Package& package) {
     package.key = Lower(packageName);
-    std::string error;
-    if (!WriteTextFileAtomic(PackagePath(packageName), PackageToText(package), error)) {
-        eng::Log::Error(error);
+    if (eng::Status written = WriteTextFileAtomic(PackagePath(packageName), PackageToText(package));
+        !written) {
+        eng::Log::Error("The package \"" + packageName + "\" is not saved: " + written.Error());
         return false;
     }
     return true;

@@ -40,65 +40,81 @@ Json LevelToJson(const Level& level) {
     return j;
 }
 
+// Each member read checks its type; the first one that is wrong names itself and its level.
 struct Reader {
     std::string where;
 
-    void String(const Json& obj, const char* name, std::string& out) const {
+    eng::Status String(const Json& obj, const char* name, std::string& out) const {
         auto it = obj.find(name);
-        if (it == obj.end() || it->is_null()) return;
-        if (!it->is_string()) throw std::runtime_error(where + "\"" + name + "\" is not a string");
+        if (it == obj.end() || it->is_null()) return {};
+        if (!it->is_string()) return eng::Fail(where + "\"" + name + "\" is not a string");
         out = it->get<std::string>();
+        return {};
     }
-    void Int(const Json& obj, const char* name, int32_t& out) const {
+    eng::Status Int(const Json& obj, const char* name, int32_t& out) const {
         auto it = obj.find(name);
-        if (it == obj.end()) return;
-        if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX)
-            throw std::runtime_error(where + "\"" + name + "\" is not a 32-bit integer");
+        if (it == obj.end()) return {};
+        if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<uint64_t>() > INT32_MAX) ||
+            it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX)
+            return eng::Fail(where + "\"" + name + "\" is not a 32-bit integer");
         out = static_cast<int32_t>(it->get<int64_t>());
+        return {};
     }
-    void Bool(const Json& obj, const char* name, bool& out) const {
+    eng::Status Bool(const Json& obj, const char* name, bool& out) const {
         auto it = obj.find(name);
-        if (it == obj.end()) return;
-        if (!it->is_boolean()) throw std::runtime_error(where + "\"" + name + "\" is not true or false");
+        if (it == obj.end()) return {};
+        if (!it->is_boolean()) return eng::Fail(where + "\"" + name + "\" is not true or false");
         out = it->get<bool>();
+        return {};
     }
-    ByteArray ToBytes(const Json& a, const std::string& name) const {
-        if (!a.is_array()) throw std::runtime_error(where + "\"" + name + "\" is not an array of numbers");
+    eng::Result<ByteArray> ToBytes(const Json& a, const std::string& name) const {
+        if (!a.is_array()) return eng::Fail(where + "\"" + name + "\" is not an array of numbers");
         ByteArray out;
         for (const auto& v : a) {
-            if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 255)
-                throw std::runtime_error(where + "\"" + name + "\" holds a value that is not 0 to 255");
+            if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > 255) ||
+                v.get<int64_t>() < 0 || v.get<int64_t>() > 255)
+                return eng::Fail(where + "\"" + name + "\" holds a value that is not 0 to 255");
             out.push_back(static_cast<uint8_t>(v.get<int64_t>()));
         }
         return out;
     }
-    void Bytes(const Json& obj, const char* name, ByteArray& out) const {
+    eng::Status Bytes(const Json& obj, const char* name, ByteArray& out) const {
         auto it = obj.find(name);
-        if (it == obj.end() || it->is_null()) return;
-        out = ToBytes(*it, name);
+        if (it == obj.end() || it->is_null()) return {};
+        eng::Result<ByteArray> bytes = ToBytes(*it, name);
+        if (!bytes) return bytes.Failed();
+        out = std::move(bytes).Value();
+        return {};
     }
 };
 
-Level LevelFromJson(const Json& j, size_t position) {
+// The first failure among member reads, or Ok.
+eng::Status First(std::initializer_list<eng::Status> reads) {
+    for (const eng::Status& read : reads)
+        if (!read) return read;
+    return {};
+}
+
+eng::Result<Level> LevelFromJson(const Json& j, size_t position) {
     Reader rd{"level " + std::to_string(position) + ": "};
-    if (!j.is_object()) throw std::runtime_error(rd.where + "is not an object");
+    if (!j.is_object()) return eng::Fail(rd.where + "is not an object");
     Level level;
-    rd.String(j, "key", level.key);
-    rd.Int(j, "stage", level.stage);
     auto it = j.find("blocks");
     if (it != j.end() && !it->is_null()) {
-        if (!it->is_array()) throw std::runtime_error(rd.where + "\"blocks\" is not an array of arrays");
-        for (const auto& b : *it) level.blocks.push_back(rd.ToBytes(b, "blocks"));
+        if (!it->is_array()) return eng::Fail(rd.where + "\"blocks\" is not an array of arrays");
+        for (const auto& b : *it) {
+            eng::Result<ByteArray> piece = rd.ToBytes(b, "blocks");
+            if (!piece) return piece.Failed();
+            level.blocks.push_back(std::move(piece).Value());
+        }
     }
-    rd.Bytes(j, "fixblocks", level.fixblocks);
-    rd.Int(j, "width", level.width);
-    rd.Int(j, "height", level.height);
-    rd.Bytes(j, "index", level.index);
-    rd.Bool(j, "isDaily", level.isDaily);
-    rd.Bool(j, "isFake", level.isFake);
-    rd.Int(j, "fakeCount", level.fakeCount);
-    rd.Bool(j, "isRotate", level.isRotate);
-    rd.Bytes(j, "rotateIndex", level.rotateIndex);
+    eng::Status read = First({rd.String(j, "key", level.key), rd.Int(j, "stage", level.stage),
+                              rd.Bytes(j, "fixblocks", level.fixblocks), rd.Int(j, "width", level.width),
+                              rd.Int(j, "height", level.height), rd.Bytes(j, "index", level.index),
+                              rd.Bool(j, "isDaily", level.isDaily), rd.Bool(j, "isFake", level.isFake),
+                              rd.Int(j, "fakeCount", level.fakeCount), rd.Bool(j, "isRotate", level.isRotate),
+                              rd.Bytes(j, "rotateIndex", level.rotateIndex)});
+    if (!read) return read.Failed();
     return level;
 }
 }  // namespace
@@ -117,61 +133,53 @@ std::string PackageToText(const Package& package) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool PackageFromText(const std::string& text, Package& out, std::string& error) {
-    out = Package{};
+eng::Result<Package> PackageFromText(const std::string& text) {
+    Json j;
+    // The JSON library says where the text stops being JSON only through its exception; it ends here.
     try {
-        Json j = Json::parse(text);
-        if (j.is_null()) return true;
-        if (!j.is_object()) {
-            error = "the text is not a package object";
-            return false;
-        }
-        Reader rd{""};
-        rd.String(j, "key", out.key);
-        rd.String(j, "name", out.name);
-        rd.String(j, "desc", out.desc);
-        rd.Bool(j, "isDaily", out.isDaily);
-        auto it = j.find("levels");
-        if (it != j.end() && !it->is_null()) {
-            if (!it->is_array()) {
-                error = "\"levels\" is not an array";
-                return false;
-            }
-            for (size_t i = 0; i < it->size(); ++i)
-                out.levels.push_back(std::make_shared<Level>(LevelFromJson((*it)[i], i)));
-        }
-        return true;
-    } catch (const std::exception& e) {
-        out = Package{};
-        error = e.what();
-        return false;
+        j = Json::parse(text);
+    } catch (const Json::exception& e) {
+        return eng::Fail(e.what());
     }
+    Package out;
+    if (j.is_null()) return out;
+    if (!j.is_object()) return eng::Fail("the text is not a package object");
+    Reader rd{""};
+    eng::Status read = First({rd.String(j, "key", out.key), rd.String(j, "name", out.name),
+                              rd.String(j, "desc", out.desc), rd.Bool(j, "isDaily", out.isDaily)});
+    if (!read) return read.Failed();
+    auto it = j.find("levels");
+    if (it != j.end() && !it->is_null()) {
+        if (!it->is_array()) return eng::Fail("\"levels\" is not an array");
+        for (size_t i = 0; i < it->size(); ++i) {
+            eng::Result<Level> level = LevelFromJson((*it)[i], i);
+            if (!level) return level.Failed();
+            out.levels.push_back(std::make_shared<Level>(std::move(level).Value()));
+        }
+    }
+    return out;
 }
 
-bool ReadPackageFile(const std::filesystem::path& path, Package& out, std::string& error) {
+eng::Result<Package> ReadPackageFile(const std::filesystem::path& path) {
     // Only a regular file is read, so a pipe or a device in the package folder cannot hang the editor.
     eng::Files::ReadResult read = eng::Files::ReadRegular(path.string());
-    if (!read.Ok()) {
-        error = path.string() + ": cannot be read" + (read.error.empty() ? "" : " (" + read.error + ")");
-        return false;
-    }
-    std::string text(read.data.begin(), read.data.end());
-    std::string why;
-    if (!PackageFromText(text, out, why)) {
-        error = path.string() + ": not a package file: " + why;
-        return false;
-    }
-    return true;
+    if (!read.Ok())
+        return eng::Fail(path.string() + ": cannot be read" +
+                         (read.error.empty() ? "" : " (" + read.error + ")"));
+    eng::Result<Package> package = PackageFromText(std::string(read.data.begin(), read.data.end()));
+    if (!package) return package.Failed(path.string() + ": not a package file: ");
+    return package;
 }
 
-bool WriteTextFileAtomic(const std::filesystem::path& path, const std::string& text, std::string& error) {
+eng::Status WriteTextFileAtomic(const std::filesystem::path& path, const std::string& text) {
     std::error_code ec;
     auto folder = path.parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        error = path.string() + ": folder " + folder.string() + " does not exist";
-        return false;
-    }
-    return eng::Files::WriteAtomic(path.string(), text, &error, eng::Files::Folder::MustExist);
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return eng::Fail(path.string() + ": folder " + folder.string() + " does not exist");
+    if (std::string error;
+        !eng::Files::WriteAtomic(path.string(), text, &error, eng::Files::Folder::MustExist))
+        return eng::Fail(error);
+    return {};
 }
 
 }  // namespace zellora

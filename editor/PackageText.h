@@ -4,17 +4,19 @@
 #include <string>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 
 namespace zellora {
 
 std::string PackageToText(const Package& package);
-// Parses `text` into `out`. Members missing from the text keep their defaults and unknown ones are
-// ignored; a wrong type or a cell out of byte range is an error. "null" gives an empty package.
-bool PackageFromText(const std::string& text, Package& out, std::string& error);
-// Reads and parses one file; `error` names the file.
-bool ReadPackageFile(const std::filesystem::path& path, Package& out, std::string& error);
+// Parses `text`. Members missing from the text keep their defaults and unknown ones are ignored; a
+// wrong type or a cell out of byte range fails, naming the level and the member. "null" gives an
+// empty package.
+eng::Result<Package> PackageFromText(const std::string& text);
+// Reads and parses one file; a failure names the file.
+eng::Result<Package> ReadPackageFile(const std::filesystem::path& path);
 // Writes through a temporary file in the same folder renamed over the old one, so a failed write
 // leaves the old file as it was.
-bool WriteTextFileAtomic(const std::filesystem::path& path, const std::string& text, std::string& error);
+eng::Status WriteTextFileAtomic(const std::filesystem::path& path, const std::string& text);
 
 }  // namespace zellora

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
 #include "persistence/nrbf/Graph.h"
+#include "persistence/nrbf/Guarded.h"
 #include "persistence/nrbf/View.h"
 
 namespace zellora {
@@ -89,10 +91,11 @@ nrbf::Graph RecordToGraph(const T& record) {
     return g;
 }
 
-// Reads the record held by the object `node`. Throws nrbf::FormatError when it is another class
-// or a member is missing or of another type; a null string reads as "".
+// Reads the record held by the object `node`, inside a mapping over a graph: throws
+// nrbf::FormatError when it is another class or a member is missing or of another type; a null
+// string reads as "".
 template <typename T>
-T RecordFromGraph(const nrbf::Graph& g, uint32_t node) {
+T ReadRecordObject(const nrbf::Graph& g, uint32_t node) {
     nrbf::ObjectView o(g, node, RecordTraits<T>::typeName);
     T record{};
     detail::ReadVisitor reader{o};
@@ -100,9 +103,12 @@ T RecordFromGraph(const nrbf::Graph& g, uint32_t node) {
     return record;
 }
 
+// The record at the root of a single-object stream's graph; fails, naming the member and what was
+// found, when the root holds no record of class T.
 template <typename T>
-T RecordFromGraph(const nrbf::Graph& g) {
-    return RecordFromGraph<T>(g, g.root);
+eng::Result<T> RecordFromGraph(const nrbf::Graph& g) {
+    if (g.root >= g.nodes.size()) return eng::Fail("the graph has no root object");
+    return nrbf::Guarded([&] { return ReadRecordObject<T>(g, g.root); });
 }
 
 }  // namespace zellora

@@ -91,6 +91,13 @@ std::optional<std::vector<uint8_t>> SaveSystem::LoadBytes(std::string_view typeN
     return std::nullopt;
 }
 
+bool SaveSystem::LogUnwritable(std::string_view typeName, std::string_view key, std::string_view why) {
+    eng::Log::Error("SaveSystem: the record " + FilePath(typeName, key) +
+                    " cannot be written: " + std::string(why));
+    eng::SaveStatus::Report(false, std::string(why));
+    return false;
+}
+
 void SaveSystem::LogUnreadable(const std::string& path, std::string_view why) {
     // Moved aside, so that the default record that takes its place never overwrites it.
     std::string moveError;

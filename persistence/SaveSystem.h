@@ -23,7 +23,9 @@ public:
     // it was.
     template <typename T>
     static bool Save(const T& _data, const std::string& key) {
-        return SaveBytes(RecordTraits<T>::typeName, key, nrbf::Write(RecordToGraph(_data)));
+        eng::Result<std::vector<uint8_t>> bytes = nrbf::Write(RecordToGraph(_data));
+        if (!bytes) return LogUnwritable(RecordTraits<T>::typeName, key, bytes.Error());
+        return SaveBytes(RecordTraits<T>::typeName, key, *bytes);
     }
 
     // The record of type T and `key`, a new object each call; nullopt when there is no such file
@@ -33,11 +35,10 @@ public:
         std::string path;
         auto bytes = LoadBytes(RecordTraits<T>::typeName, key, path);
         if (!bytes) return std::nullopt;
-        try {
-            return RecordFromGraph<T>(nrbf::Read(*bytes));
-        } catch (const nrbf::FormatError& e) {
-            LogUnreadable(path, e.what());
-        }
+        eng::Result<nrbf::Graph> graph = nrbf::Read(*bytes);
+        eng::Result<T> record = graph ? RecordFromGraph<T>(*graph) : graph.Failed();
+        if (record) return std::move(record).Value();
+        LogUnreadable(path, record.Error());
         return std::nullopt;
     }
 
@@ -55,6 +56,8 @@ public:
 
 private:
     static void LogUnreadable(const std::string& path, std::string_view why);
+    // False, after one error line naming the record, for a record the writer refuses.
+    static bool LogUnwritable(std::string_view typeName, std::string_view key, std::string_view why);
 };
 
 }  // namespace zellora

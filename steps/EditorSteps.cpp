@@ -137,8 +137,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (a[0] == "packageName") {
             if (std::string problem = PackageNameProblem(value); !problem.empty()) return Fail(problem);
             (*page)->OpenPackage(value);
-        } else if (std::string error; !(*page)->conditions->Set(a[0], value, error)) {
-            return Fail(error);
+        } else if (Status set = (*page)->conditions->Set(a[0], value); !set) {
+            return set;
         }
         d->Frames(1);
         return {};
@@ -192,15 +192,14 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (!n) return n.Failed();
         eng::Result<EditPage*> page = Page();
         if (!page) return page.Failed();
-        Package package;
         auto path = (*page)->generator.PackagePath((*page)->conditions->settings.packageName);
         // A package without a file is empty, as the page loads it.
         std::error_code ec;
-        if (std::string error; std::filesystem::exists(path, ec) && !ReadPackageFile(path, package, error))
-            return Fail(error);
-        if (static_cast<int32_t>(package.levels.size()) == *n) return {};
+        eng::Result<Package> package = std::filesystem::exists(path, ec) ? ReadPackageFile(path) : Package{};
+        if (!package) return package.Failed();
+        if (static_cast<int32_t>(package->levels.size()) == *n) return {};
         return Fail("expected " + std::to_string(*n) + " levels in " + path.string() + ", found " +
-                    std::to_string(package.levels.size()));
+                    std::to_string(package->levels.size()));
     });
 }
 

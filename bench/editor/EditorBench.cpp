@@ -82,13 +82,12 @@ const char* kRotate60Few =
     R"("rotateIndex":[0,3,3,3,3,4,0,0,5,1,1,2]}]})";
 
 void RunSolver(benchmark::State& state, const char* text, int64_t expected) {
-    Package package;
-    std::string error;
-    if (!PackageFromText(text, package, error)) {
-        state.SkipWithError(error.c_str());
+    eng::Result<Package> package = PackageFromText(text);
+    if (!package) {
+        state.SkipWithError(package.Error().c_str());
         return;
     }
-    const Level& level = *package.levels[0];
+    const Level& level = *package->levels[0];
     int64_t nodes = 0;
     for (auto _ : state) {
         SolveResult r = HexSolver::Solve(level, INT64_MAX);

@@ -24,7 +24,7 @@ void BM_ReadGraph(benchmark::State& state) {
     // the memory back to the system and fault it in again on every iteration.
     zellora::nrbf::Graph g;
     for (auto _ : state) {
-        g = zellora::nrbf::Read(bytes);
+        g = *zellora::nrbf::Read(bytes);
         benchmark::DoNotOptimize(g.nodes.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
@@ -37,25 +37,25 @@ void BM_ReadCatalogue(benchmark::State& state) {
     auto bytes = LargeCatalogue();
     for (auto _ : state) {
         auto packages = zellora::ReadCatalogue(bytes);
-        benchmark::DoNotOptimize(packages.data());
+        benchmark::DoNotOptimize(packages->data());
     }
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalogue(benchmark::State& state) {
-    auto packages = zellora::ReadCatalogue(LargeCatalogue());
+    auto packages = *zellora::ReadCatalogue(LargeCatalogue());
     for (auto _ : state) {
         auto out = zellora::WriteCatalogue(packages);
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out->data());
     }
 }
 BENCHMARK(BM_WriteCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGraph(benchmark::State& state) {
-    auto g = zellora::nrbf::Read(LargeCatalogue());
+    auto g = *zellora::nrbf::Read(LargeCatalogue());
     for (auto _ : state) {
         auto out = zellora::nrbf::Write(g);
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(out->data());
     }
 }
 BENCHMARK(BM_WriteGraph)->Unit(benchmark::kMillisecond);

@@ -22,21 +22,22 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     int n = std::atoi(argv[2]);
     if (!in.good() && !in.eof()) return 1;
-    try {
+    if (auto first = zellora::ReadCatalogue(bytes); !first) {
+        std::fprintf(stderr, "bench_read_catalogue: %s: %s\n", argv[1], first.Error().c_str());
+        return 1;
+    }
+    {
         // As the peer does: a few unmeasured reads first.
-        for (int i = 0; i < std::min(20, n); ++i) zellora::ReadCatalogue(bytes);
+        for (int i = 0; i < std::min(20, n); ++i) static_cast<void>(zellora::ReadCatalogue(bytes));
         auto start = std::chrono::steady_clock::now();
         size_t packages = 0;
-        for (int i = 0; i < n; ++i) packages = zellora::ReadCatalogue(bytes).size();
+        for (int i = 0; i < n; ++i) packages = zellora::ReadCatalogue(bytes)->size();
         double total =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::string name = argv[1];
         name = name.substr(name.find_last_of('/') + 1);
         std::printf("bench-read %s: %zu bytes, %d reads, %.1f ms total, %.3f ms per read (%zu packages)\n",
                     name.c_str(), bytes.size(), n, total, total / n, packages);
-    } catch (const zellora::nrbf::FormatError& e) {
-        std::fprintf(stderr, "bench_read_catalogue: %s\n", e.what());
-        return 1;
     }
     return 0;
 }

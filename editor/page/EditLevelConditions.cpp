@@ -11,7 +11,7 @@ GeneratorSettings EditLevelConditions::StartSettings() {
     return s;
 }
 
-bool EditLevelConditions::Set(const std::string& field, const std::string& value, std::string& error) {
+eng::Status EditLevelConditions::Set(const std::string& field, const std::string& value) {
     GeneratorSettings& s = settings;
     const std::map<std::string, int32_t*> ints = {
         {"levelIndex", &levelIndex},
@@ -36,33 +36,29 @@ bool EditLevelConditions::Set(const std::string& field, const std::string& value
     if (auto it = ints.find(field); it != ints.end()) {
         int32_t v = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-        if (ec != std::errc() || end != value.data() + value.size()) {
-            error = field + " takes a whole number, not \"" + value + "\"";
-            return false;
-        }
+        if (ec != std::errc() || end != value.data() + value.size())
+            return eng::Fail(field + " takes a whole number (32 bits), not \"" + value + "\"");
         *it->second = v;
-        return true;
+        return {};
     }
     if (auto it = flags.find(field); it != flags.end()) {
-        if (value != "true" && value != "false") {
-            error = field + " takes true or false, not \"" + value + "\"";
-            return false;
-        }
+        if (value != "true" && value != "false")
+            return eng::Fail(field + " takes true or false, not \"" + value + "\"");
         *it->second = value == "true";
-        return true;
+        return {};
     }
     if (auto it = texts.find(field); it != texts.end()) {
         if (field == "packageName" && !value.empty()) {
-            if (std::string problem = PackageNameProblem(value); !problem.empty()) {
-                error = problem;
-                return false;
-            }
+            if (std::string problem = PackageNameProblem(value); !problem.empty()) return eng::Fail(problem);
         }
         *it->second = value;
-        return true;
+        return {};
     }
-    error = "no field \"" + field + "\" (levelIndex, packageName, levelCount, widthMin ... overlapBlockCount)";
-    return false;
+    std::string known;
+    for (const auto& [name, ignored] : ints) known += (known.empty() ? "" : ", ") + name;
+    for (const auto& [name, ignored] : flags) known += ", " + name;
+    for (const auto& [name, ignored] : texts) known += ", " + name;
+    return eng::Fail("no field \"" + field + "\" (the fields: " + known + ")");
 }
 
 }  // namespace zellora

@@ -7,6 +7,7 @@
 #include "core/Event.h"
 #include "editor/GeneratorSettings.h"
 #include "engine/Component.h"
+#include "engine/Result.h"
 
 namespace zellora {
 
@@ -42,10 +43,10 @@ public:
 
     // The panel's start values: the editor's generation settings with one decoy for Fake levels.
     static GeneratorSettings StartSettings();
-    // Sets a field by its name from text, as the script step and the panel's fields do. False with
-    // `error` for an unknown field or a value of the wrong kind; range problems are not checked here
-    // (the panel shows them beside the field and the generator refuses them).
-    bool Set(const std::string& field, const std::string& value, std::string& error);
+    // Sets a field by its name from text, as the script step and the panel's fields do. Fails for
+    // an unknown field or a value of the wrong kind; range problems are not checked here (the panel
+    // shows them beside the field and the generator refuses them).
+    eng::Status Set(const std::string& field, const std::string& value);
 };
 
 }  // namespace zellora

@@ -209,10 +209,11 @@ void EditPage::LoadPackage(const std::string& packageName) {
         packageError = problem;
     } else if (!fs::exists(path, ec)) {
         eng::Log::Error("Package file " + path.string() + " does not exist");
-    } else if (std::string error; !ReadPackageFile(path, *package, error)) {
-        packageError = error + "; the file is left as it is";
+    } else if (eng::Result<Package> read = ReadPackageFile(path); !read) {
+        packageError = read.Error() + "; the file is left as it is";
         Say(packageError, true);
-        package = std::make_shared<Package>();
+    } else {
+        package = std::make_shared<Package>(std::move(read).Value());
     }
     for (size_t i = 0; i < package->levels.size(); ++i)
         if (package->levels[i]) package->levels[i]->stage = static_cast<int32_t>(i);

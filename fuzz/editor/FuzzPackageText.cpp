@@ -11,23 +11,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zellora;
     std::string text(reinterpret_cast<const char*>(data), size);
-    Package package;
-    std::string error;
-    if (PackageFromText(text, package, error)) {
-        std::string written = PackageToText(package);
-        Package again;
-        if (!PackageFromText(written, again, error) || PackageToText(again) != written) __builtin_trap();
-        for (const auto& level : package.levels) {
+    eng::Result<Package> package = PackageFromText(text);
+    if (package) {
+        std::string written = PackageToText(*package);
+        eng::Result<Package> again = PackageFromText(written);
+        if (!again || PackageToText(*again) != written) __builtin_trap();
+        for (const auto& level : package->levels) {
             // Small levels only: a search over arbitrary large pieces could run for a long time.
             size_t cells = 0;
             for (const auto& piece : level->blocks) cells += piece.size();
             if (cells <= 24) (void)CheckLevel(*level, 1);
         }
-    } else if (error.empty()) {
+    } else if (package.Error().empty()) {
         __builtin_trap();
     }
-    IntGrid board;
-    error.clear();
-    if (!ParseBoardText(text, board, error) && error.empty()) __builtin_trap();
+    if (eng::Result<IntGrid> board = ParseBoardText(text); !board && board.Error().empty()) __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
-// Any bytes: the reader gives a graph or a FormatError; a graph prints, writes and reads back, and
-// the catalogue and record mappings either read it or refuse it with a FormatError.
+// Any bytes: the reader gives a graph or a failure that says why; a graph prints, writes and reads
+// back, and the catalogue and record mappings either read it or refuse it with a message. Nothing
+// here catches: every entry point reports its failure as a result.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,37 +15,28 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zellora::nrbf;
-    std::string error;
-    auto graph = TryRead(std::span(data, size), error);
+    auto graph = Read(std::span(data, size));
     if (!graph) {
-        if (error.empty()) __builtin_trap();
+        if (graph.Error().empty()) __builtin_trap();
         return 0;
     }
-    std::string json;
-    try {
-        json = ToCanonicalJson(*graph);
-    } catch (const FormatError&) {
-        // Cycles have no JSON form; the graph itself is still sound.
+    // Cycles have no JSON form; the graph itself is still sound.
+    eng::Result<std::string> json = ToCanonicalJson(*graph);
+    if (!json && json.Error().empty()) __builtin_trap();
+    if (auto written = Write(*graph)) {
+        auto again = Read(*written);
+        if (json && again && ToCanonicalJson(*again).ValueOr("") != *json) __builtin_trap();
     }
-    try {
-        auto written = Write(*graph);
-        Graph again = Read(written);
-        if (!json.empty() && ToCanonicalJson(again) != json) __builtin_trap();
-    } catch (const FormatError&) {
+    if (auto packages = zellora::ReadCatalogue(*graph)) {
+        if (auto bytes = zellora::WriteCatalogue(*packages)) {
+            auto back = zellora::ReadCatalogue(*bytes);
+            if (back && back->size() != packages->size()) __builtin_trap();
+        }
     }
-    try {
-        zellora::PackageList packages = zellora::ReadCatalogue(*graph);
-        if (zellora::ReadCatalogue(zellora::WriteCatalogue(packages)).size() != packages.size())
-            __builtin_trap();
-    } catch (const FormatError&) {
-    }
-    try {
-        zellora::RecordFromGraph<zellora::InventoryItem>(*graph);
-    } catch (const FormatError&) {
-    }
-    try {
-        zellora::RecordFromGraph<zellora::Level::Record>(*graph);
-    } catch (const FormatError&) {
-    }
+    if (auto item = zellora::RecordFromGraph<zellora::InventoryItem>(*graph); !item && item.Error().empty())
+        __builtin_trap();
+    if (auto record = zellora::RecordFromGraph<zellora::Level::Record>(*graph);
+        !record && record.Error().empty())
+        __builtin_trap();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "persistence/nrbf/Guarded.h"
+
 namespace zellora::nrbf {
 
 #ifdef __EMSCRIPTEN__
@@ -256,9 +258,9 @@ private:
 
 }  // namespace
 
-std::string ToCanonicalJson(const Graph& graph) {
-    if (graph.root >= graph.nodes.size()) throw FormatError("the graph has no root");
-    return Printer(graph).Run();
+eng::Result<std::string> ToCanonicalJson(const Graph& graph) {
+    if (graph.root >= graph.nodes.size()) return eng::Fail("the graph has no root");
+    return Guarded([&] { return Printer(graph).Run(); });
 }
 
 }  // namespace zellora::nrbf

@@ -6,12 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "persistence/nrbf/Graph.h"
 
 namespace zellora::nrbf {
 
-// Throws FormatError for a graph that has no finite JSON form (a cycle, nesting beyond 256).
-std::string ToCanonicalJson(const Graph& graph);
+// Fails for a graph that has no finite JSON form (a cycle, nesting beyond 256).
+eng::Result<std::string> ToCanonicalJson(const Graph& graph);
 
 // Appends `text` as a JSON string literal in the canonical escaping.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "persistence/nrbf/Guarded.h"
 #include "persistence/nrbf/Records.h"
 
 namespace zellora::nrbf {
@@ -721,23 +722,12 @@ private:
 
 }  // namespace
 
-Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
-    return Parser(bytes, limits, false).Run();
+eng::Result<Graph> Read(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+    return Guarded([&] { return Parser(bytes, limits, false).Run(); });
 }
 
-Graph ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits) {
-    return Parser(bytes, limits, true).Run();
-}
-
-std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error, const ReadLimits& limits) {
-    try {
-        return Read(bytes, limits);
-    } catch (const FormatError& e) {
-        error = e.what();
-    } catch (const std::bad_alloc&) {
-        error = "out of memory while reading the stream";
-    }
-    return std::nullopt;
+eng::Result<Graph> ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits) {
+    return Guarded([&] { return Parser(bytes, limits, true).Run(); });
 }
 
 }  // namespace zellora::nrbf

@@ -1,12 +1,11 @@
 #pragma once
 // Reads one whole binary object stream into a Graph. Every length, count, id and nesting level is
 // checked against the bytes that remain and against the limits below, so no input can make the
-// reader crash or allocate without bound; a bad stream is a FormatError naming what and where.
+// reader crash or allocate without bound; a bad stream is a failure naming what and where.
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 
+#include "engine/Result.h"
 #include "persistence/nrbf/Graph.h"
 
 namespace zellora::nrbf {
@@ -20,13 +19,9 @@ struct ReadLimits {
     int64_t maxSlots = 1 << 22;
 };
 
-// Throws FormatError.
-Graph Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
+eng::Result<Graph> Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 // The same without a copy of the stream: the graph's strings and arrays point into `bytes`, which
 // must outlive it.
-Graph ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
-// The same without exceptions: nullopt and `error` set on a bad stream.
-std::optional<Graph> TryRead(std::span<const uint8_t> bytes, std::string& error,
-                             const ReadLimits& limits = {});
+eng::Result<Graph> ReadBorrowed(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 
 }  // namespace zellora::nrbf

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/nrbf/Guarded.h"
 #include "persistence/nrbf/Records.h"
 
 namespace zellora::nrbf {
@@ -356,8 +357,8 @@ private:
 
 }  // namespace
 
-std::vector<uint8_t> Write(const Graph& graph) {
-    return Emitter(graph).Run();
+eng::Result<std::vector<uint8_t>> Write(const Graph& graph) {
+    return Guarded([&] { return Emitter(graph).Run(); });
 }
 
 }  // namespace zellora::nrbf

@@ -8,11 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Result.h"
 #include "persistence/nrbf/Graph.h"
 
 namespace zellora::nrbf {
 
-// Throws FormatError when the graph is inconsistent (a value that does not fit its declared type).
-std::vector<uint8_t> Write(const Graph& graph);
+// Fails when the graph is inconsistent (a value that does not fit its declared type).
+eng::Result<std::vector<uint8_t>> Write(const Graph& graph);
 
 }  // namespace zellora::nrbf

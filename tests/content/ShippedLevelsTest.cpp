@@ -10,6 +10,7 @@
 #include "editor/GeneratorSettings.h"
 #include "editor/LevelCommands.h"
 #include "editor/solver/LevelVerdict.h"
+#include "engine/ResultValue.h"
 
 namespace zellora {
 namespace {
@@ -96,10 +97,7 @@ std::map<std::string, std::vector<Recipe>> ReadRecipes() {
 }
 
 PackageList Read(const char* folder) {
-    PackageList packages;
-    std::string error;
-    EXPECT_TRUE(ReadPackageFolder((kContent / folder).string(), packages, error)) << error;
-    return packages;
+    return test::ValueOf(ReadPackageFolder((kContent / folder).string()));
 }
 
 // The generator's repeat test on the stored pieces, decoys included: a shape (cell offsets from
@@ -144,9 +142,9 @@ void ExpectRecipeKept(const Level& level, const Recipe& recipe) {
     std::ifstream in(recipe.board);
     std::stringstream text;
     text << in.rdbuf();
-    IntGrid board;
-    std::string error;
-    ASSERT_TRUE(ParseBoardText(text.str(), board, error)) << recipe.board << ": " << error;
+    eng::Result<IntGrid> parsed = ParseBoardText(text.str());
+    ASSERT_TRUE(parsed) << recipe.board << ": " << parsed.Error();
+    const IntGrid& board = *parsed;
     ASSERT_EQ(level.width, static_cast<int32_t>(board.size()));
     ASSERT_EQ(level.height, static_cast<int32_t>(board[0].size()));
     std::set<int> free, fixed;

@@ -13,6 +13,7 @@
 #include "core/PackageNames.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ResultValue.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StreamBuilder.h"
 #include "persistence/TempDataFolder.h"
@@ -26,6 +27,7 @@ namespace {
 using test::FixturePath;
 using test::ReadFile;
 using test::TempDataFolder;
+using test::ValueOf;
 
 void ExpectSameLevel(const Level& a, const Level& b) {
     EXPECT_EQ(a.key, b.key);
@@ -85,20 +87,21 @@ TEST(Catalogue, ReferenceCataloguesRoundTrip) {
     for (const char* name : {"catalogue-empty.bin", "catalogue-strings.bin", "catalogue-large.bin"}) {
         SCOPED_TRACE(name);
         auto bytes = ReadFile(FixturePath(name));
-        PackageList read = ReadCatalogue(bytes);
-        auto written = WriteCatalogue(read);
-        ExpectSameCatalogue(ReadCatalogue(written), read);
+        PackageList read = ValueOf(ReadCatalogue(bytes));
+        auto written = ValueOf(WriteCatalogue(read));
+        ExpectSameCatalogue(ValueOf(ReadCatalogue(written)), read);
         // Our stream reads back the same whether or not null members were empty ones.
-        EXPECT_EQ(nrbf::ToCanonicalJson(nrbf::Read(written)), nrbf::ToCanonicalJson(CatalogueGraph(read)));
+        EXPECT_EQ(ValueOf(nrbf::ToCanonicalJson(ValueOf(nrbf::Read(written)))),
+                  ValueOf(nrbf::ToCanonicalJson(ValueOf(CatalogueGraph(read)))));
     }
-    PackageList large = ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin")));
+    PackageList large = ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin"))));
     ASSERT_EQ(large.size(), 40u);
     EXPECT_EQ(large[0]->levels.size(), 30u);
     EXPECT_EQ(large[0]->name, "Package 0 패키지");
     ASSERT_TRUE(large[0]->levels[0]->realRecord);
     EXPECT_TRUE(large[0]->levels[0]->realRecord->isClear);
     EXPECT_TRUE(large[0]->levels[1]->rotateIndex.empty());
-    PackageList strings = ReadCatalogue(ReadFile(FixturePath("catalogue-strings.bin")));
+    PackageList strings = ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-strings.bin"))));
     EXPECT_EQ(strings[0]->name, "");
     EXPECT_EQ(strings[0]->DisplayName(), "null-name-desc");
 }
@@ -110,7 +113,7 @@ TEST(Catalogue, SharedObjectsStayShared) {
     c[0]->levels[1]->realRecord = record;
     c[1]->levels.push_back(c[0]->levels[2]);
     c.push_back(c[0]);
-    PackageList read = ReadCatalogue(WriteCatalogue(c));
+    PackageList read = ValueOf(ReadCatalogue(ValueOf(WriteCatalogue(c))));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[2], read[0]);
     EXPECT_EQ(read[1]->levels[0], read[0]->levels[2]);
@@ -125,20 +128,14 @@ TEST(Catalogue, SharedObjectsStayShared) {
 // Streams that are not catalogues name what is wrong and where.
 TEST(Catalogue, NotACatalogue) {
     auto level = ReadFile(FixturePath("record-Level+Record.bin"));
-    EXPECT_THROW(
-        {
-            try {
-                ReadCatalogue(level);
-            } catch (const nrbf::FormatError& e) {
-                EXPECT_NE(std::string(e.what()).find(
-                              "the root object is class Level+Record (object id 1 at offset 86), "
-                              "not a list of Package"),
-                          std::string::npos)
-                    << e.what();
-                throw;
-            }
-        },
-        nrbf::FormatError);
+    eng::Result<PackageList> notCatalogue = ReadCatalogue(level);
+    EXPECT_FALSE(notCatalogue);
+    EXPECT_NE(notCatalogue.Error().find("the root object is class Level+Record (object id 1 at offset 86), "
+                                        "not a list of Package"),
+              std::string::npos)
+        << notCatalogue.Error();
+
+    EXPECT_EQ(ReadCatalogue(nrbf::Graph{}).Error(), "the graph has no root object");
 
     struct Case {
         const char* what;
@@ -172,14 +169,13 @@ TEST(Catalogue, NotACatalogue) {
          "has no member 'key'"},
     };
     for (const Case& c : cases) {
-        nrbf::Graph g = CatalogueGraph(MakeCatalogue());
+        nrbf::Graph g = ValueOf(CatalogueGraph(MakeCatalogue()));
         c.change(g);
-        try {
-            ReadCatalogue(nrbf::Read(nrbf::Write(g)));
-            ADD_FAILURE() << c.what;
-        } catch (const nrbf::FormatError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-        }
+        // The writer may refuse the graph already; either way the failure names the fault.
+        eng::Result<std::vector<uint8_t>> bytes = nrbf::Write(g);
+        eng::Result<PackageList> read = bytes ? ReadCatalogue(*bytes) : bytes.Failed();
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_NE(read.Error().find(c.message), std::string::npos) << c.what << ": " << read.Error();
     }
 }
 
@@ -220,10 +216,10 @@ TEST(Catalogue, NullEntriesAreLeftOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        nrbf::Graph g = CatalogueGraph(MakeCatalogue());
+        nrbf::Graph g = ValueOf(CatalogueGraph(MakeCatalogue()));
         c.change(g);
         eng::LogCapture log;
-        PackageList read = ReadCatalogue(nrbf::Read(nrbf::Write(g)));
+        PackageList read = ValueOf(ReadCatalogue(ValueOf(nrbf::Read(ValueOf(nrbf::Write(g))))));
         ASSERT_EQ(read.size(), c.packages);
         EXPECT_EQ(read[0]->levels.size(), c.levelsOfFirst);
         EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
@@ -250,14 +246,15 @@ TEST(ProgressRecords, ReferenceRecordFiles) {
     const std::string peer = "nrbfpeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     nrbf::Graph lg = RecordToGraph(*l);
     lg.libraries[0] = peer;
-    EXPECT_EQ(nrbf::Write(lg), level);
+    EXPECT_EQ(ValueOf(nrbf::Write(lg)), level);
     nrbf::Graph pg = RecordToGraph(*p);
     pg.libraries[0] = peer;
-    EXPECT_EQ(nrbf::Write(pg), package);
+    EXPECT_EQ(ValueOf(nrbf::Write(pg)), package);
     // A record of one type is not read as the other.
     folder.Put("Level+RecordPack.bin", package);
     eng::LogCapture log;
     EXPECT_FALSE(SaveSystem::Load<Level::Record>("Pack").has_value());
+    EXPECT_EQ(RecordFromGraph<Level::Record>(nrbf::Graph{}).Error(), "the graph has no root object");
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
 }
 
@@ -374,9 +371,9 @@ TEST_F(PackageInfoTest, RecordsAreLazySharedAndSavedUnderTheirKeys) {
     EXPECT_TRUE(a->record().isClear);
 
     // A record given by the stream is used as is; the record file is never read for it.
-    auto fresh = ReadCatalogue(WriteCatalogue(MakeCatalogue()));
+    auto fresh = ValueOf(ReadCatalogue(ValueOf(WriteCatalogue(MakeCatalogue()))));
     fresh[0]->levels[2]->realRecord = std::make_shared<Level::Record>(Level::Record{false, false});
-    auto withRecord = ReadCatalogue(WriteCatalogue(fresh));
+    auto withRecord = ValueOf(ReadCatalogue(ValueOf(WriteCatalogue(fresh))));
     EXPECT_FALSE(withRecord[0]->levels[2]->record().isClear);
 }
 

@@ -13,6 +13,7 @@
 #include "editor/solver/LevelCheck.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ResultValue.h"
 
 namespace zellora {
 namespace {
@@ -21,12 +22,7 @@ namespace fs = std::filesystem;
 
 class GeneratorFixture : public WorkFolderFixture {
 protected:
-    Package Read(const std::string& name) {
-        Package p;
-        std::string error;
-        EXPECT_TRUE(ReadPackageFile(gen.PackagePath(name), p, error)) << error;
-        return p;
-    }
+    Package Read(const std::string& name) { return test::ValueOf(ReadPackageFile(gen.PackagePath(name))); }
 };
 
 struct Case {

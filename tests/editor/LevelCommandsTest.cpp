@@ -11,6 +11,7 @@
 #include "editor/PackageText.h"
 #include "editor/solver/LevelVerdict.h"
 #include "engine/Log.h"
+#include "engine/ResultValue.h"
 
 namespace zellora {
 namespace {
@@ -52,10 +53,8 @@ TEST_F(CommandsFixture, GenerateIsReproducibleWithASeed) {
     ASSERT_EQ(Generate(args), 0) << err.str();
     args[1] = "B";
     ASSERT_EQ(Generate(args), 0) << err.str();
-    zellora::Package a, b;
-    std::string error;
-    ASSERT_TRUE(ReadPackageFile(Package("A"), a, error)) << error;
-    ASSERT_TRUE(ReadPackageFile(Package("B"), b, error)) << error;
+    zellora::Package a = test::ValueOf(ReadPackageFile(Package("A")));
+    zellora::Package b = test::ValueOf(ReadPackageFile(Package("B")));
     ASSERT_EQ(a.levels.size(), 3u);
     ASSERT_EQ(b.levels.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -68,9 +67,7 @@ TEST_F(CommandsFixture, GenerateIsReproducibleWithASeed) {
 TEST_F(CommandsFixture, GenerateOnADrawnBoard) {
     // Rows from the top: a fixed cell in the middle row and two cells cut off the top row.
     Write(dir / "board.txt", "-....-\n..#...\n......\n");
-    IntGrid grid;
-    std::string error;
-    ASSERT_TRUE(ParseBoardText("-....-\n..#...\n......\n", grid, error));
+    IntGrid grid = test::ValueOf(ParseBoardText("-....-\n..#...\n......\n"));
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[0][2], -1);
     EXPECT_EQ(grid[2][1], -2);
@@ -79,8 +76,7 @@ TEST_F(CommandsFixture, GenerateOnADrawnBoard) {
                         "--pieces", "4", "--seed", "5"}),
               0)
         << err.str();
-    zellora::Package p;
-    ASSERT_TRUE(ReadPackageFile(Package("Drawn"), p, error)) << error;
+    zellora::Package p = test::ValueOf(ReadPackageFile(Package("Drawn")));
     ASSERT_EQ(p.levels.size(), 1u);
     EXPECT_EQ(p.levels[0]->fixblocks, (ByteArray{8}));
 }
@@ -154,9 +150,7 @@ TEST_F(CommandsFixture, UniqueLevelsOnlyAndCheckMarksTheOthers) {
                         "--holes", "0", "--pieces", "6", "--seed", "8", "--unique"}),
               0)
         << err.str();
-    zellora::Package p;
-    std::string error;
-    ASSERT_TRUE(ReadPackageFile(Package("One"), p, error)) << error;
+    zellora::Package p = test::ValueOf(ReadPackageFile(Package("One")));
     ASSERT_EQ(p.levels.size(), 6u);
     for (const auto& level : p.levels) EXPECT_TRUE(JudgeLevel(*level).Unique()) << level->stage;
     EXPECT_NE(err.str().find("boards refused as not unique"), std::string::npos) << err.str();
@@ -195,7 +189,7 @@ TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
     auto read = [](const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size()));
+        return test::ValueOf(ReadCatalogue(std::span<const uint8_t>(bytes.data(), bytes.size())));
     };
     PackageList level = read(outDir / "level");
     ASSERT_EQ(level.size(), 2u);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ResultValue.h"
 #include "persistence/StreamBuilder.h"
 #include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
@@ -15,6 +16,7 @@ namespace {
 using test::FixturePath;
 using test::ReadFile;
 using test::StreamBuilder;
+using test::ValueOf;
 
 const char* const kFixtures[] = {
     "catalogue-empty",
@@ -39,10 +41,10 @@ TEST_P(NrbfFixture, ReadsToTheReferenceJson) {
     std::string name = GetParam();
     auto bytes = ReadFile(FixturePath(name + ".bin"));
     ASSERT_FALSE(bytes.empty());
-    Graph g = Read(bytes);
-    EXPECT_EQ(ToCanonicalJson(g), ReadText(FixturePath(name + ".json")));
+    Graph g = ValueOf(Read(bytes));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(g)), ReadText(FixturePath(name + ".json")));
     // A graph that points into the stream instead of a copy reads the same.
-    EXPECT_EQ(ToCanonicalJson(ReadBorrowed(bytes)), ReadText(FixturePath(name + ".json")));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(ValueOf(ReadBorrowed(bytes)))), ReadText(FixturePath(name + ".json")));
 }
 
 // Our writer follows the same layout as the reference writer, so a graph read from a reference
@@ -50,10 +52,10 @@ TEST_P(NrbfFixture, ReadsToTheReferenceJson) {
 TEST_P(NrbfFixture, WritesBackTheSameBytes) {
     std::string name = GetParam();
     auto bytes = ReadFile(FixturePath(name + ".bin"));
-    Graph g = Read(bytes);
-    auto written = Write(g);
+    Graph g = ValueOf(Read(bytes));
+    auto written = ValueOf(Write(g));
     EXPECT_EQ(written, bytes);
-    EXPECT_EQ(ToCanonicalJson(Read(written)), ToCanonicalJson(g));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(ValueOf(Read(written)))), ValueOf(ToCanonicalJson(g)));
 }
 
 INSTANTIATE_TEST_SUITE_P(References, NrbfFixture, ::testing::ValuesIn(kFixtures), [](const auto& info) {
@@ -84,7 +86,7 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     s.String(900, "shared").Ref(900).Ref(7).I32(1);
     s.U8(1).I32(7).I32(50).Ref(900).Null().Ref(50).I32(2);
     s.End();
-    Graph g = Read(s.bytes);
+    Graph g = ValueOf(Read(s.bytes));
     const Node& root = g.nodes[g.root];
     EXPECT_EQ(g.ClassOf(root).name, "Box");
     auto rootValues = g.Values(root);
@@ -96,7 +98,9 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     EXPECT_EQ(otherValues[0].node, rootValues[0].node);
     EXPECT_EQ(otherValues[2].node, g.root);
     EXPECT_EQ(g.Data(g.nodes[rootValues[1].node]), "shared");
-    EXPECT_THROW(ToCanonicalJson(g), FormatError);
+    eng::Result<std::string> json = ToCanonicalJson(g);
+    EXPECT_FALSE(json);
+    EXPECT_NE(json.Error().find("contains itself"), std::string::npos) << json.Error();
 }
 
 // A library may be declared after the first record that names it, as long as the stream declares
@@ -110,15 +114,15 @@ TEST(NrbfReader, ALibraryDeclaredAfterItsFirstUse) {
     // A second class of the same library, declared after it, shares the library.
     s.U8(5).I32(4).Str("Tag").I32(0).I32(3);
     s.End();
-    Graph g = Read(s.bytes);
+    Graph g = ValueOf(Read(s.bytes));
     ASSERT_EQ(g.classes.size(), 2u);
     ASSERT_GE(g.classes[0].library, 0);
     EXPECT_EQ(g.libraries[static_cast<size_t>(g.classes[0].library)], "Declared.Later");
     EXPECT_EQ(g.classes[0].memberTypes[2].library, g.classes[0].library);
     EXPECT_EQ(g.classes[1].library, g.classes[0].library);
-    EXPECT_EQ(ToCanonicalJson(g), "{\"name\":\"late\",\"item\":null,\"other\":null,\"n\":5}\n");
+    EXPECT_EQ(ValueOf(ToCanonicalJson(g)), "{\"name\":\"late\",\"item\":null,\"other\":null,\"n\":5}\n");
     // Written back, the library comes first, and reads the same.
-    EXPECT_EQ(ToCanonicalJson(Read(Write(g))), ToCanonicalJson(g));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(ValueOf(Read(ValueOf(Write(g)))))), ValueOf(ToCanonicalJson(g)));
 }
 
 TEST(NrbfReader, UntypedSystemAndInlineRecords) {
@@ -136,8 +140,8 @@ TEST(NrbfReader, UntypedSystemAndInlineRecords) {
     s.Ref(10).Null();
     s.U8(15).I32(10).I32(3).U8(2).U8(1).U8(2).U8(3);
     s.End();
-    Graph g = Read(s.bytes);
-    EXPECT_EQ(ToCanonicalJson(g),
+    Graph g = ValueOf(Read(s.bytes));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(g)),
               "{\"a\":-5,\"b\":{\"flag\":true},\"c\":[\"x\",null,null,200],\"d\":[[1,2,3],null]}\n");
     EXPECT_FALSE(g.classes[0].hasTypes);
     EXPECT_EQ(g.classes[1].library, -1);
@@ -151,10 +155,10 @@ TEST(NrbfReader, ListItemsBeyondSizeAreNotShown) {
     s.Ref(3).I32(1).I32(4);
     s.U8(17).I32(3).I32(300).String(4, "only").U8(14).I32(299);
     s.End();
-    Graph g = Read(s.bytes);
-    EXPECT_EQ(ToCanonicalJson(g), "[\"only\"]\n");
+    Graph g = ValueOf(Read(s.bytes));
+    EXPECT_EQ(ValueOf(ToCanonicalJson(g)), "[\"only\"]\n");
     // The long null run is written back as one record.
-    EXPECT_EQ(Write(g).size(), s.bytes.size());
+    EXPECT_EQ(ValueOf(Write(g)).size(), s.bytes.size());
 }
 
 struct BadStream {
@@ -233,10 +237,9 @@ std::vector<BadStream> BadStreams() {
 
 TEST(NrbfReader, BadStreamsNameWhatAndWhere) {
     for (const BadStream& b : BadStreams()) {
-        std::string error;
-        auto g = TryRead(b.stream.bytes, error);
-        EXPECT_FALSE(g.has_value()) << b.what;
-        EXPECT_NE(error.find(b.message), std::string::npos) << b.what << ": " << error;
+        eng::Result<Graph> g = Read(b.stream.bytes);
+        EXPECT_FALSE(g) << b.what;
+        EXPECT_NE(g.Error().find(b.message), std::string::npos) << b.what << ": " << g.Error();
     }
 }
 
@@ -245,10 +248,9 @@ TEST(NrbfReader, EveryTruncationIsAnError) {
     for (const char* name : {"record-InventoryItem.bin", "catalogue-strings.bin"}) {
         auto bytes = ReadFile(FixturePath(name));
         for (size_t n = 0; n < bytes.size(); ++n) {
-            std::string error;
-            auto g = TryRead(std::span(bytes.data(), n), error);
-            ASSERT_FALSE(g.has_value()) << name << " cut at " << n;
-            ASSERT_EQ(error.rfind("offset ", 0), 0u) << error;
+            eng::Result<Graph> g = Read(std::span(bytes.data(), n));
+            ASSERT_FALSE(g) << name << " cut at " << n;
+            ASSERT_EQ(g.Error().rfind("offset ", 0), 0u) << g.Error();
         }
     }
 }
@@ -271,17 +273,18 @@ TEST(NrbfReader, FlippedBitsNeverCrash) {
             for (int bit : c.bits) {
                 auto copy = bytes;
                 copy[i] ^= static_cast<uint8_t>(1 << bit);
-                std::string error;
-                auto g = TryRead(copy, error);
+                eng::Result<Graph> g = Read(copy);
                 if (!g) {
                     ++errors;
-                    EXPECT_EQ(error.rfind("offset ", 0), 0u) << error;
+                    EXPECT_EQ(g.Error().rfind("offset ", 0), 0u) << g.Error();
                     continue;
                 }
-                try {
-                    ToCanonicalJson(*g);
-                    Read(Write(*g));
-                } catch (const FormatError&) {
+                // A graph with no JSON form or that the writer refuses is said, not thrown.
+                if (eng::Result<std::string> json = ToCanonicalJson(*g); !json) {
+                    EXPECT_FALSE(json.Error().empty());
+                }
+                if (eng::Result<std::vector<uint8_t>> again = Write(*g); again) {
+                    EXPECT_TRUE(Read(*again)) << c.file << " bit " << bit << " of byte " << i;
                 }
             }
         }
@@ -296,12 +299,12 @@ TEST(NrbfReader, LimitsBoundTheGraph) {
     for (int i = 0; i < 16; ++i) s.Ref(100 + i);
     for (int i = 0; i < 16; ++i) s.U8(16).I32(100 + i).I32(1000).U8(14).I32(1000);
     s.End();
-    EXPECT_NO_THROW(Read(s.bytes));
+    EXPECT_TRUE(Read(s.bytes));
     ReadLimits tight;
     tight.maxSlots = 10000;
-    std::string error;
-    EXPECT_FALSE(TryRead(s.bytes, error, tight).has_value());
-    EXPECT_NE(error.find("the graph holds more than 10000 values"), std::string::npos) << error;
+    eng::Result<Graph> g = Read(s.bytes, tight);
+    EXPECT_FALSE(g);
+    EXPECT_NE(g.Error().find("the graph holds more than 10000 values"), std::string::npos) << g.Error();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void CheckReference(const std::string& fixture, const std::string& key, const T&
     nrbf::Graph g = RecordToGraph(expected);
     EXPECT_EQ(g.libraries, std::vector<std::string>{"Zellora"});
     g.libraries[0] = kPeerLibrary;
-    EXPECT_EQ(nrbf::Write(g), bytes);
+    EXPECT_EQ(nrbf::Write(g).ValueOr({}), bytes);
 }
 
 TEST(SaveSystem, ReferenceRecordFiles) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/CatalogueStream.h"
+#include "engine/ResultValue.h"
 #include "persistence/StreamBuilder.h"
 
 namespace zellora {
@@ -96,8 +97,9 @@ TEST_F(LevelsTool, WriteCatalogueRoundTrips) {
         std::string out = dir + "/out.bin";
         Result w = Run({"write-catalogue", FixturePath(std::string(name) + ".json"), out});
         ASSERT_EQ(w.status, 0) << w.err;
-        PackageList expected = ReadCatalogue(ReadFile(FixturePath(std::string(name) + ".bin")));
-        PackageList written = ReadCatalogue(ReadFile(out));
+        PackageList expected =
+            test::ValueOf(ReadCatalogue(ReadFile(FixturePath(std::string(name) + ".bin"))));
+        PackageList written = test::ValueOf(ReadCatalogue(ReadFile(out)));
         ASSERT_EQ(written.size(), expected.size());
         for (size_t i = 0; i < written.size(); ++i) {
             EXPECT_EQ(written[i]->name, expected[i]->name);

@@ -8,7 +8,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,55 +25,46 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<uint8_t> ReadWhole(const std::string& path) {
+eng::Result<std::vector<uint8_t>> ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    if (!in) return eng::Fail("cannot read " + path + ": " + std::strerror(errno));
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) throw std::runtime_error("cannot read " + path);
+    if (in.bad()) return eng::Fail("cannot read " + path + ": the read stopped part way");
     return bytes;
 }
 
-nrbf::Graph ReadStream(const std::string& path) {
-    auto bytes = ReadWhole(path);
-    try {
-        return nrbf::Read(bytes);
-    } catch (const nrbf::FormatError& e) {
-        throw std::runtime_error(path + ": " + e.what());
-    }
+eng::Result<nrbf::Graph> ReadStream(const std::string& path) {
+    eng::Result<std::vector<uint8_t>> bytes = ReadWhole(path);
+    if (!bytes) return bytes.Failed();
+    eng::Result<nrbf::Graph> graph = nrbf::Read(*bytes);
+    if (!graph) return graph.Failed(path + ": ");
+    return graph;
 }
 
-void Print(const nrbf::Graph& g) {
-    std::string text = nrbf::ToCanonicalJson(g);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-void Arguments(const std::vector<std::string>& args, size_t count) {
-    if (args.size() != count) {
-        throw UsageError{"expected " + std::to_string(count) + " arguments, got " +
-                         std::to_string(args.size())};
-    }
-}
-
-int Dump(const std::vector<std::string>& args) {
-    Arguments(args, 1);
-    nrbf::Graph g = ReadStream(args[0]);
-    try {
-        ReadCatalogue(g);
-    } catch (const nrbf::FormatError& e) {
-        throw std::runtime_error(args[0] + ": not a catalogue: " + e.what());
-    }
-    Print(g);
+eng::Result<int> Print(const nrbf::Graph& g, const std::string& path) {
+    eng::Result<std::string> text = nrbf::ToCanonicalJson(g);
+    if (!text) return text.Failed(path + ": no JSON form: ");
+    std::fwrite(text->data(), 1, text->size(), stdout);
     return kOk;
 }
 
+eng::Result<int> Dump(const std::vector<std::string>& args) {
+    eng::Result<nrbf::Graph> g = ReadStream(args[0]);
+    if (!g) return g.Failed();
+    if (eng::Result<PackageList> catalogue = ReadCatalogue(*g); !catalogue)
+        return catalogue.Failed(args[0] + ": not a catalogue: ");
+    return Print(*g, args[0]);
+}
+
 template <typename T>
-void CheckRecord(const nrbf::Graph& g) {
-    RecordFromGraph<T>(g);
+eng::Status CheckRecord(const nrbf::Graph& g) {
+    eng::Result<T> record = RecordFromGraph<T>(g);
+    return record ? eng::Status() : record.Failed();
 }
 
 struct RecordType {
     const char* name;
-    void (*check)(const nrbf::Graph&);
+    eng::Status (*check)(const nrbf::Graph&);
 };
 
 const RecordType kRecordTypes[] = {
@@ -85,8 +75,7 @@ const RecordType kRecordTypes[] = {
     {"GameInfoManager+GameInfoRecord", CheckRecord<GameInfoManager::GameInfoRecord>},
 };
 
-int DumpRecord(const std::vector<std::string>& args) {
-    Arguments(args, 2);
+eng::Result<int> DumpRecord(const std::vector<std::string>& args) {
     const RecordType* type = nullptr;
     for (const RecordType& t : kRecordTypes) {
         if (args[0] == t.name) type = &t;
@@ -94,30 +83,28 @@ int DumpRecord(const std::vector<std::string>& args) {
     if (type == nullptr) {
         std::string known;
         for (const RecordType& t : kRecordTypes) known += std::string(known.empty() ? "" : ", ") + t.name;
-        throw UsageError{"unknown record type \"" + args[0] + "\" (one of " + known + ")"};
+        return UsageFailure("unknown record type \"" + args[0] + "\" (one of " + known + ")");
     }
-    nrbf::Graph g = ReadStream(args[1]);
-    try {
-        type->check(g);
-    } catch (const nrbf::FormatError& e) {
-        throw std::runtime_error(args[1] + ": not a " + args[0] + " record: " + e.what());
-    }
-    Print(g);
-    return kOk;
+    eng::Result<nrbf::Graph> g = ReadStream(args[1]);
+    if (!g) return g.Failed();
+    if (eng::Status read = type->check(*g); !read)
+        return read.Failed(args[1] + ": not a " + args[0] + " record: ");
+    return Print(*g, args[1]);
 }
 
-// The canonical JSON of a catalogue back into packages; every mismatch names its JSON path. A null
-// package, level or piece becomes an empty stand-in here, and ApplyNulls then makes it null again
-// in the graph, with every null string and array, so the round trip through the JSON is exact.
+// The canonical JSON of a catalogue back into packages; the first mismatch names its JSON path. A
+// null package, level or piece becomes an empty stand-in here, and ApplyNulls then makes it null
+// again in the graph, with every null string and array, so the round trip through the JSON is exact.
 class CatalogueJson {
 public:
-    PackageList Packages(const json& j) {
-        if (!j.is_array()) Fail("$", "expected an array of packages");
+    eng::Result<PackageList> Packages(const json& j) {
+        if (!j.is_array()) return eng::Fail("$: expected an array of packages");
         PackageList out;
-        for (size_t i = 0; i < j.size(); ++i) {
+        for (size_t i = 0; i < j.size() && _error.empty(); ++i) {
             out.push_back(j[i].is_null() ? std::make_shared<Package>()
                                          : PackageOf(j[i], "$[" + std::to_string(i) + "]"));
         }
+        if (!_error.empty()) return eng::Fail(_error);
         return out;
     }
 
@@ -172,50 +159,64 @@ private:
         }
     }
 
-    [[noreturn]] static void Fail(const std::string& path, const std::string& what) {
-        throw std::runtime_error(path + ": " + what);
+    // Keeps the first mismatch; the reads after it give defaults and their results are dropped.
+    bool Fail(const std::string& path, const std::string& what) {
+        if (_error.empty()) _error = path + ": " + what;
+        return false;
     }
 
     // Checks that `j` is an object with only the given fields.
-    static void Fields(const json& j, const std::string& path, std::initializer_list<const char*> names) {
-        if (!j.is_object()) Fail(path, "expected an object");
+    bool Fields(const json& j, const std::string& path, std::initializer_list<const char*> names) {
+        if (!j.is_object()) return Fail(path, "expected an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
             for (const char* n : names) known = known || it.key() == n;
-            if (!known) Fail(path, "unknown field \"" + it.key() + "\"");
+            if (!known) return Fail(path, "unknown field \"" + it.key() + "\"");
         }
+        return true;
     }
 
-    static std::string String(const json& j, const char* name, const std::string& path) {
+    std::string String(const json& j, const char* name, const std::string& path) {
         if (!j.contains(name) || j[name].is_null()) return {};
-        if (!j[name].is_string()) Fail(path + "." + name, "expected a string or null");
+        if (!j[name].is_string()) {
+            Fail(path + "." + name, "expected a string or null");
+            return std::string();
+        }
         return j[name].get<std::string>();
     }
 
-    static bool Bool(const json& j, const char* name, const std::string& path) {
+    bool Bool(const json& j, const char* name, const std::string& path) {
         if (!j.contains(name)) return false;
-        if (!j[name].is_boolean()) Fail(path + "." + name, "expected true or false");
+        if (!j[name].is_boolean()) return Fail(path + "." + name, "expected true or false");
         return j[name].get<bool>();
     }
 
-    static int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
-        if (!j.is_number_integer()) Fail(path, "expected an integer");
+    int64_t Integer(const json& j, const std::string& path, int64_t low, int64_t high) {
+        if (!j.is_number_integer()) {
+            Fail(path, "expected an integer");
+            return 0;
+        }
         int64_t v =
             j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(INT64_MAX) ? INT64_MAX : j.get<int64_t>();
-        if (v < low || v > high)
+        if (v < low || v > high) {
             Fail(path, "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
+            return 0;
+        }
         return v;
     }
 
-    static int32_t Int32(const json& j, const char* name, const std::string& path) {
+    int32_t Int32(const json& j, const char* name, const std::string& path) {
         if (!j.contains(name)) return 0;
         return static_cast<int32_t>(Integer(j[name], path + "." + name, std::numeric_limits<int32_t>::min(),
                                             std::numeric_limits<int32_t>::max()));
     }
 
-    static ByteArray Bytes(const json& j, const std::string& path) {
+    ByteArray Bytes(const json& j, const std::string& path) {
         if (j.is_null()) return {};
-        if (!j.is_array()) Fail(path, "expected an array of bytes or null");
+        if (!j.is_array()) {
+            Fail(path, "expected an array of bytes or null");
+            return ByteArray();
+        }
         ByteArray out;
         for (size_t i = 0; i < j.size(); ++i) {
             out.push_back(static_cast<uint8_t>(Integer(j[i], path + "[" + std::to_string(i) + "]", 0, 255)));
@@ -223,20 +224,23 @@ private:
         return out;
     }
 
-    static ByteArray Bytes(const json& j, const char* name, const std::string& path) {
+    ByteArray Bytes(const json& j, const char* name, const std::string& path) {
         return j.contains(name) ? Bytes(j[name], path + "." + name) : ByteArray();
     }
 
     std::shared_ptr<Package> PackageOf(const json& j, const std::string& path) {
-        Fields(j, path, {"key", "name", "desc", "isDaily", "levels", "realRecord"});
         auto p = std::make_shared<Package>();
+        if (!Fields(j, path, {"key", "name", "desc", "isDaily", "levels", "realRecord"})) return p;
         p->key = String(j, "key", path);
         p->name = String(j, "name", path);
         p->desc = String(j, "desc", path);
         p->isDaily = Bool(j, "isDaily", path);
         if (j.contains("levels") && !j["levels"].is_null()) {
             const json& levels = j["levels"];
-            if (!levels.is_array()) Fail(path + ".levels", "expected an array of levels or null");
+            if (!levels.is_array()) {
+                Fail(path + ".levels", "expected an array of levels or null");
+                return p;
+            }
             for (size_t i = 0; i < levels.size(); ++i) {
                 p->levels.push_back(levels[i].is_null()
                                         ? std::make_shared<Level>()
@@ -246,7 +250,7 @@ private:
         if (j.contains("realRecord") && !j["realRecord"].is_null()) {
             std::string at = path + ".realRecord";
             const json& r = j["realRecord"];
-            Fields(r, at, {"isClear", "isDailyRecive", "isLock"});
+            if (!Fields(r, at, {"isClear", "isDailyRecive", "isLock"})) return p;
             p->realRecord = std::make_shared<Package::Record>(
                 Package::Record{Bool(r, "isClear", at), Bool(r, "isDailyRecive", at), Bool(r, "isLock", at)});
         }
@@ -254,15 +258,19 @@ private:
     }
 
     std::shared_ptr<Level> LevelOf(const json& j, const std::string& path) {
-        Fields(j, path,
-               {"key", "stage", "blocks", "fixblocks", "width", "height", "index", "isDaily", "isFake",
-                "fakeCount", "isRotate", "rotateIndex", "realRecord"});
         auto l = std::make_shared<Level>();
+        if (!Fields(j, path,
+                    {"key", "stage", "blocks", "fixblocks", "width", "height", "index", "isDaily", "isFake",
+                     "fakeCount", "isRotate", "rotateIndex", "realRecord"}))
+            return l;
         l->key = String(j, "key", path);
         l->stage = Int32(j, "stage", path);
         if (j.contains("blocks") && !j["blocks"].is_null()) {
             const json& blocks = j["blocks"];
-            if (!blocks.is_array()) Fail(path + ".blocks", "expected an array of byte arrays or null");
+            if (!blocks.is_array()) {
+                Fail(path + ".blocks", "expected an array of byte arrays or null");
+                return l;
+            }
             for (size_t i = 0; i < blocks.size(); ++i) {
                 std::string at = path + ".blocks[" + std::to_string(i) + "]";
                 l->blocks.push_back(Bytes(blocks[i], at));
@@ -280,32 +288,32 @@ private:
         if (j.contains("realRecord") && !j["realRecord"].is_null()) {
             std::string at = path + ".realRecord";
             const json& r = j["realRecord"];
-            Fields(r, at, {"isClear", "isLock"});
+            if (!Fields(r, at, {"isClear", "isLock"})) return l;
             l->realRecord =
                 std::make_shared<Level::Record>(Level::Record{Bool(r, "isClear", at), Bool(r, "isLock", at)});
         }
         return l;
     }
+
+    std::string _error;
 };
 
-int WriteCatalogueFile(const std::vector<std::string>& args) {
-    Arguments(args, 2);
-    auto text = ReadWhole(args[0]);
-    json j = json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) throw std::runtime_error(args[0] + ": not valid JSON");
-    PackageList packages;
-    try {
-        packages = CatalogueJson().Packages(j);
-    } catch (const std::runtime_error& e) {
-        throw std::runtime_error(args[0] + ": " + e.what());
-    }
-    nrbf::Graph graph = CatalogueGraph(packages);
-    CatalogueJson::ApplyNulls(j, graph);
-    auto bytes = nrbf::Write(graph);
+eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
+    eng::Result<std::vector<uint8_t>> text = ReadWhole(args[0]);
+    if (!text) return text.Failed();
+    json j = json::parse(text->begin(), text->end(), nullptr, false);
+    if (j.is_discarded()) return eng::Fail(args[0] + ": not valid JSON");
+    eng::Result<PackageList> packages = CatalogueJson().Packages(j);
+    if (!packages) return packages.Failed(args[0] + ": ");
+    eng::Result<nrbf::Graph> graph = CatalogueGraph(*packages);
+    if (!graph) return graph.Failed(args[0] + ": ");
+    CatalogueJson::ApplyNulls(j, *graph);
+    eng::Result<std::vector<uint8_t>> bytes = nrbf::Write(*graph);
+    if (!bytes) return bytes.Failed(args[0] + ": the catalogue cannot be written: ");
     std::string error;
-    std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (!eng::Files::WriteAtomic(args[1], data, &error, eng::Files::Folder::MustExist))
-        throw std::runtime_error(error);
+        return eng::Fail(error);
     return kOk;
 }
 
@@ -313,13 +321,13 @@ int WriteCatalogueFile(const std::vector<std::string>& args) {
 
 std::vector<Command> CatalogueCommands() {
     return {
-        {"dump", "FILE", "prints a catalogue resource as canonical JSON", Dump},
+        {"dump", "FILE", "prints a catalogue resource as canonical JSON", Dump, 1, 1},
         {"dump-record", "TYPE FILE",
          "prints a record file as canonical JSON (TYPE: Level+Record, Package+Record, InventoryItem, "
          "GameInfoManager+OptionRecord, GameInfoManager+GameInfoRecord)",
-         DumpRecord},
+         DumpRecord, 2, 2},
         {"write-catalogue", "JSONFILE OUT", "writes a catalogue resource from its canonical JSON",
-         WriteCatalogueFile},
+         WriteCatalogueFile, 2, 2},
     };
 }
 

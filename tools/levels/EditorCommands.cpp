@@ -8,16 +8,16 @@
 namespace zellora::tools {
 
 namespace {
-int Generate(const std::vector<std::string>& args) {
+eng::Result<int> Generate(const std::vector<std::string>& args) {
     return RunGenerate(args, std::cout, std::cerr);
 }
-int Info(const std::vector<std::string>& args) {
+eng::Result<int> Info(const std::vector<std::string>& args) {
     return RunInfo(args, std::cout, std::cerr);
 }
-int Check(const std::vector<std::string>& args) {
+eng::Result<int> Check(const std::vector<std::string>& args) {
     return RunCheck(args, CatalogueFileCodec(), std::cout, std::cerr);
 }
-int BuildCatalogue(const std::vector<std::string>& args) {
+eng::Result<int> BuildCatalogue(const std::vector<std::string>& args) {
     return RunBuildCatalogue(args, CatalogueFileCodec(), std::cout, std::cerr);
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // zellora-levels: level designers' tools over catalogue resources and record files.
 #include <cstdio>
-#include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,16 +56,23 @@ int main(int argc, char** argv) {
             std::printf("usage: zellora-levels %s %s\n%s\n", c.name, c.arguments, c.summary);
             return kOk;
         }
-        try {
-            return c.run(args);
-        } catch (const UsageError& e) {
-            std::fprintf(stderr, "zellora-levels: %s\nusage: zellora-levels %s %s\n", e.message.c_str(),
-                         c.name, c.arguments);
+        if (args.size() < c.least || args.size() > c.most) {
+            std::string expected = std::to_string(c.least);
+            if (c.most != c.least)
+                expected += c.most == std::numeric_limits<size_t>::max() ? " or more"
+                                                                         : " to " + std::to_string(c.most);
+            std::fprintf(stderr, "zellora-levels: %s: expected %s argument%s, got %zu\n", c.name,
+                         expected.c_str(), c.most == 1 ? "" : "s", args.size());
+            std::fprintf(stderr, "usage: zellora-levels %s %s\n", c.name, c.arguments);
             return kUsage;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "zellora-levels: error: %s\n", e.what());
+        }
+        eng::Result<int> status = c.run(args);
+        if (!status) {
+            std::fprintf(stderr, "zellora-levels: error: %s\n", status.Error().c_str());
             return kFailed;
         }
+        if (*status == kUsage) std::fprintf(stderr, "usage: zellora-levels %s %s\n", c.name, c.arguments);
+        return *status;
     }
     if (name.rfind("-", 0) == 0)
         std::fprintf(stderr, "zellora-levels: unknown option %s\n", name.c_str());

@@ -14,6 +14,7 @@
 #include "editor/page/EditLevelConditions.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/ResultValue.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "screens/GameFixture.h"
 
@@ -58,10 +59,7 @@ protected:
         return s.str();
     }
     Package Read(const std::string& name) {
-        Package p;
-        std::string error;
-        EXPECT_TRUE(zellora::ReadPackageFile(File(name), p, error)) << error;
-        return p;
+        return zellora::test::ValueOf(zellora::ReadPackageFile(File(name)));
     }
     void ShowEditView() {
         if (!page->isCustom) page->OnClickEdit();
@@ -319,9 +317,9 @@ TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
     for (const char* bad : {"../escape", "a/b", "a\\b", ".."}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(page->OpenPackage(bad));
-        std::string error;
-        EXPECT_FALSE(Conditions().Set("packageName", bad, error));
-        EXPECT_NE(error.find("is not a file name"), std::string::npos);
+        eng::Status set = Conditions().Set("packageName", bad);
+        EXPECT_FALSE(set);
+        EXPECT_NE(set.Error().find("is not a file name"), std::string::npos);
         EXPECT_EQ(Conditions().settings.packageName, "fresh");
     }
     EXPECT_FALSE(fs::exists(work / "Assets/LevelData/escape.txt"));
