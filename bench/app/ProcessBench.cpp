@@ -6,7 +6,10 @@
 //   bench_process idle [--warmup S] [--seconds S] -- CMD ARG...
 //                                                            share of one core used while it runs
 // The commands' output goes to /dev/null (or to the file of --log FILE). Figures are printed as
-// min / median / max; quote the median.
+// min / median / max; quote the median. "{fresh}" in an argument, or in the value of an --env
+// VAR=VALUE option, stands for an empty folder made for each run and removed after it, so every run
+// starts like the first one (a new data folder, an empty cache). A run that exits non-zero is named
+// with its status and makes bench_process exit 1: its figures are not those of the whole run.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,10 +18,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -38,18 +43,70 @@ struct RunFigures {
 };
 
 std::string logPath = "/dev/null";
+// VAR=VALUE settings for the command, from --env.
+std::vector<std::string> extraEnv;
 
-pid_t Spawn(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+constexpr std::string_view kFreshToken = "{fresh}";
+
+std::string WithFresh(std::string text, const std::string& folder) {
+    for (size_t at = text.find(kFreshToken); at != std::string::npos;
+         at = text.find(kFreshToken, at + folder.size()))
+        text.replace(at, kFreshToken.size(), folder);
+    return text;
+}
+
+bool NeedsFresh(const std::vector<std::string>& command) {
+    auto has = [](const std::string& s) { return s.find(kFreshToken) != std::string::npos; };
+    return std::any_of(command.begin(), command.end(), has) ||
+           std::any_of(extraEnv.begin(), extraEnv.end(), has);
+}
+
+// An empty folder of our own for one run, under $TMPDIR.
+std::string MakeFresh() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/bench_process.XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "bench_process: cannot make a folder %s: %s\n", pattern.c_str(),
+                     std::strerror(errno));
+        std::exit(2);
+    }
+    return pattern;
+}
+
+void RemoveFresh(const std::string& folder) {
+    // Depth first and without following links: only what the run made inside our folder goes.
+    nftw(
+        folder.c_str(),
+        [](const char* path, const struct stat*, int, struct FTW*) {
+            remove(path);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+pid_t Spawn(const std::vector<std::string>& command, const std::string& fresh = {}) {
+    std::vector<std::string> args, env;
+    for (const std::string& a : command) args.push_back(WithFresh(a, fresh));
+    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
+    for (const std::string& e : extraEnv) {
+        std::string setting = WithFresh(e, fresh);
+        std::string name = setting.substr(0, setting.find('=') + 1);
+        std::erase_if(env, [&](const std::string& old) { return old.starts_with(name); });
+        env.push_back(setting);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
         std::fprintf(stderr, "bench_process: cannot start %s: %s\n", argv[0], std::strerror(rc));
@@ -63,8 +120,9 @@ double Seconds(const timeval& t) {
 }
 
 RunFigures RunOnce(const std::vector<std::string>& command) {
+    const std::string fresh = NeedsFresh(command) ? MakeFresh() : std::string();
     auto start = std::chrono::steady_clock::now();
-    pid_t pid = Spawn(command);
+    pid_t pid = Spawn(command, fresh);
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
@@ -74,6 +132,10 @@ RunFigures RunOnce(const std::vector<std::string>& command) {
     f.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     f.peak = usage.ru_maxrss;
     f.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (!fresh.empty()) RemoveFresh(fresh);
+    if (f.status != 0)
+        std::fprintf(stderr, "bench_process: %s exited with status %d after %.2f s\n", command[0].c_str(),
+                     f.status, f.wall);
     return f;
 }
 
@@ -85,7 +147,8 @@ std::string Spread(std::vector<double> v, double scale, const char* unit) {
     return buf;
 }
 
-void Report(const char* label, const std::vector<RunFigures>& runs) {
+// Returns false when a run failed.
+bool Report(const char* label, const std::vector<RunFigures>& runs) {
     std::vector<double> wall, cpu, peak;
     int failed = 0;
     for (const RunFigures& r : runs) {
@@ -98,6 +161,7 @@ void Report(const char* label, const std::vector<RunFigures>& runs) {
                 Spread(cpu, 1e3, "ms").c_str(), Spread(peak, 1.0 / 1024, "MB").c_str());
     if (failed > 0) std::printf("; %d runs exited non-zero", failed);
     std::printf("\n");
+    return failed == 0;
 }
 
 // CPU seconds the process has used so far, from /proc.
@@ -118,10 +182,12 @@ double ProcessCpu(pid_t pid) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: bench_process run [-n RUNS] [--log FILE] -- CMD ARG...\n"
-                 "       bench_process vs [-n RUNS] [--log FILE] -- CMD_A ARG... --vs CMD_B ARG...\n"
-                 "       bench_process idle [--warmup S] [--seconds S] [--log FILE] -- CMD ARG...\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_process run [-n RUNS] [--log FILE] [--env VAR=VALUE] -- CMD ARG...\n"
+        "       bench_process vs [-n RUNS] [--log FILE] [--env VAR=VALUE] -- CMD_A ARG... --vs CMD_B ARG...\n"
+        "       bench_process idle [--warmup S] [--seconds S] [--log FILE] [--env VAR=VALUE] -- CMD ARG...\n"
+        "\"{fresh}\" in an argument or an --env value is an empty folder made for each run.\n");
     return 2;
 }
 
@@ -145,6 +211,8 @@ int main(int argc, char** argv) {
             seconds = std::atof(argv[++i]);
         else if (opt == "--log")
             logPath = argv[++i];
+        else if (opt == "--env" && std::strchr(argv[i + 1], '=') != nullptr)
+            extraEnv.push_back(argv[++i]);
         else
             return Usage();
     }
@@ -162,8 +230,7 @@ int main(int argc, char** argv) {
         RunOnce(a);
         std::vector<RunFigures> figures;
         for (int r = 0; r < runs; ++r) figures.push_back(RunOnce(a));
-        Report("A", figures);
-        return 0;
+        return Report("A", figures) ? 0 : 1;
     }
     if (mode == "vs") {
         // One unmeasured run of each fills the file cache.
@@ -176,13 +243,14 @@ int main(int argc, char** argv) {
             fb.push_back(RunOnce(b));
             ratio.push_back(fa.back().wall / fb.back().wall);
         }
-        Report("A", fa);
-        Report("B", fb);
+        bool good = Report("A", fa);
+        good = Report("B", fb) && good;
         std::printf("A/B wall, pair by pair: %s\n", Spread(ratio, 1, "x").c_str());
-        return 0;
+        return good ? 0 : 1;
     }
     if (mode == "idle") {
-        pid_t pid = Spawn(a);
+        const std::string fresh = NeedsFresh(a) ? MakeFresh() : std::string();
+        pid_t pid = Spawn(a, fresh);
         std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
         double cpu0 = ProcessCpu(pid);
         auto t0 = std::chrono::steady_clock::now();
@@ -192,6 +260,7 @@ int main(int argc, char** argv) {
         kill(pid, SIGTERM);
         int status = 0;
         waitpid(pid, &status, 0);
+        if (!fresh.empty()) RemoveFresh(fresh);
         if (cpu0 < 0 || cpu1 < 0) {
             std::fprintf(stderr, "bench_process: the program ended before the measurement\n");
             return 1;
