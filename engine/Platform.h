@@ -103,7 +103,8 @@ public:
     virtual ~AudioDevice() = default;
     // One-shot effect; several mix.
     virtual void PlayEffect(const media::AudioClip& clip, float volume) = 0;
-    // The single music source; replaces what plays.
+    // The single music source; replaces what plays. The clip's samples may be read while it plays:
+    // the clip stays alive until StopMusic or the next PlayMusic.
     virtual void PlayMusic(const media::AudioClip& clip, float volume, bool loop) = 0;
     virtual void StopMusic() = 0;
     virtual bool MusicPlaying() const = 0;

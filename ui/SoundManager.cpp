@@ -83,7 +83,9 @@ bool SoundSource::IsPlaying() const {
 }
 
 void SoundManager::SetClipLibrary(std::vector<media::AudioClip> clips) {
-    // The asset's entries point into the library: drop them with it.
+    // The asset's entries point into the library, and the device streams the music from it: drop
+    // both with it.
+    if (eng::AudioDevice* d = Device()) d->StopMusic();
     Unload();
     Library().clear();
     for (media::AudioClip& c : clips) {

@@ -15,7 +15,6 @@
 namespace eng {
 
 namespace {
-constexpr int kMusicChannel = 0;
 constexpr int kEffectGroup = 1;
 constexpr int kStartChannels = 16;
 constexpr int kMaxChannels = 64;
@@ -23,6 +22,11 @@ constexpr int kMaxChannels = 64;
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+// Called by the mixer (on the audio thread, with the device locked) before it adds the effects.
+void SDLCALL PullMusic(void* music, Uint8* stream, int len) {
+    static_cast<MusicStream*>(music)->Mix(stream, len);
+}
+
 double Seconds() {
     return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
@@ -68,12 +72,12 @@ SdlAudio::SdlAudio() {
     if (driver != nullptr && std::strcmp(driver, "dummy") == 0)
         Log::Info("Audio: the dummy driver is in use, the game runs silent");
     _channels = Mix_AllocateChannels(kStartChannels);
-    Mix_ReserveChannels(1);
-    Mix_GroupChannels(1, _channels - 1, kEffectGroup);
+    Mix_GroupChannels(0, _channels - 1, kEffectGroup);
 }
 
 SdlAudio::~SdlAudio() {
     if (_open) {
+        Mix_HookMusic(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
@@ -141,7 +145,7 @@ int SdlAudio::FreeEffectChannel() {
     if (channel >= 0) return channel;
     if (_channels < kMaxChannels) {
         _channels = Mix_AllocateChannels(std::min(_channels * 2, kMaxChannels));
-        Mix_GroupChannels(1, _channels - 1, kEffectGroup);
+        Mix_GroupChannels(0, _channels - 1, kEffectGroup);
         channel = Mix_GroupAvailable(kEffectGroup);
         if (channel >= 0) return channel;
     }
@@ -170,36 +174,35 @@ void SdlAudio::PlayMusic(const media::AudioClip& clip, float volume, bool loop) 
         _silentEnd = Seconds() + clip.Seconds();
         return;
     }
-    Mix_HaltChannel(kMusicChannel);
-    if (_musicKey != nullptr && _musicKey != clip.samples.data()) {
-        auto previous = _chunks.find(_musicKey);
-        if (previous != _chunks.end()) {
-            Release(*previous->second);
-            _chunks.erase(previous);
-        }
+    // Unhooking waits for a mix in progress, so the stream is never changed under the mixer.
+    Mix_HookMusic(nullptr, nullptr);
+    if (clip.samples.empty()) {
+        _music.Stop();
+        return;
     }
-    _musicKey = clip.samples.data();
-    Mix_Chunk* chunk = Chunk(clip);
-    if (chunk == nullptr) return;
-    Mix_Volume(kMusicChannel, MixVolume(volume));
-    if (Mix_PlayChannel(kMusicChannel, chunk, loop ? -1 : 0) < 0)
-        Log::Warning("Audio: music \"" + clip.name + "\" did not start: " + Mix_GetError());
+    std::string error;
+    if (!_music.Start(clip, _deviceFormat, _deviceChannels, _deviceRate, MixVolume(volume), loop, error)) {
+        Log::Warning("Audio: music \"" + clip.name + "\" cannot be converted for the device: " + error);
+        return;
+    }
+    Mix_HookMusic(PullMusic, &_music);
 }
 
 void SdlAudio::StopMusic() {
     _silentMusic = false;
-    if (_open) Mix_HaltChannel(kMusicChannel);
+    if (!_open) return;
+    Mix_HookMusic(nullptr, nullptr);
+    _music.Stop();
 }
 
 bool SdlAudio::MusicPlaying() const {
     if (!_open) return _silentMusic && (_silentLoop || Seconds() < _silentEnd);
-    return Mix_Playing(kMusicChannel) != 0;
+    return _music.Playing();
 }
 
 int SdlAudio::PlayingEffects() const {
     if (!_open) return 0;
-    int total = Mix_Playing(-1);
-    return total - (Mix_Playing(kMusicChannel) != 0 ? 1 : 0);
+    return Mix_Playing(-1);
 }
 
 }  // namespace eng

@@ -1,12 +1,14 @@
 #pragma once
-// Audio through the mixer: effects on a pool of channels so they overlap, music on one reserved
-// channel that loops. Without a device it stays silent (one log line) and still keeps the music state.
+// Audio through the mixer: effects on a pool of channels so they overlap, music streamed from the
+// clip's samples as the mixer pulls it (the clip stays alive while it plays). Without a device it
+// stays silent (one log line) and still keeps the music state.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Platform.h"
+#include "engine/platform/sdl/MusicStream.h"
 
 struct Mix_Chunk;
 
@@ -49,8 +51,8 @@ private:
     int _channels = 0;
     // Keyed by the clip's sample storage, which normally lives as long as the sound table.
     std::unordered_map<const int16_t*, std::unique_ptr<Converted>> _chunks;
-    // The music track last converted: tracks are megabytes each, so only the one playing is kept.
-    const int16_t* _musicKey = nullptr;
+    // Read by the mixer's thread: changed only while it is unhooked.
+    MusicStream _music;
     // Music state kept when silent, so the game's "is music playing" checks behave the same.
     bool _silentMusic = false;
     bool _silentLoop = false;

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -381,6 +389,92 @@ TEST(SdlAudio, DummyDriverMixesEffectsAndKeepsOneMusicSource) {
     audio.PlayEffect(media::AudioClip{}, 1);
     audio.PlayMusic(media::AudioClip{}, 1, true);
     EXPECT_FALSE(audio.MusicPlaying());
+}
+
+// The mixer's finished output, as the device gets it, from the first frame with sound on.
+class DeviceRecording {
+public:
+    DeviceRecording() { Mix_SetPostMix(Record, this); }
+    ~DeviceRecording() { Mix_SetPostMix(nullptr, nullptr); }
+    // Waits (a few seconds at most) for `bytes` of sound and returns them.
+    std::vector<uint8_t> Sound(size_t bytes) {
+        for (int tries = 0; tries < 500; ++tries) {
+            {
+                std::lock_guard<std::mutex> lock(_mutex);
+                if (_sound.size() >= bytes)
+                    return {_sound.begin(), _sound.begin() + static_cast<long>(bytes)};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the device got too little sound";
+        return {};
+    }
+
+private:
+    static void SDLCALL Record(void* self, Uint8* stream, int len) {
+        auto* r = static_cast<DeviceRecording*>(self);
+        std::lock_guard<std::mutex> lock(r->_mutex);
+        int from = 0;
+        // Whole stereo 16-bit frames from the first that is not silent.
+        if (r->_sound.empty()) {
+            while (from < len && stream[from] == 0) ++from;
+            from -= from % 4;
+        }
+        r->_sound.insert(r->_sound.end(), stream + from, stream + len);
+    }
+    std::mutex _mutex;
+    std::vector<uint8_t> _sound;
+};
+
+TEST(SdlAudio, StreamedMusicReachesTheDeviceAsTheWholeTrackOnAChannelDid) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::Log::SetEcho(false);
+    eng::SdlAudio audio;
+    eng::Log::SetEcho(true);
+    ASSERT_TRUE(audio.IsOpen());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    ASSERT_EQ(rate, media::AudioSampleRate);
+    // Sound from the first sample on, so the two recordings line up; three times round the loop.
+    media::AudioClip clip = art::SynthesizeSound("popup_in");
+    clip.samples.resize(5003);
+    clip.samples[0] = 12000;
+    const float volume = 0.6f;
+    const int mixVolume = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    SDL_AudioCVT cvt;
+    ASSERT_GE(SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), rate), 0);
+    std::vector<uint8_t> whole(clip.samples.size() * sizeof(int16_t) *
+                               static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(whole.data(), clip.samples.data(), clip.samples.size() * sizeof(int16_t));
+    cvt.buf = whole.data();
+    cvt.len = static_cast<int>(clip.samples.size() * sizeof(int16_t));
+    ASSERT_EQ(SDL_ConvertAudio(&cvt), 0);
+    const size_t trackBytes = static_cast<size_t>(cvt.len_cvt);
+    const size_t bytes = trackBytes * 3;
+
+    std::vector<uint8_t> before;
+    {
+        DeviceRecording recording;
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(whole.data(), static_cast<Uint32>(trackBytes));
+        ASSERT_NE(chunk, nullptr);
+        Mix_Volume(0, mixVolume);
+        Mix_PlayChannel(0, chunk, -1);
+        before = recording.Sound(bytes);
+        Mix_HaltChannel(0);
+        Mix_FreeChunk(chunk);
+    }
+    std::vector<uint8_t> now;
+    {
+        DeviceRecording recording;
+        audio.PlayMusic(clip, volume, true);
+        now = recording.Sound(bytes);
+        audio.StopMusic();
+    }
+    ASSERT_EQ(now.size(), bytes);
+    size_t same = 0;
+    while (same < bytes && now[same] == before[same]) ++same;
+    EXPECT_EQ(same, bytes) << "the first byte that differs";
 }
 
 TEST(SdlAudio, NoDeviceMeansSilenceWithOneLineAndTheMusicStateKept) {
