@@ -37,8 +37,8 @@ SdlText::SdlText(std::string fontDir) : _fontDir(std::move(fontDir)) {
 }
 
 SdlText::~SdlText() {
-    for (auto& [key, font] : _fonts)
-        if (font != nullptr) TTF_CloseFont(font);
+    for (auto& [key, open] : _fonts)
+        if (open.font != nullptr) TTF_CloseFont(open.font);
     _fonts.clear();
     if (_ownsTtf) TTF_Quit();
 }
@@ -46,13 +46,25 @@ SdlText::~SdlText() {
 TTF_Font* SdlText::Font(int pixelSize, bool bold) const {
     auto key = std::make_pair(pixelSize, bold);
     auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second;
-    std::string path = _fontDir + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    // A missing bold face falls back to the regular one.
-    if (font == nullptr && bold) font = Font(pixelSize, false);
-    _fonts.emplace(key, font);
-    return font;
+    if (it == _fonts.end()) {
+        // Each open size holds its own face and glyph cache (a few hundred kilobytes), and animated
+        // text passes through many sizes: only the most recently used stay open.
+        if (_fonts.size() >= kOpenFontLimit) {
+            auto oldest = std::min_element(_fonts.begin(), _fonts.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            if (oldest->second.font != nullptr) TTF_CloseFont(oldest->second.font);
+            _fonts.erase(oldest);
+        }
+        OpenFont entry;
+        std::string path = _fontDir + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+        entry.font = TTF_OpenFont(path.c_str(), pixelSize);
+        // A missing bold face falls back to the regular one.
+        entry.regularInstead = entry.font == nullptr && bold;
+        it = _fonts.emplace(key, entry).first;
+    }
+    it->second.lastUse = ++_fontUses;
+    return it->second.regularInstead ? Font(pixelSize, false) : it->second.font;
 }
 
 bool SdlText::Layout(std::string_view text, const media::TextStyle& style, std::vector<Line>& lines,

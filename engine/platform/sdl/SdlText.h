@@ -1,6 +1,7 @@
 #pragma once
 // Text with the DejaVu fonts: layout of rich-text lines (colour runs, alignment, wrapping) and
 // rasterising into one RGBA surface per text block.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ private:
         std::vector<Piece> pieces;
         int width = 0;
     };
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        bool regularInstead = false;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t kOpenFontLimit = 10;
     TTF_Font* Font(int pixelSize, bool bold) const;
     // Lines with measured pieces; false when no font is available.
     bool Layout(std::string_view text, const media::TextStyle& style, std::vector<Line>& lines,
@@ -50,7 +57,8 @@ private:
     std::string _fontDir;
     bool _ready = false;
     bool _ownsTtf = false;
-    mutable std::map<std::pair<int, bool>, TTF_Font*> _fonts;
+    mutable std::map<std::pair<int, bool>, OpenFont> _fonts;
+    mutable uint64_t _fontUses = 0;
     media::ApproxTextMetrics _approx;
 };
 

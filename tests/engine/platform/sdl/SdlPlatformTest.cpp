@@ -342,6 +342,33 @@ TEST(Letterbox, KeepsThePortraitAspectCentred) {
     EXPECT_FLOAT_EQ(y, 955);
 }
 
+TEST(SdlText, TextPassingThroughManySizesDrawsTheSameWhenASizeComesBack) {
+    eng::SdlText text;
+    ASSERT_TRUE(text.Ready());
+    auto pixels = [&](float size, bool bold) {
+        media::TextStyle style;
+        style.size = size;
+        style.bold = bold;
+        SDL_Surface* s = text.Render("Level 12", style);
+        EXPECT_NE(s, nullptr) << size;
+        if (s == nullptr) return std::vector<uint8_t>{};
+        std::vector<uint8_t> bytes;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
+            bytes.insert(bytes.end(), row, row + s->w * 4);
+        }
+        SDL_FreeSurface(s);
+        return bytes;
+    };
+    const std::vector<uint8_t> first = pixels(24, true), regular = pixels(24, false);
+    // More sizes than stay open, as a growing title passes through them.
+    for (int size = 10; size < 60; ++size)
+        EXPECT_FALSE(pixels(static_cast<float>(size), size % 2 == 0).empty());
+    EXPECT_EQ(pixels(24, true), first);
+    EXPECT_EQ(pixels(24, false), regular);
+    EXPECT_NE(first, regular);
+}
+
 TEST(SdlText, MissingFontsAreLoggedAndTextIsEstimated) {
     eng::LogCapture log;
     eng::Log::SetEcho(false);
