@@ -29,6 +29,9 @@ public:
         auto* rt = dynamic_cast<RectTransform*>(o->GetTransform());
         if (!rt) return;
         Rect r = rt->WorldRect();
+        // Pixel sizes for a 960-pixel-high screen, kept in proportion on larger and smaller ones.
+        float k = std::clamp(static_cast<float>(Screen::Height()) / 960.0f, 0.75f, 4.0f);
+        float gap = this->gap * k, inner = this->inner * k, outer = this->outer * k;
         auto grow = [](Rect a, float by) {
             return Rect{a.x - by, a.y - by, a.width + 2 * by, a.height + 2 * by};
         };

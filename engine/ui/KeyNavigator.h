@@ -11,7 +11,8 @@
 // new screen's default, and back to the button it had when that screen returns.
 //
 // Nothing is focused until the first arrow, Tab or Enter, so pointer play looks as before; a
-// pointer press hides the focus again. The focus mark is a two-tone frame around the button, drawn
+// pointer press hides the focus again. While the keys are in use (the last input was one of them),
+// a screen that comes up shows its focus at once. The focus mark is a two-tone frame around the button, drawn
 // over every canvas. Put the navigator on the event system's object: switching that object off
 // while input is locked switches the keys off too.
 #include <vector>
@@ -78,7 +79,7 @@ public:
     // Frame colours: dark outside, bright inside, so it shows on light and dark faces alike.
     Color outerColor = Color::FromBytes(18, 22, 44, 235);
     Color innerColor = Color::FromBytes(255, 214, 64, 255);
-    // Pixels the frame stands out of the button, and its two bands.
+    // Pixels the frame stands out of the button, and its two bands, on a screen 960 pixels high.
     float markGap = 4;
     float outerWidth = 4;
     float innerWidth = 4;
