@@ -1,7 +1,9 @@
 #pragma once
 // The page on which one level is played: title, mode label and hint count over the board, the hint,
 // free-hint, replay, pause and back controls, first-play tutorials, and the clear flow (records,
-// analytics, clear animation, clear popup, paced break, next level or another page).
+// analytics, clear animation, clear popup, paced break, next level or another page). The level in
+// play is kept in the resume file (core/ResumeFile.h) after every step, so that a level the game
+// was closed on, or that a crash cut short, opens again as it was.
 #include <any>
 #include <memory>
 #include <optional>
