@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 
@@ -391,12 +392,20 @@ bool KeyNavigator::Move(MoveDirection direction) {
     GameObject* pager = nullptr;
     for (Transform* t = from->GetTransform()->Parent(); t && !pager; t = t->Parent())
         if (Paged(t->GetGameObject())) pager = t->GetGameObject();
-    auto best = [&](bool inPager) -> GameObject* {
+    // In a grid they go along its rows and columns, and leave it only where nothing is left that way.
+    Transform* grid = from->GetTransform()->Parent();
+    if (grid && !grid->GetGameObject()->GetComponent<GridLayout>()) grid = nullptr;
+    enum class Among { Grid, Pager, Rest };
+    auto best = [&](Among among) -> GameObject* {
         GameObject* chosen = nullptr;
         float bestScore = 0;
         for (const Candidate& c : list) {
             GameObject* o = c.button->GetGameObject();
-            if (o == from || (inPager && !Below(o->GetTransform(), pager->GetTransform()))) continue;
+            if (o == from) continue;
+            bool inGrid = grid && o->GetTransform()->Parent() == grid;
+            if (among == Among::Grid && !inGrid) continue;
+            if (among == Among::Pager && !Below(o->GetTransform(), pager->GetTransform())) continue;
+            if (among == Among::Rest && inGrid) continue;
             Vector2 v = Centre(c.rect) - fc;
             bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
             float along = direction == MoveDirection::Right  ? v.x
@@ -405,10 +414,11 @@ bool KeyNavigator::Move(MoveDirection direction) {
                                                              : -v.y;
             float across = std::fabs(horizontal ? v.y : v.x);
             if (along < 1) continue;
-            // Within about 60 degrees of the key's way, or in line with the button (a wide one).
+            // In line with the button (overlapping it across the way: the next cell of a grid's
+            // row, a switch beside a wide button), or else well within 45 degrees of the way.
             bool inLine = horizontal ? Overlap(f.y, f.y + f.height, c.rect.y, c.rect.y + c.rect.height)
                                      : Overlap(f.x, f.x + f.width, c.rect.x, c.rect.x + c.rect.width);
-            if (!inLine && across >= 2 * along) continue;
+            if (!inLine && (among == Among::Grid || across > 0.9f * along)) continue;
             float score = along + 2 * across;
             if (!chosen || score < bestScore) {
                 chosen = o;
@@ -417,7 +427,8 @@ bool KeyNavigator::Move(MoveDirection direction) {
         }
         return chosen;
     };
-    GameObject* next = pager ? best(true) : nullptr;
+    GameObject* next = grid ? best(Among::Grid) : nullptr;
+    if (!next && pager) next = best(Among::Pager);
     if (!next && pager) {
         if (GameObject* part = pager->GetComponent<INavigationEdgeHandler>()->OnNavigateEdge(direction)) {
             // The focus goes on once the new part glides into view.
@@ -428,7 +439,7 @@ bool KeyNavigator::Move(MoveDirection direction) {
             return true;
         }
     }
-    if (!next) next = best(false);
+    if (!next) next = best(Among::Rest);
     if (!next) return false;
     SetFocus(next);
     return true;

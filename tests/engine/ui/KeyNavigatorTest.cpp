@@ -69,8 +69,11 @@ TEST_F(KeyNavigatorTest, ArrowsGoToTheNearestButtonThatWaySkippingDisabledOnesAn
         {"B0", KeyCode::DownArrow, "B3"},
         // Straight past the disabled middle rather than aside.
         {"B1", KeyCode::DownArrow, "B7"},
-        // Nothing level that way: the nearer of the diagonals, the upper one on a tie.
-        {"B3", KeyCode::RightArrow, "B1"},
+        // Nothing level that way: a diagonal neighbour is not that way, a button two columns
+        // over and one row off is (the upper one on a tie).
+        {"B3", KeyCode::RightArrow, "B2"},
+        {"B6", KeyCode::RightArrow, "B7"},
+        {"B7", KeyCode::UpArrow, "B1"},
         {"B2", KeyCode::DownArrow, "B8"},
         {"B8", KeyCode::LeftArrow, "B7"},
         {"B8", KeyCode::RightArrow, "B8"},
