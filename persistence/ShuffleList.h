@@ -13,8 +13,8 @@ namespace zellora {
 struct ShuffleList {
     // One swap of two random positions of [startIndex, count) per element from startIndex on;
     // the elements before startIndex never move.
-    template <typename T>
-    static std::vector<T>& Shuffle(std::vector<T>& list, int startIndex) {
+    template <typename List>
+    static List& Shuffle(List& list, int startIndex) {
         int count = static_cast<int>(list.size());
         if (startIndex < 0) {
             eng::Log::Error("ShuffleList: negative start index " + std::to_string(startIndex));
@@ -29,10 +29,10 @@ struct ShuffleList {
     }
 
     // A new list of the same elements, each step taking a uniformly drawn one of those left;
-    // `list` is left empty.
-    template <typename T>
-    static std::vector<T> Drawn(std::vector<T>& list) {
-        std::vector<T> result;
+    // `list` is left empty. `List` is a vector or a ByteArray.
+    template <typename List>
+    static List Drawn(List& list) {
+        List result;
         result.reserve(list.size());
         while (!list.empty()) {
             int pick = eng::Random::Range(0, static_cast<int>(list.size()));

@@ -114,7 +114,7 @@ void BoardModel::Load(const Puzzle& level, const GridShape& board) {
         }
     }
     for (uint8_t b : level.fixblocks) _fixed.push_back(_shape.IndexToPuzzle(b));
-    _trayOrder = level.index;
+    _trayOrder.assign(level.index.begin(), level.index.end());
     _startTurns.assign(static_cast<size_t>(n), 0);
     if (_rotate)
         for (size_t k = 0; k < level.index.size() && k < level.rotateIndex.size(); ++k)

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace zellora {
+#include "core/board/ByteArray.h"
 
-using ByteArray = std::vector<uint8_t>;
+namespace zellora {
 
 struct Puzzle {
     // Piece i lists its cells as board cell indices (x + y * width); the first cell is the anchor.

@@ -136,7 +136,7 @@ uint32_t Graph::AddString(std::string_view text) {
     return static_cast<uint32_t>(nodes.size() - 1);
 }
 
-uint32_t Graph::AddBytes(const std::vector<uint8_t>& bytes) {
+uint32_t Graph::AddBytes(std::span<const uint8_t> bytes) {
     return AddPrimitiveArray(PrimitiveType::Byte, std::string(bytes.begin(), bytes.end()),
                              static_cast<int32_t>(bytes.size()));
 }

@@ -198,7 +198,7 @@ public:
     uint32_t AddClass(ClassInfo info);
     uint32_t AddObject(uint32_t classIndex, std::vector<Value> values);
     uint32_t AddString(std::string_view text);
-    uint32_t AddBytes(const std::vector<uint8_t>& bytes);
+    uint32_t AddBytes(std::span<const uint8_t> bytes);
     uint32_t AddPrimitiveArray(PrimitiveType type, std::string data, int32_t count);
     // A single-dimension array of references or nulls.
     uint32_t AddArray(MemberType element, std::vector<Value> elements);
