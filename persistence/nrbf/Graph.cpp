@@ -68,37 +68,6 @@ int PrimitiveSize(PrimitiveType type) {
     }
 }
 
-Value Value::Ref(uint32_t node) {
-    Value v;
-    v.kind = Kind::Ref;
-    v.node = node;
-    return v;
-}
-
-Value Value::Int(PrimitiveType type, int64_t x) {
-    Value v;
-    v.kind = Kind::Primitive;
-    v.type = type;
-    v.i = x;
-    return v;
-}
-
-Value Value::UInt64(uint64_t x) {
-    Value v;
-    v.kind = Kind::Primitive;
-    v.type = PrimitiveType::UInt64;
-    v.u = x;
-    return v;
-}
-
-Value Value::Real(PrimitiveType type, double x) {
-    Value v;
-    v.kind = Kind::Primitive;
-    v.type = type;
-    v.d = x;
-    return v;
-}
-
 int ClassInfo::Find(std::string_view member) const {
     for (size_t i = 0; i < memberNames.size(); ++i) {
         if (memberNames[i] == member) return static_cast<int>(i);

@@ -82,13 +82,36 @@ struct Value {
 
     Value() : i(0) {}
     static Value Null() { return Value(); }
-    static Value Ref(uint32_t node);
+    static Value Ref(uint32_t node) {
+        Value v;
+        v.kind = Kind::Ref;
+        v.node = node;
+        return v;
+    }
     static Value Bool(bool b) { return Int(PrimitiveType::Boolean, b ? 1 : 0); }
     static Value Int32(int32_t v) { return Int(PrimitiveType::Int32, v); }
     // Every integral type but UInt64, and Boolean, Char, TimeSpan, DateTime (raw 64-bit ticks).
-    static Value Int(PrimitiveType type, int64_t v);
-    static Value UInt64(uint64_t v);
-    static Value Real(PrimitiveType type, double v);
+    static Value Int(PrimitiveType type, int64_t x) {
+        Value v;
+        v.kind = Kind::Primitive;
+        v.type = type;
+        v.i = x;
+        return v;
+    }
+    static Value UInt64(uint64_t x) {
+        Value v;
+        v.kind = Kind::Primitive;
+        v.type = PrimitiveType::UInt64;
+        v.u = x;
+        return v;
+    }
+    static Value Real(PrimitiveType type, double x) {
+        Value v;
+        v.kind = Kind::Primitive;
+        v.type = type;
+        v.d = x;
+        return v;
+    }
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsRef() const { return kind == Kind::Ref; }

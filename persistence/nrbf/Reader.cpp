@@ -36,10 +36,11 @@ public:
                         ", not the stream header");
         }
         _pos = 1;
-        // A guess from the size of typical streams (a catalogue has a node per 28 bytes and a value
-        // per 17); more simply grow the vectors.
+        // A guess from the size of typical streams (a catalogue has a node and a reference per 28
+        // bytes and a value per 17); more simply grow the vectors.
         _graph.nodes.reserve(_in.size() / 24 + 1);
-        _fixups.reserve(_in.size() / 64);
+        // Most nodes are reached through one reference.
+        _fixups.reserve(_in.size() / 24);
         _graph.values.reserve(_in.size() / 16);
         int32_t rootId = I32("root id");
         I32("header id");
@@ -247,7 +248,21 @@ private:
         return t;
     }
 
+    // The members every catalogue level has many of, read at once when the bytes are there and
+    // valid; anything else takes the checked path below.
     Value Primitive(PrimitiveType t) {
+        size_t left = _in.size() - _pos;
+        if (t == PrimitiveType::Int32 && left >= 4) {
+            int32_t v;
+            std::memcpy(&v, _in.data() + _pos, 4);
+            _pos += 4;
+            return Value::Int(t, v);
+        }
+        if (t == PrimitiveType::Boolean && left >= 1 && _in[_pos] <= 1) return Value::Bool(_in[_pos++] != 0);
+        return CheckedPrimitive(t);
+    }
+
+    [[gnu::noinline]] Value CheckedPrimitive(PrimitiveType t) {
         size_t offset = _pos;
         switch (t) {
             case PrimitiveType::Boolean: {
@@ -299,12 +314,14 @@ private:
         return it == _sparse.end() ? kUnresolved : it->second;
     }
 
-    void Register(int32_t id, uint32_t node, size_t offset) {
+    [[gnu::noinline]] void Register(int32_t id, uint32_t node, size_t offset) {
         if (Lookup(id) != kUnresolved) Fail(offset, "object id " + std::to_string(id) + " is defined twice");
-        // Ids of real streams count up from 1; a flat table serves them, bounded by the input size.
+        // Ids of real streams count up from 1; a flat table serves them, bounded by the input size
+        // (and never longer, so an id beyond it is always looked up among the sparse ones).
         if (id > 0 && static_cast<size_t>(id) <= _in.size()) {
             if (static_cast<size_t>(id) >= _dense.size()) {
-                _dense.resize(std::max<size_t>(static_cast<size_t>(id) + 1, _dense.size() * 2), kUnresolved);
+                size_t grown = std::max<size_t>(static_cast<size_t>(id) + 1, _dense.size() * 2);
+                _dense.resize(std::min(grown, _in.size() + 1), kUnresolved);
             }
             _dense[static_cast<size_t>(id)] = node;
         } else {
@@ -313,14 +330,18 @@ private:
     }
 
     uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info) {
-        Node n;
+        auto index = static_cast<uint32_t>(_graph.nodes.size());
+        Node& n = _graph.nodes.emplace_back();
         n.kind = kind;
         n.id = id;
         n.offset = static_cast<uint32_t>(offset);
         n.info = info;
-        _graph.nodes.push_back(std::move(n));
-        auto index = static_cast<uint32_t>(_graph.nodes.size() - 1);
-        Register(id, index, offset);
+        // The common case, a new id within the flat table, without the call.
+        if (id > 0 && static_cast<size_t>(id) < _dense.size() &&
+            _dense[static_cast<size_t>(id)] == kUnresolved)
+            _dense[static_cast<size_t>(id)] = index;
+        else
+            Register(id, index, offset);
         return index;
     }
 
@@ -406,12 +427,13 @@ private:
         if (type == kClassWithId) {
             size_t at = _pos;
             int32_t metadataId = I32("metadata id");
-            auto it = _metadata.find(metadataId);
-            if (it == _metadata.end()) {
+            // Any earlier object gives its class; its record need not be the one that spelt it out.
+            uint32_t earlier = Lookup(metadataId);
+            if (earlier == kUnresolved || _graph.nodes[earlier].kind != NodeKind::Object) {
                 Fail(at, "class metadata id " + std::to_string(metadataId) +
                              " refers to no earlier class record");
             }
-            cls = it->second;
+            cls = _graph.nodes[earlier].info;
         } else {
             ClassInfo info;
             info.name = Text("class name");
@@ -434,7 +456,6 @@ private:
             }
             cls = _graph.AddClass(std::move(info));
         }
-        if (_metadata.count(id) == 0) _metadata[id] = cls;
         uint32_t node = NewNode(NodeKind::Object, id, offset, cls);
         size_t count = _graph.classes[cls].memberNames.size();
         Charge(static_cast<int64_t>(count), offset);
@@ -552,6 +573,26 @@ private:
     uint32_t ReadPrimitiveArray(size_t offset, int depth) {
         if (depth > _limits.maxDepth)
             Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        // A byte array the checks below would pass, once its type is known: id, length and type in
+        // one read.
+        uint32_t byteArrays = _simpleTypes[0][0][static_cast<size_t>(PrimitiveType::Byte)];
+        if (_in.size() - _pos >= 9 && byteArrays != kUnresolved &&
+            _in[_pos + 8] == static_cast<uint8_t>(PrimitiveType::Byte)) {
+            int32_t id, length;
+            std::memcpy(&id, _in.data() + _pos, 4);
+            std::memcpy(&length, _in.data() + _pos + 4, 4);
+            if (length >= 0 && length <= _limits.maxArrayLength &&
+                static_cast<size_t>(length) <= _in.size() - _pos - 9) {
+                _pos += 9;
+                uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, byteArrays);
+                Node& n = _graph.nodes[node];
+                n.inStream = _borrow;
+                n.dataOffset = static_cast<uint32_t>(_pos);
+                n.dataSize = static_cast<uint32_t>(length);
+                _pos += static_cast<size_t>(length);
+                return node;
+            }
+        }
         int32_t id = I32("object id");
         size_t at = _pos;
         int32_t length = Count("array length", 0);
@@ -639,6 +680,18 @@ private:
     // One member value or array element given as a record. `nulls` receives how many further
     // slots a null run covers.
     Value Slot(BinaryType expected, int depth, uint32_t slot, int64_t& nulls) {
+        // Most slots are references to records later in the stream.
+        if (_in.size() - _pos >= 5 && _in[_pos] == kMemberReference) {
+            int32_t id;
+            std::memcpy(&id, _in.data() + _pos + 1, 4);
+            _fixups.push_back({slot, id, static_cast<uint32_t>(_pos)});
+            _pos += 5;
+            return Value::Ref(kUnresolved);
+        }
+        return Record(expected, depth, slot, nulls);
+    }
+
+    [[gnu::noinline]] Value Record(BinaryType expected, int depth, uint32_t slot, int64_t& nulls) {
         while (true) {
             size_t offset = _pos;
             uint8_t type = U8("record type");
@@ -712,7 +765,6 @@ private:
     std::vector<uint32_t> _dense;
     std::unordered_map<int32_t, uint32_t> _sparse;
     std::unordered_map<int32_t, int32_t> _libraries;
-    std::unordered_map<int32_t, uint32_t> _metadata;
     std::vector<Fixup> _fixups;
     std::vector<PendingLibrary> _pendingLibraries;
     std::unordered_map<std::string, uint32_t> _arrayTypes;
