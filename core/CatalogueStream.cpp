@@ -232,16 +232,19 @@ private:
 
     template <typename R>
     std::shared_ptr<R> Record(const Value& v, const nrbf::Place& where,
-                              std::unordered_map<uint32_t, std::shared_ptr<R>>& memo) {
+                              std::vector<std::shared_ptr<R>>& made) {
         ObjectView o = ObjectView::Of(_g, v, RecordTraits<R>::typeName, where);
-        auto& held = memo[o.Node()];
-        if (!held) held = std::make_shared<R>(ReadRecordObject<R>(_g, o.Node()));
-        return held;
+        uint32_t& at = _made[o.Node()];
+        if (at == 0) {
+            made.push_back(std::make_shared<R>(ReadRecordObject<R>(_g, o.Node())));
+            at = static_cast<uint32_t>(made.size());
+        }
+        return made[at - 1];
     }
 
     const Graph& _g;
-    // By node: 1 + the position in _madePackages or _madeLevels, 0 for none yet. An object
-    // referenced from several places becomes one shared instance.
+    // By node: 1 + the position in _madePackages, _madeLevels or the records made, 0 for none yet.
+    // An object referenced from several places becomes one shared instance.
     std::vector<uint32_t> _made;
     std::vector<std::shared_ptr<Package>> _madePackages;
     std::vector<std::shared_ptr<Level>> _madeLevels;
@@ -249,8 +252,8 @@ private:
     MemberTable<13> _levelMembers{{"key", "stage", "blocks", "fixblocks", "width", "height", "index",
                                    "isDaily", "isFake", "fakeCount", "isRotate", "rotateIndex",
                                    "realRecord"}};
-    std::unordered_map<uint32_t, std::shared_ptr<Package::Record>> _packageRecords;
-    std::unordered_map<uint32_t, std::shared_ptr<Level::Record>> _levelRecords;
+    std::vector<std::shared_ptr<Package::Record>> _packageRecords;
+    std::vector<std::shared_ptr<Level::Record>> _levelRecords;
 };
 
 class CatalogueBuilder {

@@ -225,7 +225,7 @@ private:
 
     union {
         uint8_t* _heap;
-        uint8_t _local[kInline];
+        uint8_t _local[kInline] = {};
     };
     uint32_t _size = 0;
     uint32_t _capacity = kInline;
