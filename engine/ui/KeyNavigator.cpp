@@ -440,9 +440,38 @@ bool KeyNavigator::Move(MoveDirection direction) {
         }
     }
     if (!next) next = best(Among::Rest);
-    if (!next) return false;
+    if (!next) return ScrollText(list, direction);
     SetFocus(next);
     return true;
+}
+
+bool KeyNavigator::ScrollText(const std::vector<Candidate>& list, MoveDirection direction) {
+    // A screen of text with its buttons beside it (terms, a long notice): where no button lies
+    // that way, the arrow scrolls the text a quarter of its view.
+    bool horizontal = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    for (ScrollRect* scroll : list.front().canvas->GetGameObject()->GetComponentsInChildren<ScrollRect>()) {
+        if (!scroll->content || Paged(scroll->GetGameObject()) ||
+            !(horizontal ? scroll->horizontal : scroll->vertical))
+            continue;
+        bool holdsButtons = std::any_of(list.begin(), list.end(), [scroll](const Candidate& c) {
+            return Below(c.button->GetTransform(), scroll->content);
+        });
+        RectTransform* view = scroll->ViewRect();
+        if (holdsButtons || !view) continue;
+        float slack = (horizontal ? scroll->content->Size().x - view->Size().x
+                                  : scroll->content->Size().y - view->Size().y);
+        if (slack <= 0) continue;
+        float step = 0.25f * (horizontal ? view->Size().x : view->Size().y) / slack;
+        // Normalized positions run from the left and from the bottom: Up and Left go towards 1 and 0.
+        bool towardsEnd = direction == MoveDirection::Right || direction == MoveDirection::Up;
+        Vector2 at = scroll->NormalizedPosition();
+        float& value = horizontal ? at.x : at.y;
+        value = std::clamp(value + (towardsEnd ? step : -step), 0.0f, 1.0f);
+        scroll->StopMovement();
+        scroll->SetNormalizedPosition(at);
+        return true;
+    }
+    return false;
 }
 
 void KeyNavigator::Press(GameObject* button) {

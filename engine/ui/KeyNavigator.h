@@ -113,6 +113,7 @@ private:
     void Keys();
     // Hands a lost focus on: to the new screen's saved or default button, or to nothing.
     void Revalidate();
+    bool ScrollText(const std::vector<Candidate>& list, MoveDirection direction);
     void SetFocus(GameObject* button);
     void ScrollIntoView(GameObject* button);
     void Press(GameObject* button);

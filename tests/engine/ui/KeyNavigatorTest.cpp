@@ -207,3 +207,27 @@ TEST_F(KeyNavigatorTest, AListScrollsToShowTheFocusedEntryAndHiddenOnesAreReacha
     Frames(30);
     EXPECT_NEAR(view->content->AnchoredPosition().y, 0, 1);
 }
+
+TEST_F(KeyNavigatorTest, WhereNoButtonLiesThatWayTheArrowsScrollAListOfText) {
+    for (eng::Button* b : grid) b->GetGameObject()->SetActive(false);
+    // A 400 x 300 view of text 1200 high, and its Close button under it.
+    eng::ScrollRect* view = UIFactory::CreateScrollView("Text", canvas->GetTransform(), {400, 300});
+    view->horizontal = false;
+    view->content->SetSizeDelta({0, 1200});
+    UIFactory::CreateText("Body", view->content, "Lines of text", {380, 1200}, 24);
+    eng::Button* close = UIFactory::CreateButton("Close", canvas->GetTransform(), {200, 60});
+    static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -250});
+    Frames();
+    Key(KeyCode::DownArrow);
+    ASSERT_EQ(FocusName(), "Close");
+    ASSERT_NEAR(view->NormalizedPosition().y, 1, 1e-3f);
+    // A quarter of the view a press: 75 of the 900 the text can move.
+    Key(KeyCode::DownArrow);
+    Key(KeyCode::DownArrow);
+    EXPECT_NEAR(view->content->AnchoredPosition().y, 150, 1);
+    Key(KeyCode::UpArrow);
+    EXPECT_NEAR(view->content->AnchoredPosition().y, 75, 1);
+    EXPECT_EQ(FocusName(), "Close");
+    for (int i = 0; i < 20; ++i) Key(KeyCode::UpArrow);
+    EXPECT_NEAR(view->content->AnchoredPosition().y, 0, 1);
+}
