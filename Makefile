@@ -96,22 +96,22 @@ test-web: web
 test: check-layers unit asan fuzz test-package test-web
 	@scripts/test-summary.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
 
-# The README's pictures: the screenshots script on a fixed date, a few of its shots kept in docs/.
+# The README's pictures: the screenshots script on a fixed date and random seed, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
 DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play marks clear-best level-bests \
   keys-main keys-level keys-popup
 docs-pictures: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
-	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
 	  --data-dir data --clock "2028-03-15 10:00:00" --script $(CURDIR)/app/scripts/screenshots.zscript
-	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
 	  --data-dir editor-data --editor --workdir work --script $(CURDIR)/app/scripts/editor-screenshots.zscript
 	$(abspath $(BUILD))/bin/zellora-levels build-catalogue --normal app/scripts/marks --daily content/daily \
 	  --out $(SHOTS)/marks-catalogue
-	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
 	  --data-dir marks-data --levels marks-catalogue --clock "2028-03-15 10:00:00" \
 	  --script $(CURDIR)/app/scripts/records-and-marks.zscript
-	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless \
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
 	  --data-dir keys-data --clock "2028-03-15 10:00:00" --script $(CURDIR)/app/scripts/keys-screenshots.zscript
 	for p in $(DOC_PICTURES); do cp $(SHOTS)/$$p.png docs/pictures/$$p.png || exit 1; done
 

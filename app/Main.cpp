@@ -9,7 +9,9 @@
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
 //   zellora --frames N                        N frames of the game and exit (start-up figures)
 //   zellora --verbose                         also the verbose lines (start-up time, caches)
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/driver/ScriptRunner.h"
@@ -69,6 +72,8 @@ struct Options {
     std::string playPackage;
     std::string playStage;
     std::string clock;
+    // Seeds the shared random source when set: the same seed and script give the same screens.
+    std::optional<uint32_t> seed;
     bool editor = false;
     std::string workdir;
     std::string resources;
@@ -126,6 +131,17 @@ eng::CommandLine MakeCommandLine(Options& o) {
            "start the device clock at TIME, \"YYYY-MM-DD HH:MM:SS\", then run on in real time",
            [&o](const std::vector<std::string>& v, std::string&) {
                o.clock = v[0];
+               return true;
+           });
+    cl.Add("--seed", {"N"}, "draw the game's random choices from seed N (0 to 4294967295): a run can be repeated exactly",
+           [&o](const std::vector<std::string>& v, std::string& error) {
+               uint32_t seed = 0;
+               auto [end, ec] = std::from_chars(v[0].data(), v[0].data() + v[0].size(), seed);
+               if (v[0].empty() || ec != std::errc() || end != v[0].data() + v[0].size()) {
+                   error = "needs a whole number from 0 to 4294967295";
+                   return false;
+               }
+               o.seed = seed;
                return true;
            });
     cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
@@ -270,6 +286,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int status = MakeCommandLine(options).Parse(argc, argv); status >= 0) return status;
     if (!options.clock.empty() && !SetClock(options.clock)) return 2;
+    if (options.seed) eng::Random::InitState(*options.seed);
     // The demonstration has no levels: a level asked for with it would silently not start.
     if (options.demo && !options.playPackage.empty()) {
         std::fprintf(stderr, "zellora: --demo and --play cannot be used together\n");
