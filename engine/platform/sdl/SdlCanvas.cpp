@@ -137,8 +137,9 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
 
 void SdlCanvas::Pixels::FindSpans() {
     spans.clear();
-    rowStart.assign(static_cast<size_t>(height) + 1, 0);
-    for (int y = 0; y < height; ++y) {
+    const int rows = oneRow ? std::min(height, 1) : height;
+    rowStart.assign(static_cast<size_t>(rows) + 1, 0);
+    for (int y = 0; y < rows; ++y) {
         rowStart[static_cast<size_t>(y)] = static_cast<uint32_t>(spans.size());
         const uint32_t* row = data.data() + static_cast<size_t>(y) * width;
         int x = 0;
@@ -155,7 +156,7 @@ void SdlCanvas::Pixels::FindSpans() {
             spans.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start), opaque});
         }
     }
-    rowStart[static_cast<size_t>(height)] = static_cast<uint32_t>(spans.size());
+    rowStart[static_cast<size_t>(rows)] = static_cast<uint32_t>(spans.size());
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const SdlText& text) : _renderer(renderer), _text(text) {
@@ -239,16 +240,34 @@ const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, cons
         const float fx = static_cast<float>(key.width) / dw, fy = static_cast<float>(key.height) / dh;
         const int nx = std::clamp(static_cast<int>(std::ceil(fx)), 1, 8);
         const int ny = std::clamp(static_cast<int>(std::ceil(fy)), 1, 8);
-        entry.pixels = {std::vector<uint32_t>(static_cast<size_t>(dw) * dh), dw, dh, {}, {}};
-        for (int y = 0; y < dh; ++y) {
+        auto rasterRow = [&](int y, uint32_t* out) {
             for (int x = 0; x < dw; ++x) {
                 float acc[4] = {0, 0, 0, 0};
                 for (int j = 0; j < ny; ++j)
                     for (int i = 0; i < nx; ++i)
                         SampleSprite(sheet, key.x, key.y, key.width, key.height, (x + (i + 0.5f) / nx) * fx,
                                      (y + (j + 0.5f) / ny) * fy, acc);
-                entry.pixels.data[static_cast<size_t>(y) * dw + x] = ResolvePixel(acc, nx * ny, key.tint);
+                out[x] = ResolvePixel(acc, nx * ny, key.tint);
             }
+        };
+        // Rows are kept whole only from the first that differs from the top one: a plain colour
+        // stretched tall never holds more than two rows.
+        const size_t rowLength = static_cast<size_t>(dw);
+        entry.pixels = {std::vector<uint32_t>(rowLength), dw, dh, {}, {}, true};
+        rasterRow(0, entry.pixels.data.data());
+        std::vector<uint32_t> row(rowLength);
+        for (int y = 1; y < dh; ++y) {
+            uint32_t* out = row.data();
+            if (!entry.pixels.oneRow) out = entry.pixels.data.data() + static_cast<size_t>(y) * rowLength;
+            rasterRow(y, out);
+            if (!entry.pixels.oneRow || std::equal(row.begin(), row.end(), entry.pixels.data.begin()))
+                continue;
+            std::vector<uint32_t>& data = entry.pixels.data;
+            data.resize(rowLength * static_cast<size_t>(dh));
+            for (int above = 1; above < y; ++above)
+                std::copy_n(data.begin(), rowLength, data.begin() + static_cast<long>(above * rowLength));
+            std::copy(row.begin(), row.end(), data.begin() + static_cast<long>(y * rowLength));
+            entry.pixels.oneRow = false;
         }
         entry.pixels.FindSpans();
     }
@@ -339,7 +358,7 @@ void SdlCanvas::Blit(const Pixels& src, int x, int y, uint8_t alpha) {
     if (x0 >= x1 || y0 >= y1) return;
     const int spanX0 = x0 - left, spanX1 = x1 - left;
     for (int yy = y0; yy < y1; ++yy) {
-        const size_t row = static_cast<size_t>(yy - top);
+        const size_t row = src.Row(yy - top);
         uint32_t* d = _direct.pixels + static_cast<size_t>(yy) * _direct.pitch + left;
         const uint32_t* s = src.data.data() + row * src.width;
         for (uint32_t k = src.rowStart[row]; k < src.rowStart[row + 1]; ++k) {

@@ -57,6 +57,10 @@ private:
         std::vector<Span> spans;
         // Row r's spans are spans[rowStart[r]] up to spans[rowStart[r + 1]].
         std::vector<uint32_t> rowStart;
+        // Every row is the first, which alone is kept: a stretched plain colour, such as a popup's
+        // dimming over the whole screen, takes one row instead of megabytes.
+        bool oneRow = false;
+        size_t Row(int y) const { return oneRow ? 0 : static_cast<size_t>(y); }
         size_t Bytes() const {
             return data.size() * sizeof(uint32_t) + spans.size() * sizeof(Span) +
                    rowStart.size() * sizeof(uint32_t);

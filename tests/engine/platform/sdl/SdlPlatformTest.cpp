@@ -139,6 +139,36 @@ TEST_F(SdlPlatformTest, DrawsShapesSpritesAndClipsWhereTheListSays) {
     EXPECT_GT(mid.b, 40);
 }
 
+TEST_F(SdlPlatformTest, AScreenTallPlainStretchAndARoundedPanelDrawEveryRow) {
+    media::DrawList dl;
+    dl.Begin(kW, kH, kClear);
+    // A popup's dimming: one colour over the whole screen, half see-through.
+    media::SpriteDraw dim;
+    dim.position = {kW / 2.0f, kH / 2.0f};
+    dim.size = {kW, kH};
+    dim.tint = Color(0, 0, 40);
+    dim.alpha = 0.5f;
+    Sprite(dl, "white", dim);
+    // A tall panel, whose rounded corners make its top and bottom rows unlike the middle ones.
+    media::SpriteDraw panel;
+    panel.position = {270, 480};
+    panel.size = {200, 700};
+    Sprite(dl, "round_rect", panel);
+    media::Image img = platform->Render(dl);
+    const Color dimmed = At(img, 5, kH / 2);
+    EXPECT_TRUE(Near(dimmed, Color(5, 10, 35), 4));
+    for (int y : {0, 1, kH / 3, kH - 2, kH - 1}) {
+        EXPECT_EQ(At(img, 5, y), dimmed) << y;
+        EXPECT_EQ(At(img, kW - 1, y), dimmed) << y;
+    }
+    const Color middle = At(img, 270, 480);
+    EXPECT_EQ(At(img, 270, 480 - 300), middle);
+    EXPECT_EQ(At(img, 270, 480 + 300), middle);
+    // The very corners stay the dimmed background.
+    EXPECT_EQ(At(img, 171, 131), dimmed);
+    EXPECT_EQ(At(img, 369, 829), dimmed);
+}
+
 TEST_F(SdlPlatformTest, TextShowsItsColourRunsAndIsRasterisedOnce) {
     media::DrawList dl;
     dl.Begin(kW, kH, kClear);
