@@ -1,12 +1,24 @@
-// bench_bare_window [--headless]: opens a 540 x 960 window, clears and presents one frame, and
-// exits. The yardstick the game's start-up is measured against (bench_process vs), started the way
-// the game starts its own window: the dummy driver and the software renderer when headless.
+// bench_bare_window [--headless] [--verbose]: opens a 540 x 960 window, clears and presents one
+// frame, and exits. The yardstick the game's start-up is measured against (bench_process vs), started
+// the way the game starts its own window: the dummy driver and the software renderer when headless.
+// --verbose prints "First frame on screen after N ms" as the game's --verbose does, from the same
+// point (static set-up just before main), for the two first presents side by side.
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
+namespace {
+const std::chrono::steady_clock::time_point processStart = std::chrono::steady_clock::now();
+}
+
 int main(int argc, char** argv) {
-    bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+    bool headless = false, verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        headless = headless || std::strcmp(argv[i], "--headless") == 0;
+        verbose = verbose || std::strcmp(argv[i], "--verbose") == 0;
+    }
     if (headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -25,6 +37,11 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (verbose)
+        std::printf("First frame on screen after %d ms\n",
+                    static_cast<int>(std::chrono::duration<double, std::milli>(
+                                         std::chrono::steady_clock::now() - processStart)
+                                         .count()));
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
