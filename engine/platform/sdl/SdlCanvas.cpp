@@ -539,7 +539,10 @@ void SdlCanvas::DropStale() {
     }
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         uint64_t age = _frame - it->second.lastFrame;
-        if (age > kKeepFrames || (spritesFull && age > 0)) {
+        // A one-row copy costs a row to keep but a whole raster to make again: a popup's dimming
+        // comes back without a slow frame, until the cache is full.
+        const bool stale = age > kKeepFrames && !it->second.pixels.oneRow;
+        if (stale || (spritesFull && age > 0)) {
             _spriteBytes -= it->second.pixels.Bytes();
             it = _sprites.erase(it);
         } else

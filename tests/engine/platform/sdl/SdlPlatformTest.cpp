@@ -167,6 +167,21 @@ TEST_F(SdlPlatformTest, AScreenTallPlainStretchAndARoundedPanelDrawEveryRow) {
     // The very corners stay the dimmed background.
     EXPECT_EQ(At(img, 171, 131), dimmed);
     EXPECT_EQ(At(img, 369, 829), dimmed);
+    // Seconds later the dimming comes back without being made again; the panel is made again.
+    const uint64_t rasters = platform->Stats().spriteRasters;
+    media::DrawList other;
+    for (int i = 0; i < 200; ++i) {
+        other.Begin(kW, kH, kClear);
+        other.FillRect({0, 0, 10, 10}, Color(static_cast<uint8_t>(i), 0, 0));
+        platform->Present(other);
+    }
+    dl.Begin(kW, kH, kClear);
+    Sprite(dl, "white", dim);
+    platform->Present(dl);
+    EXPECT_EQ(platform->Stats().spriteRasters, rasters);
+    Sprite(dl, "round_rect", panel);
+    platform->Present(dl);
+    EXPECT_GT(platform->Stats().spriteRasters, rasters);
 }
 
 TEST_F(SdlPlatformTest, TextShowsItsColourRunsAndIsRasterisedOnce) {
