@@ -1,6 +1,8 @@
 #include "core/CatalogueStream.h"
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -83,20 +85,21 @@ public:
             return std::string(_g.Data(_g.nodes[v.node]));
         return nrbf::StringOf(_g, v, At(i)).value_or("");
     }
-    ByteArray Bytes(size_t i) const { return BytesOf(Get(i), At(i)); }
+    std::span<const uint8_t> Bytes(size_t i) const { return BytesOf(Get(i), At(i)); }
 
-    // A Byte array as its bytes; null reads as empty.
-    ByteArray BytesOf(const Value& v, const nrbf::Place& where) const {
-        if (v.IsNull()) return {};
+    // A Byte array's bytes where the graph keeps them, to be copied straight into their place;
+    // null reads as empty.
+    std::span<const uint8_t> BytesOf(const Value& v, const nrbf::Place& where) const {
         if (v.IsRef()) {
             const nrbf::Node& n = _g.nodes[v.node];
             if (n.kind == nrbf::NodeKind::PrimitiveArray &&
                 _g.ArrayOf(n).element.primitive == nrbf::PrimitiveType::Byte && _g.ArrayOf(n).Rank() == 1) {
-                auto data = reinterpret_cast<const uint8_t*>(_g.Data(n).data());
-                return ByteArray(data, data + n.dataSize);
+                return {reinterpret_cast<const uint8_t*>(_g.Data(n).data()), n.dataSize};
             }
         }
-        return *nrbf::BytesOf(_g, v, where);
+        // Anything else but null throws there, with the message for what it is.
+        if (!v.IsNull()) nrbf::BytesOf(_g, v, where);
+        return {};
     }
 
 private:
@@ -110,6 +113,44 @@ private:
     MemberTable<N>& _table;
     const std::array<int16_t, N>& _at;
     std::span<const Value> _values;
+};
+
+// The memory one catalogue's packages, levels and records are made in: handed out in order and
+// freed as a whole once the last of them is gone. A catalogue has thousands of levels, and a heap
+// block each cost more than reading them.
+class Arena {
+public:
+    void* Take(size_t size, size_t align) {
+        size_t at = (_used + align - 1) & ~(align - 1);
+        if (_chunks.empty() || at + size > kChunk) {
+            _chunks.emplace_back(new std::byte[std::max(size, kChunk)]);
+            at = 0;
+        }
+        _used = at + size;
+        return _chunks.back().get() + at;
+    }
+
+private:
+    static constexpr size_t kChunk = 16 * 1024;
+    std::vector<std::unique_ptr<std::byte[]>> _chunks;
+    size_t _used = 0;
+};
+
+// Gives shared objects their memory from an arena; each holds the arena until it is destroyed.
+template <typename T>
+struct ArenaAllocator {
+    using value_type = T;
+    std::shared_ptr<Arena> arena;
+
+    explicit ArenaAllocator(std::shared_ptr<Arena> a) : arena(std::move(a)) {}
+    template <typename U>
+    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
+    T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T), alignof(T))); }
+    void deallocate(T*, size_t) noexcept {}
+    template <typename U>
+    bool operator==(const ArenaAllocator<U>& other) const {
+        return arena == other.arena;
+    }
 };
 
 class CatalogueReader {
@@ -165,7 +206,7 @@ private:
         uint32_t& made = _made[o.Node()];
         if (made != 0) return _madePackages[made - 1];
         Members m(_g, o, _packageMembers);
-        auto p = std::make_shared<Package>();
+        auto p = Make<Package>();
         p->key = m.String(kPackageKey);
         p->name = m.String(kName);
         p->desc = m.String(kDesc);
@@ -197,7 +238,7 @@ private:
         uint32_t& made = _made[o.Node()];
         if (made != 0) return _madeLevels[made - 1];
         Members m(_g, o, _levelMembers);
-        auto l = std::make_shared<Level>();
+        auto l = Make<Level>();
         l->key = m.String(kKey);
         l->stage = m.Int32(kStage);
         if (auto blocks = nrbf::ElementsOf(_g, m.Get(kBlocks), m.At(kBlocks))) {
@@ -210,18 +251,19 @@ private:
                                       "\" is null; the level is skipped");
                     return nullptr;
                 }
-                l->blocks.push_back(m.BytesOf(piece, m.At(kBlocks).At(static_cast<int64_t>(i))));
+                auto cells = m.BytesOf(piece, m.At(kBlocks).At(static_cast<int64_t>(i)));
+                l->blocks.emplace_back(cells.begin(), cells.end());
             }
         }
-        l->fixblocks = m.Bytes(kFixblocks);
+        l->fixblocks.assign(m.Bytes(kFixblocks));
         l->width = m.Int32(kWidth);
         l->height = m.Int32(kHeight);
-        l->index = m.Bytes(kIndex);
+        l->index.assign(m.Bytes(kIndex));
         l->isDaily = m.Bool(kIsDaily);
         l->isFake = m.Bool(kIsFake);
         l->fakeCount = m.Int32(kFakeCount);
         l->isRotate = m.Bool(kIsRotate);
-        l->rotateIndex = m.Bytes(kRotateIndex);
+        l->rotateIndex.assign(m.Bytes(kRotateIndex));
         const Value& record = m.Get(kLevelRecord);
         if (!record.IsNull())
             l->realRecord = Record<Level::Record>(record, m.At(kLevelRecord), _levelRecords);
@@ -236,13 +278,19 @@ private:
         ObjectView o = ObjectView::Of(_g, v, RecordTraits<R>::typeName, where);
         uint32_t& at = _made[o.Node()];
         if (at == 0) {
-            made.push_back(std::make_shared<R>(ReadRecordObject<R>(_g, o.Node())));
+            made.push_back(Make<R>(ReadRecordObject<R>(_g, o.Node())));
             at = static_cast<uint32_t>(made.size());
         }
         return made[at - 1];
     }
 
+    template <typename T, typename... Args>
+    std::shared_ptr<T> Make(Args&&... args) {
+        return std::allocate_shared<T>(ArenaAllocator<T>(_arena), std::forward<Args>(args)...);
+    }
+
     const Graph& _g;
+    std::shared_ptr<Arena> _arena = std::make_shared<Arena>();
     // By node: 1 + the position in _madePackages, _madeLevels or the records made, 0 for none yet.
     // An object referenced from several places becomes one shared instance.
     std::vector<uint32_t> _made;

@@ -90,6 +90,7 @@ public:
         }
     }
     void assign(std::initializer_list<uint8_t> values) { assign(values.begin(), values.end()); }
+    void assign(std::span<const uint8_t> bytes) { assign(bytes.begin(), bytes.end()); }
 
     uint8_t* data() noexcept { return OnHeap() ? _heap : _local; }
     const uint8_t* data() const noexcept { return OnHeap() ? _heap : _local; }

@@ -68,8 +68,10 @@ public:
                 case kBinaryObjectString:
                     ReadStringRecord(offset);
                     break;
-                case kBinaryArray:
                 case kArraySinglePrimitive:
+                    ReadPrimitiveArray(offset, 0);
+                    break;
+                case kBinaryArray:
                 case kArraySingleObject:
                 case kArraySingleString:
                     ReadArray(type, offset, 0);
