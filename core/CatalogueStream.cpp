@@ -61,10 +61,7 @@ public:
           _values(g.Values(g.nodes[o.Node()])) {}
 
     const Value& Get(size_t i) const {
-        if (_at[i] < 0) {
-            throw FormatError(_g.Describe(_o.Node()) + " has no member '" + std::string(_table.Name(i)) +
-                              "'");
-        }
+        if (_at[i] < 0) Missing(i);
         return _values[static_cast<size_t>(_at[i])];
     }
     nrbf::Place At(size_t i) const { return _o.At(_table.Name(i)); }
@@ -103,7 +100,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Mismatch(size_t i, const char* expected, const Value& v) const {
+    [[noreturn]] [[gnu::noinline]] void Missing(size_t i) const {
+        throw FormatError(_g.Describe(_o.Node()) + " has no member '" + std::string(_table.Name(i)) + "'");
+    }
+    [[noreturn]] [[gnu::noinline]] void Mismatch(size_t i, const char* expected, const Value& v) const {
         throw FormatError(_o.Where(_table.Name(i)) + ": expected " + expected + ", found " +
                           _g.DescribeValue(v));
     }

@@ -82,7 +82,12 @@ public:
                 *this = std::move(fresh);
                 return;
             }
-            std::copy(first, last, data());
+            if constexpr (std::contiguous_iterator<It> &&
+                          std::is_same_v<std::remove_cv_t<std::iter_value_t<It>>, uint8_t>) {
+                Copy(data(), std::to_address(first), n);
+            } else {
+                std::copy(first, last, data());
+            }
             _size = static_cast<uint32_t>(n);
         } else {
             clear();
@@ -190,6 +195,28 @@ public:
 
 private:
     bool OnHeap() const noexcept { return _capacity > kInline; }
+
+    // The few bytes of a piece in two overlapping words, without a call into the C library;
+    // longer runs through memmove.
+    static void Copy(uint8_t* to, const uint8_t* from, size_t n) noexcept {
+        if (n > kInline) {
+            std::memmove(to, from, n);
+        } else if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, from, 8);
+            std::memcpy(&b, from + n - 8, 8);
+            std::memcpy(to, &a, 8);
+            std::memcpy(to + n - 8, &b, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, from, 4);
+            std::memcpy(&b, from + n - 4, 4);
+            std::memcpy(to, &a, 4);
+            std::memcpy(to + n - 4, &b, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+    }
 
     void Reserve(size_t n) {
         if (n > _capacity) Grow(n);

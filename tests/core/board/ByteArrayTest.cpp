@@ -90,6 +90,22 @@ TEST(ByteArrayTest, CopiesAreApartAndMovesLeaveTheSourceEmpty) {
     }
 }
 
+TEST(ByteArrayTest, TakesEveryLengthOfBytesWhole) {
+    // Short copies go word by word: every length up to past the inline capacity, into an array
+    // that held longer or shorter bytes before.
+    for (size_t n = 0; n <= 40; ++n) {
+        Model m(n);
+        for (size_t i = 0; i < n; ++i) m[i] = static_cast<uint8_t>(200 - i);
+        ByteArray fresh(m);
+        ExpectSame(fresh, m, "new of " + std::to_string(n));
+        for (size_t before : {0, 10, 30}) {
+            ByteArray a = Filled(before);
+            a.assign(std::span<const uint8_t>(m));
+            ExpectSame(a, m, "assign of " + std::to_string(n) + " over " + std::to_string(before));
+        }
+    }
+}
+
 TEST(ByteArrayTest, ComparesAsAVectorOfBytes) {
     EXPECT_EQ(ByteArray({1, 2, 3}), ByteArray(Model{1, 2, 3}));
     EXPECT_NE(ByteArray({1, 2}), ByteArray({1, 2, 3}));
