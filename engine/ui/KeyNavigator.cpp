@@ -505,13 +505,15 @@ void KeyNavigator::FinishPress(bool click) {
 
 void KeyNavigator::Mark() {
     GameObject* shown = _showing ? _focus.Get() : nullptr;
-    if (!shown && !_mark) return;
-    if (!_markObject.Get()) {
+    if (!shown && !LiveMark()) return;
+    if (!LiveMark()) {
+        if (GameObject* stale = _markObject.Get()) GameObject::Destroy(stale);
         Canvas* canvas = UIFactory::CreateCanvas("KeyFocus", kMarkSortingOrder);
         RectTransform* r = UIFactory::CreateRect("Mark", canvas->GetTransform());
         r->Stretch();
         _mark = r->GetGameObject()->AddComponent<FocusMark>();
         _mark->raycastTarget = false;
+        _markHolder = r->GetGameObject();
         _markObject = canvas->GetGameObject();
     }
     _mark->target = shown;
@@ -562,7 +564,7 @@ void KeyNavigator::OnEnable() {
 void KeyNavigator::OnDisable() {
     // Switched off mid-press (input locked): the press ends without a click, as a tap's would.
     FinishPress(false);
-    if (_mark) _mark->target = {};
+    if (FocusMark* mark = LiveMark()) mark->target = {};
 }
 
 void KeyNavigator::OnDestroy() {

@@ -135,7 +135,11 @@ private:
     PointerEventData _data;
     int64_t _keysUsedFrame = -1;
     Ref<GameObject> _markObject;
+    // The object holding `_mark`: the mark is used only while it lives (a scene's teardown may
+    // destroy it before this navigator).
+    Ref<GameObject> _markHolder;
     FocusMark* _mark = nullptr;
+    FocusMark* LiveMark() const { return _markHolder.Get() ? _mark : nullptr; }
 };
 
 }  // namespace eng
