@@ -107,10 +107,7 @@ void EventSystem::Press(GameObject* hit) {
     _data.eligibleForClick = true;
     _data.useDragThreshold = true;
     _data.dragging = false;
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy(hit, _data, &IPointerDownHandler::OnPointerDown);
-    // An object that only takes clicks still owns the press.
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    _data.pointerPress = pressed;
+    _data.pointerPress = ExecuteEvents::ExecutePress(hit, _data);
     _data.rawPointerPress = hit;
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     _data.pointerDrag = drag;

@@ -133,6 +133,13 @@ GameObject* ExecuteHierarchy(GameObject* start, Data& data, void (H::*fn)(Data&)
     if (target) Execute(target, data, fn);
     return target;
 }
+// A press at `hit`: told to the nearest object at or above it that handles presses. Returns the
+// object that owns the press and will get the click: that one, or else the nearest that only
+// takes clicks; null for none.
+inline GameObject* ExecutePress(GameObject* hit, PointerEventData& data) {
+    GameObject* pressed = ExecuteHierarchy(hit, data, &IPointerDownHandler::OnPointerDown);
+    return pressed ? pressed : GetEventHandler<IPointerClickHandler>(hit);
+}
 // Passes the event to every handler on every ancestor of `from` (not `from` itself), parent first
 // up to the root: how a nested scroll view hands a drag to the view around it.
 template <class H, class Data>

@@ -20,7 +20,6 @@ namespace eng {
 class FocusMark : public Graphic {
 public:
     Ref<GameObject> target;
-    const KeyNavigator* owner = nullptr;
     float gap = 4, outer = 4, inner = 4;
     Color outerColor, innerColor;
 
@@ -485,10 +484,8 @@ void KeyNavigator::Press(GameObject* button) {
     _data.pointerPressRaycast = button;
     _data.rawPointerPress = button;
     _data.eligibleForClick = true;
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy(button, _data, &IPointerDownHandler::OnPointerDown);
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(button);
-    _data.pointerPress = pressed;
-    _pressed = pressed;
+    _pressed = ExecuteEvents::ExecutePress(button, _data);
+    _data.pointerPress = _pressed.Get();
     _keysUsedFrame = Time::FrameCount();
 }
 
