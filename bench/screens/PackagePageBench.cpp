@@ -59,6 +59,25 @@ void BM_PackagePageSwipeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PackagePageSwipeFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// One frame with an arrow key down on the package page's list, the keyboard focus moving from
+// entry to entry (and the list scrolling after it): the frame's update only, without drawing.
+void BM_PackagePageKeyFrame(benchmark::State& state) {
+    screenbench::GameBench game(state);
+    if (!game.driver) return;
+    eng::TestDriver& driver = *game.driver;
+    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
+    if (!page) return;
+    driver.Key(eng::KeyCode::DownArrow);
+    driver.GetEngine().SetRenderer(nullptr);
+    int moves = 0;
+    for (auto _ : state) {
+        // Down the list and back up, ten entries each way.
+        driver.Key(moves++ / 10 % 2 == 0 ? eng::KeyCode::DownArrow : eng::KeyCode::UpArrow);
+    }
+    driver.GetEngine().SetRenderer(&driver.Renderer());
+}
+BENCHMARK(BM_PackagePageKeyFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void BM_PackagePageEnter(benchmark::State& state) {
     screenbench::GameBench game(state);
     if (!game.driver) return;

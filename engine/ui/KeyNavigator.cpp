@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Input.h"
 #include "engine/Scene.h"
@@ -128,6 +129,25 @@ bool KeyNavigator::KeysUsedThisFrame() const {
     return _keysUsedFrame == Time::FrameCount();
 }
 
+namespace {
+// The content of the scroll view an object is listed in (its nearest such ancestor), or null;
+// remembered per transform for one collection.
+const Transform* ListOf(const Transform* t, std::unordered_map<const Transform*, const Transform*>& memo) {
+    if (!t) return nullptr;
+    auto known = memo.find(t);
+    if (known != memo.end()) return known->second;
+    const Transform* parent = t->Parent();
+    const Transform* list = nullptr;
+    if (parent)
+        if (auto* scroll = parent->GetGameObject()->GetComponent<ScrollRect>();
+            scroll && scroll->content == t)
+            list = t;
+    if (!list) list = ListOf(parent, memo);
+    memo[t] = list;
+    return list;
+}
+}  // namespace
+
 void KeyNavigator::Collect(std::vector<Candidate>& out) {
     const Scene& scene = GetGameObject()->GetScene();
     Canvas::UpdateCanvases(scene);
@@ -144,7 +164,35 @@ void KeyNavigator::Collect(std::vector<Candidate>& out) {
         canvas->Gather(one);
         for (const UIElement& e : one) all.push_back({e, canvas});
     }
+    // What takes the pointer where it can be seen: only that can cover a button. Long lists are
+    // mostly out of sight, so this is short.
+    struct Blocker {
+        size_t index;
+        const Transform* transform;
+        const Transform* list;
+        Rect rect;
+    };
+    std::unordered_map<const Transform*, const Transform*> lists;
+    std::vector<Blocker> blockers;
+    Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    auto intersect = [](Rect a, Rect b) {
+        float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+        return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    };
     for (size_t i = 0; i < all.size(); ++i) {
+        const UIElement& e = all[i].element;
+        if (!e.graphic->raycastTarget || !e.blocksRaycasts) continue;
+        RectTransform* rt = e.graphic->GetRectTransform();
+        if (!rt) continue;
+        Rect r = intersect(rt->WorldRect(), screen);
+        if (e.clipped) r = intersect(r, e.clip);
+        if (r.width <= 0 || r.height <= 0) continue;
+        blockers.push_back({i, rt, ListOf(rt, lists), r});
+    }
+    size_t firstAfter = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        while (firstAfter < blockers.size() && blockers[firstAfter].index <= i) ++firstAfter;
         const UIElement& e = all[i].element;
         GameObject* o = e.graphic->GetGameObject();
         auto* button = o->GetComponent<Button>();
@@ -157,39 +205,43 @@ void KeyNavigator::Collect(std::vector<Candidate>& out) {
         bool inView = true;
         Rect visible;
         if (!WithinMasks(o, rect, inView, visible)) continue;
-        // A button scrolled out of sight is tested where it would come in, against what is over
-        // its list, not against its neighbours in the list.
+        // A button scrolled out of sight is tested where it would come in. Its neighbours in its
+        // list never cover it; what is drawn over the list may.
         Vector2 at = Centre(rect);
-        const Transform* list = nullptr;
         if (!visible.Contains(at)) {
             at.x = std::clamp(at.x, visible.x + 1, visible.x + visible.width - 1);
             at.y = std::clamp(at.y, visible.y + 1, visible.y + visible.height - 1);
-            if (auto* scroll = o->GetComponentInParent<ScrollRect>()) list = scroll->content;
         }
+        const Transform* list = ListOf(rt, lists);
         bool covered = false;
-        for (size_t j = i + 1; j < all.size() && !covered; ++j) {
-            const UIElement& over = all[j].element;
-            if (!over.graphic->raycastTarget || !over.blocksRaycasts) continue;
-            const Transform* t = over.graphic->GetTransform();
-            if (Below(t, o->GetTransform()) || (list && Below(t, list))) continue;
-            if (over.clipped && !over.clip.Contains(at)) continue;
-            RectTransform* ort = over.graphic->GetRectTransform();
-            covered = ort && ort->ContainsWorldPoint(at);
+        for (size_t j = firstAfter; j < blockers.size() && !covered; ++j) {
+            const Blocker& over = blockers[j];
+            if (list && over.list == list) continue;
+            if (!over.rect.Contains(at) || Below(over.transform, o->GetTransform())) continue;
+            covered = true;
         }
         if (!covered) out.push_back({button, all[i].canvas, rect, inView});
     }
 }
 
 std::vector<KeyNavigator::Candidate> KeyNavigator::ScreenCandidates() {
+    // Once a frame: the keys, the focus and the check of a changed screen all ask.
+    if (_cacheFrame == Time::FrameCount()) return _cache;
     std::vector<Candidate> all;
     Collect(all);
     std::vector<Candidate> out;
-    if (all.empty()) return out;
+    if (all.empty()) {
+        _cache.clear();
+        _cacheFrame = Time::FrameCount();
+        return out;
+    }
     Canvas* top = all.back().canvas;
     for (const Candidate& c : all)
         if (c.canvas == top) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](const Candidate& a, const Candidate& b) { return ReadingBefore(a.rect, b.rect); });
+    _cache = out;
+    _cacheFrame = Time::FrameCount();
     return out;
 }
 
@@ -236,8 +288,20 @@ void KeyNavigator::Rescope(const std::vector<Candidate>& list) {
     _screen = screen;
 }
 
+uint64_t KeyNavigator::CanvasSignature() const {
+    std::vector<Canvas*> canvases;
+    Canvas::ActiveCanvases(GetGameObject()->GetScene(), canvases);
+    uint64_t h = 1469598103934665603ull;
+    for (const Canvas* c : canvases) {
+        h = (h ^ reinterpret_cast<uintptr_t>(c)) * 1099511628211ull;
+        h = (h ^ static_cast<uint64_t>(static_cast<uint32_t>(c->sortingOrder))) * 1099511628211ull;
+    }
+    return h;
+}
+
 void KeyNavigator::Revalidate() {
     std::vector<Candidate> list = ScreenCandidates();
+    _nothingToFocus = list.empty();
     if (_pending.Get()) {
         const Transform* part = _pending->GetTransform();
         for (const Candidate& c : list)
@@ -337,6 +401,8 @@ void KeyNavigator::ScrollIntoView(GameObject* button) {
             (axis == 0 ? at.x : at.y) += shift / k;
             scroll->content->SetAnchoredPosition(at);
             scroll->StopMovement();
+            // The buttons moved: this frame's list is out of date.
+            _cacheFrame = -1;
             break;
         }
     }
@@ -577,7 +643,19 @@ void KeyNavigator::Update() {
         _keysInUse = false;
         if (_showing) Hide();
     }
-    if (_showing || _keysInUse) Revalidate();
+    if (_showing || _keysInUse) {
+        // The whole search runs only when the screen may have changed: canvases shown or hidden
+        // (a popup, a dialog), the focused button gone or switched off, nothing to focus last time.
+        uint64_t canvases = CanvasSignature();
+        GameObject* f = _focus.Get();
+        auto* b = f ? f->GetComponent<Button>() : nullptr;
+        bool focusHolds = !_showing || (b && b->IsInteractable());
+        if (_pending.Get() || canvases != _canvasSignature || !focusHolds || _nothingToFocus)
+            Revalidate();
+        else
+            Mark();
+        _canvasSignature = canvases;
+    }
     using K = KeyCode;
     for (K key : {K::Tab, K::Return, K::LeftArrow, K::RightArrow, K::UpArrow, K::DownArrow})
         if (Input::GetKeyDown(key)) _keysInUse = true;

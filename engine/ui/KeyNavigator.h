@@ -15,6 +15,7 @@
 // a screen that comes up shows its focus at once. The focus mark is a two-tone frame around the button, drawn
 // over every canvas. Put the navigator on the event system's object: switching that object off
 // while input is locked switches the keys off too.
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -111,6 +112,8 @@ private:
     // Follows a change of screen: saves the focus of the one left, restores the one returned to.
     void Rescope(const std::vector<Candidate>& list);
     void Keys();
+    // Changes when a canvas is shown, hidden or sorted anew.
+    uint64_t CanvasSignature() const;
     // Hands a lost focus on: to the new screen's saved or default button, or to nothing.
     void Revalidate();
     bool ScrollText(const std::vector<Candidate>& list, MoveDirection direction);
@@ -134,6 +137,10 @@ private:
     Ref<GameObject> _pressed;
     PointerEventData _data;
     int64_t _keysUsedFrame = -1;
+    std::vector<Candidate> _cache;
+    int64_t _cacheFrame = -1;
+    uint64_t _canvasSignature = 0;
+    bool _nothingToFocus = false;
     Ref<GameObject> _markObject;
     // The object holding `_mark`: the mark is used only while it lives (a scene's teardown may
     // destroy it before this navigator).
