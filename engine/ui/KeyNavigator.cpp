@@ -622,6 +622,9 @@ void KeyNavigator::Keys() {
 
 void KeyNavigator::OnEnable() {
     _keysUsedFrame = -1;
+    // Back after a lock: the screens may have changed under it, so the next frame looks afresh.
+    _canvasSignature = 0;
+    _cacheFrame = -1;
 }
 
 void KeyNavigator::OnDisable() {
