@@ -374,8 +374,7 @@ void SdlCanvas::Blit(const Pixels& src, int x, int y, uint8_t alpha) {
     }
 }
 
-void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd,
-                                SDL_Texture* sheet) {
+void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd) {
     const media::Vertex* v = list.Vertices().data();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(v);
     const int vertexCount = static_cast<int>(list.Vertices().size());
@@ -386,6 +385,10 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
     const int end = cmd.first + cmd.count;
     auto flush = [&](int upTo) {
         if (upTo <= runStart) return;
+        // The sheet goes to the renderer only for what is not copied from cached sprites: a run of
+        // sprites alone never needs the renderer's copy of it (megabytes).
+        SDL_Texture* sheet = cmd.atlas != nullptr ? AtlasTexture(*cmd.atlas) : nullptr;
+        if (cmd.atlas != nullptr && sheet == nullptr) return;
         SDL_RenderGeometry(_renderer, sheet, sdlVertices, vertexCount, idx + runStart, upTo - runStart);
         SDL_RenderFlush(_renderer);
     };
@@ -409,7 +412,7 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
         const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
         const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
                              ll.position.x < lr.position.x && ul.position.y < ll.position.y;
-        if (sheet == nullptr) {
+        if (cmd.atlas == nullptr) {
             if (!oneColor || !parallelogram || !upright) {
                 i += 6;
                 continue;
@@ -582,12 +585,12 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
         switch (cmd.kind) {
             case media::DrawKind::Triangles: {
                 if (clippedAway || cmd.count <= 0) break;
-                SDL_Texture* tex = cmd.atlas != nullptr ? AtlasTexture(*cmd.atlas) : nullptr;
-                if (cmd.atlas != nullptr && tex == nullptr) break;
-                if (direct && (tex != nullptr || cmd.atlas == nullptr)) {
-                    DrawBatchDirect(list, cmd, tex);
+                if (direct) {
+                    DrawBatchDirect(list, cmd);
                     break;
                 }
+                SDL_Texture* tex = cmd.atlas != nullptr ? AtlasTexture(*cmd.atlas) : nullptr;
+                if (cmd.atlas != nullptr && tex == nullptr) break;
                 SDL_RenderGeometry(_renderer, tex, vertices, vertexCount, indices + cmd.first, cmd.count);
                 if (direct) SDL_RenderFlush(_renderer);
                 break;

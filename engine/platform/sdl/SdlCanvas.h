@@ -104,8 +104,8 @@ private:
     const Pixels& ScaledSprite(const media::Atlas& atlas, const SpriteKey& key);
     const Pixels& TurnedSprite(const media::Atlas& atlas, const SpriteKey& key);
     bool BeginDirect(int x, int y, int width, int height);
-    // Textured quads from cached copies; with no sheet, one-colour upright quads as plain fills.
-    void DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd, SDL_Texture* sheet);
+    // Textured quads from cached copies; with no atlas, one-colour upright quads as plain fills.
+    void DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd);
     // Blends one straight-alpha colour over a rectangle of the viewport.
     void FillDirect(int x0, int y0, int x1, int y1, media::Color color);
     void DrawTextCommand(const media::TextDraw& t, bool direct);
