@@ -331,7 +331,8 @@ private:
         }
     }
 
-    uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info) {
+    // Inlined: a call's saving of registers cost as much as the work in it.
+    [[gnu::always_inline]] uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info) {
         auto index = static_cast<uint32_t>(_graph.nodes.size());
         Node& n = _graph.nodes.emplace_back();
         n.kind = kind;
@@ -681,7 +682,7 @@ private:
 
     // One member value or array element given as a record. `nulls` receives how many further
     // slots a null run covers.
-    Value Slot(BinaryType expected, int depth, uint32_t slot, int64_t& nulls) {
+    [[gnu::always_inline]] Value Slot(BinaryType expected, int depth, uint32_t slot, int64_t& nulls) {
         // Most slots are references to records later in the stream.
         if (_in.size() - _pos >= 5 && _in[_pos] == kMemberReference) {
             int32_t id;
