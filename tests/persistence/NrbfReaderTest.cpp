@@ -103,6 +103,19 @@ TEST(NrbfReader, ForwardReferencesSharedInstancesAndSparseIds) {
     EXPECT_NE(json.Error().find("contains itself"), std::string::npos) << json.Error();
 }
 
+// Ids up to the stream's length live in a flat table that grows by doubling; an id beyond the length
+// is kept apart, and stays found once the table has grown past it.
+TEST(NrbfReader, AnIdBeyondTheStreamLengthIsFoundAfterTheTableGrows) {
+    StreamBuilder s;
+    s.Header(1).U8(16).I32(1).I32(1).Ref(70);
+    s.String(20, "a").String(45, "b").String(50, "c").String(70, "d").End();
+    ASSERT_LT(s.bytes.size(), 70u);
+    Graph g = ValueOf(Read(s.bytes));
+    auto elements = g.Values(g.nodes[g.root]);
+    ASSERT_TRUE(elements[0].IsRef());
+    EXPECT_EQ(g.Data(g.nodes[elements[0].node]), "d");
+}
+
 // A library may be declared after the first record that names it, as long as the stream declares
 // it somewhere; its id is resolved once the whole stream is read.
 TEST(NrbfReader, ALibraryDeclaredAfterItsFirstUse) {
