@@ -51,9 +51,10 @@ GameSceneOptions Prepare(const fs::path&) {
 void AddPanelPass(eng::SceneRenderer&) {}
 #endif
 
-bool WorkFolder(const std::string& option, fs::path& out, std::string& error) {
+eng::Result<fs::path> WorkFolder(const std::string& option) {
     std::error_code ec;
     fs::path source = ZELLORA_SOURCE_DIR;
+    fs::path out;
     if (!option.empty()) {
         out = option;
     } else if (Inside(fs::current_path(ec), source) && fs::is_directory(source / "content" / "normal", ec)) {
@@ -63,12 +64,10 @@ bool WorkFolder(const std::string& option, fs::path& out, std::string& error) {
     }
     fs::path packages = out / "Assets" / "LevelData" / "Level";
     fs::create_directories(packages, ec);
-    if (ec || !fs::is_directory(packages, ec)) {
-        error = "cannot use " + packages.string() +
-                " as the package folder: " + (ec ? ec.message() : std::string("not a folder"));
-        return false;
-    }
-    return true;
+    if (ec || !fs::is_directory(packages, ec))
+        return eng::Fail("cannot use " + packages.string() +
+                         " as the package folder: " + (ec ? ec.message() : std::string("not a folder")));
+    return out;
 }
 
 }  // namespace zellora::editormode

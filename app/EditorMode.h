@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Result.h"
 #include "screens/GameScene.h"
 
 namespace eng {
@@ -17,8 +18,8 @@ namespace zellora::editormode {
 bool Available();
 // The work folder: `option` when given, else the source tree's content/normal when the program is
 // run from inside the source tree, else the data folder. Its package folder is made when missing.
-// False, with `error`, when that cannot be done.
-bool WorkFolder(const std::string& option, std::filesystem::path& out, std::string& error);
+// Fails, saying why, when that cannot be done.
+eng::Result<std::filesystem::path> WorkFolder(const std::string& option);
 // Makes the panel layer (before the scene is built) and returns what the scene is built with.
 GameSceneOptions Prepare(const std::filesystem::path& workFolder);
 // The pass that draws the panels over the frame.

@@ -100,7 +100,9 @@ eng::CommandLine MakeCommandLine(Options& o) {
     cl.Add("--resources", {"DIR"}, "load the game's resources from DIR instead of the installed ones",
            [&o](const std::vector<std::string>& v, std::string& error) {
                o.resources = v[0];
-               return eng::Resources::CheckFolder(v[0], error);
+               eng::Status whole = eng::Resources::CheckFolder(v[0]);
+               error = whole.Error();
+               return whole.Ok();
            });
     cl.Add("--levels", {"DIR"},
            "play the catalogues \"level\" and \"dailylevel\" of DIR (zellora-levels build-catalogue)",
@@ -182,14 +184,17 @@ std::string FindResources(std::string& error) {
     std::vector<std::string> folders;
     for (const char* relative : {"../share/zellora", "../resources"})
         folders.push_back((std::filesystem::path(program) / relative).lexically_normal().string());
-    std::string why;
     for (const std::string& folder : folders)
-        if (eng::Resources::CheckFolder(folder, why)) return folder;
+        if (eng::Resources::CheckFolder(folder)) return folder;
     // A folder that is there but broken says more than one that is not there at all.
     error = "no resource folder beside the program (neither " + folders[0] + " nor " + folders[1] + ")";
     for (const std::string& folder : folders) {
         std::error_code ec;
-        if (std::filesystem::exists(folder, ec) && !eng::Resources::CheckFolder(folder, error)) break;
+        if (eng::Status whole = eng::Resources::CheckFolder(folder);
+            std::filesystem::exists(folder, ec) && !whole) {
+            error = whole.Error();
+            break;
+        }
     }
     error += "; reinstall the game, or choose the folder with --resources DIR";
     return {};
@@ -201,10 +206,10 @@ bool UseLevels(const std::string& folder) {
         std::string path = folder + "/" + name;
         std::error_code ec;
         if (!std::filesystem::exists(path, ec) && std::string(name) == "dailylevel") continue;
-        std::string error;
-        auto bytes = eng::Files::ReadAll(path, &error);
+        auto bytes = eng::Files::ReadAll(path);
         if (!bytes) {
-            std::fprintf(stderr, "zellora: --levels: %s\n", error.c_str());
+            std::fprintf(stderr, "zellora: --levels: the catalogue cannot be read: %s\n",
+                         bytes.Error().c_str());
             return false;
         }
         eng::Resources::RegisterBytes(name, std::move(*bytes));
@@ -214,10 +219,9 @@ bool UseLevels(const std::string& folder) {
 
 // The device clock reads `start` when the game starts and runs on with real time from there.
 bool SetClock(const std::string& text) {
-    std::string error;
-    std::optional<zellora::DateTime> start = zellora::DateTime::Parse(text, &error);
+    eng::Result<zellora::DateTime> start = zellora::DateTime::Parse(text);
     if (!start) {
-        std::fprintf(stderr, "zellora: --clock: %s\n", error.c_str());
+        std::fprintf(stderr, "zellora: --clock: %s\n", start.Error().c_str());
         return false;
     }
     auto since = std::chrono::steady_clock::now();
@@ -308,22 +312,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Two copies saving into one folder would each overwrite the other's progress.
-    std::string claimError;
-    if (!eng::Application::ClaimDataFolder(&claimError)) {
+    if (eng::Status claimed = eng::Application::ClaimDataFolder(); !claimed) {
         // The running copy looks for this request and brings its window forward.
-        bool asked = eng::RequestShowWindow();
+        bool asked = eng::RequestShowWindow().Ok();
         std::fprintf(stderr, "zellora: Zellora is already running with the data folder %s%s\n",
                      eng::Application::PersistentDataPath().c_str(),
                      asked ? "; its window has been asked to come to the front. To play a second copy, "
                              "choose another folder with --data-dir"
-                           : (" (" + claimError + ")").c_str());
+                           : (" (" + claimed.Error() + ")").c_str());
         return 1;
     }
     // The last runs' logs stay in the data folder for a bug report; each run's is capped.
-    std::string logError;
-    if (!eng::Log::StartFile(eng::Application::PersistentDataPath() + "/zellora.log", 3, 512 * 1024,
-                             &logError))
-        eng::Log::Warning(logError);
+    if (eng::Status logging =
+            eng::Log::StartFile(eng::Application::PersistentDataPath() + "/zellora.log", 3, 512 * 1024);
+        !logging)
+        eng::Log::Warning(logging.Error());
     eng::Log::Info(std::string("zellora ") + ZELLORA_VERSION + ", resources in " + resources);
 
     if (options.editor && !zellora::editormode::Available()) {
@@ -336,11 +339,12 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path workFolder;
     if (options.editor) {
-        std::string error;
-        if (!zellora::editormode::WorkFolder(options.workdir, workFolder, error)) {
-            std::fprintf(stderr, "zellora: --editor: %s\n", error.c_str());
+        eng::Result<std::filesystem::path> folder = zellora::editormode::WorkFolder(options.workdir);
+        if (!folder) {
+            std::fprintf(stderr, "zellora: --editor: %s\n", folder.Error().c_str());
             return 1;
         }
+        workFolder = *folder;
     }
 
     eng::SdlPlatformOptions sdlOptions;

@@ -91,39 +91,37 @@ bool Application::DataPathFromCommandLine() {
     return S().dataPathGiven;
 }
 
-bool Application::ClaimDataFolder(std::string* error) {
+Status Application::ClaimDataFolder() {
     AppState& s = S();
     const std::string& folder = PersistentDataPath();
-    if (s.lockFd >= 0 && s.lockedPath == folder) return true;
+    if (s.lockFd >= 0 && s.lockedPath == folder) return {};
     ReleaseDataFolder();
     if (std::string problem = DataFolderProblem(); !problem.empty()) {
         Log::Warning("The data folder " + folder + " cannot be used: " + problem +
                      "; progress will not be saved");
-        return true;
+        return {};
     }
     std::string path = folder + "/zellora.lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Cannot open " + path + " (" + std::strerror(errno) +
                      "); another copy of the game could share this data folder");
-        return true;
+        return {};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int e = errno;
         if (e == EWOULDBLOCK) {
             ::close(fd);
-            if (error)
-                *error = "the data folder " + folder +
-                         " is in use by another running copy of the game; close it, or choose another "
-                         "folder with --data-dir";
-            return false;
+            return Fail("the data folder " + folder +
+                        " is in use by another running copy of the game; close it, or choose another "
+                        "folder with --data-dir");
         }
         Log::Warning("Cannot lock " + path + " (" + std::strerror(e) +
                      "); another copy of the game could share this data folder");
     }
     s.lockFd = fd;
     s.lockedPath = folder;
-    return true;
+    return {};
 }
 
 void Application::ReleaseDataFolder() {

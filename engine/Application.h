@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Result.h"
+
 namespace eng {
 
 class Application {
@@ -23,7 +25,7 @@ public:
     // folder, when another running copy holds it. A folder that cannot be used or locked is logged
     // with its cause and allowed: the game plays, and its saves fail where the player sees them.
     // Claiming again in the same process is a no-op.
-    static bool ClaimDataFolder(std::string* error = nullptr);
+    static Status ClaimDataFolder();
     // Lets the claim go (tests; the process's end does it otherwise).
     static void ReleaseDataFolder();
     // Takes "--data-dir PATH" or "--data-dir=PATH"; other arguments are left for the caller.

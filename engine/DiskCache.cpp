@@ -119,7 +119,7 @@ std::optional<std::vector<uint8_t>> Load(std::string_view name, std::string_view
     std::string_view payload(reinterpret_cast<const char*>(p + at), length);
     if (Hash(payload) != hash) return stale("is damaged");
     bytes->erase(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(at));
-    return bytes;
+    return std::move(bytes).Value();
 }
 
 bool Store(std::string_view name, std::string_view version, std::string_view bytes) {

@@ -68,31 +68,23 @@ ReadResult ReadRegular(const std::string& path, size_t maxBytes) {
     return r;
 }
 
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
+Result<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxBytes) {
     ReadResult r = ReadRegular(path, maxBytes);
     if (r.Ok()) return std::move(r.data);
-    if (error)
-        *error = r.status == ReadResult::Status::Missing ? std::string(std::strerror(ENOENT)) : r.error;
-    return std::nullopt;
+    return Fail(path + ": " + (r.status == ReadResult::Status::Missing ? "there is no such file" : r.error));
 }
 
-std::optional<std::string> KeepAside(const std::string& path, std::string* error) {
+Result<std::string> KeepAside(const std::string& path) {
     for (int n = 1; n <= 1000; ++n) {
         std::string aside = path + ".bad" + (n == 1 ? std::string() : std::to_string(n));
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
-        if (errno != ENOENT) {
-            if (error) *error = std::strerror(errno);
-            return std::nullopt;
-        }
-        if (std::rename(path.c_str(), aside.c_str()) != 0) {
-            if (error) *error = std::strerror(errno);
-            return std::nullopt;
-        }
+        if (errno != ENOENT) return Fail("cannot look at " + aside + ": " + std::strerror(errno));
+        if (std::rename(path.c_str(), aside.c_str()) != 0)
+            return Fail("cannot rename it to " + aside + ": " + std::strerror(errno));
         return aside;
     }
-    if (error) *error = "too many files kept aside already";
-    return std::nullopt;
+    return Fail("1000 files are kept aside beside it already");
 }
 
 namespace {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace eng::Files {
 
 // Larger than any file the game reads from its data folder or its resources.
@@ -36,14 +38,13 @@ struct ReadResult {
 
 ReadResult ReadRegular(const std::string& path, size_t maxBytes = kDefaultReadLimit);
 
-// Null when the file is missing or unreadable (see ReadRegular); `error` (when given) says why.
-std::optional<std::vector<uint8_t>> ReadAll(const std::string& path, std::string* error = nullptr,
-                                            size_t maxBytes = kDefaultReadLimit);
+// Fails when the file is missing or unreadable (see ReadRegular), with "PATH: why".
+Result<std::vector<uint8_t>> ReadAll(const std::string& path, size_t maxBytes = kDefaultReadLimit);
 
 // Moves an unreadable file out of the way so that the next save does not destroy it: it becomes
-// PATH.bad, or PATH.bad2, PATH.bad3 ... when earlier ones are kept. The new name, or nullopt with
-// `error` when nothing could be moved.
-std::optional<std::string> KeepAside(const std::string& path, std::string* error = nullptr);
+// PATH.bad, or PATH.bad2, PATH.bad3 ... when earlier ones are kept. The new name, or a failure
+// saying why nothing could be moved.
+Result<std::string> KeepAside(const std::string& path);
 
 enum class Folder { Create, MustExist };
 // How far a write goes before WriteAtomic returns. ToDisk: the file and the rename are flushed with

@@ -32,10 +32,10 @@ nlohmann::json JsonFile::Read() const {
     }
     // Kept aside, so the next save starts afresh without destroying what may still be recovered;
     // the aside file also keeps this message from coming back on every start.
-    std::string why;
-    std::optional<std::string> aside = Files::KeepAside(path, &why);
-    Log::Warning("The " + _what + " file " + path + " is unreadable (" + err + "); starting from defaults" +
-                 (aside ? ", old file kept as " + *aside : ", and it cannot be moved aside (" + why + ")"));
+    Result<std::string> aside = Files::KeepAside(path);
+    Log::Warning(
+        "The " + _what + " file " + path + " is unreadable (" + err + "); starting from defaults" +
+        (aside ? ", old file kept as " + *aside : ", and it cannot be moved aside (" + aside.Error() + ")"));
     return nlohmann::json::object();
 }
 

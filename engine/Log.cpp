@@ -72,7 +72,7 @@ void Write(LogLevel level, std::string_view text) {
         std::fflush(f.file);
     }
 }
-bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* error) {
+Status StartFile(const std::string& path, int keep, size_t maxBytes) {
     StopFile();
     std::error_code ec;
     // Oldest first: path.(keep-2) becomes path.(keep-1), ..., path becomes path.1.
@@ -93,19 +93,17 @@ bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* 
     }
     if (fd < 0) {
         std::string why = errno == EINVAL || errno == ENXIO ? "not a regular file" : std::strerror(errno);
-        if (error) *error = "cannot write the log file " + path + ": " + why;
-        return false;
+        return Fail("cannot write the log file " + path + ": " + why);
     }
     f.file = ::fdopen(fd, "w");
     if (!f.file) {
         ::close(fd);
-        if (error) *error = "cannot write the log file " + path + ": " + std::strerror(errno);
-        return false;
+        return Fail("cannot write the log file " + path + ": " + std::strerror(errno));
     }
     f.written = 0;
     f.limit = maxBytes;
     f.full = false;
-    return true;
+    return {};
 }
 void StopFile() {
     LogFile& f = File();

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace eng {
 
 // Verbose lines (timings, cache use) reach stderr only when switched on; captures always see them.
@@ -26,8 +28,8 @@ void Write(LogLevel level, std::string_view text);
 void SetEcho(bool echo);
 // Also writes every line to the file `path`, begun afresh for this run. The files of the runs before
 // are kept as `path`.1 up to `path`.(keep - 1); older ones are dropped. A file stops growing at
-// `maxBytes` with one line saying so. False, with `error`, when the file cannot be opened.
-bool StartFile(const std::string& path, int keep, size_t maxBytes, std::string* error = nullptr);
+// `maxBytes` with one line saying so. Fails, naming the file and why, when it cannot be opened.
+Status StartFile(const std::string& path, int keep, size_t maxBytes);
 // Closes the log file (the end of the process does it too).
 void StopFile();
 // Verbose lines are echoed too (the game's --verbose). Default false.

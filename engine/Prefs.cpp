@@ -86,11 +86,10 @@ void Load(Store& s) {
     if (!ok) {
         s.values.clear();
         // Kept aside so that the next save does not destroy what may still be recovered.
-        std::string why;
-        std::optional<std::string> aside = Files::KeepAside(s.path, &why);
-        Log::Warning(
-            "Preference file " + s.path + " is unreadable (" + err + "); starting empty" +
-            (aside ? ", old file kept as " + *aside : ", and it cannot be moved aside (" + why + ")"));
+        Result<std::string> aside = Files::KeepAside(s.path);
+        Log::Warning("Preference file " + s.path + " is unreadable (" + err + "); starting empty" +
+                     (aside ? ", old file kept as " + *aside
+                            : ", and it cannot be moved aside (" + aside.Error() + ")"));
     }
 }
 

@@ -38,19 +38,15 @@ std::optional<std::string> FindFile(std::string_view name, std::initializer_list
 void Resources::AddRoot(std::string folder) {
     S().roots.push_back(std::move(folder));
 }
-bool Resources::CheckFolder(const std::string& folder, std::string& error) {
+Status Resources::CheckFolder(const std::string& folder) {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) {
-        error = "the resource folder " + folder + " does not exist";
-        return false;
-    }
+    if (!std::filesystem::is_directory(folder, ec))
+        return Fail("the resource folder " + folder + " does not exist");
     std::string manifest = folder + "/" + kManifestName;
     auto list = Files::ReadAll(manifest);
-    if (!list) {
-        error =
-            "the resource folder " + folder + " has no " + kManifestName + ": not a folder of game resources";
-        return false;
-    }
+    if (!list)
+        return Fail("the resource folder " + folder + " has no " + kManifestName +
+                    ": not a folder of game resources");
     std::string text(list->begin(), list->end());
     std::vector<std::string> missing;
     size_t start = 0;
@@ -63,11 +59,11 @@ bool Resources::CheckFolder(const std::string& folder, std::string& error) {
         if (name.empty() || name.front() == '#') continue;
         if (!std::filesystem::is_regular_file(folder + "/" + name, ec)) missing.push_back(name);
     }
-    if (missing.empty()) return true;
-    error = "the resource folder " + folder + " is incomplete: \"" + missing.front() + "\"";
+    if (missing.empty()) return {};
+    std::string error = "the resource folder " + folder + " is incomplete: \"" + missing.front() + "\"";
     if (missing.size() > 1) error += " and " + std::to_string(missing.size() - 1) + " more";
     error += missing.size() > 1 ? " are missing" : " is missing";
-    return false;
+    return Fail(error);
 }
 
 void Resources::ClearRoots() {
@@ -82,10 +78,12 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name) 
         Log::Error("Resource \"" + std::string(name) + "\" not found");
         return std::nullopt;
     }
-    std::string err;
-    auto data = Files::ReadAll(*path, &err);
-    if (!data) Log::Error("Resource \"" + std::string(name) + "\" cannot be read from " + *path + ": " + err);
-    return data;
+    auto data = Files::ReadAll(*path);
+    if (!data) {
+        Log::Error("Resource \"" + std::string(name) + "\" cannot be read: " + data.Error());
+        return std::nullopt;
+    }
+    return std::move(data).Value();
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadSettings(std::string_view name) {
@@ -97,10 +95,9 @@ std::shared_ptr<const nlohmann::json> Resources::LoadSettings(std::string_view n
         Log::Error("Settings asset \"" + std::string(name) + "\" not found");
         return nullptr;
     }
-    std::string err;
-    auto data = Files::ReadAll(*path, &err);
+    auto data = Files::ReadAll(*path);
     if (!data) {
-        Log::Error("Settings asset \"" + std::string(name) + "\" cannot be read from " + *path + ": " + err);
+        Log::Error("Settings asset \"" + std::string(name) + "\" cannot be read: " + data.Error());
         return nullptr;
     }
     auto doc = nlohmann::json::parse(data->begin(), data->end(), nullptr, false);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace eng {
 
 class GameObject;
@@ -25,9 +27,9 @@ public:
     // The list of files a resource folder holds, written by the build; a folder without it is not
     // a resource folder.
     static constexpr const char* kManifestName = "resources.list";
-    // True when `folder` holds its manifest and every file the manifest names; otherwise false with
-    // `error` naming the folder and what is missing.
-    static bool CheckFolder(const std::string& folder, std::string& error);
+    // Ok when `folder` holds its manifest and every file the manifest names; otherwise fails,
+    // naming the folder and what is missing.
+    static Status CheckFolder(const std::string& folder);
     static void ClearRoots();
 
     // `name`, then `name` + ".bytes", then `name` + ".bin" under each root. Null (logged) when

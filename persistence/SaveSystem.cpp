@@ -100,11 +100,10 @@ bool SaveSystem::LogUnwritable(std::string_view typeName, std::string_view key, 
 
 void SaveSystem::LogUnreadable(const std::string& path, std::string_view why) {
     // Moved aside, so that the default record that takes its place never overwrites it.
-    std::string moveError;
-    std::optional<std::string> aside = eng::Files::KeepAside(path, &moveError);
+    eng::Result<std::string> aside = eng::Files::KeepAside(path);
     ReportOnce("SaveSystem: " + path + " does not hold a readable record (" + std::string(why) +
                "); treated as absent" +
-               (aside ? ", kept as " + *aside : ", and it cannot be moved aside (" + moveError + ")"));
+               (aside ? ", kept as " + *aside : ", and it cannot be moved aside (" + aside.Error() + ")"));
 }
 
 }  // namespace zellora

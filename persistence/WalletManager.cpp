@@ -44,30 +44,26 @@ void ChangeEvent::Invoke(const std::string& key) const {
     }
 }
 
-bool WalletManager::FromJson(const nlohmann::json& json, WalletManager& out, std::string& error) {
-    if (!json.is_object() || !json.contains("inventoryItem") || !json["inventoryItem"].is_array()) {
-        error = "not an object with an \"inventoryItem\" array";
-        return false;
-    }
+eng::Result<std::vector<InventoryItem>> WalletManager::FromJson(const nlohmann::json& json) {
+    if (!json.is_object() || !json.contains("inventoryItem") || !json["inventoryItem"].is_array())
+        return eng::Fail("not an object with an \"inventoryItem\" array");
     std::vector<InventoryItem> items;
     for (const auto& e : json["inventoryItem"]) {
         if (!e.is_object() || !e.contains("key") || !e["key"].is_string() ||
             (e.contains("disPlay") && !e["disPlay"].is_string()) ||
-            (e.contains("count") && !e["count"].is_number_integer())) {
-            error = "inventoryItem[" + std::to_string(items.size()) +
-                    "] is not {\"key\", \"disPlay\", \"count\"}";
-            return false;
-        }
+            (e.contains("count") && !e["count"].is_number_integer()))
+            return eng::Fail("inventoryItem[" + std::to_string(items.size()) +
+                             "] is not {\"key\", \"disPlay\", \"count\"}");
         int64_t count = e.value("count", int64_t{0});
-        if (count < std::numeric_limits<int32_t>::min() || count > std::numeric_limits<int32_t>::max()) {
-            error = "inventoryItem[" + std::to_string(items.size()) + "].count is out of range";
-            return false;
-        }
+        if ((e.contains("count") && e["count"].is_number_unsigned() &&
+             e["count"].get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())) ||
+            count < std::numeric_limits<int32_t>::min() || count > std::numeric_limits<int32_t>::max())
+            return eng::Fail("inventoryItem[" + std::to_string(items.size()) + "].count " +
+                             e["count"].dump() + " is outside the 32-bit range");
         items.push_back(
             {e["key"].get<std::string>(), e.value("disPlay", std::string()), static_cast<int32_t>(count)});
     }
-    out.inventoryItem = std::move(items);
-    return true;
+    return items;
 }
 
 WalletManager& WalletManager::Instance() {
@@ -75,10 +71,13 @@ WalletManager& WalletManager::Instance() {
     if (held) return *held;
     held = std::make_unique<WalletManager>();
     auto settings = eng::Resources::LoadSettings("WalletManager");
-    std::string error = "there is no readable asset of that name";
-    if (!settings || !FromJson(*settings, *held, error)) {
+    eng::Result<std::vector<InventoryItem>> items =
+        settings ? FromJson(*settings) : eng::Fail("there is no readable asset of that name");
+    if (items) {
+        held->inventoryItem = std::move(items).Value();
+    } else {
         // Without its table the wallet would count nothing; the shipped table starts with 3 hints.
-        eng::Log::Error("WalletManager: cannot load the settings asset \"WalletManager\": " + error +
+        eng::Log::Error("WalletManager: cannot load the settings asset \"WalletManager\": " + items.Error() +
                         "; using the built-in item table");
         held->inventoryItem = {{"hint", "Hint", 3}};
     }

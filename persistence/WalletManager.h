@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Result.h"
 #include "persistence/InventoryItem.h"
 
 namespace zellora {
@@ -40,9 +41,9 @@ public:
     static WalletManager& Instance();
     // Drops the loaded asset (tests).
     static void Unload();
-    // Reads the item table of the asset ({"inventoryItem":[{"key","disPlay","count"}]}); false and
-    // `error` set when the JSON is not such a table.
-    static bool FromJson(const nlohmann::json& json, WalletManager& out, std::string& error);
+    // Reads the item table of the asset ({"inventoryItem":[{"key","disPlay","count"}]}); fails,
+    // naming the entry, when the JSON is not such a table.
+    static eng::Result<std::vector<InventoryItem>> FromJson(const nlohmann::json& json);
 
     const std::vector<InventoryItem>& InventoryItems() const { return inventoryItem; }
     // The stored count; a player's first query writes the starting record. A key without a

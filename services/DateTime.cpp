@@ -44,11 +44,6 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-bool Fail(std::string* error, std::string message) {
-    if (error) *error = std::move(message);
-    return false;
-}
-
 // Reads exactly `width` digits at `pos`.
 bool Digits(std::string_view text, size_t pos, size_t width, int& out) {
     if (pos + width > text.size()) return false;
@@ -73,32 +68,21 @@ int DateTime::DaysInMonth(int year, int month) {
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
-                                            std::string* error) {
-    if (year < 1 || year > 9999) {
-        Fail(error, "year " + std::to_string(year) + " is outside 1-9999");
-        return std::nullopt;
-    }
-    if (month < 1 || month > 12) {
-        Fail(error, "month " + std::to_string(month) + " is outside 1-12");
-        return std::nullopt;
-    }
-    if (day < 1 || day > DaysInMonth(year, month)) {
-        Fail(error, "day " + std::to_string(day) + " is not a day of " + std::to_string(year) + "-" +
-                        std::to_string(month));
-        return std::nullopt;
-    }
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-        Fail(error, "time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
-                        std::to_string(second) + " is not a time of day");
-        return std::nullopt;
-    }
+eng::Result<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
+    if (year < 1 || year > 9999) return eng::Fail("year " + std::to_string(year) + " is outside 1-9999");
+    if (month < 1 || month > 12) return eng::Fail("month " + std::to_string(month) + " is outside 1-12");
+    if (day < 1 || day > DaysInMonth(year, month))
+        return eng::Fail("day " + std::to_string(day) + " is not a day of " + std::to_string(year) + "-" +
+                         std::to_string(month));
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return eng::Fail("time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                         std::to_string(second) + " is not a time of day");
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     int64_t seconds = int64_t{hour} * 3600 + int64_t{minute} * 60 + second;
     return DateTime(days * kMicrosPerDay + seconds * kMicrosPerSecond);
 }
 
-std::optional<DateTime> DateTime::Parse(std::string_view text, std::string* error) {
+eng::Result<DateTime> DateTime::Parse(std::string_view text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     bool dateOk = text.size() >= 10 && Digits(text, 0, 4, y) && text[4] == '-' && Digits(text, 5, 2, mo) &&
                   text[7] == '-' && Digits(text, 8, 2, d);
@@ -106,13 +90,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string* erro
         dateOk && (text.size() == 10 ||
                    (text.size() == 19 && (text[10] == ' ' || text[10] == 'T') && Digits(text, 11, 2, h) &&
                     text[13] == ':' && Digits(text, 14, 2, mi) && text[16] == ':' && Digits(text, 17, 2, s)));
-    if (!shapeOk) {
-        Fail(error, "\"" + std::string(text) + "\" is not a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS");
-        return std::nullopt;
-    }
-    std::string partError;
-    auto result = FromParts(y, mo, d, h, mi, s, &partError);
-    if (!result) Fail(error, "\"" + std::string(text) + "\": " + partError);
+    if (!shapeOk)
+        return eng::Fail("\"" + std::string(text) + "\" is not a date as YYYY-MM-DD or YYYY-MM-DD HH:MM:SS");
+    eng::Result<DateTime> result = FromParts(y, mo, d, h, mi, s);
+    if (!result) return result.Failed("\"" + std::string(text) + "\": ");
     return result;
 }
 

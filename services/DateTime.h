@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
+
 namespace zellora {
 
 class DateTime {
@@ -13,12 +15,12 @@ public:
     // Midnight of 1 January 1970.
     DateTime() = default;
 
-    // Null when a part is out of range (month 1-12, day within the month, hour 0-23, minute and
-    // second 0-59); `error` (when given) names the part.
-    static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, std::string* error = nullptr);
-    // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS"; null with `error` otherwise.
-    static std::optional<DateTime> Parse(std::string_view text, std::string* error = nullptr);
+    // Fails, naming the part, when a part is out of range (month 1-12, day within the month, hour
+    // 0-23, minute and second 0-59).
+    static eng::Result<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
+                                           int second = 0);
+    // "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DDTHH:MM:SS"; fails, quoting the text, otherwise.
+    static eng::Result<DateTime> Parse(std::string_view text);
 
     static bool IsLeapYear(int year);
     // 28 to 31; 0 for a month outside 1-12.

@@ -60,10 +60,9 @@ bool DeviceClock::ParseCommandLine(int argc, const char* const* argv) {
         } else {
             continue;
         }
-        std::string error;
-        auto date = DateTime::Parse(value, &error);
+        auto date = DateTime::Parse(value);
         if (!date) {
-            eng::Log::Error("--date: " + error);
+            eng::Log::Error("--date: " + date.Error());
             return false;
         }
         Set(*date);

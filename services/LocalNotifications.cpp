@@ -19,9 +19,10 @@ constexpr size_t kMaxFileBytes = 1u << 20;
 
 // Moves an unreadable record aside so that what was in it is not overwritten.
 void KeepAside(const std::string& path, const std::string& why) {
-    std::optional<std::string> aside = eng::Files::KeepAside(path);
-    eng::Log::Warning("Notifications: " + path + " " + why + "; it counts as no pending notifications" +
-                      (aside ? " and is kept as " + *aside : ""));
+    eng::Result<std::string> aside = eng::Files::KeepAside(path);
+    eng::Log::Warning(
+        "Notifications: " + path + " " + why + "; it counts as no pending notifications" +
+        (aside ? " and is kept as " + *aside : " and cannot be moved aside (" + aside.Error() + ")"));
 }
 
 bool ReadEntry(const Json& e, PendingNotification& out) {

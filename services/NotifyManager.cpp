@@ -8,10 +8,9 @@ namespace zellora {
 
 DateTime NotifyManager::GetFireTickAfterDays(int days, int hour) {
     DateTime day = DeviceClock::Now().AddDays(days);
-    std::string error;
-    auto fire = DateTime::FromParts(day.Year(), day.Month(), day.Day(), hour, 0, 0, &error);
+    auto fire = DateTime::FromParts(day.Year(), day.Month(), day.Day(), hour, 0, 0);
     if (!fire) {
-        eng::Log::Error("Reminder hour " + std::to_string(hour) + " is NotValid: " + error);
+        eng::Log::Error("Reminder hour " + std::to_string(hour) + " is NotValid: " + fire.Error());
         return *DateTime::FromParts(day.Year(), day.Month(), day.Day());
     }
     return *fire;

@@ -194,14 +194,15 @@ TEST_F(ServicesTest, OnlyOneCopyOfTheGameClaimsADataFolder) {
     };
     int held = otherCopy();
     ASSERT_GE(held, 0);
-    std::string error;
-    EXPECT_FALSE(eng::Application::ClaimDataFolder(&error));
-    EXPECT_NE(error.find(eng::Application::PersistentDataPath()), std::string::npos) << error;
-    EXPECT_NE(error.find("in use"), std::string::npos) << error;
+    eng::Status claimed = eng::Application::ClaimDataFolder();
+    EXPECT_FALSE(claimed);
+    EXPECT_NE(claimed.Error().find(eng::Application::PersistentDataPath()), std::string::npos)
+        << claimed.Error();
+    EXPECT_NE(claimed.Error().find("in use"), std::string::npos) << claimed.Error();
     ::close(held);
 
-    EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
-    EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
+    EXPECT_TRUE(eng::Application::ClaimDataFolder());
+    EXPECT_TRUE(eng::Application::ClaimDataFolder());
     EXPECT_EQ(otherCopy(), -1);
     eng::Application::ReleaseDataFolder();
     int after = otherCopy();
@@ -335,8 +336,7 @@ TEST_F(ServicesTest, TheDataFolderProblemIsNamed) {
         }
         // The claim lets the game play and names the same cause, never another running copy.
         log.Clear();
-        std::string error;
-        EXPECT_TRUE(eng::Application::ClaimDataFolder(&error));
+        EXPECT_TRUE(eng::Application::ClaimDataFolder());
         if (*c.problem != '\0') {
             EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.problem));
             EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "progress will not be saved"));
@@ -348,7 +348,6 @@ TEST_F(ServicesTest, TheDataFolderProblemIsNamed) {
 
 TEST_F(ServicesTest, AResourceFolderIsWholeWhenItHoldsEveryFileItsListNames) {
     const fs::path res = dir / "res";
-    std::string error;
     struct Case {
         const char* list;
         std::vector<const char*> files;
@@ -366,14 +365,14 @@ TEST_F(ServicesTest, AResourceFolderIsWholeWhenItHoldsEveryFileItsListNames) {
         if (c.list) Write(res / "resources.list", c.list);
         for (const char* f : c.files) Write(res / f, "x");
         SCOPED_TRACE(c.error);
-        bool whole = eng::Resources::CheckFolder(res.string(), error);
-        EXPECT_EQ(whole, std::string(c.error).empty());
+        eng::Status whole = eng::Resources::CheckFolder(res.string());
+        EXPECT_EQ(whole.Ok(), std::string(c.error).empty());
         if (!whole) {
-            EXPECT_EQ(error, "the resource folder " + res.string() + " " + c.error);
+            EXPECT_EQ(whole.Error(), "the resource folder " + res.string() + " " + c.error);
         }
     }
-    EXPECT_FALSE(eng::Resources::CheckFolder((dir / "none").string(), error));
-    EXPECT_EQ(error, "the resource folder " + (dir / "none").string() + " does not exist");
+    EXPECT_EQ(eng::Resources::CheckFolder((dir / "none").string()).Error(),
+              "the resource folder " + (dir / "none").string() + " does not exist");
 }
 
 TEST_F(ServicesTest, TheLogFileKeepsTheLastRunsAndStopsGrowingAtItsLimit) {
@@ -402,14 +401,15 @@ TEST_F(ServicesTest, TheLogFileKeepsTheLastRunsAndStopsGrowingAtItsLimit) {
         read(path),
         "[info] a line of twenty-one\n[warning] the log is full; later lines of this run are not kept\n");
 
-    std::string error;
-    EXPECT_FALSE(eng::Log::StartFile((dir / "missing" / "game.log").string(), 3, 100, &error));
-    EXPECT_NE(error.find("cannot write the log file"), std::string::npos);
+    eng::Status started = eng::Log::StartFile((dir / "missing" / "game.log").string(), 3, 100);
+    EXPECT_FALSE(started);
+    EXPECT_NE(started.Error().find("cannot write the log file"), std::string::npos);
     // A pipe under the log's name (nothing rotated away) is refused at once, not waited on.
     std::string pipe = (dir / "pipe.log").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    EXPECT_FALSE(eng::Log::StartFile(pipe, 1, 100, &error));
-    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    started = eng::Log::StartFile(pipe, 1, 100);
+    EXPECT_FALSE(started);
+    EXPECT_NE(started.Error().find("not a regular file"), std::string::npos) << started.Error();
 }
 
 TEST_F(ServicesTest, TheWriteListenerHearsOfEveryWriteThatSucceeded) {

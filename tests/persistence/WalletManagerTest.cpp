@@ -116,10 +116,9 @@ TEST_F(WalletTest, ItemTableFromTheSettingsAsset) {
         {R"([1,2])", false},
     };
     for (const Case& c : cases) {
-        WalletManager w;
-        std::string error;
-        EXPECT_EQ(WalletManager::FromJson(nlohmann::json::parse(c.json), w, error), c.ok) << c.json;
-        EXPECT_EQ(error.empty(), c.ok) << c.json;
+        auto items = WalletManager::FromJson(nlohmann::json::parse(c.json));
+        EXPECT_EQ(items.Ok(), c.ok) << c.json;
+        EXPECT_EQ(items.Error().empty(), c.ok) << c.json;
     }
     // Without a usable asset the built-in table still starts the player with 3 hints.
     for (const char* asset : {R"({"inventoryItem":7})", R"({"inventoryItem":)"}) {

@@ -30,15 +30,15 @@ TEST(DateTime, BadPartsAndTextsAreRefusedWithTheReason) {
     for (Case c : {Case{2023, 2, 29, 0, 0, 0, "day 29"}, Case{2024, 13, 1, 0, 0, 0, "month 13"},
                    Case{2024, 4, 31, 0, 0, 0, "day 31"}, Case{0, 1, 1, 0, 0, 0, "year 0"},
                    Case{2024, 1, 1, 24, 0, 0, "time 24:0:0"}, Case{2024, 1, 1, 0, 60, 0, "time 0:60:0"}}) {
-        std::string error;
-        EXPECT_FALSE(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s, &error));
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        auto made = DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s);
+        EXPECT_FALSE(made);
+        EXPECT_NE(made.Error().find(c.reason), std::string::npos) << made.Error();
     }
     for (const char* text : {"", "2024-1-31", "2024-01-31 23:59", "2024/01/31", "2024-02-30",
                              "2024-01-31X00:00:00", "2024-01-31 23:59:30 extra"}) {
-        std::string error;
-        EXPECT_FALSE(DateTime::Parse(text, &error)) << text;
-        EXPECT_NE(error.find(text), std::string::npos) << error;
+        auto parsed = DateTime::Parse(text);
+        EXPECT_FALSE(parsed) << text;
+        EXPECT_NE(parsed.Error().find(text), std::string::npos) << parsed.Error();
     }
     auto parsed = DateTime::Parse("2024-01-31T23:59:30");
     ASSERT_TRUE(parsed);

@@ -66,10 +66,12 @@ WindowPlacement WindowPlacement::Of(SDL_Window* window) {
     return p;
 }
 
-bool RequestShowWindow(std::string* error) {
+Status RequestShowWindow() {
     // The request carries nothing: its presence is the whole message, so the running copy reads
     // no outside data.
-    return Files::WriteAtomic(RequestPath(), "", error, Files::Folder::MustExist);
+    if (std::string error; !Files::WriteAtomic(RequestPath(), "", &error, Files::Folder::MustExist))
+        return Fail(error);
+    return {};
 }
 
 bool TakeShowRequest() {

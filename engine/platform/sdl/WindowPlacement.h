@@ -3,6 +3,8 @@
 // the data folder, and the request by which a second start asks the running copy to come forward.
 #include <string>
 
+#include "engine/Result.h"
+
 struct SDL_Window;
 
 namespace eng {
@@ -25,7 +27,7 @@ struct WindowPlacement {
 // The file a second start writes in the data folder, and the running copy looks for.
 inline constexpr const char* kShowRequestFile = "show-window.request";
 // Asks the copy of the game that holds the data folder to bring its window forward.
-bool RequestShowWindow(std::string* error = nullptr);
+Status RequestShowWindow();
 // True (once per request, which it removes) when another start asked for the window.
 bool TakeShowRequest();
 

@@ -70,8 +70,8 @@ TEST_F(WindowPlacementTest, APlacementIsKeptOnlyWhenWholeAndOnADisplay) {
 
 TEST_F(WindowPlacementTest, AShowRequestIsTakenOnce) {
     EXPECT_FALSE(eng::TakeShowRequest());
-    std::string error;
-    ASSERT_TRUE(eng::RequestShowWindow(&error)) << error;
+    eng::Status asked = eng::RequestShowWindow();
+    ASSERT_TRUE(asked) << asked.Error();
     EXPECT_TRUE(eng::TakeShowRequest());
     EXPECT_FALSE(eng::TakeShowRequest());
     // A folder standing where the request would be is no request, and is left alone.
