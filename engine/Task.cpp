@@ -1,6 +1,8 @@
 #include "engine/Task.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -57,7 +59,15 @@ Task::promise_type::~promise_type() {
 }
 
 void Task::promise_type::unhandled_exception() const noexcept {
-    Log::Error("A task stopped on an exception");
+    // The one place a task's escaping exception ends; it is named so the log says what stopped it.
+    std::string what = "of an unknown kind";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Error("A task stopped on an exception: " + what + "; the rest of the task is skipped");
 }
 
 Task::Awaiter::~Awaiter() {

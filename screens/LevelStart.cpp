@@ -54,7 +54,8 @@ std::shared_ptr<Level> NextOpenLevel(Package& package) {
 
 bool Play(const std::shared_ptr<Package>& package, const std::shared_ptr<Level>& level) {
     if (!package || !level) {
-        eng::Log::Error("No level to play");
+        eng::Log::Error(std::string("LevelStart: no level starts: the ") + (package ? "level" : "package") +
+                        " to play is missing" + (package ? " in the package \"" + package->key + "\"" : ""));
         return false;
     }
     PackageInfo::currentPackage = package;

@@ -73,7 +73,7 @@ Status Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release) {
     if (PopupManager::CurrentPopup())
         return Fail("the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
     eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
-    if (!camera) return Fail("no camera");
+    if (!camera) return Fail("the scene has no camera to aim the pointer through");
     const BoardModel& model = ctrl.Model();
     int n = model.SolutionCount();
     if (n == 0) return Fail("no level on the board");

@@ -210,32 +210,23 @@ void RunSearch(const SearchInput& in, int64_t limit, SolveResult& result) {
 
 }  // namespace
 
-bool HexSolver::Placements(const Level& level, PlacementSet& out, std::string& error) {
-    out = PlacementSet();
+eng::Result<PlacementSet> HexSolver::Placements(const Level& level) {
+    PlacementSet out;
     const int32_t w = level.width;
     const int32_t h = level.height;
-    if (w < 1 || h < 1 || static_cast<int64_t>(w) * h > 256) {
-        error = "board " + std::to_string(w) + " x " + std::to_string(h) + " is not 1 to 256 cells";
-        return false;
-    }
+    if (w < 1 || h < 1 || static_cast<int64_t>(w) * h > 256)
+        return eng::Fail("board " + std::to_string(w) + " x " + std::to_string(h) + " is not 1 to 256 cells");
     const int32_t cellCount = w * h;
     int32_t solutionCount = level.SolutionCount();
-    if (solutionCount < 0 || solutionCount > static_cast<int32_t>(level.blocks.size())) {
-        error = "fakeCount " + std::to_string(level.fakeCount) + " does not fit " +
-                std::to_string(level.blocks.size()) + " pieces";
-        return false;
-    }
+    if (solutionCount < 0 || solutionCount > static_cast<int32_t>(level.blocks.size()))
+        return eng::Fail("fakeCount " + std::to_string(level.fakeCount) + " does not fit " +
+                         std::to_string(level.blocks.size()) + " pieces");
     for (size_t i = 0; i < level.blocks.size(); ++i) {
-        if (level.blocks[i].empty()) {
-            error = "piece " + std::to_string(i) + " has no cells";
-            return false;
-        }
+        if (level.blocks[i].empty()) return eng::Fail("piece " + std::to_string(i) + " has no cells");
         for (uint8_t c : level.blocks[i]) {
-            if (c >= cellCount) {
-                error =
-                    "piece " + std::to_string(i) + " has cell " + std::to_string(c) + " outside the board";
-                return false;
-            }
+            if (c >= cellCount)
+                return eng::Fail("piece " + std::to_string(i) + " has cell " + std::to_string(c) +
+                                 " outside the board");
         }
     }
 
@@ -286,14 +277,18 @@ bool HexSolver::Placements(const Level& level, PlacementSet& out, std::string& e
             }
         }
     }
-    return true;
+    return out;
 }
 
 SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
     SolveResult result;
     if (limit < 1) limit = 1;
-    PlacementSet set;
-    if (!Placements(level, set, result.error)) return result;
+    eng::Result<PlacementSet> shapes = Placements(level);
+    if (!shapes) {
+        result.error = shapes.Error();
+        return result;
+    }
+    const PlacementSet& set = *shapes;
     const int32_t w = level.width;
     const int32_t h = level.height;
     // Cells are numbered across the short side first, so the lowest free cell stays in a corner of

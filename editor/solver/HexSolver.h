@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 
 namespace zellora {
 
@@ -42,8 +43,8 @@ struct PlacementSet {
 
 class HexSolver {
 public:
-    // The shapes and their placements; false with a reason when the level cannot be searched.
-    static bool Placements(const Level& level, PlacementSet& out, std::string& error);
+    // The shapes and their placements; fails, saying why, when the level cannot be searched.
+    static eng::Result<PlacementSet> Placements(const Level& level);
 
     // Normal levels move each piece as placed in the data (translations only), Rotate levels also
     // allow the six turns, Fake levels let the trailing decoys stay unused.

@@ -13,9 +13,9 @@ namespace {
 // Plays the level as a careful player would: take every forced placement; when none is left,
 // try the most constrained cell, which costs one guess, and go on with the solution's piece there.
 void MeasureDeduction(const Level& level, LevelVerdict& verdict) {
-    PlacementSet set;
-    std::string error;
-    if (!HexSolver::Placements(level, set, error)) return;
+    eng::Result<PlacementSet> placements = HexSolver::Placements(level);
+    if (!placements) return;
+    const PlacementSet& set = *placements;
     const int32_t cellCount = level.width * level.height;
     // The solution's piece on each cell, and its shape.
     std::vector<int> solutionPiece(cellCount, -1);

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "EngineFixture.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
@@ -56,9 +58,23 @@ Task AwaitsForever(std::vector<std::string>* j) {
     co_await Forever(j);
     j->push_back("never");
 }
+Task Throws(std::vector<std::string>* j) {
+    co_await eng::NextFrame();
+    j->push_back("before");
+    throw std::runtime_error("the level file vanished");
+}
 }  // namespace
 
 using TaskTest = EngineTest;
+
+// An exception escaping a task's body stops that task only, and the log says what it was.
+TEST_F(TaskTest, AnEscapingExceptionStopsTheTaskAndIsNamed) {
+    Task t = Throws(&j);
+    Frames(2);
+    EXPECT_EQ(j, (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error, "A task stopped on an exception: the level file vanished"));
+}
 
 TEST_F(TaskTest, ScaledWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     eng::Time::SetTimeScale(0.5f);
