@@ -1,7 +1,6 @@
 #include "core/CatalogueStream.h"
 
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -121,16 +120,7 @@ private:
 // block each cost more than reading them.
 class Arena {
 public:
-    // Held once by its maker, who lets go with Give: it is deleted when that hold and every block
-    // handed out are given back. One count for the blocks instead of a shared pointer in each
-    // object's allocator, whose copies cost several atomic steps per object.
-    static Arena* New() { return new Arena(); }
-    void Give() noexcept {
-        if (_held.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-    }
-
     void* Take(size_t size, size_t align) {
-        _held.fetch_add(1, std::memory_order_relaxed);
         size_t at = (_used + align - 1) & ~(align - 1);
         if (_chunks.empty() || at + size > kChunk) {
             _chunks.emplace_back(new std::byte[std::max(size, kChunk)]);
@@ -141,25 +131,22 @@ public:
     }
 
 private:
-    Arena() = default;
-
     static constexpr size_t kChunk = 16 * 1024;
     std::vector<std::unique_ptr<std::byte[]>> _chunks;
     size_t _used = 0;
-    std::atomic<size_t> _held{1};
 };
 
-// Gives shared objects their memory from an arena; each block holds the arena until given back.
+// Gives shared objects their memory from an arena; each holds the arena until it is destroyed.
 template <typename T>
 struct ArenaAllocator {
     using value_type = T;
-    Arena* arena;
+    std::shared_ptr<Arena> arena;
 
-    explicit ArenaAllocator(Arena* a) : arena(a) {}
+    explicit ArenaAllocator(std::shared_ptr<Arena> a) : arena(std::move(a)) {}
     template <typename U>
     ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
     T* allocate(size_t n) { return static_cast<T*>(arena->Take(n * sizeof(T), alignof(T))); }
-    void deallocate(T*, size_t) noexcept { arena->Give(); }
+    void deallocate(T*, size_t) noexcept {}
     template <typename U>
     bool operator==(const ArenaAllocator<U>& other) const {
         return arena == other.arena;
@@ -169,9 +156,6 @@ struct ArenaAllocator {
 class CatalogueReader {
 public:
     explicit CatalogueReader(const Graph& g) : _g(g), _made(g.nodes.size(), 0) {}
-    ~CatalogueReader() { _arena->Give(); }
-    CatalogueReader(const CatalogueReader&) = delete;
-    CatalogueReader& operator=(const CatalogueReader&) = delete;
 
     PackageList Run() {
         const nrbf::Node& root = _g.nodes[_g.root];
@@ -306,6 +290,7 @@ private:
     }
 
     const Graph& _g;
+    std::shared_ptr<Arena> _arena = std::make_shared<Arena>();
     // By node: 1 + the position in _madePackages, _madeLevels or the records made, 0 for none yet.
     // An object referenced from several places becomes one shared instance.
     std::vector<uint32_t> _made;
@@ -317,8 +302,6 @@ private:
                                    "realRecord"}};
     std::vector<std::shared_ptr<Package::Record>> _packageRecords;
     std::vector<std::shared_ptr<Level::Record>> _levelRecords;
-    // Last, so nothing made before it can fail and leave it held.
-    Arena* _arena = Arena::New();
 };
 
 class CatalogueBuilder {
