@@ -190,7 +190,11 @@ public:
         return a._size == b._size && (a._size == 0 || std::memcmp(a.data(), b.data(), a._size) == 0);
     }
     friend std::strong_ordering operator<=>(const ByteArray& a, const ByteArray& b) noexcept {
-        return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
+        // Bytes first, then length; by hand, as the browser build's library lacks the three-way compare.
+        size_t common = a._size < b._size ? a._size : b._size;
+        int bytes = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common);
+        if (bytes != 0) return bytes < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+        return a._size <=> b._size;
     }
 
 private:

@@ -113,6 +113,15 @@ TEST(ByteArrayTest, ComparesAsAVectorOfBytes) {
     EXPECT_LT(ByteArray({1, 2, 3}), ByteArray({1, 3}));
     EXPECT_EQ(ByteArray(), ByteArray(Model{}));
     EXPECT_EQ(Filled(20), Filled(20));
+    // Ordered as the vectors are: bytes unsigned, a prefix first, long arrays to their last byte.
+    const std::vector<Model> cases = {{}, {0}, {1, 2}, {1, 2, 3}, {1, 3}, {100}, {200}, {255, 0}};
+    for (const Model& a : cases)
+        for (const Model& b : cases)
+            EXPECT_EQ(ByteArray(a) <=> ByteArray(b), a <=> b) << a.size() << " vs " << b.size();
+    ByteArray longer = Filled(20), changed = Filled(20);
+    changed[19] = 0;
+    EXPECT_GT(longer, changed);
+    EXPECT_LT(Filled(19), Filled(20));
 }
 
 }  // namespace
