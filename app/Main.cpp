@@ -88,83 +88,80 @@ eng::CommandLine MakeCommandLine(Options& o) {
     cl.AddFlag("--headless", "run without a window (dummy video and audio drivers)",
                [&o] { o.headless = true; });
     cl.Add("--data-dir", {"DIR"}, "keep the player's records in DIR (default $XDG_DATA_HOME/zellora)",
-           [](const std::vector<std::string>& v, std::string& error) {
+           [](const std::vector<std::string>& v) -> eng::Status {
                if (v[0].empty()) {
-                   error = "needs a folder";
-                   return false;
+                   return eng::Fail("needs a folder");
                }
                // The application's own parser also notes that the player chose this folder.
                const char* args[] = {"zellora", "--data-dir", v[0].c_str()};
-               return eng::Application::ParseCommandLine(3, args);
+               if (eng::Application::ParseCommandLine(3, args)) return {};
+               return eng::Fail("\"" + v[0] + "\" cannot be used as the data folder");
            });
     cl.Add("--resources", {"DIR"}, "load the game's resources from DIR instead of the installed ones",
-           [&o](const std::vector<std::string>& v, std::string& error) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.resources = v[0];
-               eng::Status whole = eng::Resources::CheckFolder(v[0]);
-               error = whole.Error();
-               return whole.Ok();
+               return eng::Resources::CheckFolder(v[0]);
            });
     cl.Add("--levels", {"DIR"},
            "play the catalogues \"level\" and \"dailylevel\" of DIR (zellora-levels build-catalogue)",
-           [&o](const std::vector<std::string>& v, std::string& error) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.levels = v[0];
                std::error_code ec;
-               if (std::filesystem::is_regular_file(v[0] + "/level", ec)) return true;
-               error = v[0] + " holds no catalogue \"level\" (make one with zellora-levels build-catalogue)";
-               return false;
+               if (std::filesystem::is_regular_file(v[0] + "/level", ec)) return {};
+               return eng::Fail(
+                   v[0] + " holds no catalogue \"level\" (make one with zellora-levels build-catalogue)");
            });
     cl.Add("--play", {"PACKAGE", "STAGE"}, "start that level (package key or name, stage from 1)",
-           [&o](const std::vector<std::string>& v, std::string&) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.playPackage = v[0];
                o.playStage = v[1];
-               return true;
+               return {};
            });
     cl.Add("--script", {"FILE"}, "play a script of driver steps; exit status 1 when a check fails",
-           [&o](const std::vector<std::string>& v, std::string&) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.script = v[0];
-               return true;
+               return {};
            });
     cl.Add("--screenshot", {"FILE"}, "save the first screen as PNG after one second and exit",
-           [&o](const std::vector<std::string>& v, std::string&) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.screenshot = v[0];
-               return true;
+               return {};
            });
     cl.Add("--clock", {"TIME"},
            "start the device clock at TIME, \"YYYY-MM-DD HH:MM:SS\", then run on in real time",
-           [&o](const std::vector<std::string>& v, std::string&) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.clock = v[0];
-               return true;
+               return {};
            });
-    cl.Add("--seed", {"N"}, "draw the game's random choices from seed N (0 to 4294967295): a run can be repeated exactly",
-           [&o](const std::vector<std::string>& v, std::string& error) {
+    cl.Add("--seed", {"N"},
+           "draw the game's random choices from seed N (0 to 4294967295): a run can be repeated exactly",
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                uint32_t seed = 0;
                auto [end, ec] = std::from_chars(v[0].data(), v[0].data() + v[0].size(), seed);
                if (v[0].empty() || ec != std::errc() || end != v[0].data() + v[0].size()) {
-                   error = "needs a whole number from 0 to 4294967295";
-                   return false;
+                   return eng::Fail("needs a whole number from 0 to 4294967295");
                }
                o.seed = seed;
-               return true;
+               return {};
            });
     cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
     cl.Add("--workdir", {"DIR"},
            "with --editor: the folder of the package files (DIR/Assets/LevelData/Level)",
-           [&o](const std::vector<std::string>& v, std::string&) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                o.workdir = v[0];
-               return true;
+               return {};
            });
     cl.AddFlag("--demo", "show the screen framework's demonstration instead of the game",
                [&o] { o.demo = true; });
     cl.Add("--frames", {"N"}, "run N frames after the first one of the game and exit (start-up figures)",
-           [&o](const std::vector<std::string>& v, std::string& error) {
+           [&o](const std::vector<std::string>& v) -> eng::Status {
                char* end = nullptr;
                long count = std::strtol(v[0].c_str(), &end, 10);
                if (v[0].empty() || *end != '\0' || count < 0 || count > 1000000) {
-                   error = "needs a number from 0 to 1000000";
-                   return false;
+                   return eng::Fail("needs a number from 0 to 1000000");
                }
                o.frames = static_cast<int>(count);
-               return true;
+               return {};
            });
     cl.AddFlag("--verbose", "also print the verbose lines (the time to the first frame, the start-up cache)",
                [] { eng::Log::SetVerbose(true); });

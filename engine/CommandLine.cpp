@@ -16,9 +16,9 @@ void CommandLine::Add(std::string name, std::vector<std::string> values, std::st
 }
 
 void CommandLine::AddFlag(std::string name, std::string help, std::function<void()> handler) {
-    Add(std::move(name), {}, std::move(help), [handler = std::move(handler)](const auto&, std::string&) {
+    Add(std::move(name), {}, std::move(help), [handler = std::move(handler)](const auto&) {
         handler();
-        return true;
+        return Ok();
     });
 }
 
@@ -112,8 +112,8 @@ int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::F
                 values.push_back(argv[++i]);
             }
         }
-        std::string error;
-        if (option->handler && !option->handler(values, error)) return Fail(err, name + ": " + error);
+        if (!option->handler) continue;
+        if (Status taken = option->handler(values); !taken) return Fail(err, name + ": " + taken.Error());
     }
     return -1;
 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace eng {
 
 class CommandLine {
 public:
-    // Gets the option's values; false, with `error` saying what is wrong with them, for a bad value.
-    using Handler = std::function<bool(const std::vector<std::string>& values, std::string& error)>;
+    // Gets the option's values; fails, saying what is wrong with them, for a bad value.
+    using Handler = std::function<Status(const std::vector<std::string>& values)>;
 
     static constexpr int kUsageError = 2;
 

@@ -161,31 +161,29 @@ int main(int argc, char** argv) {
     cl.AddFlag("--headless", "run without a window (dummy video and audio drivers)",
                [&] { options.headless = true; });
     auto text = [](std::string& to) {
-        return [&to](const std::vector<std::string>& v, std::string&) {
+        return [&to](const std::vector<std::string>& v) -> eng::Status {
             to = v[0];
-            return true;
+            return {};
         };
     };
     cl.Add("--screenshot", {"FILE"}, "save the last frame as PNG and exit", text(screenshot));
     cl.Add("--frames", {"N"}, "draw N frames, then exit",
-           [&](const std::vector<std::string>& v, std::string& e) {
+           [&](const std::vector<std::string>& v) -> eng::Status {
                char* end = nullptr;
                long n = std::strtol(v[0].c_str(), &end, 10);
                if (v[0].empty() || *end != '\0' || n < 0 || n > 1000000) {
-                   e = "\"" + v[0] + "\" is not a number of frames";
-                   return false;
+                   return eng::Fail("\"" + v[0] + "\" is not a number of frames");
                }
                frames = static_cast<int>(n);
-               return true;
+               return {};
            });
     cl.Add("--size", {"WxH"}, "window size in points (default 540x960)",
-           [&](const std::vector<std::string>& v, std::string& e) {
+           [&](const std::vector<std::string>& v) -> eng::Status {
                char tail = 0;
                if (std::sscanf(v[0].c_str(), "%dx%d%c", &options.width, &options.height, &tail) == 2 &&
                    options.width > 0 && options.height > 0)
-                   return true;
-               e = "\"" + v[0] + "\" is not WIDTHxHEIGHT, e.g. 720x1280";
-               return false;
+                   return {};
+               return eng::Fail("\"" + v[0] + "\" is not WIDTHxHEIGHT, e.g. 720x1280");
            });
     cl.Add("--atlas", {"FILE"}, "write the sprite sheet as PNG and exit", text(atlasPath));
     cl.Add("--wav", {"DIR"}, "write every sound as DIR/NAME.wav and exit", text(wavDir));

@@ -28,17 +28,16 @@ Parsed Parse(std::vector<const char*> args) {
     Parsed p;
     eng::CommandLine cl("prog", "1.2.3", "A program.");
     cl.AddFlag("--flag", "a flag", [&p] { p.flag = true; });
-    cl.Add("--dir", {"DIR"}, "a folder", [&p](const std::vector<std::string>& v, std::string& error) {
+    cl.Add("--dir", {"DIR"}, "a folder", [&p](const std::vector<std::string>& v) -> eng::Status {
         if (v[0] == "bad") {
-            error = "\"bad\" is no folder";
-            return false;
+            return eng::Fail("\"bad\" is no folder");
         }
         p.dir.push_back(v[0]);
-        return true;
+        return {};
     });
-    cl.Add("--pair", {"A", "B"}, "two values", [&p](const std::vector<std::string>& v, std::string&) {
+    cl.Add("--pair", {"A", "B"}, "two values", [&p](const std::vector<std::string>& v) -> eng::Status {
         p.pair = v;
-        return true;
+        return {};
     });
     args.insert(args.begin(), "prog");
     std::FILE* out = std::tmpfile();
