@@ -391,8 +391,7 @@ int main(int argc, char** argv) {
         runner.SetScreenshotHandler([&driver, window](const std::string& path) -> eng::Status {
             window->RequestScreenshot(path);
             driver.Frames(1);
-            if (std::string error; !window->ScreenshotSaved(&error)) return eng::Fail(error);
-            return {};
+            return window->ScreenshotSaved();
         });
         zellora::ScriptSteps::Register(runner, driver);
         if (options.editor) zellora::editormode::AddPanelPass(driver.Renderer());
@@ -449,9 +448,8 @@ int main(int argc, char** argv) {
         sdl->RequestScreenshot(options.screenshot);
         engine.Frame();
         engine.SetRenderer(nullptr);
-        std::string error;
-        if (!sdl->ScreenshotSaved(&error)) {
-            std::fprintf(stderr, "zellora: --screenshot: %s\n", error.c_str());
+        if (eng::Status saved = sdl->ScreenshotSaved(); !saved) {
+            std::fprintf(stderr, "zellora: --screenshot: %s\n", saved.Error().c_str());
             return 1;
         }
         return 0;

@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!atlasPath.empty())
-        return eng::SdlPlatform::SavePng(art::BuildGameAtlas().Sheet(), atlasPath) ? 0 : 1;
+        return eng::SdlPlatform::SavePng(art::BuildGameAtlas().Sheet(), atlasPath).Ok() ? 0 : 1;
     if (options.headless && frames < 0) frames = 1;
     auto platform = eng::SdlPlatform::Create(options);
     if (!platform) return 1;

@@ -410,9 +410,9 @@ void SdlPlatform::Present(const media::DrawList& frame) {
     DrawFrame(frame);
     if (!_screenshotPath.empty()) {
         media::Image shot = ReadViewport();
-        _screenshotError.clear();
-        if (shot.Empty()) _screenshotError = "the frame could not be read";
-        _screenshotSaved = !shot.Empty() && SavePng(shot, _screenshotPath, &_screenshotError);
+        Status saved = shot.Empty() ? Fail("the frame could not be read") : SavePng(shot, _screenshotPath);
+        _screenshotError = saved.Error();
+        _screenshotSaved = saved.Ok();
         if (_screenshotSaved) Log::Info("Screenshot saved to " + _screenshotPath);
         _screenshotPath.clear();
     }
@@ -432,33 +432,31 @@ void SdlPlatform::RequestScreenshot(std::string path) {
     _screenshotError = "no frame has been shown since it was asked for";
 }
 
-bool SdlPlatform::ScreenshotSaved(std::string* error) const {
-    if (!_screenshotSaved && error) *error = _screenshotError;
-    return _screenshotSaved;
+Status SdlPlatform::ScreenshotSaved() const {
+    if (_screenshotSaved) return {};
+    return Fail(_screenshotError);
 }
 
-bool SdlPlatform::SavePng(const media::Image& image, const std::string& path, std::string* error) {
+Status SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
     if (image.Empty()) {
         Log::Error("Screenshot: nothing to save to " + path);
-        if (error) *error = "nothing to save";
-        return false;
+        return Fail("nothing to save to " + path + ": the image is empty");
     }
     // The surface only borrows the pixels; the image outlives it.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<media::Color*>(image.Data()), image.Width(),
                                            image.Height(), 32, image.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
-        Log::Error(std::string("Screenshot: ") + SDL_GetError());
-        if (error) *error = SDL_GetError();
-        return false;
+        Log::Error("Screenshot: " + path + " cannot be made: " + SDL_GetError());
+        return Fail(path + " cannot be made: " + SDL_GetError());
     }
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!ok) {
         Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
-        if (error) *error = "could not write " + path + ": " + IMG_GetError();
+        return Fail("could not write " + path + ": " + IMG_GetError());
     }
-    return ok;
+    return {};
 }
 
 AudioDevice& SdlPlatform::Audio() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "engine/Result.h"
 #include "engine/media/DrawList.h"
 #include "engine/media/Image.h"
 #include "engine/media/TextMetrics.h"
@@ -79,12 +80,12 @@ public:
     const media::TextMetrics& Text() const;
     // The next presented frame is also saved as a PNG at `path` (taken before it is shown).
     void RequestScreenshot(std::string path);
-    // After that frame: whether the screenshot was saved, and if not, why (`error`).
-    bool ScreenshotSaved(std::string* error = nullptr) const;
+    // After that frame: whether the screenshot was saved, and if not, why.
+    Status ScreenshotSaved() const;
     // Draws the list and returns its pixels without showing them.
     media::Image Render(const media::DrawList& frame);
-    // Writes an image as PNG; false (and a logged error) when it cannot be written.
-    static bool SavePng(const media::Image& image, const std::string& path, std::string* error = nullptr);
+    // Writes an image as PNG; fails (with a logged error) when it cannot be written.
+    static Status SavePng(const media::Image& image, const std::string& path);
     void SetFullscreen(bool fullscreen);
     bool Fullscreen() const { return _fullscreen; }
     // What the drawing caches hold and how often they had to rasterise.

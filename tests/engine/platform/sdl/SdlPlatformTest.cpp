@@ -291,17 +291,18 @@ TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
     char magic[8] = {};
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-    std::string error;
-    EXPECT_TRUE(platform->ScreenshotSaved(&error));
+    EXPECT_TRUE(platform->ScreenshotSaved());
 
     eng::LogCapture log;
     eng::Log::SetEcho(false);
     // A screenshot that cannot be written says so to whoever asked for it.
     platform->RequestScreenshot("/no/such/folder/shot.png");
-    EXPECT_FALSE(platform->ScreenshotSaved(&error)) << "not taken before a frame is shown";
+    EXPECT_FALSE(platform->ScreenshotSaved()) << "not taken before a frame is shown";
     platform->Present(dl);
-    EXPECT_FALSE(platform->ScreenshotSaved(&error));
-    EXPECT_NE(error.find("could not write /no/such/folder/shot.png"), std::string::npos) << error;
+    eng::Status saved = platform->ScreenshotSaved();
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Error().find("could not write /no/such/folder/shot.png"), std::string::npos)
+        << saved.Error();
     EXPECT_FALSE(eng::SdlPlatform::SavePng(platform->Render(dl), "/no/such/folder/shot.png"));
     EXPECT_FALSE(eng::SdlPlatform::SavePng(media::Image(), path));
     eng::Log::SetEcho(true);
