@@ -176,10 +176,7 @@ eng::Status WriteTextFileAtomic(const std::filesystem::path& path, const std::st
     auto folder = path.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
         return eng::Fail(path.string() + ": folder " + folder.string() + " does not exist");
-    if (std::string error;
-        !eng::Files::WriteAtomic(path.string(), text, &error, eng::Files::Folder::MustExist))
-        return eng::Fail(error);
-    return {};
+    return eng::Files::WriteAtomic(path.string(), text, eng::Files::Folder::MustExist);
 }
 
 }  // namespace zellora

@@ -132,10 +132,9 @@ bool Store(std::string_view name, std::string_view version, std::string_view byt
     PutU64(out, bytes.size());
     PutU64(out, Hash(bytes));
     out.append(bytes);
-    std::string error;
     std::string path = Folder() + "/" + std::string(name) + ".cache";
-    if (!Files::WriteAtomic(path, out, &error)) {
-        Log::Verbose("Cache: " + error);
+    if (Status written = Files::WriteAtomic(path, out); !written) {
+        Log::Verbose("Cache: " + written.Error());
         return false;
     }
     return true;

@@ -114,12 +114,9 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-bool WriteAtomic(const std::string& path, std::string_view data, std::string* error, Folder folder,
-                 std::string* reason, Flush flush) {
-    auto fail = [&](const std::string& why, const std::string& shortWhy) {
-        if (error) *error = "cannot write " + path + ": " + why;
-        if (reason) *reason = shortWhy;
-        return false;
+Status WriteAtomic(const std::string& path, std::string_view data, Folder folder, Flush flush) {
+    auto fail = [&](const std::string& why, const std::string& shortWhy) -> Status {
+        return Fail("cannot write " + path + ": " + why, shortWhy);
     };
     auto failWith = [&](int code) { return fail(std::strerror(code), std::strerror(code)); };
     std::filesystem::path target(path);
@@ -153,7 +150,7 @@ bool WriteAtomic(const std::string& path, std::string_view data, std::string* er
     }
     if (flush == Flush::ToDisk) SyncFolder(target.parent_path());
     if (WriteListener()) WriteListener()(path);
-    return true;
+    return {};
 }
 
 void SetWriteListener(std::function<void(const std::string& path)> listener) {

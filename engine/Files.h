@@ -52,10 +52,11 @@ enum class Folder { Create, MustExist };
 // only, which spares the wait for the disk (several milliseconds); a crash or a kill of the program
 // still leaves one whole file, but a power loss may leave neither. For state saved on every move.
 enum class Flush { ToDisk, ToSystem };
-// False (with `error`: "cannot write PATH: reason", and `reason` alone) when the data could not be
-// written; the old file is then untouched and no temporary file is left.
-bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr,
-                 Folder folder = Folder::Create, std::string* reason = nullptr, Flush flush = Flush::ToDisk);
+// A failure when the data could not be written: its message "cannot write PATH: why", its brief the
+// reason alone (for the player's save warning); the old file is then untouched and no temporary
+// file is left.
+eng::Status WriteAtomic(const std::string& path, std::string_view data, Folder folder = Folder::Create,
+                   Flush flush = Flush::ToDisk);
 
 // Called with the path after every write that succeeded; the browser build copies the data folder
 // to the browser's lasting storage then. One listener; an empty one removes it.

@@ -40,9 +40,9 @@ nlohmann::json JsonFile::Read() const {
 }
 
 bool JsonFile::Write(const nlohmann::json& doc) const {
-    std::string err;
-    if (Files::WriteAtomic(Path(), doc.dump(1), &err, Files::Folder::Create, nullptr, _flush)) return true;
-    Log::Error("Cannot save the " + _what + ": " + err);
+    Status written = Files::WriteAtomic(Path(), doc.dump(1), Files::Folder::Create, _flush);
+    if (written) return true;
+    Log::Error("Cannot save the " + _what + ": " + written.Error());
     return false;
 }
 

@@ -171,10 +171,9 @@ bool Prefs::Save() {
         std::visit([&](const auto& x) { entry[type] = x; }, v);
         doc[entryPair.first] = entry;
     }
-    std::string err, reason;
-    if (!Files::WriteAtomic(s.path, doc.dump(1), &err, Files::Folder::Create, &reason)) {
-        Log::Error("Cannot save preferences: " + err);
-        SaveStatus::Report(false, reason);
+    if (Status written = Files::WriteAtomic(s.path, doc.dump(1)); !written) {
+        Log::Error("Cannot save preferences: " + written.Error());
+        SaveStatus::Report(false, written.Brief());
         return false;
     }
     SaveStatus::Report(true);

@@ -15,13 +15,15 @@
 
 namespace eng {
 
-// The failure side of a Result; made by Fail, it converts to a Result of any type.
+// The failure side of a Result; made by Fail, it converts to a Result of any type. `brief` is an
+// optional short form for the player (a toast), where `message` is the whole line for the log.
 struct Failure {
     std::string message;
+    std::string brief;
 };
 
-inline Failure Fail(std::string message) {
-    return Failure{std::move(message)};
+inline Failure Fail(std::string message, std::string brief = {}) {
+    return Failure{std::move(message), std::move(brief)};
 }
 
 template <typename T>
@@ -58,8 +60,16 @@ public:
 
     // The message; empty for a Result that is Ok.
     const std::string& Error() const { return Ok() ? Empty() : std::get<1>(_state).message; }
+    // The short form for the player; the message itself when the failure has none.
+    const std::string& Brief() const {
+        if (Ok()) return Empty();
+        const Failure& f = std::get<1>(_state);
+        return f.brief.empty() ? f.message : f.brief;
+    }
     // The failure again, for a caller that passes it on as its own (optionally after `prefix`).
-    Failure Failed(const std::string& prefix = {}) const { return Failure{prefix + Error()}; }
+    Failure Failed(const std::string& prefix = {}) const {
+        return Ok() ? Failure{prefix, {}} : Failure{prefix + Error(), std::get<1>(_state).brief};
+    }
 
 private:
     static const std::string& Empty() {
@@ -74,16 +84,19 @@ template <>
 class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : _failed(true), _message(std::move(failure.message)) {}
+    Result(Failure failure)
+        : _failed(true), _message(std::move(failure.message)), _brief(std::move(failure.brief)) {}
 
     bool Ok() const { return !_failed; }
     explicit operator bool() const { return Ok(); }
     const std::string& Error() const { return _message; }
-    Failure Failed(const std::string& prefix = {}) const { return Failure{prefix + _message}; }
+    const std::string& Brief() const { return _brief.empty() ? _message : _brief; }
+    Failure Failed(const std::string& prefix = {}) const { return Failure{prefix + _message, _brief}; }
 
 private:
     bool _failed = false;
     std::string _message;
+    std::string _brief;
 };
 
 using Status = Result<void>;

@@ -70,12 +70,10 @@ std::string SaveSystem::FilePath(std::string_view typeName, std::string_view key
 
 bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,
                            const std::vector<uint8_t>& bytes) {
-    std::string error, reason;
     std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!eng::Files::WriteAtomic(FilePath(typeName, key), data, &error, eng::Files::Folder::Create,
-                                 &reason)) {
-        eng::Log::Error("SaveSystem: " + error);
-        eng::SaveStatus::Report(false, reason);
+    if (eng::Status written = eng::Files::WriteAtomic(FilePath(typeName, key), data); !written) {
+        eng::Log::Error("SaveSystem: " + written.Error());
+        eng::SaveStatus::Report(false, written.Brief());
         return false;
     }
     eng::SaveStatus::Report(true);

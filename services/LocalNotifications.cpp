@@ -90,11 +90,10 @@ bool LocalNotifications::Write(const std::vector<PendingNotification>& pending) 
                             {"fireTime", n.fireTime.ToIsoString()},
                             {"intentData", n.intentData}});
     }
-    std::string error;
     std::string text =
         Json{{"pending", list}}.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!eng::Files::WriteAtomic(FilePath(), text, &error)) {
-        eng::Log::Error("Notifications: " + FilePath() + " cannot be written (" + error + ")");
+    if (eng::Status written = eng::Files::WriteAtomic(FilePath(), text); !written) {
+        eng::Log::Error("Notifications: " + FilePath() + " cannot be written (" + written.Brief() + ")");
         return false;
     }
     return true;

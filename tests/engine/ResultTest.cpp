@@ -63,4 +63,18 @@ TEST(ResultTest, StringResultsTakeLiteralsAndStatusHasNoValue) {
     EXPECT_EQ(failed.Failed("save: ").message, "save: the disk is full");
 }
 
+// A failure's short form for the player travels with it when passed on, and falls back to the
+// whole message when it has none.
+TEST(ResultTest, TheBriefFormIsKeptWhenAFailureIsPassedOn) {
+    eng::Status full = eng::Fail("cannot write /data/a.bin: No space left on device", "No space left on device");
+    EXPECT_EQ(full.Brief(), "No space left on device");
+    eng::Result<int> passed = full.Failed("records: ");
+    EXPECT_EQ(passed.Error(), "records: cannot write /data/a.bin: No space left on device");
+    EXPECT_EQ(passed.Brief(), "No space left on device");
+    eng::Status again = passed.Failed();
+    EXPECT_EQ(again.Brief(), "No space left on device");
+    eng::Status plain = eng::Fail("the disk is full");
+    EXPECT_EQ(plain.Brief(), "the disk is full");
+}
+
 }  // namespace

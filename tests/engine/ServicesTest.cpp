@@ -258,8 +258,7 @@ TEST_F(ServicesTest, AtomicWritesMakeTheirTemporaryFileAfresh) {
         fs::create_directories(dir / "data");
         fs::path target = dir / "data" / "record.bin";
         auto write = [&](const char* text) {
-            return eng::Files::WriteAtomic(target.string(), text, nullptr, eng::Files::Folder::Create,
-                                           nullptr, flush);
+            return eng::Files::WriteAtomic(target.string(), text, eng::Files::Folder::Create, flush).Ok();
         };
         Write(dir / "elsewhere", "keep me");
         fs::create_symlink(dir / "elsewhere", target.string() + ".tmp");
@@ -418,8 +417,12 @@ TEST_F(ServicesTest, TheWriteListenerHearsOfEveryWriteThatSucceeded) {
     const std::string good = (dir / "data" / "a.bin").string();
     EXPECT_TRUE(eng::Files::WriteAtomic(good, "x"));
     EXPECT_TRUE(eng::Files::WriteAtomic(good, "y"));
-    EXPECT_FALSE(eng::Files::WriteAtomic((dir / "none" / "b.bin").string(), "x", nullptr,
-                                         eng::Files::Folder::MustExist));
+    eng::Status missing =
+        eng::Files::WriteAtomic((dir / "none" / "b.bin").string(), "x", eng::Files::Folder::MustExist);
+    EXPECT_FALSE(missing);
+    // The log line names the file; the player's short form says only why.
+    EXPECT_NE(missing.Error().find("cannot write " + (dir / "none" / "b.bin").string()), std::string::npos);
+    EXPECT_EQ(missing.Brief(), "the folder to save in is missing");
     eng::Files::SetWriteListener(nullptr);
     EXPECT_TRUE(eng::Files::WriteAtomic(good, "z"));
     EXPECT_EQ(heard, (std::vector<std::string>{good, good}));

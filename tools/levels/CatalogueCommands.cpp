@@ -310,10 +310,9 @@ eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
     CatalogueJson::ApplyNulls(j, *graph);
     eng::Result<std::vector<uint8_t>> bytes = nrbf::Write(*graph);
     if (!bytes) return bytes.Failed(args[0] + ": the catalogue cannot be written: ");
-    std::string error;
     std::string_view data(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (!eng::Files::WriteAtomic(args[1], data, &error, eng::Files::Folder::MustExist))
-        return eng::Fail(error);
+    if (eng::Status written = eng::Files::WriteAtomic(args[1], data, eng::Files::Folder::MustExist); !written)
+        return written.Failed();
     return kOk;
 }
 

@@ -69,9 +69,7 @@ WindowPlacement WindowPlacement::Of(SDL_Window* window) {
 Status RequestShowWindow() {
     // The request carries nothing: its presence is the whole message, so the running copy reads
     // no outside data.
-    if (std::string error; !Files::WriteAtomic(RequestPath(), "", &error, Files::Folder::MustExist))
-        return Fail(error);
-    return {};
+    return Files::WriteAtomic(RequestPath(), "", Files::Folder::MustExist);
 }
 
 bool TakeShowRequest() {
