@@ -354,15 +354,12 @@ int main(int argc, char** argv) {
         sdlOptions.width = 1400;
         sdlOptions.height = 800;
     }
-    std::string windowError;
-    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(sdlOptions, &windowError);
-    if (!sdl) {
-        if (!windowError.empty())
-            std::fprintf(stderr, "zellora: %s\n", windowError.c_str());
-        else
-            eng::Log::Error("zellora: no window can be opened (try --headless)");
+    auto created = eng::SdlPlatform::Create(sdlOptions);
+    if (!created) {
+        std::fprintf(stderr, "zellora: %s\n", created.Error().c_str());
         return 1;
     }
+    std::unique_ptr<eng::SdlPlatform> sdl = std::move(*created);
 
 #ifdef __EMSCRIPTEN__
     // In a browser the page owns the frame loop and the lasting storage of the data folder.

@@ -6,6 +6,7 @@
 //   zellora-demo --icons DIR              writes the game's icon in the usual sizes and exits
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -219,8 +220,12 @@ int main(int argc, char** argv) {
     if (!atlasPath.empty())
         return eng::SdlPlatform::SavePng(art::BuildGameAtlas().Sheet(), atlasPath).Ok() ? 0 : 1;
     if (options.headless && frames < 0) frames = 1;
-    auto platform = eng::SdlPlatform::Create(options);
-    if (!platform) return 1;
+    auto created = eng::SdlPlatform::Create(options);
+    if (!created) {
+        std::fprintf(stderr, "zellora-demo: %s\n", created.Error().c_str());
+        return 1;
+    }
+    std::unique_ptr<eng::SdlPlatform> platform = std::move(*created);
     media::Atlas atlas = art::BuildGameAtlas();
     std::vector<media::AudioClip> sounds = art::SynthesizeGameSounds();
     eng::AudioDevice& audio = platform->Audio();

@@ -34,7 +34,7 @@ public:
         options.headless = true;
         options.softwareRenderer = true;
         options.audio = false;
-        sdl = eng::SdlPlatform::Create(options);
+        sdl = eng::SdlPlatform::Create(options).ValueOr(nullptr);
         if (!sdl) {
             state.SkipWithError("no headless window");
             return;

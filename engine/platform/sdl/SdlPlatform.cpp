@@ -108,13 +108,13 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int aspectWidth, int
     return box;
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Create(const SdlPlatformOptions& options, std::string* error) {
+Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const SdlPlatformOptions& options) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
-    if (!platform->Init(options, error)) return nullptr;
+    if (Status started = platform->Init(options); !started) return started.Failed();
     return platform;
 }
 
-bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
+Status SdlPlatform::Init(const SdlPlatformOptions& options) {
     _options = options;
     if (_options.width <= 0 || _options.height <= 0) {
         Log::Warning("Window: size " + std::to_string(_options.width) + " x " +
@@ -136,8 +136,8 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
         started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
     }
     if (!started) {
-        Log::Error(std::string("Window: video could not start: ") + SDL_GetError());
-        return false;
+        return Fail(std::string("no window can be opened: video could not start: ") + SDL_GetError() +
+                    " (try --headless)");
     }
     _sdlStarted = true;
     // Asked for a window, a run that would show nothing on any screen (and so run unseen for ever)
@@ -145,8 +145,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
     if (const char* driver = SDL_GetCurrentVideoDriver();
         !_options.headless && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        if (error) *error = "no display; use --headless";
-        return false;
+        return Fail("no display; use --headless");
     }
     _startCounter = SDL_GetPerformanceCounter();
     _counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -176,8 +175,7 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
     if (_options.fullscreen && !_options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _window = SDL_CreateWindow(_options.title.c_str(), x, y, w, h, flags);
     if (_window == nullptr) {
-        Log::Error(std::string("Window: could not be created: ") + SDL_GetError());
-        return false;
+        return Fail(std::string("no window can be opened: ") + SDL_GetError() + " (try --headless)");
     }
     _fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     _windowedX = x == SDL_WINDOWPOS_CENTERED ? 0 : x;
@@ -196,14 +194,14 @@ bool SdlPlatform::Init(const SdlPlatformOptions& options, std::string* error) {
     }
     if (_renderer == nullptr) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (_renderer == nullptr) {
-        Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
-        return false;
+        return Fail(std::string("no window can be opened: no renderer: ") + SDL_GetError() +
+                    " (try --headless)");
     }
     _text = std::make_unique<SdlText>(_options.fontDir);
     _canvas = std::make_unique<SdlCanvas>(_renderer, *_text);
     if (_options.audio) _audio = std::make_unique<SdlAudio>();
     UpdateOutputSize();
-    return true;
+    return {};
 }
 
 void SdlPlatform::NoteWindowed() {

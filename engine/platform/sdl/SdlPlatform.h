@@ -58,11 +58,10 @@ struct SdlPlatformOptions {
 
 class SdlPlatform : public Platform {
 public:
-    // Null (with a logged error) when no window or renderer can be made. Without `headless`, a
-    // video system that shows nothing (the off-screen and dummy drivers SDL falls back to when there
-    // is no display) is refused too, with `error` "no display; use --headless".
-    static std::unique_ptr<SdlPlatform> Create(const SdlPlatformOptions& options = {},
-                                               std::string* error = nullptr);
+    // A failure saying why when no window or renderer can be made. Without `headless`, a video
+    // system that shows nothing (the off-screen and dummy drivers SDL falls back to when there is
+    // no display) is refused too: "no display; use --headless".
+    static Result<std::unique_ptr<SdlPlatform>> Create(const SdlPlatformOptions& options = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -93,7 +92,7 @@ public:
 
 private:
     SdlPlatform() = default;
-    bool Init(const SdlPlatformOptions& options, std::string* error);
+    Status Init(const SdlPlatformOptions& options);
     void UpdateOutputSize();
     // Window points to drawing-area pixels, origin bottom-left.
     void ToScreen(float windowX, float windowY, float& x, float& y) const;

@@ -20,8 +20,9 @@ TEST(ImGuiDraw, ThePanelsTrianglesReachTheWindowInsideTheirPlaceOnly) {
     options.audio = false;
     options.width = 800;
     options.height = 600;
-    std::unique_ptr<eng::SdlPlatform> sdl = eng::SdlPlatform::Create(options);
-    ASSERT_NE(sdl, nullptr) << "no headless window";
+    auto created = eng::SdlPlatform::Create(options);
+    ASSERT_TRUE(created) << "no headless window: " << created.Error();
+    std::unique_ptr<eng::SdlPlatform> sdl = std::move(*created);
 
     eng::NullPlatform input;
     eng::ScreenInfo screen;

@@ -30,7 +30,7 @@ struct Scene {
         options.audio = false;
         options.width = kWidth;
         options.height = kHeight;
-        platform = eng::SdlPlatform::Create(options);
+        platform = eng::SdlPlatform::Create(options).ValueOr(nullptr);
         atlas = art::BuildGameAtlas();
         for (int i = 0; i < 40; ++i)
             lines.push_back("Level " + std::to_string(i + 1) + "  <color=#FFBB39>Fake</color> " +

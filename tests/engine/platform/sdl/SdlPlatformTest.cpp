@@ -40,7 +40,7 @@ protected:
         eng::SdlPlatformOptions options;
         options.headless = true;
         options.audio = false;
-        platform = eng::SdlPlatform::Create(options).release();
+        platform = eng::SdlPlatform::Create(options).ValueOr(nullptr).release();
         atlas = new media::Atlas(art::BuildGameAtlas());
     }
     static void TearDownTestSuite() {

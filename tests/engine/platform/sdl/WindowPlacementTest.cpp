@@ -26,7 +26,7 @@ protected:
         options.headless = true;
         options.audio = false;
         // SDL's displays are known only once video has started.
-        platform = eng::SdlPlatform::Create(options);
+        platform = eng::SdlPlatform::Create(options).ValueOr(nullptr);
     }
     ~WindowPlacementTest() override {
         platform.reset();
