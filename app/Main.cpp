@@ -9,7 +9,6 @@
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
 //   zellora --frames N                        N frames of the game and exit (start-up figures)
 //   zellora --verbose                         also the verbose lines (start-up time, caches)
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -136,12 +135,9 @@ eng::CommandLine MakeCommandLine(Options& o) {
     cl.Add("--seed", {"N"},
            "draw the game's random choices from seed N (0 to 4294967295): a run can be repeated exactly",
            [&o](const std::vector<std::string>& v) -> eng::Status {
-               uint32_t seed = 0;
-               auto [end, ec] = std::from_chars(v[0].data(), v[0].data() + v[0].size(), seed);
-               if (v[0].empty() || ec != std::errc() || end != v[0].data() + v[0].size()) {
-                   return eng::Fail("needs a whole number from 0 to 4294967295");
-               }
-               o.seed = seed;
+               auto seed = eng::CommandLine::WholeNumber(v[0], 0, UINT32_MAX);
+               if (!seed) return eng::Fail("needs a whole number from 0 to 4294967295");
+               o.seed = static_cast<uint32_t>(*seed);
                return {};
            });
     cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
@@ -155,12 +151,9 @@ eng::CommandLine MakeCommandLine(Options& o) {
                [&o] { o.demo = true; });
     cl.Add("--frames", {"N"}, "run N frames after the first one of the game and exit (start-up figures)",
            [&o](const std::vector<std::string>& v) -> eng::Status {
-               char* end = nullptr;
-               long count = std::strtol(v[0].c_str(), &end, 10);
-               if (v[0].empty() || *end != '\0' || count < 0 || count > 1000000) {
-                   return eng::Fail("needs a number from 0 to 1000000");
-               }
-               o.frames = static_cast<int>(count);
+               auto count = eng::CommandLine::WholeNumber(v[0], 0, 1000000);
+               if (!count) return eng::Fail("needs a number from 0 to 1000000");
+               o.frames = static_cast<int>(*count);
                return {};
            });
     cl.AddFlag("--verbose", "also print the verbose lines (the time to the first frame, the start-up cache)",
@@ -262,17 +255,15 @@ bool StartPlay(const Options& o) {
                      o.playPackage.c_str(), known.c_str());
         return false;
     }
-    char* end = nullptr;
-    long stage = std::strtol(o.playStage.c_str(), &end, 10);
-    if (o.playStage.empty() || *end != '\0' || stage < 1 ||
-        static_cast<size_t>(stage) > package->levels.size()) {
+    auto stage = eng::CommandLine::WholeNumber(o.playStage, 1, static_cast<int64_t>(package->levels.size()));
+    if (!stage) {
         std::fprintf(stderr, "zellora: --play: \"%s\" has stages 1 to %zu, not \"%s\"\n",
                      o.playPackage.c_str(), package->levels.size(), o.playStage.c_str());
         return false;
     }
     eng::GameObject::Create("CommandLinePlay")
         ->AddComponent<CommandLinePlay>()
-        ->Set(package, package->levels[static_cast<size_t>(stage - 1)]);
+        ->Set(package, package->levels[static_cast<size_t>(*stage - 1)]);
     return true;
 }
 

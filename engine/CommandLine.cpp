@@ -1,6 +1,7 @@
 #include "engine/CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace eng {
@@ -74,6 +75,16 @@ std::string CommandLine::Help() const {
 int CommandLine::Fail(std::FILE* err, const std::string& line) const {
     std::fprintf(err, "%s: %s\n%s", _program.c_str(), line.c_str(), Usage().c_str());
     return kUsageError;
+}
+
+Result<int64_t> CommandLine::WholeNumber(const std::string& text, int64_t low, int64_t high) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    // from_chars takes a leading minus but no plus or space, so only digits (and "-" for a
+    // negative low) get through.
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || stop != end || value < low || value > high) return eng::Fail("");
+    return value;
 }
 
 int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err) const {

@@ -2,6 +2,7 @@
 // A program's options as a table: each option is one entry with its value names, one line of help
 // and a small handler. The table gives --help (every option, one line each), --version, and the
 // same answer to every mistake: one line naming it, then the usage, exit status 2.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     // Runs the handlers in command-line order. Returns -1 to go on, else the exit status the program
     // ends with: 0 after --help or --version (printed to `out`), 2 after a mistake (printed to `err`).
     int Parse(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr) const;
+
+    // An option's whole number: decimal digits only, from `low` to `high`; a failure otherwise
+    // (no message: each option says what it needs).
+    static Result<int64_t> WholeNumber(const std::string& text, int64_t low, int64_t high);
 
     std::string Usage() const;
     std::string Help() const;

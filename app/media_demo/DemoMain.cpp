@@ -170,12 +170,9 @@ int main(int argc, char** argv) {
     cl.Add("--screenshot", {"FILE"}, "save the last frame as PNG and exit", text(screenshot));
     cl.Add("--frames", {"N"}, "draw N frames, then exit",
            [&](const std::vector<std::string>& v) -> eng::Status {
-               char* end = nullptr;
-               long n = std::strtol(v[0].c_str(), &end, 10);
-               if (v[0].empty() || *end != '\0' || n < 0 || n > 1000000) {
-                   return eng::Fail("\"" + v[0] + "\" is not a number of frames");
-               }
-               frames = static_cast<int>(n);
+               auto n = eng::CommandLine::WholeNumber(v[0], 0, 1000000);
+               if (!n) return eng::Fail("\"" + v[0] + "\" is not a number of frames");
+               frames = static_cast<int>(*n);
                return {};
            });
     cl.Add("--size", {"WxH"}, "window size in points (default 540x960)",

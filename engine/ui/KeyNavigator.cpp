@@ -568,23 +568,24 @@ void KeyNavigator::FinishPress(bool click) {
 
 void KeyNavigator::Mark() {
     GameObject* shown = _showing ? _focus.Get() : nullptr;
-    if (!shown && !LiveMark()) return;
-    if (!LiveMark()) {
+    FocusMark* mark = _mark.Get();
+    if (!shown && !mark) return;
+    if (!mark) {
         if (GameObject* stale = _markObject.Get()) GameObject::Destroy(stale);
         Canvas* canvas = UIFactory::CreateCanvas("KeyFocus", kMarkSortingOrder);
         RectTransform* r = UIFactory::CreateRect("Mark", canvas->GetTransform());
         r->Stretch();
-        _mark = r->GetGameObject()->AddComponent<FocusMark>();
-        _mark->raycastTarget = false;
-        _markHolder = r->GetGameObject();
+        mark = r->GetGameObject()->AddComponent<FocusMark>();
+        mark->raycastTarget = false;
+        _mark = mark;
         _markObject = canvas->GetGameObject();
     }
-    _mark->target = shown;
-    _mark->gap = markGap;
-    _mark->outer = outerWidth;
-    _mark->inner = innerWidth;
-    _mark->outerColor = outerColor;
-    _mark->innerColor = innerColor;
+    mark->target = shown;
+    mark->gap = markGap;
+    mark->outer = outerWidth;
+    mark->inner = innerWidth;
+    mark->outerColor = outerColor;
+    mark->innerColor = innerColor;
 }
 
 void KeyNavigator::Keys() {
@@ -630,12 +631,12 @@ void KeyNavigator::OnEnable() {
 void KeyNavigator::OnDisable() {
     // Switched off mid-press (input locked): the press ends without a click, as a tap's would.
     FinishPress(false);
-    if (FocusMark* mark = LiveMark()) mark->target = {};
+    if (FocusMark* mark = _mark.Get()) mark->target = {};
 }
 
 void KeyNavigator::OnDestroy() {
     if (GameObject* mark = _markObject.Get()) GameObject::Destroy(mark);
-    _mark = nullptr;
+    _mark.Reset();
 }
 
 void KeyNavigator::Update() {

@@ -142,11 +142,8 @@ private:
     uint64_t _canvasSignature = 0;
     bool _nothingToFocus = false;
     Ref<GameObject> _markObject;
-    // The object holding `_mark`: the mark is used only while it lives (a scene's teardown may
-    // destroy it before this navigator).
-    Ref<GameObject> _markHolder;
-    FocusMark* _mark = nullptr;
-    FocusMark* LiveMark() const { return _markHolder.Get() ? _mark : nullptr; }
+    // Held by reference: a scene's teardown may destroy the mark before this navigator.
+    Ref<FocusMark> _mark;
 };
 
 }  // namespace eng

@@ -120,4 +120,32 @@ TEST(CommandLineTest, ALongUsageWrapsUnderTheFirstOption) {
     EXPECT_GT(lines, 2);
 }
 
+// Options' numbers: digits only, inside their range, ends included.
+TEST(CommandLineTest, WholeNumbersAreDigitsInsideTheirRange) {
+    struct Case {
+        const char* text;
+        int64_t low, high;
+        bool ok;
+        int64_t value;
+    } cases[] = {
+        {"0", 0, 10, true, 0},
+        {"10", 0, 10, true, 10},
+        {"4294967295", 0, 4294967295LL, true, 4294967295LL},
+        {"11", 0, 10, false, 0},
+        {"0", 1, 20, false, 0},
+        {"-1", 0, 10, false, 0},
+        {"", 0, 10, false, 0},
+        {"3x", 0, 10, false, 0},
+        {"x3", 0, 10, false, 0},
+        {"99999999999999999999", 0, 10, false, 0},
+    };
+    for (const Case& c : cases) {
+        eng::Result<int64_t> n = eng::CommandLine::WholeNumber(c.text, c.low, c.high);
+        EXPECT_EQ(n.Ok(), c.ok) << '"' << c.text << '"';
+        if (c.ok && n) {
+            EXPECT_EQ(*n, c.value) << c.text;
+        }
+    }
+}
+
 }  // namespace
