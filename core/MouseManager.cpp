@@ -13,29 +13,38 @@ void MouseManager::Step() {
         wentUp[b] = Input::GetMouseButtonUp(b);
         held[b] = Input::GetMouseButton(b);
     }
-    if ((wentDown[0] || wentDown[1] || wentDown[2]) && !down) {
-        down = true;
-        mousePosition = Input::MousePosition();
-        if (wentDown[0]) onMouseDragLeft.Invoke(mousePosition);
-        if (wentDown[1]) onMouseDragRight.Invoke(mousePosition);
-        if (wentDown[2]) onMouseDragWheel.Invoke(mousePosition);
-        if (wentDown[0]) onMouseDown.Invoke(mousePosition);
+    if (!down) {
+        // Buttons pressed together start one press, of the first of them.
+        for (int b = 0; b < 3 && pressButton < 0; ++b)
+            if (wentDown[b]) pressButton = b;
+        if (pressButton >= 0) {
+            down = true;
+            mousePosition = Input::MousePosition();
+            if (pressButton == 0) onMouseDragLeft.Invoke(mousePosition);
+            if (pressButton == 1) onMouseDragRight.Invoke(mousePosition);
+            if (pressButton == 2) onMouseDragWheel.Invoke(mousePosition);
+            if (pressButton == 0) onMouseDown.Invoke(mousePosition);
+        }
     }
-    // The middle button alone never ends a press.
-    if ((wentUp[0] || wentUp[1]) && down) {
+    if (!down) return;
+    // Only the button that began the press ends it: another button pressed or let go meanwhile
+    // (a right-click during a drag) must not leave the press without its release. A button found
+    // up without a release seen (one lost by the backend) ends it as well.
+    if (wentUp[pressButton] || !held[pressButton]) {
+        int ended = pressButton;
         down = false;
+        pressButton = -1;
         mousePosition = Input::MousePosition();
-        if (wentUp[0]) onMouseUp.Invoke(mousePosition);
+        if (ended == 0) onMouseUp.Invoke(mousePosition);
+        return;
     }
-    if ((held[0] || held[1] || held[2]) && down) {
-        eng::Vector3 now = Input::MousePosition();
-        mousePosition = now;
-        if ((old - now).SqrMagnitude() < 1e-10f) return;
-        if (held[0]) onMouseDragLeft.Invoke(mousePosition);
-        if (held[1]) onMouseDragRight.Invoke(mousePosition);
-        if (held[2]) onMouseDragWheel.Invoke(mousePosition);
-        if (held[0]) onMouseDrag.Invoke(mousePosition);
-    }
+    eng::Vector3 now = Input::MousePosition();
+    mousePosition = now;
+    if ((old - now).SqrMagnitude() < 1e-10f) return;
+    if (pressButton == 0) onMouseDragLeft.Invoke(mousePosition);
+    if (pressButton == 1) onMouseDragRight.Invoke(mousePosition);
+    if (pressButton == 2) onMouseDragWheel.Invoke(mousePosition);
+    if (pressButton == 0) onMouseDrag.Invoke(mousePosition);
 }
 
 }  // namespace zellora

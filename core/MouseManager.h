@@ -30,6 +30,9 @@ public:
     static inline eng::SceneField<&PointerEvents::drag> onMouseDrag;
 
     bool down = false;
+    // The button (0 left or a touch, 1 right, 2 middle) whose press is in progress, -1 for none:
+    // only its events are raised until its own release ends the press.
+    int pressButton = -1;
     eng::Vector3 mousePosition{};
 
     // One event step; Update runs it.

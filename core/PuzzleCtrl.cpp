@@ -316,6 +316,9 @@ BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
 
 void PuzzleCtrl::OnMouseDown(eng::Vector3) {
     if (PopupManager::CurrentPopup() || isClear || _keyHeld) return;
+    // A piece still held lost its release (one that came under a popup): it goes back to where it
+    // was picked up before this press picks another, or both would hang from the pointer.
+    if (currentRoot) LetGo();
     // The pointer takes over from the keyboard.
     ShowFocus(false);
     _focus = -1;

@@ -214,6 +214,85 @@ TEST_F(PointerTest, UnderAPopupPressesMovesAndReleasesAreIgnored) {
     EXPECT_EQ(ctrl->HeldPiece(), piece);
     EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"block_click"});
+
+    // That release is lost; once the popup is gone the next press puts the piece back in the tray
+    // and picks only the piece under it.
+    ClosePopup();
+    auto* other = ctrl->Piece(BlockRootType::Root, 2);
+    PressAt(CellCentre(other));
+    EXPECT_EQ(ctrl->HeldPiece(), other);
+    EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->trayParent);
+    EXPECT_FALSE(piece->blocks[0]->whiteLine->ActiveSelf());
+    EXPECT_EQ(other->GetTransform()->Parent(), ctrl->clickRoot);
+}
+
+// Another button pressed and let go during a drag, or a second finger put down and lifted, neither
+// ends the drag nor picks anything: the left button's (the first finger's) release drops the piece
+// as usual, and the board plays on.
+TEST_F(PointerTest, OtherButtonsAndASecondFingerDuringADragAreIgnored) {
+    using Phase = eng::TouchPoint::Phase;
+    struct Case {
+        const char* what;
+        // The other mouse button, or -1 for a drag by touch with a second finger.
+        int button;
+    };
+    for (Case c : {Case{"right button", 1}, Case{"middle button", 2}, Case{"second finger", -1}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load(Singles()));
+        bool touch = c.button < 0;
+        auto* piece = ctrl->Piece(BlockRootType::Root, 0);
+        auto* other = ctrl->Piece(BlockRootType::Root, 2);
+        eng::Vector3 grab = ToScreen(CellCentre(piece));
+        eng::Vector3 elsewhere = ToScreen(CellCentre(other));
+        if (touch)
+            platform.Touch(1, Phase::Began, grab.x, grab.y);
+        else
+            platform.Press(0, grab.x, grab.y);
+        Frames(1);
+        ASSERT_EQ(ctrl->HeldPiece(), piece);
+        eng::Vector3 offset = piece->GetTransform()->Position() - ToWorld(grab);
+        eng::Vector3 cell = BoardCell({1, 0});
+        eng::Vector3 to = ToScreen({cell.x - offset.x, cell.y - offset.y, 0});
+        if (touch)
+            platform.Touch(1, Phase::Moved, to.x, to.y);
+        else
+            platform.Move(to.x, to.y);
+        Frames(1);
+        if (touch) {
+            platform.Touch(2, Phase::Began, elsewhere.x, elsewhere.y);
+            Frames(1);
+            platform.Touch(2, Phase::Moved, elsewhere.x + 40, elsewhere.y);
+            Frames(1);
+            platform.Touch(2, Phase::Ended, elsewhere.x + 40, elsewhere.y);
+        } else {
+            platform.Press(c.button, to.x, to.y);
+            Frames(1);
+            platform.Release(c.button, to.x, to.y);
+        }
+        Frames(1);
+        EXPECT_EQ(ctrl->HeldPiece(), piece);
+        EXPECT_EQ(piece->GetTransform()->Parent(), ctrl->clickRoot);
+        EXPECT_TRUE(InTray(2));
+
+        ClearSounds();
+        if (touch)
+            platform.Touch(1, Phase::Ended, to.x, to.y);
+        else
+            platform.Release(0, to.x, to.y);
+        Frames(1);
+        EXPECT_EQ(ctrl->HeldPiece(), nullptr);
+        EXPECT_EQ(Covered(0), std::vector<Point>{Point(1, 0)});
+        EXPECT_TRUE(OnBoard(0));
+        EXPECT_FALSE(piece->blocks[0]->whiteLine->ActiveSelf());
+        EXPECT_EQ(Sounds(), std::vector<std::string>{"block_down"});
+        EXPECT_TRUE(ctrl->CanUndo());
+
+        // The next press picks the one piece under it.
+        PressAt(CellCentre(other));
+        EXPECT_EQ(ctrl->HeldPiece(), other);
+        EXPECT_TRUE(OnBoard(0));
+        ReleaseAt(CellCentre(other));
+    }
 }
 
 TEST_F(PointerTest, OnARotateLevelATapTurnsATrayPieceAndSixTapsBringItBack) {
