@@ -169,7 +169,9 @@ bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index)
     Level& level = *package->levels[index];
     level.key = _packageName;
     level.index = ShuffleList::Drawn(level.index);
-    if (isRotate) {
+    // The level's own mode decides: the last run's Rotate flag belongs to another package, and a
+    // Normal level with turns in its file would be shown turned.
+    if (level.isRotate) {
         level.rotateIndex.clear();
         for (size_t i = 0; i < level.blocks.size(); ++i)
             level.rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));

@@ -137,24 +137,68 @@ TEST_F(PackageFileFixture, TheKeyIsTheNameLowerCasedForEveryLetter) {
     }
 }
 
-TEST_F(PackageFileFixture, ShuffleIndexPermutesAndTurnsForRotate) {
-    auto l = Tagged(4);
-    l->blocks = {{0}, {1}, {2}, {3}};
-    l->index = {0, 1, 2, 3};
-    gen.packageName = "P";
-    gen.generatorLevels = {l};
-    ASSERT_TRUE(gen.Save(-1));
-    eng::Random::InitState(9);
-    gen.isRotate = true;
+// A level gets new start turns exactly when it is a Rotate level, whatever the generator's last run
+// made: the run's own flag once turned Normal levels and left Rotate levels as they were.
+TEST_F(PackageFileFixture, ShuffleTurnsExactlyTheRotateLevels) {
+    enum class Before { Fresh, RotateRun, NormalRun };
+    struct Case {
+        const char* name;
+        Before before;
+        bool rotateLevel;
+    };
+    const std::vector<Case> cases = {
+        {"Rotate level, fresh generator", Before::Fresh, true},
+        {"Normal level, fresh generator", Before::Fresh, false},
+        {"Rotate level after a Rotate run", Before::RotateRun, true},
+        {"Normal level after a Rotate run", Before::RotateRun, false},
+        {"Rotate level after a Normal run", Before::NormalRun, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditGenerator g;
+        g.workDir = dir;
+        if (c.before != Before::Fresh) {
+            eng::Random::InitState(2);
+            GeneratorSettings run{.packageName = "Other",
+                                  .widthMin = 3,
+                                  .widthMax = 3,
+                                  .heightMin = 3,
+                                  .heightMax = 3,
+                                  .minBlockTile = 3,
+                                  .maxBlockTile = 3,
+                                  .blockCount = 3,
+                                  .isRotate = c.before == Before::RotateRun};
+            ASSERT_TRUE(g.GeneratorLevel(run, -1));
+        }
+        auto l = Tagged(4);
+        l->blocks = {{0}, {1}, {2}, {3}};
+        l->index = {0, 1, 2, 3};
+        l->isRotate = c.rotateLevel;
+        if (c.rotateLevel) l->rotateIndex = {5, 5, 5, 5};
+        g.packageName = "P";
+        g.generatorLevels = {l};
+        ASSERT_TRUE(g.Save(-1));
+        eng::Random::InitState(9);
+        ASSERT_TRUE(g.ShuffleIndex("P", 0));
+        auto level = g.GetPackage()->levels[0];
+        ByteArray sorted = level->index;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (ByteArray{0, 1, 2, 3}));
+        EXPECT_EQ(level->isRotate, c.rotateLevel);
+        if (c.rotateLevel) {
+            ASSERT_EQ(level->rotateIndex.size(), 4u);
+            for (uint8_t t : level->rotateIndex) EXPECT_LT(t, 6);
+            EXPECT_NE(level->rotateIndex, (ByteArray{5, 5, 5, 5})) << "the old turns were kept";
+        } else {
+            EXPECT_TRUE(level->rotateIndex.empty());
+            EXPECT_NE(Text("P").find(R"("isRotate":false,"rotateIndex":null)"), std::string::npos) << Text("P");
+        }
+        fs::remove(g.PackagePath("P"));
+        fs::remove(g.PackagePath("Other"));
+    }
     // A package without levels has nothing to shuffle.
+    eng::LogCapture log;
     EXPECT_FALSE(gen.ShuffleIndex("NewKey", 0));
-    ASSERT_TRUE(gen.ShuffleIndex("P", 0));
-    auto level = gen.GetPackage()->levels[0];
-    ByteArray sorted = level->index;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (ByteArray{0, 1, 2, 3}));
-    ASSERT_EQ(level->rotateIndex.size(), 4u);
-    for (uint8_t t : level->rotateIndex) EXPECT_LT(t, 6);
 }
 
 TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
