@@ -77,19 +77,22 @@ void RewardIcon::PlayParticle() {
 }
 
 RewardAniPopup* RewardAniPopup::Build(eng::Transform* popupRoot) {
-    eng::Transform* form = ui::PopupShell("RewardAniPopup", popupRoot, {420, 400});
+    eng::Transform* form = ui::PopupShell("RewardAniPopup", popupRoot, {440, 620});
     auto* self = form->Parent()->GetGameObject()->AddComponent<RewardAniPopup>();
     self->form = form;
-    ui::Label("Title", form, "Reward!", {0, 140}, {320, 60}, 44, ui::Hex(ui::Ink), true);
-    eng::Image* counter =
-        ui::Sprite("HintCounter", form, "round_rect", {0, 62}, {170, 64}, ui::Hex(0x2A2F55));
-    ui::Sprite("Icon", counter->GetTransform(), "hint_icon", {-50, 1}, {46, 46});
-    eng::Text* count =
-        ui::Label("Count", counter->GetTransform(), "0", {24, 1}, {100, 60}, 34, eng::Color::White(), true);
+    ui::Label("Title", form, "Reward!", {0, 250}, {320, 60}, 44, ui::Hex(ui::Ink), true);
+    ui::Label("Body", form, "Hints for your next puzzles", {0, 192}, {360, 40}, 24, ui::Hex(ui::SoftInk));
+    // The icon grows to 192 units in the middle of the panel and flies straight down into the
+    // counter's bulb, so the count sits below the bulb, on the far side of the flight, and far
+    // enough that the icon at its largest never reaches it: the old count stays readable until
+    // the burst.
+    eng::RectTransform* counter = ui::Rect("HintCounter", form, {0, -160}, {64, 64});
+    ui::Sprite("Icon", counter, "hint_icon", {0, 0}, {46, 46});
+    ui::Sprite("Chip", counter, "round_rect", {0, -100}, {120, 52}, ui::Hex(0x2A2F55));
+    eng::Text* count = ui::Label("Count", counter, "0", {0, -99}, {110, 48}, 34, eng::Color::White(), true);
     count->wrap = false;
     self->items.push_back(counter->GetGameObject());
     self->itemCounts.push_back(count);
-    ui::Label("Body", form, "Hints for your next puzzles", {0, -150}, {360, 40}, 24, ui::Hex(ui::SoftInk));
     return self;
 }
 
@@ -127,7 +130,9 @@ void RewardAniPopup::OnEnter(const std::any& param) {
     for (size_t i = 0; i < keys.size(); ++i) StartRoutine(CoRewardAnimation(keys[i], static_cast<int>(i)));
 }
 
-void RewardAniPopup::OnLeave() {
+// Hidden once the panel has slid away, not when the close begins: the new count stays in view
+// while the panel leaves.
+void RewardAniPopup::OnDidLeave() {
     for (eng::GameObject* item : items) item->SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 // The reward animation: for each item just paid into the wallet an icon pops up in the panel,
 // flies to the item's counter, bursts into sparks, and the counter steps from the old count to
 // the new one. Input stays locked while an icon is under way; the popup closes itself 2.5 s after
-// the last icon started.
+// the last icon started, and its counters show the new counts until the panel has slid away.
 #include <any>
 #include <string>
 #include <vector>
@@ -69,7 +69,7 @@ public:
 
     // Opened with a reward list already paid into the wallet: [keys, amounts].
     void OnEnter(const std::any& param) override;
-    void OnLeave() override;
+    void OnDidLeave() override;
     void SetItemCount(const std::string& key, bool isFirst);
 
 private:

@@ -202,11 +202,13 @@ TEST_F(DailyTest, TheRewardCounterStepsAtTheBurstAndThePopupClosesAtTwoAndAHalfS
     EXPECT_EQ(Text(count), "5");
     at(2.5);
     EXPECT_EQ(driver->IsActive("Popup/RewardAniPopup/Form/HintCounter"), true);
-    // The close begins 2.5 s after the opening (its counters hide) and slides out.
+    // The close begins 2.5 s after the opening and slides the panel out with the new count on it.
     at(2.65);
-    EXPECT_EQ(driver->IsActive("Popup/RewardAniPopup/Form/HintCounter"), false);
+    EXPECT_EQ(driver->IsActive("Popup/RewardAniPopup/Form/HintCounter"), true);
+    EXPECT_EQ(Text(count), "5");
     at(3.0);
     EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+    EXPECT_EQ(driver->IsActive("Popup/RewardAniPopup/Form/HintCounter"), false);
     std::vector<std::string> sounds;
     for (const auto& p : platform.audio.played) sounds.push_back(p.name);
     auto reward = std::find(sounds.begin(), sounds.end(), "reward");
