@@ -135,9 +135,10 @@ std::string EditGenerator::FailureText(int64_t sizes, int64_t placement, int64_t
     auto part = [&](int64_t count, const std::string& why) {
         if (count > 0) text += " " + std::to_string(count) + " " + why + ";";
     };
-    std::string cells = isCustomBoard ? std::to_string(totalBoardCount)
-                                      : std::to_string(std::max(0, widthMin * heightMin - shapeMax)) +
-                                            " to " + std::to_string(widthMax * heightMax - shapeMin);
+    int32_t fewest = isCustomBoard ? totalBoardCount : std::max(0, widthMin * heightMin - shapeMax);
+    int32_t most = isCustomBoard ? totalBoardCount : widthMax * heightMax - shapeMin;
+    std::string cells = fewest == most ? std::to_string(most)
+                                       : std::to_string(fewest) + " to " + std::to_string(most);
     part(sizes, "where " + std::to_string(blockCount) + " pieces of " + std::to_string(minBlockTile) +
                     " to " + std::to_string(maxBlockTile) + " cells cannot cover a board of " + cells +
                     " free cells");

@@ -4,9 +4,8 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -16,21 +15,12 @@
 #include "editor/PackageText.h"
 #include "editor/solver/LevelCheck.h"
 #include "editor/solver/LevelVerdict.h"
+#include "engine/Files.h"
 #include "engine/Random.h"
 
 namespace zellora {
 
 namespace fs = std::filesystem;
-
-const char* const kGenerateUsage =
-    "usage: zellora-levels generate --package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX]\n"
-    "         [--tiles MIN:MAX] [--holes MIN:MAX] [--pieces N] [--repeat N] [--fake N] [--rotate]\n"
-    "         [--board FILE] [--at INDEX] [--seed S] [--unique] [--workdir DIR]\n";
-const char* const kInfoUsage =
-    "usage: zellora-levels info --package NAME --name TEXT --desc TEXT [--workdir DIR]\n";
-const char* const kCheckUsage = "usage: zellora-levels check [--limit N] [--unique] FILE...\n";
-const char* const kBuildCatalogueUsage =
-    "usage: zellora-levels build-catalogue --normal DIR --daily DIR --out DIR\n";
 
 namespace {
 
@@ -54,13 +44,17 @@ bool ParseRange(const std::string& text, int32_t& low, int32_t& high) {
     return ParseInt32(text.substr(0, colon), low) && ParseInt32(text.substr(colon + 1), high);
 }
 
-bool ReadFile(const fs::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+// The game's own whole-file read: only a regular file, and no larger than any the game reads, so a
+// device or a pipe named by mistake is refused at once instead of read for ever.
+eng::Result<std::string> ReadText(const std::string& path) {
+    eng::Result<std::vector<uint8_t>> bytes = eng::Files::ReadAll(path);
+    if (!bytes) return bytes.Failed();
+    return std::string(bytes->begin(), bytes->end());
+}
+
+// "1 level", "2 levels".
+std::string Count(int64_t n, const char* noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
 bool LooksLikeText(const std::string& bytes) {
@@ -84,7 +78,8 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     GeneratorSettings settings = EditorStartSettings();
     std::string& package = settings.packageName;
     std::string boardFile, workdir;
-    int32_t at = -1;
+    // A position from 1, as the editor page counts; 0: after the last level.
+    int32_t at = 0;
     bool seeded = false, unique = false;
     int64_t seed = 0;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -105,12 +100,11 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             "--repeat",  "--fake",  "--board", "--at",     "--seed",  "--workdir"};
         if (std::find(known.begin(), known.end(), a) == known.end()) {
             err << "generate: " << (a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument " + a)
-                << "\n"
-                << kGenerateUsage;
+                << "\n";
             return 2;
         }
         if (!value(v)) {
-            err << "generate: " << a << " needs a value\n" << kGenerateUsage;
+            err << "generate: " << a << " needs a value\n";
             return 2;
         }
         if (a == "--package")
@@ -134,33 +128,33 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         else if (a == "--board")
             boardFile = v;
         else if (a == "--at")
-            ok = ParseInt32(v, at);
+            ok = ParseInt32(v, at) && at >= 1;
         else if (a == "--seed")
             ok = ParseInt(v, seed) && seed >= 0 && seed <= UINT32_MAX, seeded = true;
         else if (a == "--workdir")
             workdir = v;
         else {
-            err << "generate: unknown option " << a << "\n" << kGenerateUsage;
+            err << "generate: unknown option " << a << "\n";
             return 2;
         }
         if (!ok) {
-            err << "generate: " << a << " " << v << " is not a valid value\n" << kGenerateUsage;
+            err << "generate: " << a << " " << v << " is not a valid value\n";
             return 2;
         }
     }
     if (package.empty()) {
-        err << "generate: --package is required\n" << kGenerateUsage;
+        err << "generate: --package is required\n";
         return 2;
     }
 
     IntGrid& board = settings.customBoard;
     if (!boardFile.empty()) {
-        std::string text;
-        if (!ReadFile(boardFile, text)) {
-            err << "generate: cannot read board file " << boardFile << "\n";
+        eng::Result<std::string> text = ReadText(boardFile);
+        if (!text) {
+            err << "generate: cannot read board file " << text.Error() << "\n";
             return 1;
         }
-        eng::Result<IntGrid> parsed = ParseBoardText(text);
+        eng::Result<IntGrid> parsed = ParseBoardText(*text);
         if (!parsed) {
             err << "generate: board file " << boardFile << ": " << parsed.Error() << "\n";
             return 1;
@@ -177,6 +171,26 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         err << "generate: cannot create " << gen.PackagePath("x").parent_path().string() << ": "
             << ec.message() << "\n";
         return 1;
+    }
+    // The package is read before anything is made: levels made for a file that cannot take them
+    // would be lost, and a position past its end is a slip, as the editor page says too.
+    size_t existing = 0;
+    if (std::string problem = PackageNameProblem(package); !problem.empty()) {
+        err << "generate: " << problem << "\n";
+        return 1;
+    }
+    if (fs::path path = gen.PackagePath(package); fs::exists(path, ec)) {
+        eng::Result<Package> read = ReadPackageFile(path);
+        if (!read) {
+            err << "generate: " << read.Error() << "; no level was made and the file is left as it is\n";
+            return 1;
+        }
+        existing = read->levels.size();
+    }
+    if (at > static_cast<int64_t>(existing) + 1) {
+        err << "generate: --at " << at << " is past the end: the package has " << Count(existing, "level")
+            << ", so positions are 1 to " << existing + 1 << "\n";
+        return 2;
     }
     if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
     settings.isCustomBoard = !board.empty();
@@ -227,12 +241,12 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             lastMade = Clock::now();
             show(false);
         };
-        bool ok = gen.GeneratorLevel(part, at);
+        bool ok = gen.GeneratorLevel(part, at - 1);
         made = before + static_cast<int32_t>(gen.generatorLevels.size());
         if (!ok) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";
-            err << "generate: stopped after " << made << " of " << count << " levels (see the error above)\n";
+            err << "generate: stopped after " << made << " of " << Count(count, "level") << " (see the error above)\n";
             return 1;
         }
         // Batches are sized by the time making their levels took, not saving them: a long
@@ -245,15 +259,17 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     } while (made < count);
     show(true);
     if (terminal && (count > 1 || unique)) err << "\n";
-    out << "generate: " << made << " levels into " << gen.PackagePath(package).string() << "\n";
+    out << "generate: " << Count(made, "level") << " into " << gen.PackagePath(package).string() << "\n";
     return 0;
 }
 
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string package, name, desc, workdir;
+    std::string package, workdir;
+    // Only what is given changes: a name set alone keeps the description, and the other way round.
+    std::optional<std::string> name, desc;
     for (size_t i = 0; i < args.size(); i += 2) {
         if (i + 1 >= args.size()) {
-            err << "info: " << args[i] << " needs a value\n" << kInfoUsage;
+            err << "info: " << args[i] << " needs a value\n";
             return 2;
         }
         if (args[i] == "--package")
@@ -265,24 +281,41 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         else if (args[i] == "--workdir")
             workdir = args[i + 1];
         else {
-            err << "info: unknown option " << args[i] << "\n" << kInfoUsage;
+            err << "info: unknown option " << args[i] << "\n";
             return 2;
         }
     }
     if (package.empty()) {
-        err << "info: --package is required\n" << kInfoUsage;
+        err << "info: --package is required\n";
+        return 2;
+    }
+    if (!name && !desc) {
+        err << "info: nothing to change: give --name, --desc or both\n";
         return 2;
     }
     EditGenerator gen;
     gen.workDir = workdir;
     // Naming a package that has no file would make an empty one: most likely a typing slip.
+    if (std::string problem = PackageNameProblem(package); !problem.empty()) {
+        err << "info: " << problem << "\n";
+        return 1;
+    }
     std::error_code ec;
-    if (package.find('/') == std::string::npos && !fs::is_regular_file(gen.PackagePath(package), ec)) {
+    if (!fs::is_regular_file(gen.PackagePath(package), ec)) {
         err << "info: no package " << package << " (" << gen.PackagePath(package).string()
             << " does not exist; generate its levels first)\n";
         return 1;
     }
-    if (!gen.PackageInfoUpdate(package, name, desc)) return 1;
+    if (!name || !desc) {
+        eng::Result<Package> read = ReadPackageFile(gen.PackagePath(package));
+        if (!read) {
+            err << "info: " << read.Error() << "; the file is left as it is\n";
+            return 1;
+        }
+        if (!name) name = read->name;
+        if (!desc) desc = read->desc;
+    }
+    if (!gen.PackageInfoUpdate(package, *name, *desc)) return 1;
     out << "info: " << gen.PackagePath(package).string() << "\n";
     return 0;
 }
@@ -306,7 +339,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
         }
     }
     if (files.empty()) {
-        err << kCheckUsage;
+        err << "check: name at least one FILE\n";
         return 2;
     }
     bool allOk = true;
@@ -319,12 +352,13 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
             allOk = false;
             continue;
         }
-        std::string bytes;
-        if (!ReadFile(file, bytes)) {
-            err << file << ": cannot be read\n";
+        eng::Result<std::string> read = ReadText(file);
+        if (!read) {
+            err << "cannot read " << read.Error() << "\n";
             allOk = false;
             continue;
         }
+        const std::string& bytes = *read;
         PackageList packages;
         if (LooksLikeText(bytes)) {
             eng::Result<Package> p = PackageFromText(bytes);
@@ -393,7 +427,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
             }
         }
     }
-    out << "check: " << levels << " levels, " << bad << " with problems, " << notUnique << " not unique\n";
+    out << "check: " << Count(levels, "level") << ", " << bad << " with problems, " << notUnique << " not unique\n";
     return allOk ? 0 : 1;
 }
 
@@ -422,7 +456,7 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
     std::string normal, daily, outDir;
     for (size_t i = 0; i < args.size(); i += 2) {
         if (i + 1 >= args.size()) {
-            err << "build-catalogue: " << args[i] << " needs a value\n" << kBuildCatalogueUsage;
+            err << "build-catalogue: " << args[i] << " needs a value\n";
             return 2;
         }
         if (args[i] == "--normal")
@@ -432,12 +466,12 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
         else if (args[i] == "--out")
             outDir = args[i + 1];
         else {
-            err << "build-catalogue: unknown option " << args[i] << "\n" << kBuildCatalogueUsage;
+            err << "build-catalogue: unknown option " << args[i] << "\n";
             return 2;
         }
     }
     if (normal.empty() || daily.empty() || outDir.empty()) {
-        err << kBuildCatalogueUsage;
+        err << "build-catalogue: --normal, --daily and --out are all needed\n";
         return 2;
     }
     if (!codec.encode) {
@@ -490,8 +524,8 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
         }
         size_t levels = 0;
         for (const auto& p : packages) levels += p->levels.size();
-        out << "build-catalogue: " << target.string() << ": " << packages.size() << " packages, " << levels
-            << " levels\n";
+        out << "build-catalogue: " << target.string() << ": " << Count(packages.size(), "package") << ", "
+            << Count(levels, "level") << "\n";
     }
     return 0;
 }

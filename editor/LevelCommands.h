@@ -1,6 +1,7 @@
 #pragma once
-// The designer commands of `zellora-levels`: generate, check and build-catalogue. Each takes its
-// arguments (without the command name) and returns the exit status; the program only dispatches.
+// The designer commands of `zellora-levels`: generate, info, check and build-catalogue. Each takes
+// its arguments (without the command name) and returns the exit status; a wrong argument is one
+// line on `err` and status 2, after which the program prints the command's usage.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -22,7 +23,8 @@ struct CatalogueCodec {
 CatalogueCodec CatalogueFileCodec();
 
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-// Sets a package's display name and description (the editor's info update).
+// Sets a package's display name, its description or both (the editor's info update); a field whose
+// option is not given keeps what the file holds.
 int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
              std::ostream& err);
@@ -32,10 +34,5 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
 // The package text files of a content folder (DIR/*.txt, or DIR/Assets/LevelData/Level/*.txt when
 // that folder exists), read in file-name order.
 eng::Result<PackageList> ReadPackageFolder(const std::string& dir);
-
-extern const char* const kGenerateUsage;
-extern const char* const kCheckUsage;
-extern const char* const kInfoUsage;
-extern const char* const kBuildCatalogueUsage;
 
 }  // namespace zellora

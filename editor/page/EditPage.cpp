@@ -203,6 +203,7 @@ void EditPage::LoadLevel() {
 void EditPage::LoadPackage(const std::string& packageName) {
     auto package = std::make_shared<Package>();
     packageError.clear();
+    packageUnreadable.clear();
     fs::path path = generator.PackagePath(packageName);
     std::error_code ec;
     if (std::string problem = PackageNameProblem(packageName); !problem.empty()) {
@@ -210,6 +211,7 @@ void EditPage::LoadPackage(const std::string& packageName) {
     } else if (!fs::exists(path, ec)) {
         eng::Log::Error("Package file " + path.string() + " does not exist");
     } else if (eng::Result<Package> read = ReadPackageFile(path); !read) {
+        packageUnreadable = read.Error();
         packageError = read.Error() + "; the file is left as it is";
         Say(packageError, true);
     } else {
@@ -304,6 +306,12 @@ bool EditPage::Run(F operation) {
 bool EditPage::InPackage(int32_t position, const char* what) {
     auto n = static_cast<int32_t>(editPackage ? editPackage->levels.size() : 0);
     if (position >= 1 && position <= n) return true;
+    // An unreadable file shows as an empty package, but "no levels" would hide why.
+    if (!packageUnreadable.empty()) {
+        Say(std::string(what) + ": nothing changed: the package file does not parse (" + packageUnreadable + ")",
+            true);
+        return false;
+    }
     std::string range = n == 0 ? "the package has no levels" : "positions are 1 to " + std::to_string(n);
     Say(std::string(what) + ": no level at position " + std::to_string(position) + " (" + range + "); nothing changed",
         true);
@@ -372,7 +380,9 @@ void EditPage::Generate(int32_t at, int32_t shown) {
     bool ok = Run([&] { return generator.GeneratorLevel(settings, at); });
     LoadPackage(conditions->settings.packageName);
     size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
-    if (made > 0) Say("Made " + std::to_string(made) + " of " + std::to_string(settings.levelCount) + " levels");
+    if (made > 0)
+        Say("Made " + std::to_string(made) + " of " + std::to_string(settings.levelCount) +
+            (settings.levelCount == 1 ? " level" : " levels"));
     else if (ok) Say("No level made");
     if (made == 0) {
         // Nothing to look at: the drawing stays where it is, for another try.

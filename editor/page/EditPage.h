@@ -59,6 +59,9 @@ public:
     std::vector<Message> messages;
     // Why the loaded package file could not be read (it is left as it was), or empty.
     std::string packageError;
+    // The read failure alone when the file is there but does not parse, for the messages of the
+    // operations it stops.
+    std::string packageUnreadable;
     // Where the panel's buttons and fields were drawn last, by label: screen pixels, origin bottom-left.
     std::map<std::string, eng::Vector2> panelControls;
 

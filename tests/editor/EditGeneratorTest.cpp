@@ -346,7 +346,7 @@ TEST_F(GeneratorFixture, HopelessRunStopsOnTheFailCounterAndSaysWhy) {
         // Five pieces of at most 2 cells can never fill a 5 x 5 board.
         {"sizes",
          {.packageName = "Hopeless", .levelCount = 2, .minBlockTile = 1, .maxBlockTile = 2, .blockCount = 5},
-         "5 pieces of 1 to 2 cells cannot cover a board of 25 to 25 free cells"},
+         "5 pieces of 1 to 2 cells cannot cover a board of 25 free cells"},
         // Nine single cells always share one shape.
         {"repeat limit",
          {.packageName = "Hopeless",

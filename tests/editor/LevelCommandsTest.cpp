@@ -142,7 +142,7 @@ TEST_F(CommandsFixture, FirstUseAndSlipsGetPlainAnswers) {
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
     EXPECT_TRUE(
         log.Contains(eng::LogLevel::Error, "4 pieces of 1 to 1 cells cannot cover a board of 9 to 54"));
-    EXPECT_NE(err.str().find("stopped after 0 of 1 levels"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("stopped after 0 of 1 level ("), std::string::npos) << err.str();
 }
 
 TEST_F(CommandsFixture, UniqueLevelsOnlyAndCheckMarksTheOthers) {

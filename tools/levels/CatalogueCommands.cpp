@@ -1,10 +1,6 @@
 // dump, dump-record and write-catalogue: catalogue resources and record files to and from the
 // canonical JSON form.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -25,11 +21,11 @@ namespace {
 
 using nlohmann::json;
 
+// The game's own whole-file read: only a regular file, and no larger than any the game would read,
+// so a device or a pipe named by mistake is refused at once instead of read for ever.
 eng::Result<std::vector<uint8_t>> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return eng::Fail("cannot read " + path + ": " + std::strerror(errno));
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) return eng::Fail("cannot read " + path + ": the read stopped part way");
+    eng::Result<std::vector<uint8_t>> bytes = eng::Files::ReadAll(path);
+    if (!bytes) return bytes.Failed("cannot read ");
     return bytes;
 }
 

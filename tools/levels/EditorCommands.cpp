@@ -25,20 +25,19 @@ eng::Result<int> BuildCatalogue(const std::vector<std::string>& args) {
 std::vector<Command> EditorCommands() {
     return {
         {"generate",
-         "--package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX] [--tiles MIN:MAX] [--holes "
-         "MIN:MAX] "
-         "[--pieces N] [--repeat N] [--fake N] [--rotate] [--board FILE] [--at INDEX] [--seed S] [--unique] "
-         "[--workdir DIR]",
-         "make random levels into the package text file Assets/LevelData/Level/NAME.txt (--unique: only "
-         "levels "
-         "with exactly one solution)",
+         "--package NAME [--count N] [--width MIN:MAX] [--height MIN:MAX] [--tiles MIN:MAX] "
+         "[--holes MIN:MAX] [--pieces N] [--repeat N] [--fake N] [--rotate] [--board FILE] "
+         "[--at POSITION] [--seed S] [--unique] [--workdir DIR]",
+         "make random levels into the package text file Assets/LevelData/Level/NAME.txt, after its last "
+         "level, or from POSITION on with --at (counted from 1, as the editor page counts; it counted "
+         "from 0 before); --unique: only levels with exactly one solution",
          Generate},
-        {"info", "--package NAME --name TEXT --desc TEXT [--workdir DIR]",
-         "set a package's display name and description", Info},
+        {"info", "--package NAME [--name TEXT] [--desc TEXT] [--workdir DIR]",
+         "set a package's display name, its description or both (what is not given stays as it was)",
+         Info},
         {"check", "[--limit N] [--unique] FILE...",
          "check and solve every level of package text files or catalogue resources; marks levels that are "
-         "not "
-         "unique (--unique: and fails on them)",
+         "not unique (--unique: and fails on them)",
          Check},
         {"build-catalogue", "--normal DIR --daily DIR --out DIR",
          "write OUT/level and OUT/dailylevel from folders of package text files", BuildCatalogue},

@@ -8,9 +8,39 @@
 
 namespace {
 
+// Each usage line stands alone, "Usage:" then "or:", the form the manual page's maker reads as
+// the synopsis, one line per command.
 void PrintUsage(const std::vector<zellora::tools::Command>& commands, std::FILE* to = stderr) {
-    std::fprintf(to, "usage: zellora-levels COMMAND ARGUMENTS...\n");
-    for (const auto& c : commands) std::fprintf(to, "       zellora-levels %s %s\n", c.name, c.arguments);
+    std::fprintf(to, "Usage: zellora-levels COMMAND ARGUMENTS...\n");
+    for (const auto& c : commands) std::fprintf(to, "   or: zellora-levels %s %s\n", c.name, c.arguments);
+}
+
+// One command's usage, wrapped before 80 columns between its bracketed options.
+void PrintCommandUsage(const zellora::tools::Command& c, std::FILE* to) {
+    std::string lead = std::string("Usage: zellora-levels ") + c.name;
+    std::string text = lead, item;
+    size_t column = text.size();
+    int depth = 0;
+    auto flush = [&] {
+        if (item.empty()) return;
+        if (column + 1 + item.size() > 79 && column > lead.size()) {
+            text += "\n" + std::string(lead.size(), ' ');
+            column = lead.size();
+        }
+        text += " " + item;
+        column += 1 + item.size();
+        item.clear();
+    };
+    for (char ch : std::string(c.arguments)) {
+        if (ch == ' ' && depth == 0) {
+            flush();
+            continue;
+        }
+        depth += ch == '[' ? 1 : ch == ']' ? -1 : 0;
+        item += ch;
+    }
+    flush();
+    std::fprintf(to, "%s\n", text.c_str());
 }
 
 void PrintHelp(const std::vector<zellora::tools::Command>& commands) {
@@ -53,7 +83,8 @@ int main(int argc, char** argv) {
     for (const Command& c : commands) {
         if (name != c.name) continue;
         if (Asks(args, "--help")) {
-            std::printf("usage: zellora-levels %s %s\n%s\n", c.name, c.arguments, c.summary);
+            PrintCommandUsage(c, stdout);
+            std::printf("%s\n", c.summary);
             return kOk;
         }
         if (args.size() < c.least || args.size() > c.most) {
@@ -63,7 +94,7 @@ int main(int argc, char** argv) {
                                                                          : " to " + std::to_string(c.most);
             std::fprintf(stderr, "zellora-levels: %s: expected %s argument%s, got %zu\n", c.name,
                          expected.c_str(), c.most == 1 ? "" : "s", args.size());
-            std::fprintf(stderr, "usage: zellora-levels %s %s\n", c.name, c.arguments);
+            PrintCommandUsage(c, stderr);
             return kUsage;
         }
         eng::Result<int> status = c.run(args);
@@ -71,7 +102,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zellora-levels: error: %s\n", status.Error().c_str());
             return kFailed;
         }
-        if (*status == kUsage) std::fprintf(stderr, "usage: zellora-levels %s %s\n", c.name, c.arguments);
+        // The command has said what is wrong in one line; its usage follows, once.
+        if (*status == kUsage) PrintCommandUsage(c, stderr);
         return *status;
     }
     if (name.rfind("-", 0) == 0)

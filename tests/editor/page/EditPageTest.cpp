@@ -301,6 +301,13 @@ TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
     ASSERT_TRUE(page->OpenPackage("broken"));
     EXPECT_NE(page->packageError.find("broken.txt"), std::string::npos) << page->packageError;
     EXPECT_TRUE(page->editPackage->levels.empty());
+    // The operations it stops say why, not that the package is empty.
+    Conditions().DeleteLevel(1);
+    ASSERT_FALSE(page->messages.empty());
+    const std::string said = page->messages.back().text;
+    EXPECT_NE(said.find("Delete: nothing changed: the package file does not parse"), std::string::npos) << said;
+    EXPECT_NE(said.find("broken.txt"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no levels"), std::string::npos) << said;
     Conditions().GeneratorLevel(0);
     Conditions().PackageDisplayName = "Renamed";
     Conditions().PackageInfoUpdate();
