@@ -36,6 +36,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/SuspendClock.h"
 #include "engine/Time.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
@@ -214,11 +215,10 @@ bool SetClock(const std::string& text) {
         std::fprintf(stderr, "zellora: --clock: %s\n", start.Error().c_str());
         return false;
     }
-    auto since = std::chrono::steady_clock::now();
-    zellora::DeviceClock::SetSource([at = *start, since] {
-        std::chrono::duration<double> run = std::chrono::steady_clock::now() - since;
-        return at.AddSeconds(run.count());
-    });
+    // On the clock the game's date runs on, so a suspend moves this reading as it moves the date.
+    double since = eng::SecondsCountingSuspend();
+    zellora::DeviceClock::SetSource(
+        [at = *start, since] { return at.AddSeconds(eng::SecondsCountingSuspend() - since); });
     return true;
 }
 

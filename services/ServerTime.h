@@ -1,7 +1,8 @@
 #pragma once
 // The game's clock for the daily puzzle: the device's local date and time read once when the
 // component wakes, then advanced by the engine's real time, so moving the device clock while the
-// game runs does not move the game's date.
+// game runs does not move the game's date. That real time counts a suspend as well, so a night
+// with the lid closed still brings the next day.
 #include <map>
 #include <string>
 

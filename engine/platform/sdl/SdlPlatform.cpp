@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/SuspendClock.h"
 #include "engine/media/DrawList.h"
 #include "engine/platform/sdl/QuietStderr.h"
 #include "engine/platform/sdl/SdlAudio.h"
@@ -147,8 +148,7 @@ Status SdlPlatform::Init(const SdlPlatformOptions& options) {
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         return Fail("no display; use --headless");
     }
-    _startCounter = SDL_GetPerformanceCounter();
-    _counterFrequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    _startSeconds = eng::SecondsCountingSuspend();
 
     int w = _options.width, h = _options.height;
     SDL_Rect usable;
@@ -244,8 +244,10 @@ void SdlPlatform::UpdateOutputSize() {
     }
 }
 
+// Counts a suspend too: the game's date runs on this time, and a night with the lid closed must
+// bring the morning.
 double SdlPlatform::RealTime() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - _startCounter) / _counterFrequency;
+    return eng::SecondsCountingSuspend() - _startSeconds;
 }
 
 void SdlPlatform::ToScreen(float windowX, float windowY, float& x, float& y) const {

@@ -107,8 +107,7 @@ private:
     std::unique_ptr<SdlAudio> _audio;
     bool _sdlStarted = false;
     bool _fullscreen = false;
-    uint64_t _startCounter = 0;
-    double _counterFrequency = 1;
+    double _startSeconds = 0;
     int _outputWidth = 0;
     int _outputHeight = 0;
     int _windowWidth = 0;
