@@ -106,6 +106,11 @@ std::function<void(const std::string&)>& WriteListener() {
     return listener;
 }
 
+std::function<std::string(const std::string&)>& WriteFault() {
+    static std::function<std::string(const std::string&)> fault;
+    return fault;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -119,6 +124,8 @@ Status WriteAtomic(const std::string& path, std::string_view data, Folder folder
         return Fail("cannot write " + path + ": " + why, shortWhy);
     };
     auto failWith = [&](int code) { return fail(std::strerror(code), std::strerror(code)); };
+    if (WriteFault())
+        if (std::string why = WriteFault()(path); !why.empty()) return fail(why, why);
     std::filesystem::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -151,6 +158,10 @@ Status WriteAtomic(const std::string& path, std::string_view data, Folder folder
     if (flush == Flush::ToDisk) SyncFolder(target.parent_path());
     if (WriteListener()) WriteListener()(path);
     return {};
+}
+
+void SetWriteFault(std::function<std::string(const std::string& path)> fault) {
+    WriteFault() = std::move(fault);
 }
 
 void SetWriteListener(std::function<void(const std::string& path)> listener) {

@@ -58,6 +58,10 @@ enum class Flush { ToDisk, ToSystem };
 eng::Status WriteAtomic(const std::string& path, std::string_view data, Folder folder = Folder::Create,
                    Flush flush = Flush::ToDisk);
 
+// Tests: asked before every write with the path; a non-empty answer makes that write fail with it
+// as its reason, the old file untouched (a full disk at a chosen moment). An empty hook removes it.
+void SetWriteFault(std::function<std::string(const std::string& path)> fault);
+
 // Called with the path after every write that succeeded; the browser build copies the data folder
 // to the browser's lasting storage then. One listener; an empty one removes it.
 void SetWriteListener(std::function<void(const std::string& path)> listener);

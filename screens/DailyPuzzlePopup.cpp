@@ -1,6 +1,7 @@
 #include "screens/DailyPuzzlePopup.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "core/PackageInfo.h"
 #include "engine/GameObject.h"
@@ -12,6 +13,7 @@
 #include "persistence/PlayRecords.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "persistence/WalletManager.h"
+#include "screens/DailyReward.h"
 #include "screens/PlayPage.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
@@ -22,6 +24,7 @@
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
+#include "ui/TransitionManager.h"
 
 namespace zellora {
 
@@ -37,15 +40,6 @@ int Weekday(const DateTime& d) {
     return w >= 0 && w <= 6 ? w : 0;
 }
 
-// Year and month of a month key, or false when the text is not one.
-bool ParseMonthKey(const std::string& key, int& year, int& month) {
-    if (key.size() < 5 || key.size() > 6) return false;
-    for (char c : key)
-        if (c < '0' || c > '9') return false;
-    year = std::stoi(key.substr(0, 4));
-    month = std::stoi(key.substr(4));
-    return year >= 1 && month >= 1 && month <= 12 && key[4] != '0';
-}
 }  // namespace
 
 void DailyDate::RegisterTemplate() {
@@ -222,21 +216,28 @@ eng::Task DailyPuzzlePopup::InitAsync() {
     InitData();
     ShowStreak();
     _ready = true;
+    if (!_late.empty()) StartRoutine(ShowLateReward());
 }
 
 void DailyPuzzlePopup::InitData() {
+    // A payment that a kill or a failed save broke off is finished before any day is shown.
+    DailyReward::Recover();
+    // Days finished after their month ended are paid before a new month wipes them.
+    _late = DailyReward::PayLate();
     ServerTime* clock = ServerTime::Instance();
     std::string key = MonthKey(clock->GetYear(), clock->GetMonth());
     if (eng::Prefs::HasKey(PlayerPrefsKey::DailyPuzzleKey)) {
         std::string stored = eng::Prefs::GetString(PlayerPrefsKey::DailyPuzzleKey);
-        if (stored != key) {
-            int year = 0, month = 0;
-            if (!ParseMonthKey(stored, year, month))
+        std::optional<int> storedMonth = DailyReward::MonthIndex(stored);
+        if (stored != key && storedMonth && *storedMonth > clock->GetYear() * 12 + clock->GetMonth() - 1) {
+            // A clock set back is no new month: wiping would let the same days pay again, and the
+            // next start in the right month would wipe once more.
+            eng::Log::Warning("DailyPuzzle: the clock reads a month before the calendar's (" + stored +
+                              "); every daily record is kept");
+        } else if (stored != key) {
+            if (!storedMonth)
                 eng::Log::Warning("DailyPuzzle: the stored month \"" + stored +
                                   "\" is not a month; the daily puzzles start anew");
-            else if (year * 12 + month > clock->GetYear() * 12 + clock->GetMonth())
-                eng::Log::Warning("DailyPuzzle: the clock reads a month before the calendar's (" + stored +
-                                  "); the daily puzzles start anew");
             ResetNewMonth();
             eng::Prefs::SetString(PlayerPrefsKey::DailyPuzzleKey, key);
             eng::Prefs::Save();
@@ -248,7 +249,8 @@ void DailyPuzzlePopup::InitData() {
         eng::Prefs::SetString(PlayerPrefsKey::DailyPuzzleKey, key);
         eng::Prefs::Save();
     }
-    if (dateItems.empty()) {
+    // A calendar built on another day would offer that day as today's.
+    if (dateItems.empty() || clock->GetCurrentDateTime().DayNumber() != _dateTime.DayNumber()) {
         ReturnCalendar();
         InitCalendar();
     } else {
@@ -400,6 +402,7 @@ void DailyPuzzlePopup::OnClickStart() {
         return;
     }
     std::shared_ptr<Package> package = currentPackage;
+    if (selectItem && selectItem->GetDate() == _dateTime.Day()) DailyReward::NoteStarted(*package, _dateTime.DayNumber());
     PackageInfo::currentPackage = package;
     PopupManager::ClosePopup("DailyPuzzlePopup");
     PageManager::ChangeTo("PlayPage",
@@ -467,11 +470,38 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
     std::shared_ptr<Package> package = currentPackage;
     co_await eng::NextFrame();
     // Paid and marked before the animation, so closing the game during it loses nothing.
-    std::vector<std::any> reward{std::any(std::vector<std::string>{"hint"}),
+    if (!DailyReward::Pay(package, count)) {
+        _busy = false;
+        MessageManager::ShowMessage("The reward could not be saved. Nothing was paid; try again.");
+        co_return;
+    }
+    co_await ShowReward(count);
+    _busy = false;
+}
+
+eng::Task DailyPuzzlePopup::ShowLateReward() {
+    if (_busy || _late.empty()) co_return;
+    _busy = true;
+    std::vector<DailyReward::Late> late = std::move(_late);
+    _late.clear();
+    // Over the calendar once it stands open, or its own opening would cover the animation.
+    co_await eng::WaitUntil([this] { return PopupManager::CurrentPopup() == this && !TransitionManager::Locked(); });
+    int total = 0;
+    std::string days;
+    for (const DailyReward::Late& l : late) {
+        total += l.amount;
+        std::string name = ServerTime::Instance()->GetMonthName(l.month % 12 + 1);
+        days += (days.empty() ? "" : ", ") + name + " " + std::to_string(l.day);
+    }
+    MessageManager::ShowMessage(days + (late.size() == 1 ? " was" : " were") +
+                                " finished after the month ended: +" + std::to_string(total) + " hints");
+    co_await ShowReward(total);
+    _busy = false;
+}
+
+eng::Task DailyPuzzlePopup::ShowReward(int count) {
+    std::vector<std::any> reward{std::any(std::vector<std::string>{DailyReward::kItem}),
                                  std::any(std::vector<int32_t>{count})};
-    WalletManager::Instance().Gain(reward);
-    package->record().isDailyReceived = true;
-    package->Save();
     auto closed = std::make_shared<bool>(false);
     eng::Ref<DailyPuzzlePopup> self(this);
     PopupManager::ShowPopup("RewardAniPopup", reward, [self, closed](const std::any&) {
@@ -488,7 +518,6 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
     // awaited condition then holds nothing that needs destroying.
     bool* done = closed.get();
     co_await eng::WaitUntil([done] { return *done; });
-    _busy = false;
 }
 
 eng::GameObject* DailyPuzzlePopup::DefaultFocus() {

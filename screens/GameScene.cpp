@@ -17,6 +17,7 @@
 #include "screens/ClearPopup.h"
 #include "screens/ColourMarks.h"
 #include "screens/DailyPuzzlePopup.h"
+#include "screens/DailyReward.h"
 #include "screens/ExitPopup.h"
 #include "screens/HintFreePopup.h"
 #include "screens/LevelPage.h"
@@ -155,6 +156,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
             ScreenServices::ShowConsent(std::move(done));
         };
     directorObject->SetActive(true);
+    // Before anything can spend hints: a daily reward broken off by a kill is finished first.
+    DailyReward::Recover();
     return scene;
 }
 

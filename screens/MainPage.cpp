@@ -111,11 +111,20 @@ void Main::SetDailyPuzzle() {
     ServerTime* clock = ServerTime::Instance();
     if (!clock || !clock->IsTimeLoaded) {
         if (btnDailyPuzzle) btnDailyPuzzle->SetActive(false);
+        _shownDay = -1;
         return;
     }
     if (btnDailyPuzzle) btnDailyPuzzle->SetActive(true);
-    if (monthText) monthText->text = clock->GetMonthName(-1);
-    if (dayText) dayText->text = std::to_string(clock->GetDay());
+    DateTime now = clock->GetCurrentDateTime();
+    _shownDay = now.DayNumber();
+    if (monthText) monthText->text = clock->GetMonthName(now.Month());
+    if (dayText) dayText->text = std::to_string(now.Day());
+}
+
+void Main::Update() {
+    ServerTime* clock = ServerTime::Instance();
+    if (_shownDay < 0 || !clock || !clock->IsTimeLoaded) return;
+    if (clock->GetCurrentDateTime().DayNumber() != _shownDay) SetDailyPuzzle();
 }
 
 void Main::StartGame() {

@@ -4,6 +4,7 @@
 // the back key (exit question). Its entry opens the daily puzzle popup and the update notice when
 // they are due.
 #include <any>
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Task.h"
@@ -31,8 +32,15 @@ public:
     void OnClickDailyPuzzle();
     void ShowDailyPopup();
 
+protected:
+    // The button follows the clock: its month and day change at midnight while the page is shown.
+    void Update() override;
+
 private:
     eng::Task InitEvents();
+
+    // DateTime::DayNumber of the day the button shows; -1 while it shows none.
+    int64_t _shownDay = -1;
 };
 
 class MainPage : public PageHandler {

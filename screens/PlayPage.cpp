@@ -17,6 +17,7 @@
 #include "persistence/PlayerPrefsKey.h"
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
+#include "screens/DailyReward.h"
 #include "screens/PausePopup.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
@@ -422,6 +423,7 @@ void PlayPage::OnPuzzleClear() {
     } else {
         currentPackage->record().isClear = true;
         currentPackage->Save();
+        DailyReward::NoteCompleted(currentPackage);
     }
     ClearLog();
     std::vector<std::any> clearParam{std::any(static_cast<int32_t>(level.stage)), RecordClear()};
@@ -444,14 +446,15 @@ std::any PlayPage::RecordClear() {
     const Level& level = *currentLevel;
     PlayRecords::ClearResult result =
         PlayRecords::RecordClear(PlayRecords::LevelKey(level.key, level.stage), _playSeconds, _moves);
-    // A daily package counts for the streak only when completed on its own day of the month.
+    // A daily package counts for the streak when completed on its own day, or on the day after
+    // the calendar offered it as today's.
     const PackageList& daily = PackageInfo::DailyPackageData;
     auto day = std::find(daily.begin(), daily.end(), currentPackage);
     ServerTime* clock = ServerTime::Instance();
     if (clock && currentPackage->isDaily && currentPackage->record().isClear && day != daily.end()) {
-        DateTime today = clock->GetCurrentDateTime();
-        if (today.Day() == static_cast<int>(day - daily.begin()) + 1)
-            PlayRecords::RecordDailyCompleted(today.DayNumber());
+        int dayOfMonth = static_cast<int>(day - daily.begin()) + 1;
+        if (auto credit = DailyReward::StreakDay(*currentPackage, dayOfMonth, clock->GetCurrentDateTime()))
+            PlayRecords::RecordDailyCompleted(*credit);
     }
     return result;
 }

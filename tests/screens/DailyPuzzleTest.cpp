@@ -1,13 +1,19 @@
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
+#include "engine/Files.h"
+#include "persistence/PlayRecords.h"
 #include "core/CatalogueStream.h"
 #include "engine/ui/Text.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
 #include "screens/DailyPuzzlePopup.h"
+#include "screens/DailyReward.h"
 #include "screens/RewardAniPopup.h"
 #include "services/DeviceClock.h"
+#include "services/ServerTime.h"
 #include "ui/TransitionManager.h"
 
 namespace screentest {
@@ -20,9 +26,14 @@ using State = DailyPuzzlePopup::DailyState;
 
 class DailyTest : public GameTest {
 protected:
-    ~DailyTest() override { zellora::DeviceClock::Reset(); }
+    ~DailyTest() override {
+        zellora::DeviceClock::Reset();
+        eng::Files::SetWriteFault(nullptr);
+        zellora::PlayRecords::Unload();
+    }
     void StartOn(const char* when) {
         zellora::DeviceClock::Set(*zellora::DateTime::Parse(when));
+        zellora::PlayRecords::Unload();
         Start();
         SkipTutorials();
         eng::Prefs::SetString(zellora::PlayerPrefsKey::UpdateCountKey, "1");
@@ -72,6 +83,32 @@ protected:
         p.record().isDailyReceived = rewarded;
     }
     int Hints() { return zellora::WalletManager::Instance().GetItemCount("hint"); }
+    // A data folder with nothing in it, as on a fresh install.
+    void FreshData() {
+        std::filesystem::remove_all(data.path);
+        std::filesystem::create_directories(data.path);
+    }
+    // The record file of day `day`'s package, as a restart reads it.
+    std::optional<zellora::Package::Record> Stored(int day) {
+        return zellora::SaveSystem::Load<zellora::Package::Record>(
+            PackageInfo::DailyPackageData.at(static_cast<size_t>(day - 1))->DisplayName());
+    }
+    // Every level of day `day`'s package cleared but the last, saved.
+    void AllButLast(int day) {
+        auto& p = *PackageInfo::DailyPackageData.at(static_cast<size_t>(day - 1));
+        for (size_t i = 0; i + 1 < p.levels.size(); ++i) {
+            p.levels[i]->record().isClear = true;
+            p.levels[i]->Save();
+        }
+    }
+    // The last level played from where it stands, to the page after its clear popup.
+    void FinishDay() {
+        Solve();
+        Settle(2.5);
+        ASSERT_EQ(Popup(), "ClearPopup");
+        TapNext();
+    }
+    int64_t DayNumber(const char* when) { return zellora::DateTime::Parse(when)->DayNumber(); }
 };
 
 TEST_F(DailyTest, AMonthStartingMidWeekPutsDayOneInItsWeekdaysColumn) {
@@ -295,8 +332,7 @@ TEST_F(DailyTest, BadMonthKeysAndTooFewPackagesAreSaidInTheLogAndNothingBreaks) 
         const char* stored;
         const char* log;
     };
-    for (const Case& c : {Case{"march", "is not a month"}, Case{"202713", "is not a month"},
-                          Case{"20275", "a month before"}}) {
+    for (const Case& c : {Case{"march", "is not a month"}, Case{"202713", "is not a month"}}) {
         SCOPED_TRACE(c.stored);
         StartOn("2027-03-10 10:00:00");
         Complete(2, true);
@@ -331,6 +367,240 @@ TEST_F(DailyTest, BadMonthKeysAndTooFewPackagesAreSaidInTheLogAndNothingBreaks) 
     TapDay(5);
     EXPECT_EQ(StateShown(), State::Video);
     EXPECT_FALSE(Cell(5)->gift->ActiveSelf());
+}
+
+TEST_F(DailyTest, ACalendarOpenedOnANewDayIsBuiltForItAndTheMainButtonTurnsAtMidnight) {
+    struct Case {
+        const char* start;
+        const char* month;
+        const char* day;
+        const char* title;
+        // After 20 seconds: the next day.
+        const char* nextMonth;
+        const char* nextDay;
+        const char* nextTitle;
+    };
+    for (const Case& c : {Case{"2027-03-10 23:59:45", "MAR", "10", "MAR 2027", "MAR", "11", "MAR 2027"},
+                          Case{"2027-03-31 23:59:45", "MAR", "31", "MAR 2027", "APR", "1", "APR 2027"}}) {
+        SCOPED_TRACE(c.start);
+        FreshData();
+        StartOn(c.start);
+        EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Month"), c.month);
+        EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Day"), c.day);
+        Open();
+        EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), c.title);
+        EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/StartButton/Text"), std::string("Play ") + c.day);
+        Close();
+        Settle(20);
+        // The page was shown the whole time: no new entry refreshed it.
+        EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Month"), c.nextMonth);
+        EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Day"), c.nextDay);
+        Open();
+        int today = std::stoi(c.nextDay);
+        EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), c.nextTitle);
+        EXPECT_EQ(Selected(), today);
+        EXPECT_EQ(StateShown(), State::Unlock);
+        EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/StartButton/Text"), std::string("Play ") + c.nextDay);
+        ASSERT_TRUE(Cell(today));
+        EXPECT_TRUE(Cell(today)->IsOpen());
+        EXPECT_TRUE(Cell(today)->today->ActiveSelf());
+        EXPECT_FLOAT_EQ(Cell(today)->date->color.a, 1.0f);
+        EXPECT_FALSE(Cell(today + 1)->IsOpen());
+        if (today > 1) {
+            TapDay(today - 1);
+            EXPECT_EQ(StateShown(), State::Video) << "yesterday is no longer free";
+        }
+    }
+}
+
+TEST_F(DailyTest, TheStreakCountsTheDayTheCalendarShowedAsTodayAlsoWhenFinishedAfterMidnight) {
+    struct Case {
+        const char* start;
+        // Seconds between opening the calendar and pressing Play; the level is then solved.
+        double wait;
+        int day;
+        // Every case finishes on the 11th.
+        const char* creditedTo;
+    };
+    for (const Case& c : {Case{"2027-03-10 23:59:30", 0, 10, "2027-03-10"},
+                          Case{"2027-03-10 23:59:50", 15, 10, "2027-03-10"},
+                          Case{"2027-03-11 00:00:10", 0, 11, "2027-03-11"}}) {
+        SCOPED_TRACE(c.start);
+        FreshData();
+        StartOn(c.start);
+        AllButLast(c.day);
+        Open();
+        Settle(c.wait);
+        ASSERT_EQ(Selected(), c.day);
+        TapControl("StartButton");
+        Settle(30);
+        ASSERT_EQ(Page(), "PlayPage");
+        FinishDay();
+        ASSERT_EQ(zellora::ServerTime::Instance()->GetDay(), 11);
+        int64_t credited = DayNumber(c.creditedTo);
+        EXPECT_EQ(zellora::PlayRecords::DailyStreak(credited), 1);
+        EXPECT_EQ(zellora::PlayRecords::DailyStreak(credited + 2), 0) << "the day after is not counted";
+    }
+}
+
+TEST_F(DailyTest, AClockSetBackAMonthKeepsEveryRecordAndPaysNoDayTwice) {
+    for (const char* back : {"2027-03-20 10:00:00", "2026-12-20 10:00:00"}) {
+        SCOPED_TRACE(back);
+        FreshData();
+        StartOn("2027-04-20 10:00:00");
+        Complete(3, false);
+        Complete(5, true);
+        for (int day : {3, 5}) PackageInfo::DailyPackageData.at(static_cast<size_t>(day - 1))->Save();
+        int before = Hints();
+        Open();
+        TapDay(3);
+        TapControl("Reward/RewardButton");
+        Settle(3);
+        ASSERT_EQ(Hints(), before + 2);
+
+        StartOn(back);
+        eng::LogCapture log;
+        Open();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the clock reads a month before the calendar's (20274)"));
+        EXPECT_EQ(eng::Prefs::GetString(zellora::PlayerPrefsKey::DailyPuzzleKey), "20274");
+        for (int day : {3, 5}) {
+            EXPECT_TRUE(Cell(day)->check->ActiveSelf()) << day;
+            TapDay(day);
+            EXPECT_EQ(StateShown(), State::Complete) << day;
+        }
+        EXPECT_EQ(Hints(), before + 2);
+
+        // Back in the right month nothing is wiped either.
+        StartOn("2027-04-21 10:00:00");
+        Open();
+        EXPECT_TRUE(Cell(3)->check->ActiveSelf());
+        EXPECT_TRUE(Cell(5)->check->ActiveSelf());
+        ASSERT_TRUE(Stored(3));
+        EXPECT_TRUE(Stored(3)->isDailyReceived);
+    }
+}
+
+TEST_F(DailyTest, ADayFinishedAfterItsMonthEndedStillPaysItsRewardOnce) {
+    StartOn("2027-03-31 23:59:40");
+    AllButLast(31);
+    int before = Hints();
+    Open();
+    ASSERT_EQ(Selected(), 31);
+    TapControl("StartButton");
+    Settle(30);
+    ASSERT_EQ(Page(), "PlayPage");
+    // The last level is cleared on 1 April; its end leads back to the calendar.
+    FinishDay();
+    Settle(0.5);
+    EXPECT_EQ(Page(), "MainPage");
+    EXPECT_EQ(Popup(), "RewardAniPopup");
+    EXPECT_EQ(Hints(), before + 2);
+    EXPECT_EQ(Text("Toast/MessageManager/Message"), "MAR 31 was finished after the month ended: +2 hints");
+    Settle(3);
+    EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+    EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), "APR 2027");
+    EXPECT_EQ(Selected(), 1);
+    EXPECT_EQ(zellora::PlayRecords::DailyStreak(DayNumber("2027-04-01")), 1) << "March 31 counts";
+
+    // Paid once: neither the next opening nor a restart pays it again.
+    Close();
+    Open();
+    EXPECT_EQ(Hints(), before + 2);
+    StartOn("2027-04-01 08:00:00");
+    Open();
+    EXPECT_EQ(Hints(), before + 2);
+    EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+}
+
+TEST_F(DailyTest, TheRewardIsPaidOnceWhicheverSaveOfTheCollectionFails) {
+    // The collection's saves in order: the payment begun, the wallet, the payment made, the day
+    // marked, the payment ended. Without the first two nothing is paid and the day waits; after
+    // them the hints are kept and the next start marks the day.
+    for (int failing = 1; failing <= 5; ++failing) {
+        SCOPED_TRACE("save " + std::to_string(failing) + " fails");
+        FreshData();
+        StartOn("2027-03-10 10:00:00");
+        Complete(10, false);
+        PackageInfo::DailyPackageData.at(9)->Save();
+        int before = Hints();
+        Open();
+        TapDay(10);
+        std::string day = PackageInfo::DailyPackageData.at(9)->DisplayName();
+        int saves = 0;
+        eng::Files::SetWriteFault([&](const std::string& path) -> std::string {
+            bool ours = path.ends_with("daily-reward.json") || path.ends_with("InventoryItemwallet_hint.bin") ||
+                        path.ends_with("Package+Record" + day + ".bin");
+            return ours && ++saves == failing ? "No space left on device" : "";
+        });
+        TapControl("Reward/RewardButton");
+        Settle(0.2);
+        bool paid = failing > 2;
+        std::vector<std::string> toasts = Toasts();
+        bool told = std::find(toasts.begin(), toasts.end(),
+                              "The reward could not be saved. Nothing was paid; try again.") != toasts.end();
+        EXPECT_EQ(told, !paid);
+        Settle(3);
+        eng::Files::SetWriteFault(nullptr);
+        EXPECT_GE(saves, failing);
+        EXPECT_EQ(Hints(), before + (paid ? 2 : 0));
+        EXPECT_EQ(StateShown(), paid ? State::Complete : State::GetReward);
+
+        // What a restart reads: the hints once, the day marked exactly when they were paid.
+        StartOn("2027-03-10 10:05:00");
+        EXPECT_EQ(Hints(), before + (paid ? 2 : 0));
+        ASSERT_TRUE(Stored(10));
+        EXPECT_EQ(Stored(10)->isDailyReceived, paid);
+        Open();
+        TapDay(10);
+        if (!paid) {
+            ASSERT_EQ(StateShown(), State::GetReward);
+            TapControl("Reward/RewardButton");
+            Settle(3);
+        }
+        EXPECT_EQ(StateShown(), State::Complete);
+        StartOn("2027-03-10 10:10:00");
+        EXPECT_EQ(Hints(), before + 2);
+    }
+}
+
+TEST_F(DailyTest, APaymentBrokenOffByAKillIsFinishedOnceAtTheNextStart) {
+    struct Case {
+        const char* moment;
+        // The wallet as the kill left it, and whether the payment had noted itself made.
+        int wallet;
+        bool paid;
+        int after;
+    };
+    // The payment was begun with 3 hints, to pay 2.
+    for (const Case& c : {Case{"before the wallet", 3, false, 5}, Case{"after the wallet", 5, false, 5},
+                          Case{"after the payment was noted", 5, true, 5},
+                          Case{"with hints spent since", 4, false, 4}}) {
+        SCOPED_TRACE(c.moment);
+        FreshData();
+        StartOn("2027-03-10 10:00:00");
+        Open();
+        Close();
+        Complete(10, false);
+        PackageInfo::DailyPackageData.at(9)->Save();
+        zellora::WalletManager::Instance().Gain("hint", c.wallet - Hints());
+        nlohmann::json journal = {{"collecting",
+                                   {{"package", PackageInfo::DailyPackageData.at(9)->key},
+                                    {"month", "20273"},
+                                    {"amount", 2},
+                                    {"before", 3},
+                                    {"paid", c.paid}}}};
+        std::ofstream(data.path + "/daily-reward.json") << journal.dump();
+
+        StartOn("2027-03-10 10:01:00");
+        EXPECT_EQ(Hints(), c.after);
+        ASSERT_TRUE(Stored(10));
+        EXPECT_TRUE(Stored(10)->isDailyReceived);
+        StartOn("2027-03-10 10:02:00");
+        EXPECT_EQ(Hints(), c.after);
+        Open();
+        TapDay(10);
+        EXPECT_EQ(StateShown(), State::Complete);
+    }
 }
 
 }  // namespace

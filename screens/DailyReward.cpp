@@ -1,0 +1,257 @@
+#include "screens/DailyReward.h"
+
+#include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/CatalogueStream.h"
+#include "core/PackageInfo.h"
+#include "engine/JsonFile.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "persistence/PlayerPrefsKey.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/WalletManager.h"
+#include "services/ServerTime.h"
+
+namespace zellora {
+
+namespace {
+
+using nlohmann::json;
+
+// More than any day pays: a larger amount in the file is not one the game wrote.
+constexpr int kMaxAmount = 1000;
+
+const eng::JsonFile& File() {
+    static const eng::JsonFile file("daily-reward.json", "daily reward");
+    return file;
+}
+
+std::shared_ptr<Package> FindDaily(const std::string& key) {
+    for (const auto& p : PackageInfo::DailyPackageData.Value())
+        if (p && p->key == key) return p;
+    return nullptr;
+}
+
+int DayOf(const std::shared_ptr<Package>& package) {
+    const PackageList& daily = PackageInfo::DailyPackageData;
+    auto it = std::find(daily.begin(), daily.end(), package);
+    return it == daily.end() ? 0 : static_cast<int>(it - daily.begin()) + 1;
+}
+
+std::string StoredMonth() {
+    return eng::Prefs::GetString(PlayerPrefsKey::DailyPuzzleKey);
+}
+
+std::optional<int> ClockMonth() {
+    ServerTime* clock = ServerTime::Instance();
+    if (!clock || !clock->IsTimeLoaded) return std::nullopt;
+    return clock->GetYear() * 12 + clock->GetMonth() - 1;
+}
+
+bool IsInt(const json& v, int64_t low, int64_t high) {
+    return v.is_number_integer() && v.get<int64_t>() >= low && v.get<int64_t>() <= high;
+}
+
+// A payment under way as the file holds it.
+struct Collecting {
+    std::string package;
+    std::string month;
+    int amount = 0;
+    int before = 0;
+    bool paid = false;
+};
+
+std::optional<Collecting> ReadCollecting(const json& doc) {
+    auto it = doc.find("collecting");
+    if (it == doc.end()) return std::nullopt;
+    const json& c = *it;
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
+    if (!c.is_object() || !c.contains("package") || !c["package"].is_string() || !c.contains("month") ||
+        !c["month"].is_string() || !c.contains("amount") || !IsInt(c["amount"], 1, kMaxAmount) ||
+        !c.contains("before") || !IsInt(c["before"], kMin, kMax) || !c.contains("paid") ||
+        !c["paid"].is_boolean())
+        return Collecting{};
+    return Collecting{c["package"].get<std::string>(), c["month"].get<std::string>(), c["amount"].get<int>(),
+                      c["before"].get<int>(), c["paid"].get<bool>()};
+}
+
+int64_t Expected(const Collecting& c) {
+    return std::min<int64_t>(int64_t{c.before} + c.amount, std::numeric_limits<int32_t>::max());
+}
+
+// The last steps of a payment whose hints are in the wallet: the day is marked (while the
+// calendar still shows the month the payment was for) and the payment forgotten.
+void Finish(json& doc, const Collecting& c) {
+    if (std::shared_ptr<Package> package = FindDaily(c.package); package && StoredMonth() == c.month) {
+        package->record().isDailyReceived = true;
+        // Kept under way until the mark is on disk, so the next start marks the day again.
+        if (!SaveSystem::Save(package->record(), package->DisplayName())) return;
+    }
+    doc.erase("collecting");
+    File().Write(doc);
+}
+
+// Pays `amount` for the day of package `key` (which the catalogue may no longer have), taking
+// `late` out of the kept rewards in the same write that begins the payment.
+bool PayOnce(const std::string& key, int amount, const std::string& month, const json* late) {
+    WalletManager& wallet = WalletManager::Instance();
+    int before = wallet.GetItemCount(DailyReward::kItem);
+    json doc = File().Read();
+    json kept = doc.value("late", json::array());
+    if (late && kept.is_array()) {
+        auto it = std::find(kept.begin(), kept.end(), *late);
+        if (it != kept.end()) kept.erase(it);
+        doc["late"] = kept;
+    }
+    Collecting c{key, month, amount, before, false};
+    doc["collecting"] = {{"package", c.package}, {"month", c.month},  {"amount", c.amount},
+                         {"before", c.before},   {"paid", c.paid}};
+    if (!File().Write(doc)) {
+        eng::Log::Error("DailyReward: the payment of day \"" + key + "\" cannot be begun; nothing paid");
+        return false;
+    }
+    wallet.Gain(DailyReward::kItem, amount);
+    if (wallet.GetItemCount(DailyReward::kItem) != Expected(c)) {
+        // The wallet kept its old count: the payment is taken back, so the day can be collected again.
+        eng::Log::Error("DailyReward: the wallet did not take the reward of day \"" + key + "\"; nothing paid");
+        json undo = File().Read();
+        undo.erase("collecting");
+        if (late) {
+            json back = undo.value("late", json::array());
+            if (back.is_array()) back.push_back(*late);
+            undo["late"] = back;
+        }
+        File().Write(undo);
+        return false;
+    }
+    // From here the payment is made; a later failed save only delays the marking to the next start.
+    doc["collecting"]["paid"] = true;
+    File().Write(doc);
+    Finish(doc, c);
+    return true;
+}
+
+}  // namespace
+
+std::optional<int> DailyReward::MonthIndex(const std::string& key) {
+    if (key.size() < 5 || key.size() > 6 || key[4] == '0') return std::nullopt;
+    for (char c : key)
+        if (c < '0' || c > '9') return std::nullopt;
+    int year = std::stoi(key.substr(0, 4));
+    int month = std::stoi(key.substr(4));
+    if (year < 1 || month < 1 || month > 12) return std::nullopt;
+    return year * 12 + month - 1;
+}
+
+bool DailyReward::Pay(const std::shared_ptr<Package>& package, int amount) {
+    if (!package || amount < 1 || amount > kMaxAmount) return false;
+    return PayOnce(package->key, amount, StoredMonth(), nullptr);
+}
+
+void DailyReward::Recover() {
+    json doc = File().Read();
+    std::optional<Collecting> c = ReadCollecting(doc);
+    if (!c) return;
+    if (c->package.empty()) {
+        // Whether it was paid cannot be told; paying nothing keeps it at most once.
+        eng::Log::Warning("DailyReward: a payment under way in " + File().Path() +
+                          " is not one the game wrote; dropped unpaid");
+        doc.erase("collecting");
+        File().Write(doc);
+        return;
+    }
+    std::shared_ptr<Package> package = FindDaily(c->package);
+    // The day is marked only after the hints are in the wallet.
+    bool paid = c->paid || (package && StoredMonth() == c->month && package->record().isDailyReceived);
+    if (!paid) {
+        WalletManager& wallet = WalletManager::Instance();
+        int now = wallet.GetItemCount(kItem);
+        if (now == c->before) {
+            wallet.Gain(kItem, c->amount);
+            if (wallet.GetItemCount(kItem) != Expected(*c)) {
+                eng::Log::Error("DailyReward: the wallet still does not take the reward of day \"" +
+                                c->package + "\"; tried again at the next start");
+                return;
+            }
+            eng::Log::Info("DailyReward: the reward of day \"" + c->package + "\", broken off, is paid now");
+        } else if (now != Expected(*c)) {
+            eng::Log::Warning("DailyReward: the wallet holds " + std::to_string(now) + " hints, neither " +
+                              std::to_string(c->before) + " nor " + std::to_string(Expected(*c)) +
+                              "; the broken-off reward of day \"" + c->package + "\" counts as paid");
+        }
+    }
+    Finish(doc, *c);
+}
+
+void DailyReward::NoteCompleted(const std::shared_ptr<Package>& package) {
+    if (!package || !package->isDaily || !package->record().isClear || package->record().isDailyReceived)
+        return;
+    std::string stored = StoredMonth();
+    std::optional<int> calendar = MonthIndex(stored);
+    std::optional<int> clock = ClockMonth();
+    if (!calendar || !clock || *clock <= *calendar) return;
+    json doc = File().Read();
+    json late = doc.value("late", json::array());
+    if (!late.is_array()) late = json::array();
+    json entry = {{"package", package->key}, {"month", stored}, {"day", DayOf(package)}};
+    if (std::find(late.begin(), late.end(), entry) != late.end()) return;
+    late.push_back(entry);
+    doc["late"] = late;
+    if (File().Write(doc))
+        eng::Log::Info("DailyReward: day \"" + package->key + "\" of " + stored +
+                       " was finished after its month ended; its reward waits for the calendar");
+}
+
+std::vector<DailyReward::Late> DailyReward::PayLate() {
+    std::vector<Late> paid;
+    json doc = File().Read();
+    auto it = doc.find("late");
+    if (it == doc.end()) return paid;
+    json late = it->is_array() ? *it : json::array();
+    for (const json& entry : late) {
+        bool good = entry.is_object() && entry.contains("package") && entry["package"].is_string() &&
+                    entry.contains("month") && entry["month"].is_string() &&
+                    MonthIndex(entry["month"].get<std::string>()) && entry.contains("day") &&
+                    IsInt(entry["day"], 0, 31);
+        if (!good) {
+            eng::Log::Warning("DailyReward: a kept reward in " + File().Path() + " is not one the game wrote (" +
+                              entry.dump() + "); dropped");
+            json now = File().Read();
+            json rest = now.value("late", json::array());
+            if (rest.is_array()) {
+                auto at = std::find(rest.begin(), rest.end(), entry);
+                if (at != rest.end()) rest.erase(at);
+                now["late"] = rest;
+                File().Write(now);
+            }
+            continue;
+        }
+        std::string key = entry["package"].get<std::string>();
+        std::string month = entry["month"].get<std::string>();
+        if (!PayOnce(key, kPlainAmount, month, &entry)) break;
+        paid.push_back({*MonthIndex(month), entry["day"].get<int>(), kPlainAmount});
+    }
+    return paid;
+}
+
+void DailyReward::NoteStarted(const Package& package, int64_t day) {
+    json doc = File().Read();
+    json started = {{"package", package.key}, {"day", day}};
+    if (doc.value("started", json()) == started) return;
+    doc["started"] = started;
+    File().Write(doc);
+}
+
+std::optional<int64_t> DailyReward::StreakDay(const Package& package, int dayOfMonth, const DateTime& now) {
+    json doc = File().Read();
+    auto it = doc.find("started");
+    if (it != doc.end() && it->is_object() && it->value("package", json()) == package.key &&
+        it->contains("day") && IsInt((*it)["day"], now.DayNumber() - 1, now.DayNumber()))
+        return (*it)["day"].get<int64_t>();
+    if (now.Day() == dayOfMonth) return now.DayNumber();
+    return std::nullopt;
+}
+
+}  // namespace zellora
