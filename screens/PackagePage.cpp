@@ -81,7 +81,7 @@ void PackagePrefab::SetData(std::shared_ptr<Package> p) {
 
 void PackagePrefab::UpdateData() {
     if (!package) return;
-    ui::FitText(title, package->name.empty() ? package->key : package->name, kTitleSize, 22);
+    ui::FitText(title, package->DisplayName(), kTitleSize, 22);
     ui::FitLines(desc, package->desc, 2);
     // The mark shows the mode in the piece colours of the mode titles.
     const char* sprite = "block_2";

@@ -1,6 +1,9 @@
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "art/GameArt.h"
 #include "engine/media/TextMetrics.h"
@@ -109,22 +112,91 @@ eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::
 }
 
 namespace {
-float Measured(const eng::Text& text, std::string_view value, float size) {
+const media::TextMetrics& Metrics(const media::TextMetrics* metrics) {
+    static const media::ApproxTextMetrics estimate;
+    return metrics ? *metrics : estimate;
+}
+
+float Measured(const media::TextMetrics& metrics, const eng::Text& text, std::string_view value, float size) {
     media::TextStyle style;
     style.size = size;
     style.bold = text.bold;
     style.rich = text.richText;
-    return media::ApproxTextMetrics().Measure(value, style).width;
+    return metrics.Measure(value, style).width;
+}
+
+bool Continues(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+size_t CodePointCount(std::string_view s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !Continues(c); }));
+}
+
+// The bytes of the first `count` code points of `s` (all of it when it has fewer).
+size_t CodePointBytes(std::string_view s, size_t count) {
+    size_t i = 0;
+    for (; i < s.size() && count > 0; --count) {
+        ++i;
+        while (i < s.size() && Continues(s[i])) ++i;
+    }
+    return i;
+}
+
+std::string_view TrimEnd(std::string_view s, std::string_view blanks = " ") {
+    size_t end = s.find_last_not_of(blanks);
+    return end == std::string_view::npos ? std::string_view{} : s.substr(0, end + 1);
+}
+
+// The largest n in [0, limit] for which `fits(n)` holds, where it holds up to some n and not after
+// (n = 0 is taken to fit). Steps double from the start, then halve between the last n that fitted
+// and the first that did not: about 2 log2(n) calls, however large `limit` is.
+template <class Fits>
+size_t LongestFitting(size_t limit, Fits fits) {
+    size_t good = 0, bad = limit + 1;
+    while (good < limit) {
+        size_t probe = std::min(limit, std::max<size_t>(1, good * 2));
+        if (!fits(probe)) {
+            bad = probe;
+            break;
+        }
+        good = probe;
+    }
+    while (bad - good > 1) {
+        size_t mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
+// `line` cut to its longest beginning that fits with an ellipsis after it; at a space when
+// `atSpace` and the kept part has one.
+std::string CutWithEllipsis(std::string_view line, bool atSpace,
+                            const std::function<bool(std::string_view)>& fits) {
+    const std::string ellipsis = "...";
+    auto cut = [&](size_t n) {
+        return std::string(TrimEnd(line.substr(0, CodePointBytes(line, n)))) + ellipsis;
+    };
+    size_t n = LongestFitting(CodePointCount(line), [&](size_t k) { return fits(cut(k)); });
+    size_t bytes = CodePointBytes(line, n);
+    if (atSpace && bytes < line.size()) {
+        size_t space = line.rfind(' ', bytes);
+        if (space != std::string_view::npos && !TrimEnd(line.substr(0, space)).empty())
+            return std::string(TrimEnd(line.substr(0, space))) + ellipsis;
+    }
+    return cut(n);
 }
 }  // namespace
 
 bool TextFits(const eng::Text& text) {
     const eng::RectTransform* r = text.GetRectTransform();
-    return !r || Measured(text, text.text, text.fontSize) <= r->Size().x + 0.5f;
+    return !r || Measured(Metrics(nullptr), text, text.text, text.fontSize) <= r->Size().x + 0.5f;
 }
 
-void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize) {
+void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize,
+             const media::TextMetrics* metrics) {
     if (!text) return;
+    const media::TextMetrics& m = Metrics(metrics);
     text->wrap = false;
     text->text = value;
     float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
@@ -133,42 +205,69 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
         return;
     }
     // A hair under the exact fit, so rounding cannot tip a fitting text into a cut.
-    float fitting = 0.99f * fullSize * width / std::max(1.0f, Measured(*text, value, fullSize));
+    float fitting = 0.99f * fullSize * width / std::max(1.0f, Measured(m, *text, value, fullSize));
     text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
-    if (Measured(*text, value, text->fontSize) <= width) return;
-    // Cut whole code points (never inside a UTF-8 sequence) until the text and its ellipsis fit.
+    if (Measured(m, *text, value, text->fontSize) <= width) return;
+    // Whole code points are cut (never inside a UTF-8 sequence), at least one.
     std::string plain = text->PlainText();
-    const std::string ellipsis = "...";
-    size_t end = plain.size();
-    while (end > 0) {
-        do --end;
-        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80);
-        std::string cut = plain.substr(0, end);
-        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-        if (Measured(*text, cut + ellipsis, text->fontSize) <= width) {
-            text->text = cut + ellipsis;
-            return;
-        }
-    }
-    text->text = ellipsis;
+    std::string_view shorter(plain.data(),
+                             CodePointBytes(plain, std::max<size_t>(1, CodePointCount(plain)) - 1));
+    text->text = CutWithEllipsis(
+        shorter, false, [&](std::string_view s) { return Measured(m, *text, s, text->fontSize) <= width; });
 }
 
-void FitLines(eng::Text* text, const std::string& value, int lines) {
+void FitLines(eng::Text* text, const std::string& value, int lines, const media::TextMetrics* metrics) {
     if (!text) return;
+    const media::TextMetrics& m = Metrics(metrics);
     text->wrap = true;
     text->text = value;
     float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
-    // Wrapping at spaces leaves part of each line empty; a fifth of it is kept in hand.
-    float room = width * static_cast<float>(lines) * 0.8f;
-    if (width <= 0 || Measured(*text, value, text->fontSize) <= room) return;
-    std::string plain = text->PlainText();
-    size_t end = plain.size();
-    while (end > 0 && Measured(*text, plain.substr(0, end) + "...", text->fontSize) > room) {
-        size_t space = plain.rfind(' ', end - 1);
-        end = space == std::string::npos || space == 0 ? end - 1 : space;
-        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) --end;
+    if (width <= 0 || lines <= 0) return;
+    auto fits = [&](std::string_view s) { return Measured(m, *text, s, text->fontSize) <= width; };
+    std::string whole = text->PlainText();
+    std::string_view plain = TrimEnd(whole, " \n");
+    // Greedy, as the text is drawn: each line takes the most words that fit; a word wider than a
+    // line alone is split where the line is full.
+    std::vector<std::string_view> shown;
+    bool split = false;
+    size_t pos = 0;
+    while (shown.size() < static_cast<size_t>(lines) && pos < plain.size()) {
+        size_t end = std::min(plain.find('\n', pos), plain.size());
+        std::string_view rest = plain.substr(pos, end - pos);
+        size_t bytes = CodePointBytes(rest, LongestFitting(CodePointCount(rest), [&](size_t n) {
+                                          return fits(rest.substr(0, CodePointBytes(rest, n)));
+                                      }));
+        if (bytes == rest.size()) {
+            shown.push_back(rest);
+            pos = end + 1;
+            continue;
+        }
+        size_t space = rest.rfind(' ', bytes);
+        if (space != std::string_view::npos && space > 0) {
+            shown.push_back(rest.substr(0, space));
+            pos += space;
+            // The spaces at a break are not drawn.
+            while (pos < end && plain[pos] == ' ') ++pos;
+            if (pos == end) ++pos;
+        } else {
+            bytes = std::max(bytes, CodePointBytes(rest, 1));
+            shown.push_back(rest.substr(0, bytes));
+            pos += bytes;
+            split = true;
+        }
     }
-    text->text = plain.substr(0, end) + "...";
+    bool more = pos < plain.size();
+    if (!more && !split) return;
+    std::string out;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0) out += '\n';
+        if (more && i + 1 == shown.size())
+            out += fits(std::string(shown[i]) + "...") ? std::string(shown[i]) + "..."
+                                                       : CutWithEllipsis(shown[i], true, fits);
+        else
+            out += shown[i];
+    }
+    text->text = out;
 }
 
 eng::Transform* PopupShell(const std::string& name, eng::Transform* popupRoot, eng::Vector2 formSize) {

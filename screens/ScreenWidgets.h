@@ -10,6 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace media {
+class TextMetrics;
+}
+
 namespace zellora {
 
 class ButtonToggle;
@@ -48,12 +52,17 @@ eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::
                     eng::Vector2 at, float width, eng::Color tint = eng::Color::White());
 
 // Keeps a one-line text inside its rectangle's width: the font shrinks down to `minFontSize`, and a
-// text still too wide is cut with an ellipsis. Measured with the font's widest estimate, so the
-// drawn text never runs into its neighbours. `fullSize` is the font size when the text fits.
-void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize);
-// Keeps a wrapping text within `lines` lines of its width (by the same estimate), cutting it with
-// an ellipsis at a space where it can.
-void FitLines(eng::Text* text, const std::string& value, int lines);
+// text still too wide is cut with an ellipsis, keeping the most of it that fits. Measured with
+// `metrics` (null: the font's widest estimate, so the drawn text never runs into its neighbours).
+// `fullSize` is the font size when the text fits. However long the text, the cut costs a number of
+// measurements that grows with the length of what is kept, not of what is cut.
+void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize,
+             const media::TextMetrics* metrics = nullptr);
+// Keeps a wrapping text within `lines` lines of its width (by the same measure): laid into its lines
+// word by word as the text is drawn, a word wider than a line split across lines, and only what is
+// left over cut, with an ellipsis at a space where it can. A text that fits is kept as it is.
+void FitLines(eng::Text* text, const std::string& value, int lines,
+              const media::TextMetrics* metrics = nullptr);
 // Whether a one-line text, as FitText measures it, fits its rectangle's width.
 bool TextFits(const eng::Text& text);
 

@@ -346,6 +346,56 @@ TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
     EXPECT_TRUE(zellora::ui::TextFits(*scene.playPage->title));
 }
 
+// The package list and the level page show a package by its display name; a description is laid
+// into its two lines and cut only where they are full; a name of a million letters is fitted
+// without stalling the page.
+TEST_F(MenuTest, PackageNamesAndDescriptionsFitTheirPlacesAsTheyAreDrawn) {
+    Start();
+    auto model = First(PlayMode::Normal);
+    struct Case {
+        std::string key, name, desc;
+    };
+    const std::vector<Case> cases = {
+        // Wider than four fifths of two lines unwrapped, but two lines hold it.
+        {"fitdesc", "Fits", "Small boards to warm up on and a few big ones"},
+        {"nameless", "", "No name: the key stands for it"},
+        {"hugename", std::string(1'000'000, 'W'), std::string(1'000'000, 'w')},
+    };
+    for (const Case& c : cases) {
+        auto p = std::make_shared<zellora::Package>(*model);
+        p->key = c.key;
+        p->name = c.name;
+        p->desc = c.desc;
+        p->realRecord.reset();
+        PackageInfo::PackageData.push_back(p);
+    }
+    ToPackagePage();
+    auto entry = [&](const std::string& key) -> zellora::PackagePrefab* {
+        for (zellora::PackagePrefab* e : Packages().packages)
+            if (e->package && !e->IsComingSoon() && e->package->key == key) return e;
+        return nullptr;
+    };
+    zellora::PackagePrefab* fit = entry("fitdesc");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->desc->text, "Small boards to warm up on and a few big ones");
+    for (const char* key : {"nameless", "hugename"}) {
+        zellora::PackagePrefab* e = entry(key);
+        ASSERT_TRUE(e) << key;
+        EXPECT_TRUE(zellora::ui::TextFits(*e->title)) << e->title->text;
+        EXPECT_LE(e->desc->text.size(), 200u);
+    }
+    EXPECT_EQ(entry("nameless")->title->text, "nameless");
+    for (const char* key : {"nameless", "hugename"}) {
+        SCOPED_TRACE(key);
+        OpenPackage(key);
+        EXPECT_TRUE(zellora::ui::TextFits(*Levels().packageName)) << Levels().packageName->text;
+        driver->Back();
+        Settle();
+    }
+    OpenPackage("nameless");
+    EXPECT_EQ(Text("Page/LevelPage/PackageName"), "nameless");
+}
+
 TEST_F(MenuTest, ARecordThatCannotBeReadShowsTheLevelAsTheDefaultsSay) {
     Start();
     auto package = First(PlayMode::Normal);
