@@ -8,6 +8,7 @@
 #include "screens/ColourMarks.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
+#include "ui/AtlasManager.h"
 #include "ui/ButtonToggle.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
@@ -28,7 +29,7 @@ eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float
 PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 640});
     auto* self = form->Parent()->GetGameObject()->AddComponent<PausePopup>();
-    ui::Label("Title", form, "Paused", {0, 262}, {300, 60}, 42, ui::Hex(ui::Ink), true);
+    self->title = ui::Label("Title", form, "Paused", {0, 262}, {300, 60}, 42, ui::Hex(ui::Ink), true);
     ui::Button(
         "CloseButton", form, "pink_btn", "", {184, 284}, {64, 64}, [self] { self->OnClickClose(); },
         "icon_close");
@@ -41,10 +42,13 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     self->marksBtn = ui::Switch("SymbolsSwitch", form, {120, 10}, [self] { self->OnClickMarks(); });
     ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
-    self->focusDefault = ui::Button(
-                             "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
-                             [self] { self->OnClickContinue(); }, "icon_play")
-                             ->GetGameObject();
+    eng::Button* resume = ui::Button(
+        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
+        [self] { self->OnClickContinue(); }, "icon_play");
+    self->focusDefault = resume->GetGameObject();
+    self->continueText = ui::ButtonText(resume);
+    if (eng::Transform* icon = resume->GetTransform()->Find("Icon"))
+        self->continueIcon = icon->GetGameObject()->GetComponent<eng::Image>();
     eng::Button* home = ui::Button(
         "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
         "icon_home");
@@ -73,6 +77,12 @@ void PausePopup::OnEnter(const std::any& param) {
     rateBtn->SetActive(isRate);
     homeBtn->SetActive(!isRate);
     if (homeText) homeText->text = isDaily ? "Home" : "Level";
+    // On the title screen nothing is paused: the same popup is the settings, and its main button
+    // only closes it.
+    if (title) title->text = isRate ? "Settings" : "Paused";
+    if (continueText) continueText->text = isRate ? "Close" : "Continue";
+    if (AtlasManager* atlas = AtlasManager::Instance(); atlas && continueIcon)
+        continueIcon->sprite = atlas->GetSprite(isRate ? "icon_close" : "icon_play");
 }
 
 void PausePopup::OnLeave() {
@@ -80,7 +90,7 @@ void PausePopup::OnLeave() {
 }
 
 void PausePopup::OnClickContinue() {
-    PopupManager::ClosePopup("PausePopup", PAUSESTATE::RETRY);
+    PopupManager::ClosePopup("PausePopup", isRate ? PAUSESTATE::NONE : PAUSESTATE::RETRY);
 }
 
 void PausePopup::OnClickHome() {

@@ -28,6 +28,11 @@ public:
     eng::GameObject* homeBtn = nullptr;
     eng::GameObject* rateBtn = nullptr;
     eng::Text* homeText = nullptr;
+    // "Paused" over a level, "Settings" on the title screen.
+    eng::Text* title = nullptr;
+    // The main button: "Continue" back to the level, or "Close" on the title screen.
+    eng::Text* continueText = nullptr;
+    eng::Image* continueIcon = nullptr;
     bool isRate = false;
     bool isDaily = false;
 
@@ -38,6 +43,7 @@ public:
     void OnLeave() override;
     void OnEscape() override { OnClickClose(); }
 
+    // Back to the level (RETRY); on the title screen it closes as the close button does.
     void OnClickContinue();
     void OnClickHome();
     void OnClickRate();

@@ -146,6 +146,39 @@ TEST_F(GameTest, PauseOnTheMainPageOffersRatingAndStaysOpen) {
     EXPECT_EQ(Page(), "MainPage");
 }
 
+// Over a level the popup pauses it; on the title screen nothing is paused, so the same popup is
+// the settings and its main button only closes it.
+TEST_F(GameTest, ThePausePopupIsTheSettingsOnTheTitleScreen) {
+    Start();
+    SkipTutorials();
+    struct Case {
+        bool onTitle;
+        const char* title;
+        const char* button;
+    };
+    for (const Case& c : {Case{true, "Settings", "Close"}, Case{false, "Paused", "Continue"},
+                          Case{true, "Settings", "Close"}}) {
+        SCOPED_TRACE(c.title);
+        if (c.onTitle) {
+            zellora::PageManager::ChangeTo("MainPage", false);
+            Settle();
+            ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
+        } else {
+            Play(First(zellora::PlayMode::Normal), 0);
+            ASSERT_TRUE(driver->Tap("Page/PlayPage/PauseButton"));
+        }
+        Settle();
+        ASSERT_EQ(Popup(), "PausePopup");
+        EXPECT_EQ(Text("Popup/PausePopup/Form/Title"), c.title);
+        EXPECT_EQ(Text("Popup/PausePopup/Form/RetryButton/Text"), c.button);
+        std::string page = Page();
+        ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/RetryButton"));
+        Settle();
+        EXPECT_EQ(Popup(), "none");
+        EXPECT_EQ(Page(), page);
+    }
+}
+
 TEST_F(GameTest, TutorialFromPauseLiesOverItAndClosesBackToIt) {
     Start();
     SkipTutorials();
