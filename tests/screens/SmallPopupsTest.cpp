@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "persistence/GameInfoManager.h"
+#include "screens/HintFreePopup.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
 #include "services/ReviewPage.h"
@@ -251,6 +252,91 @@ TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
         }
     }
     EXPECT_EQ(videos, 0);
+}
+
+// The toasts shown now, each with the rectangle it covers.
+std::vector<eng::Rect> ToastRects() {
+    std::vector<eng::Rect> out;
+    eng::Transform* toasts = zellora::MessageManager::Parent();
+    if (!toasts) return out;
+    for (eng::Transform* t : toasts->Children())
+        if (auto* m = t->GetGameObject()->GetComponent<zellora::Message>();
+            m && m->State() == zellora::PoolState::USE && m->backing)
+            out.push_back(m->backing->GetRectTransform()->WorldRect());
+    return out;
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A toast over a popup rises clear of the popup's title and buttons, all the way; with no popup
+// open it rises where it always has.
+TEST_F(GameTest, ToastsLeaveEveryPopupsTitleAndButtonsReadable) {
+    Start();
+    struct Case {
+        const char* popup;
+        std::any open;
+    };
+    const std::vector<Case> cases = {
+        {"HintFreePopup", {}},
+        {"PausePopup", std::vector<bool>{true, false}},
+        {"PausePopup", std::vector<bool>{false, true}},
+        {"TutorialPopup", static_cast<int32_t>(0)},
+        {"ExitPopup", {}},
+        {"UpdatePopup", {}},
+        {"DailyPuzzlePopup", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        zellora::PopupManager::ShowPopup(c.popup, c.open);
+        Settle();
+        ASSERT_EQ(Popup(), c.popup);
+        auto* popup = zellora::PopupManager::CurrentPopup();
+        std::vector<eng::Rect> keep;
+        for (eng::Button* b : popup->GetGameObject()->GetComponentsInChildren<eng::Button>())
+            keep.push_back(b->GetComponent<eng::RectTransform>()->WorldRect());
+        if (eng::GameObject* title = eng::GameObject::Find(std::string("Popup/") + c.popup + "/Form/Title"))
+            keep.push_back(title->GetComponent<eng::RectTransform>()->WorldRect());
+        ASSERT_GE(keep.size(), 2u);
+        zellora::MessageManager::ShowMessage(zellora::HintFreePopup::kNoVideoMessage);
+        eng::Rect screen{0, 0, static_cast<float>(platform.Screen().width),
+                         static_cast<float>(platform.Screen().height)};
+        for (int frame = 0; frame < 88; ++frame) {
+            driver->Frames(1);
+            for (const eng::Rect& toast : ToastRects()) {
+                for (const eng::Rect& k : keep) ASSERT_FALSE(Overlap(toast, k)) << "at frame " << frame;
+                ASSERT_GE(toast.y, screen.y);
+                ASSERT_LE(toast.y + toast.height, screen.y + screen.height);
+            }
+        }
+        Settle(0.5);
+        EXPECT_TRUE(ToastRects().empty());
+        zellora::PopupManager::ClosePopup(c.popup);
+        Settle();
+    }
+    // The free-hint popup's own toast, when no video is ready, goes below its panel.
+    videoRewarded = false;
+    zellora::PopupManager::ShowPopup("HintFreePopup");
+    Settle();
+    ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton"));
+    driver->Frames(3);
+    ASSERT_EQ(Toasts(), std::vector<std::string>{zellora::HintFreePopup::kNoVideoMessage});
+    eng::Rect panel =
+        eng::GameObject::Find("Popup/HintFreePopup/Form")->GetComponent<eng::RectTransform>()->WorldRect();
+    driver->Frames(60);
+    ASSERT_EQ(ToastRects().size(), 1u);
+    EXPECT_LE(ToastRects()[0].y + ToastRects()[0].height, panel.y);
+    Settle();
+    zellora::PopupManager::ClosePopup("HintFreePopup");
+    Settle();
+    // No popup: the toast starts at its manager's place and rises 50.
+    zellora::MessageManager::ShowMessage("Levels added soon.");
+    driver->Frames(1);
+    eng::Transform* toast = zellora::MessageManager::Parent()->Children().back();
+    EXPECT_FLOAT_EQ(toast->LocalPosition().y, 0);
+    Settle(1.4);
+    EXPECT_NEAR(toast->LocalPosition().y, 50, 0.5);
 }
 
 }  // namespace
