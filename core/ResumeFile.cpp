@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
 #include <limits>
 
 #include "engine/Hash.h"
 #include "engine/JsonFile.h"
 #include "engine/Log.h"
+#include "persistence/PlayRecords.h"
 
 namespace zellora {
 namespace {
@@ -35,14 +35,13 @@ const eng::JsonFile& File() {
 }
 
 bool IsInt32(const nlohmann::json& v) {
-    if (v.is_number_unsigned())
-        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-    return v.is_number_integer() && v.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-           v.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    return eng::JsonInt(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())
+        .has_value();
 }
 
-// Null when the entry does not hold a state this game wrote.
-std::optional<Entry> ReadEntry(const nlohmann::json& j) {
+// Null when the entry does not hold a state this game wrote. A clock or count it cannot have
+// written starts from zero and sets `recounted`.
+std::optional<Entry> ReadEntry(const nlohmann::json& j, bool& recounted) {
     if (!j.is_object()) return std::nullopt;
     auto level = j.find("level");
     auto content = j.find("content");
@@ -78,10 +77,16 @@ std::optional<Entry> ReadEntry(const nlohmann::json& j) {
         e.state.hints.erase(std::unique(e.state.hints.begin(), e.state.hints.end()), e.state.hints.end());
     }
     // The clock and the count are the records' business: a bad one starts from zero, the board stays.
-    if (auto s = j.find("seconds");
-        s != j.end() && s->is_number() && std::isfinite(s->get<double>()) && *s >= 0)
-        e.state.seconds = s->get<double>();
-    if (auto m = j.find("moves"); m != j.end() && IsInt32(*m) && *m >= 0) e.state.moves = m->get<int>();
+    if (auto s = j.find("seconds"); s != j.end()) {
+        std::optional<double> seconds = eng::JsonNumber(*s, 0, PlayRecords::kMaxSeconds);
+        e.state.seconds = seconds.value_or(0);
+        recounted |= !seconds;
+    }
+    if (auto m = j.find("moves"); m != j.end()) {
+        std::optional<int64_t> moves = eng::JsonInt(*m, 0, PlayRecords::kMaxMoves);
+        e.state.moves = static_cast<int>(moves.value_or(0));
+        recounted |= !moves;
+    }
     return e;
 }
 
@@ -110,22 +115,29 @@ Store& Loaded() {
     s.loaded = true;
     s.path = File().Path();
     nlohmann::json doc = File().Read();
-    int skipped = 0;
+    int skipped = 0, recounted = 0;
     if (auto levels = doc.find("levels"); levels != doc.end() && levels->is_array()) {
         for (const nlohmann::json& j : *levels) {
-            std::optional<Entry> e = ReadEntry(j);
+            bool badClock = false;
+            std::optional<Entry> e = ReadEntry(j, badClock);
             bool repeated = e && std::any_of(s.entries.begin(), s.entries.end(),
                                              [&](const Entry& other) { return other.level == e->level; });
             if (!e || repeated) {
                 ++skipped;
                 continue;
             }
+            recounted += badClock ? 1 : 0;
             if (s.entries.size() < ResumeFile::kMaxLevels) s.entries.push_back(std::move(*e));
         }
     }
-    if (skipped > 0) {
-        eng::Log::Warning("The resumed levels in " + s.path + " have " + std::to_string(skipped) +
-                          " damaged entries; those levels start afresh");
+    if (skipped > 0 || recounted > 0) {
+        std::string damage;
+        if (skipped > 0) damage = std::to_string(skipped) + " damaged entries; those levels start afresh";
+        if (recounted > 0)
+            damage += (damage.empty() ? "" : ", and ") + std::to_string(recounted) +
+                      " with a clock or a move count no game can have; those keep their boards and count "
+                      "from zero";
+        eng::Log::Warning("The resumed levels in " + s.path + " have " + damage);
         // Written without them at once, so the next start does not say it again.
         Save(s);
     }

@@ -1,5 +1,6 @@
 #include "engine/JsonFile.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -44,6 +45,28 @@ bool JsonFile::Write(const nlohmann::json& doc) const {
     if (written) return true;
     Log::Error("Cannot save the " + _what + ": " + written.Error());
     return false;
+}
+
+std::optional<int64_t> JsonInt(const nlohmann::json& v, int64_t low, int64_t high) {
+    // Unsigned first: one past the signed range would read as a negative number.
+    if (v.is_number_unsigned()) {
+        auto u = v.get<uint64_t>();
+        if (high < 0 || u > static_cast<uint64_t>(high)) return std::nullopt;
+        auto i = static_cast<int64_t>(u);
+        if (i < low) return std::nullopt;
+        return i;
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    auto i = v.get<int64_t>();
+    if (i < low || i > high) return std::nullopt;
+    return i;
+}
+
+std::optional<double> JsonNumber(const nlohmann::json& v, double low, double high) {
+    if (!v.is_number()) return std::nullopt;
+    auto d = v.get<double>();
+    if (!std::isfinite(d) || d < low || d > high) return std::nullopt;
+    return d;
 }
 
 }  // namespace eng

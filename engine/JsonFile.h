@@ -3,7 +3,9 @@
 // (records of play, display options, window placement). Reads are lenient: a missing file is the
 // first run; a damaged one is reported once, kept aside, and the feature starts from its defaults.
 // Writes are atomic.
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/Files.h"
@@ -27,5 +29,11 @@ private:
     std::string _what;
     Files::Flush _flush;
 };
+
+// The whole number `v` holds, when it is one from `low` to `high` (a fraction, text or a number
+// past the range is none: narrowed, it would be another number).
+std::optional<int64_t> JsonInt(const nlohmann::json& v, int64_t low, int64_t high);
+// The number `v` holds, when it is a finite one from `low` to `high`.
+std::optional<double> JsonNumber(const nlohmann::json& v, double low, double high);
 
 }  // namespace eng

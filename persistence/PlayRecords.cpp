@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/JsonFile.h"
@@ -30,6 +31,18 @@ Store& S() {
     return s;
 }
 
+// Null when the entry is not a time and a count the game can have stored.
+std::optional<PlayRecords::Best> ReadBest(const nlohmann::json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    auto seconds = entry.find("seconds");
+    auto moves = entry.find("moves");
+    if (seconds == entry.end() || moves == entry.end()) return std::nullopt;
+    std::optional<double> time = eng::JsonNumber(*seconds, 0, PlayRecords::kMaxSeconds);
+    std::optional<int64_t> count = eng::JsonInt(*moves, 0, PlayRecords::kMaxMoves);
+    if (!time || !count) return std::nullopt;
+    return PlayRecords::Best{*time, static_cast<int>(*count)};
+}
+
 void Load(Store& s) {
     s = Store{};
     s.loaded = true;
@@ -39,21 +52,18 @@ void Load(Store& s) {
     int skipped = 0;
     if (auto it = doc.find("levels"); it != doc.end() && it->is_object()) {
         for (auto& [key, entry] : it->items()) {
-            auto seconds = entry.find("seconds");
-            auto moves = entry.find("moves");
-            if (!entry.is_object() || seconds == entry.end() || moves == entry.end() ||
-                !seconds->is_number() || !moves->is_number_integer() ||
-                !std::isfinite(seconds->get<double>()) || *seconds < 0 || *moves < 0) {
+            std::optional<PlayRecords::Best> best = ReadBest(entry);
+            if (!best) {
                 ++skipped;
                 continue;
             }
-            s.bests[key] = {seconds->get<double>(), moves->get<int>()};
+            s.bests[key] = *best;
         }
     }
     if (auto it = doc.find("dailyDays"); it != doc.end() && it->is_array()) {
         for (auto& day : *it) {
-            if (day.is_number_integer())
-                s.dailyDays.insert(day.get<int64_t>());
+            if (std::optional<int64_t> d = eng::JsonInt(day, PlayRecords::kFirstDay, PlayRecords::kLastDay))
+                s.dailyDays.insert(*d);
             else
                 ++skipped;
         }
@@ -89,7 +99,7 @@ std::string PlayRecords::LevelKey(const std::string& packageKey, int stage) {
 PlayRecords::ClearResult PlayRecords::RecordClear(const std::string& levelKey, double seconds, int moves) {
     Store& s = Loaded();
     ClearResult result;
-    result.seconds = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    result.seconds = StorableTime(seconds);
     result.moves = std::max(0, moves);
     auto it = s.bests.find(levelKey);
     if (it == s.bests.end()) {
@@ -137,8 +147,17 @@ int PlayRecords::DailyStreak(int64_t today) {
     return streak;
 }
 
+bool PlayRecords::IsStorableTime(double seconds) {
+    return std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
+}
+
+double PlayRecords::StorableTime(double seconds) {
+    return std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, kMaxSeconds);
+}
+
 std::string PlayRecords::FormatTime(double seconds) {
-    auto total = static_cast<int64_t>(std::isfinite(seconds) ? std::max(0.0, std::floor(seconds)) : 0.0);
+    // Clamped before the conversion: a double past the integer's range has no defined conversion.
+    auto total = static_cast<int64_t>(std::floor(StorableTime(seconds)));
     int64_t h = total / 3600, m = total / 60 % 60, sec = total % 60;
     auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
     if (h > 0) return std::to_string(h) + ":" + two(m) + ":" + two(sec);

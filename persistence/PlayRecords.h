@@ -3,6 +3,7 @@
 // the best time and the fewest moves of every level cleared, and the days whose daily package was
 // completed on its own day, for the daily streak.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,21 @@ public:
         bool newBestMoves = false;
     };
 
+    // The longest time of play kept, 9999:59:59: a clock left running longer stops there, and a
+    // larger time read from a file is damage.
+    static constexpr double kMaxSeconds = 9999.0 * 3600 + 59 * 60 + 59;
+    // The most moves counted; the count stops there.
+    static constexpr int kMaxMoves = std::numeric_limits<int>::max();
+    // The daily days the calendar can have: 1 January of year 1 to 31 December 9999, in days since
+    // 1 January 1970.
+    static constexpr int64_t kFirstDay = -719162;
+    static constexpr int64_t kLastDay = 2932896;
+
+    // Whether a time read from a file is one the game can have stored: finite, from 0 to kMaxSeconds.
+    static bool IsStorableTime(double seconds);
+    // A time of play held to what can be stored: 0 for one that is not a number, else clamped.
+    static double StorableTime(double seconds);
+
     // The name a level's bests are kept under: its package key and stage.
     static std::string LevelKey(const std::string& packageKey, int stage);
 
@@ -39,7 +55,8 @@ public:
     // The run of consecutive completed days ending today, or yesterday while today is still open.
     static int DailyStreak(int64_t today);
 
-    // "m:ss" (or "h:mm:ss"), whole seconds.
+    // "m:ss" (or "h:mm:ss"), whole seconds; a time outside what can be stored is shown at its
+    // nearer end (StorableTime).
     static std::string FormatTime(double seconds);
 
     // Forgets what was loaded; the next use reads the file again (tests, a new data folder).

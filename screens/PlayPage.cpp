@@ -148,7 +148,9 @@ void PlayPage::OnEnter(const std::any& param) {
         ShowUndo();
         OnPuzzleClear();
     });
-    _moveToken = puzzleCtrl->OnMove.Add([this] { ++_moves; });
+    _moveToken = puzzleCtrl->OnMove.Add([this] {
+        if (_moves < PlayRecords::kMaxMoves) ++_moves;
+    });
     _historyToken = puzzleCtrl->OnHistoryChange.Add([this] {
         ShowUndo();
         KeepBoard();
@@ -183,7 +185,8 @@ void PlayPage::OnApplicationPause(bool paused) {
 void PlayPage::Update() {
     // The clock stops while a popup (pause, tutorial, hint offer) covers the board.
     if (!currentLevel || !_ctrl.Get() || _ctrl->IsClear() || !PopupManager::OpenPopups().empty()) return;
-    _playSeconds += eng::Time::DeltaTime();
+    // Held to what the records can keep, so a level left open for a year still clears with a real time.
+    _playSeconds = PlayRecords::StorableTime(_playSeconds + eng::Time::DeltaTime());
 }
 
 void PlayPage::RemoveListeners() {

@@ -195,4 +195,39 @@ TEST_F(ResumeFileStore, DamagedEntriesAreLeftOutOnceAndTheRestStays) {
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
 }
 
+// The clock and the move count are range-checked where they are read: one the game cannot have
+// written counts from zero (said once), the board stays.
+TEST_F(ResumeFileStore, AClockOrCountNoGameCanHaveStartsFromZero) {
+    Package package;
+    package.key = "pack";
+    Level level = TwoPieces();
+    struct Case {
+        const char* more;
+        double seconds;
+        int moves;
+    };
+    for (Case c :
+         {Case{R"("seconds": 35999999, "moves": 2147483647)", 35999999, 2147483647},
+          Case{R"("seconds": 1e308, "moves": 4)", 0, 4}, Case{R"("seconds": 36000000, "moves": 4)", 0, 4},
+          Case{R"("seconds": -1, "moves": 4)", 0, 4}, Case{R"("seconds": "soon", "moves": 4)", 0, 4},
+          Case{R"("seconds": 7.5, "moves": 2147483648)", 7.5, 0},
+          Case{R"("seconds": 7.5, "moves": -3)", 7.5, 0}}) {
+        SCOPED_TRACE(c.more);
+        std::ofstream(ResumeFile::Path())
+            << R"({"version": 1, "levels": [{"level": "pack/0", "content": ")" +
+                   ResumeFile::Fingerprint(level) +
+                   R"(", "pieces": [{"turns": 0, "at": [1, 0]}, {"turns": 3}], )" + c.more + "}]}";
+        ResumeFile::Unload();
+        eng::LogCapture log;
+        auto kept = ResumeFile::Find(package, level);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->placements, StateWith(0).placements);
+        EXPECT_EQ(kept->seconds, c.seconds);
+        EXPECT_EQ(kept->moves, c.moves);
+        bool bad = c.seconds == 0 || c.moves == 0;
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), bad ? 1 : 0);
+        EXPECT_EQ(log.Contains(eng::LogLevel::Warning, "count from zero"), bad);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "TempDataFolder.h"
 #include "engine/Log.h"
@@ -70,14 +72,85 @@ TEST_F(PlayRecordsTest, EachBestChangesOnlyWhenBeatenInWholeSeconds) {
     EXPECT_DOUBLE_EQ(PlayRecords::BestOf("p/3")->seconds, 5);
 }
 
-TEST_F(PlayRecordsTest, TimesReadAsMinutesAndSeconds) {
+// Every time the game can store is shown whole; anything else is shown at the nearer end of that
+// range, never as a wrapped number.
+TEST_F(PlayRecordsTest, TimesReadAsMinutesAndSecondsAtEveryValue) {
     struct Case {
         double seconds;
         const char* shown;
     };
-    for (Case c :
-         {Case{0, "0:00"}, Case{9.99, "0:09"}, Case{65, "1:05"}, Case{3725, "1:02:05"}, Case{-4, "0:00"}})
+    const double inf = std::numeric_limits<double>::infinity();
+    for (Case c : {Case{0, "0:00"},
+                   Case{0.999, "0:00"},
+                   Case{9.99, "0:09"},
+                   Case{59.99, "0:59"},
+                   Case{60, "1:00"},
+                   Case{65, "1:05"},
+                   Case{3599.9, "59:59"},
+                   Case{3600, "1:00:00"},
+                   Case{3725, "1:02:05"},
+                   Case{36000, "10:00:00"},
+                   Case{86400 * 3 + 61, "72:01:01"},
+                   Case{PlayRecords::kMaxSeconds - 1, "9999:59:58"},
+                   Case{PlayRecords::kMaxSeconds, "9999:59:59"},
+                   Case{PlayRecords::kMaxSeconds + 1, "9999:59:59"},
+                   Case{1e308, "9999:59:59"},
+                   Case{inf, "9999:59:59"},
+                   Case{-4, "0:00"},
+                   Case{-1e308, "0:00"},
+                   Case{-inf, "0:00"},
+                   Case{std::numeric_limits<double>::quiet_NaN(), "0:00"},
+                   Case{std::numeric_limits<double>::denorm_min(), "0:00"}})
         EXPECT_EQ(PlayRecords::FormatTime(c.seconds), c.shown) << c.seconds;
+}
+
+// A time or count that no clear can have made is damage: the entry is left out alone, and a clear
+// with such a time is kept as the most that can be stored.
+TEST_F(PlayRecordsTest, TimesAndCountsOutsideWhatCanBeStoredAreRefusedWhereRead) {
+    struct Case {
+        const char* entry;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {R"({"seconds": 0, "moves": 0})", true},
+        {R"({"seconds": 35999999, "moves": 2147483647})", true},
+        {R"({"seconds": 36000000, "moves": 3})", false},
+        {R"({"seconds": 1e308, "moves": 3})", false},
+        {R"({"seconds": 1e400, "moves": 3})", false},
+        {R"({"seconds": -0.5, "moves": 3})", false},
+        {R"({"seconds": "NaN", "moves": 3})", false},
+        {R"({"seconds": null, "moves": 3})", false},
+        {R"({"seconds": 12, "moves": 2147483648})", false},
+        {R"({"seconds": 12, "moves": 18446744073709551615})", false},
+        {R"({"seconds": 12, "moves": -1})", false},
+        {R"({"seconds": 12, "moves": 3.5})", false},
+        {R"({"seconds": 12})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        eng::LogCapture log;
+        Write(std::string(R"({"levels": {"a/0": )") + c.entry + "}}");
+        auto best = PlayRecords::BestOf("a/0");
+        EXPECT_EQ(best.has_value(), c.kept);
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.kept ? 0 : 1);
+        if (best) {
+            EXPECT_EQ(PlayRecords::FormatTime(best->seconds).find('-'), std::string::npos);
+        }
+    }
+    // Days the calendar cannot show are left out; the streak counts the rest.
+    Write(
+        R"({"dailyDays": [-9223372036854775808, 18446744073709551615, 2932897, -719163, 2932896, 100, 101]})");
+    EXPECT_EQ(PlayRecords::DailyStreak(101), 2);
+    EXPECT_EQ(PlayRecords::DailyStreak(2932896), 1);
+
+    Write("{}");
+    auto result = PlayRecords::RecordClear("b/0", 1e308, 4);
+    EXPECT_EQ(result.seconds, PlayRecords::kMaxSeconds);
+    result = PlayRecords::RecordClear("c/0", std::numeric_limits<double>::quiet_NaN(), 4);
+    EXPECT_EQ(result.seconds, 0);
+    PlayRecords::Unload();
+    ASSERT_TRUE(PlayRecords::BestOf("b/0"));
+    EXPECT_EQ(PlayRecords::BestOf("b/0")->seconds, PlayRecords::kMaxSeconds);
 }
 
 }  // namespace

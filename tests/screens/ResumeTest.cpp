@@ -254,5 +254,42 @@ TEST_F(ResumeTest, WhatCannotBeUsedIsLoggedOnceAndTheLevelStartsAfresh) {
     EXPECT_TRUE(std::filesystem::exists(ResumeFile::Path() + ".bad")) << "the unreadable file is kept aside";
 }
 
+// A damaged clock in the file once made the clear read "Time -30:0-8" and kept that as the best.
+TEST_F(ResumeTest, AClearAfterADamagedOrALongClockShowsAndKeepsARealTime) {
+    Begin();
+    auto package = First(PlayMode::Normal);
+    const zellora::Level& level = *package->levels[0];
+    std::string pieces = "[{\"turns\": 0}";
+    for (size_t i = 1; i < level.blocks.size(); ++i) pieces += ", {\"turns\": 0}";
+    pieces += "]";
+    struct Case {
+        const char* seconds;
+        const char* shown;
+        bool longest;
+    };
+    for (Case c : {Case{"1e308", "Time 0:0", false}, Case{"-30", "Time 0:0", false},
+                   Case{"35999999", "Time 9999:59:59", true}}) {
+        SCOPED_TRACE(c.seconds);
+        zellora::PlayRecords::Unload();
+        std::filesystem::remove(data.path + "/play-records.json");
+        std::ofstream(ResumeFile::Path())
+            << R"({"version": 1, "levels": [{"level": ")" + ResumeFile::LevelKey(*package, level) +
+                   R"(", "content": ")" + ResumeFile::Fingerprint(level) + R"(", "pieces": )" + pieces +
+                   R"(, "seconds": )" + c.seconds + "}]}";
+        ResumeFile::Unload();
+        Play(package, 0);
+        SolveToPopup();
+        EXPECT_EQ(Text("Popup/ClearPopup/Form/Records/Time").rfind(c.shown, 0), 0u)
+            << Text("Popup/ClearPopup/Form/Records/Time");
+        auto best = zellora::PlayRecords::BestOf(zellora::PlayRecords::LevelKey(level.key, level.stage));
+        ASSERT_TRUE(best);
+        if (c.longest)
+            EXPECT_EQ(best->seconds, zellora::PlayRecords::kMaxSeconds);
+        else
+            EXPECT_LT(best->seconds, 60);
+        TapNext();
+    }
+}
+
 }  // namespace
 }  // namespace screentest
