@@ -1,6 +1,8 @@
 #include "engine/Prefs.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -8,6 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/JsonFile.h"
 #include "engine/Log.h"
 #include "engine/SaveStatus.h"
 
@@ -38,6 +41,39 @@ const char* TypeName(const Value& v) {
     }
 }
 
+// Keys in messages are cut: a damaged file may hold anything.
+std::string Shortened(const std::string& key) {
+    constexpr size_t kShown = 40;
+    return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
+}
+
+// The value of one entry, {"int": N}, {"float": X} or {"string": "..."}; none, with why, otherwise.
+std::optional<Value> ReadValue(const nlohmann::json& entry, std::string& why) {
+    if (!entry.is_object() || entry.size() != 1) {
+        why = "is not one typed value";
+        return std::nullopt;
+    }
+    auto it = entry.begin();
+    if (it.key() == "int") {
+        if (std::optional<int64_t> v = JsonInt(*it, INT32_MIN, INT32_MAX)) return static_cast<int>(*v);
+        why = it->is_number_integer() ? "is out of range" : "is not a whole number";
+        return std::nullopt;
+    }
+    if (it.key() == "float") {
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        if (std::optional<double> v = JsonNumber(*it, -kLargest, kLargest)) return static_cast<float>(*v);
+        why = it->is_number() ? "is out of range" : "is not a number";
+        return std::nullopt;
+    }
+    if (it.key() == "string") {
+        if (it->is_string()) return it->get<std::string>();
+        why = "is not a string";
+        return std::nullopt;
+    }
+    why = "has an unknown type";
+    return std::nullopt;
+}
+
 void Load(Store& s) {
     s.loaded = true;
     s.dirty = false;
@@ -57,30 +93,27 @@ void Load(Store& s) {
         if (!ok) err = "not a JSON object";
     }
     if (ok) {
+        size_t droppedCount = 0;
+        // A bad entry is left out alone: the consent and the tutorials already seen stay.
+        constexpr size_t kNamed = 3;
+        std::string list;
         for (auto& [key, entry] : doc.items()) {
-            if (!entry.is_object() || entry.size() != 1) {
-                ok = false;
-                err = "entry \"" + key + "\" is not one typed value";
-                break;
+            std::string why;
+            std::optional<Value> value = ReadValue(entry, why);
+            if (value) {
+                s.values[key] = std::move(*value);
+                continue;
             }
-            auto it = entry.begin();
-            if (it.key() == "int" && it->is_number_integer()) {
-                auto v = it->get<int64_t>();
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    ok = false;
-                    err = "entry \"" + key + "\" is out of range";
-                    break;
-                }
-                s.values[key] = static_cast<int>(v);
-            } else if (it.key() == "float" && it->is_number()) {
-                s.values[key] = it->get<float>();
-            } else if (it.key() == "string" && it->is_string()) {
-                s.values[key] = it->get<std::string>();
-            } else {
-                ok = false;
-                err = "entry \"" + key + "\" has an unknown type";
-                break;
-            }
+            if (++droppedCount <= kNamed)
+                list += (list.empty() ? "\"" : ", \"") + Shortened(key) + "\" " + why;
+        }
+        if (droppedCount > 0) {
+            if (droppedCount > kNamed) list += " and " + std::to_string(droppedCount - kNamed) + " more";
+            Log::Warning("Preference file " + s.path + ": " + std::to_string(droppedCount) +
+                         (droppedCount == 1 ? " entry is" : " entries are") + " left out (" + list +
+                         "); the others are kept");
+            // The next save writes the file without them, so this is said once.
+            s.dirty = true;
         }
     }
     if (!ok) {

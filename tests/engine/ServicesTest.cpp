@@ -64,8 +64,7 @@ TEST_F(ServicesTest, PrefsSurviveASaveAndReload) {
 }
 
 TEST_F(ServicesTest, AnUnreadablePrefsFileStartsEmptyWithOneLineAndIsKeptAside) {
-    const char* bad[] = {"{not json", "[1,2]", "{\"k\": {\"int\": \"text\"}}",
-                         "{\"k\": {\"int\": 99999999999}}"};
+    const char* bad[] = {"{not json", "[1,2]", "\"k\"", "{\"k\": {\"int\": 1}"};
     for (const char* text : bad) {
         SCOPED_TRACE(text);
         log.Clear();
@@ -81,6 +80,59 @@ TEST_F(ServicesTest, AnUnreadablePrefsFileStartsEmptyWithOneLineAndIsKeptAside) 
         EXPECT_EQ(eng::Prefs::GetInt("k"), 2);
         fs::remove(eng::Prefs::FilePath());
     }
+}
+
+// One bad entry once cost the whole file: the consent dialog and the tutorials came back.
+TEST_F(ServicesTest, ABadPrefsEntryIsLeftOutAloneWithOneLine) {
+    const std::vector<const char*> bad = {
+        R"({"int": "text"})",
+        R"({"int": 99999999999})",
+        R"({"int": 18446744073709551615})",
+        R"({"int": -2147483649})",
+        R"({"int": 1.5})",
+        R"({"float": 1e39})",
+        R"({"float": "x"})",
+        R"({"string": 5})",
+        R"({"bool": true})",
+        R"({"int": 1, "string": "a"})",
+        R"({})",
+        R"([])",
+        R"("false")",
+        R"(null)",
+    };
+    for (const char* entry : bad) {
+        SCOPED_TRACE(entry);
+        eng::Prefs::Unload();
+        Write(
+            eng::Prefs::FilePath(),
+            std::string(R"({"FirstSession": {"string": "false"}, "Bad": )") + entry +
+                R"(, "FirstPlay": {"string": "false"}, "Count": {"int": -2147483648}, "Volume": {"float": 0.25}})");
+        log.Clear();
+        EXPECT_TRUE(eng::Prefs::HasKey("FirstSession"));
+        EXPECT_TRUE(eng::Prefs::HasKey("FirstPlay"));
+        EXPECT_EQ(eng::Prefs::GetInt("Count"), -2147483648);
+        EXPECT_EQ(eng::Prefs::GetFloat("Volume"), 0.25f);
+        EXPECT_FALSE(eng::Prefs::HasKey("Bad"));
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "1 entry is left out (\"Bad\""));
+        EXPECT_FALSE(fs::exists(eng::Prefs::FilePath() + ".bad")) << "the file is still read, not kept aside";
+        // Written again without it: the next start says nothing.
+        ASSERT_TRUE(eng::Prefs::Save());
+        eng::Prefs::Unload();
+        log.Clear();
+        EXPECT_TRUE(eng::Prefs::HasKey("FirstSession"));
+        EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+    }
+    // Many bad entries are one line naming the first few.
+    std::string many = "{";
+    for (int i = 0; i < 50; ++i) many += (i ? ", \"k" : "\"k") + std::to_string(i) + "\": 0";
+    Write(eng::Prefs::FilePath(), many + R"(, "FirstSession": {"string": "false"}})");
+    eng::Prefs::Unload();
+    log.Clear();
+    EXPECT_TRUE(eng::Prefs::HasKey("FirstSession"));
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "50 entries are left out"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "and 47 more"));
 }
 
 TEST_F(ServicesTest, AnOrderlyQuitSavesThePrefs) {
