@@ -9,6 +9,8 @@
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/JsonFile.h"
+#include "engine/Log.h"
+#include "engine/WindowState.h"
 
 namespace eng {
 namespace {
@@ -33,27 +35,33 @@ bool OnSomeDisplay(int x, int y, int w, int h) {
 
 WindowPlacement WindowPlacement::Load(const std::string& name) {
     WindowPlacement p;
-    nlohmann::json doc = JsonFile(name, "window placement").Read();
-    auto get = [&doc](const char* key, int& out) {
-        auto it = doc.find(key);
-        if (it == doc.end() || !it->is_number_integer()) return false;
-        int64_t v = it->get<int64_t>();
-        if (v < -100000 || v > 100000) return false;
-        out = static_cast<int>(v);
-        return true;
-    };
-    if (!get("x", p.x) || !get("y", p.y) || !get("width", p.width) || !get("height", p.height)) return p;
-    if (p.width < 100 || p.height < 100) return p;
-    if (auto it = doc.find("fullscreen"); it != doc.end() && it->is_boolean()) p.fullscreen = it->get<bool>();
+    JsonFile file(name, "window placement");
+    nlohmann::json doc = file.Read();
+    // No file yet, or a damaged one that the read has already named: the first start's size.
+    if (doc.empty()) return p;
+    // A state no window can have would fail every start until the player found the file.
+    Result<WindowState> state = WindowState::FromJson(doc);
+    if (!state) {
+        Log::Warning("The saved window state in " + file.Path() + " cannot be used (" + state.Error() +
+                     "); the window opens at its default size");
+        return p;
+    }
+    p.x = state->x;
+    p.y = state->y;
+    p.width = state->width;
+    p.height = state->height;
+    p.fullscreen = state->fullscreen;
     // A window last shown on a display that is gone opens centred on the one there is.
     p.known = OnSomeDisplay(p.x, p.y, p.width, p.height);
+    if (!p.known)
+        Log::Info("The saved window in " + file.Path() +
+                  " lies off every display now; it opens centred at its default size");
     return p;
 }
 
 void WindowPlacement::Save(const std::string& name) const {
     if (!known) return;
-    JsonFile(name, "window placement")
-        .Write({{"x", x}, {"y", y}, {"width", width}, {"height", height}, {"fullscreen", fullscreen}});
+    JsonFile(name, "window placement").Write(WindowState{x, y, width, height, fullscreen}.ToJson());
 }
 
 WindowPlacement WindowPlacement::Of(SDL_Window* window) {

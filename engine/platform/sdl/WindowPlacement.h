@@ -14,8 +14,9 @@ struct WindowPlacement {
     int x = 0, y = 0, width = 0, height = 0;
     bool fullscreen = false;
 
-    // From the file `name` in the data folder; unknown when there is none or it is damaged (said
-    // once, then kept aside) or it lies off every display.
+    // From the file `name` in the data folder; unknown when there is none, when it is damaged (said
+    // once, then kept aside) or holds a state no window can have (said once), or when it lies off
+    // every display.
     static WindowPlacement Load(const std::string& name);
     void Save(const std::string& name) const;
 
