@@ -3,10 +3,17 @@
 # fresh data folder and is killed with SIGKILL while it waits, then a second start on the same folder
 # opens the level with --play and plays resume-after-kill.zscript, which checks every piece, the
 # hint and the wallet.
-# Usage: check-resume-after-kill.sh ZELLORA SCRIPTS_FOLDER
+#
+# Then the daily reward: a folder where day 10's reward waits is copied for each round, the game
+# collects it and is killed at a random moment around the press; the next start must show the
+# reward paid once with the day marked (5 hints, the day Complete) or not paid with the day still
+# waiting (3 hints), and a day still waiting pays once when collected.
+# Usage: check-resume-after-kill.sh ZELLORA SCRIPTS_FOLDER ZELLORA_LEVELS [ROUNDS]
 set -euo pipefail
 game=$1
 scripts=$2
+levels=$3
+rounds=${4:-24}
 tmp=$(mktemp -d)
 pid=
 cleanup() {
@@ -44,3 +51,71 @@ if ! "$game" --headless --data-dir "$tmp/data" --play rotate02 6 --script "$scri
   grep -v '^\[info\]' "$tmp/second.err" | tail -5 >&2
   exit 1
 fi
+
+# The daily reward, killed while it is collected.
+clock="2027-03-10 10:00:00"
+if ! "$game" --headless --data-dir "$tmp/seed" --clock "$clock" --script "$scripts/daily-reward-seed.zscript" \
+  2>"$tmp/seed.err"; then
+  echo "check-resume-after-kill: the day's reward could not be made ready:" >&2
+  grep -v '^\[info\]' "$tmp/seed.err" | tail -5 >&2
+  exit 1
+fi
+rm -f "$tmp/seed/zellora.lock"
+# Reads a field of a record file: the wallet's count, the day's isDailyRecive.
+field() {
+  "$levels" dump-record "$1" "$2" | sed -n "s/.*\"$3\":\([a-z0-9-]*\).*/\1/p"
+}
+paid=0
+unpaid=0
+during=0
+for round in $(seq "$rounds"); do
+  rm -rf "$tmp/round" daily-reward-ready.png
+  cp -a "$tmp/seed" "$tmp/round"
+  "$game" --headless --data-dir "$tmp/round" --clock "$clock" --script "$scripts/daily-reward-kill.zscript" \
+    2>"$tmp/kill.err" &
+  pid=$!
+  for _ in $(seq 3000); do
+    [ -s daily-reward-ready.png ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.01
+  done
+  if [ ! -s daily-reward-ready.png ]; then
+    echo "check-resume-after-kill: round $round never got to the reward:" >&2
+    grep -v '^\[info\]' "$tmp/kill.err" | tail -5 >&2
+    exit 1
+  fi
+  # From just before the press to a little after the payment (a frame after it).
+  sleep "0.$(printf '%03d' $((RANDOM % 120)))"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+  rm -f "$tmp/round/zellora.lock"
+  # A payment begun and not ended: the kill came in the middle of it.
+  if grep -q '"collecting"' "$tmp/round/daily-reward.json" 2>/dev/null; then during=$((during + 1)); fi
+  if ! "$game" --headless --data-dir "$tmp/round" --clock "$clock" --script "$scripts/daily-reward-after-kill.zscript" \
+    2>"$tmp/after.err"; then
+    echo "check-resume-after-kill: round $round: the start after the kill failed:" >&2
+    grep -v '^\[info\]' "$tmp/after.err" | tail -5 >&2
+    exit 1
+  fi
+  hints=$(field InventoryItem "$tmp/round/InventoryItemwallet_hint.bin" count)
+  marked=$(field Package+Record "$tmp/round/Package+RecordDay 10.bin" isDailyRecive)
+  case "$hints $marked" in
+    "5 true") paid=$((paid + 1)) ;;
+    "3 false")
+      unpaid=$((unpaid + 1))
+      if ! "$game" --headless --data-dir "$tmp/round" --clock "$clock" \
+        --script "$scripts/daily-reward-collect.zscript" 2>"$tmp/collect.err"; then
+        echo "check-resume-after-kill: round $round: the day left waiting did not pay once:" >&2
+        grep -v '^\[info\]' "$tmp/collect.err" | tail -5 >&2
+        exit 1
+      fi
+      ;;
+    *)
+      echo "check-resume-after-kill: round $round: after the kill the wallet holds $hints hints and the day's reward is marked $marked" >&2
+      exit 1
+      ;;
+  esac
+done
+echo "check-resume-after-kill: the daily reward killed $rounds times ($during in the middle of the payment):" \
+  "$paid paid once, $unpaid left waiting and paid once later"
