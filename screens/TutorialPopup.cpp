@@ -5,9 +5,10 @@
 #include <string>
 
 #include "art/GameArt.h"
-#include "core/HexGrid.h"
+#include "core/board/Hex.h"
 #include "engine/Log.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/TutorialPictures.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
@@ -21,28 +22,45 @@ constexpr float kDimmed = 125.0f / 255.0f;
 
 // Where cell (x, y) of a small picture grid lies: the board's own layout, flat-topped hexagons in
 // columns 0.75 cells apart, odd columns half a row higher.
-eng::Vector2 CellAt(eng::Vector2 origin, int x, int y) {
-    return {origin.x + static_cast<float>(x) * 0.75f * kCell,
-            origin.y + static_cast<float>(y) * kRowHeight + (x % 2 == 1 ? kRowHeight * 0.5f : 0.0f)};
+eng::Vector2 CellAt(eng::Vector2 origin, Point cell) {
+    return {origin.x + static_cast<float>(cell.x) * 0.75f * kCell,
+            origin.y + static_cast<float>(cell.y) * kRowHeight +
+                (Hex::Parity(cell.x) == 1 ? kRowHeight * 0.5f : 0.0f)};
 }
 
-struct Cell {
-    int x, y;
-};
+// Where to put a grid's origin so that the middle of `cells` lies at `centre`.
+eng::Vector2 CentredOrigin(const std::vector<Point>& cells, eng::Vector2 centre) {
+    eng::Vector2 lo = CellAt({0, 0}, cells.front()), hi = lo;
+    for (Point c : cells) {
+        eng::Vector2 at = CellAt({0, 0}, c);
+        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+    }
+    return {centre.x - (lo.x + hi.x) * 0.5f, centre.y - (lo.y + hi.y) * 0.5f};
+}
 
-// A piece as the game draws it: cells of one colour, with the white outline while it is held.
-void Piece(eng::Transform* parent, eng::Vector2 origin, const std::vector<Cell>& cells, int color,
-           bool held = false, float alpha = 1) {
-    for (const Cell& c : cells) {
-        eng::Vector2 at = CellAt(origin, c.x, c.y);
-        ui::Hexagon("Cell", parent, art::BlockSpriteName(color), at, kCell, eng::Color{1, 1, 1, alpha});
-        if (held) ui::Hexagon("Outline", parent, "block_outline", at, kCell);
+// A group of the picture's cells under one name (the board, a placed piece, the shadow, the held
+// piece), so that what a page shows can be found again.
+eng::Transform* Group(eng::Transform* page, const std::string& name) {
+    return ui::Rect(name, page, {0, 0}, {0, 0});
+}
+
+// A piece as the game draws it: cells of its colour, with the white outline while it is held and
+// half seen as a shadow (the play controller's alpha 150 of 255).
+enum class Look { Plain, Held, Shadow };
+void Piece(eng::Transform* group, eng::Vector2 origin, const std::vector<Point>& cells, int color,
+           Look look = Look::Plain) {
+    eng::Color tint{1, 1, 1, look == Look::Shadow ? 150.0f / 255.0f : 1.0f};
+    for (Point c : cells) {
+        eng::Vector2 at = CellAt(origin, c);
+        ui::Hexagon("Cell", group, art::BlockSpriteName(color), at, kCell, tint);
+        if (look == Look::Held) ui::Hexagon("Outline", group, "block_outline", at, kCell);
     }
 }
 
-void Board(eng::Transform* parent, eng::Vector2 origin, int w, int h) {
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) ui::Hexagon("Board", parent, "board_cell", CellAt(origin, x, y), kCell);
+void Board(eng::Transform* page, eng::Vector2 origin, const std::vector<Point>& cells) {
+    eng::Transform* group = Group(page, "Board");
+    for (Point c : cells) ui::Hexagon("Cell", group, "board_cell", CellAt(origin, c), kCell);
 }
 
 eng::Transform* NewPage(eng::Transform* form, int index, const std::string& heading,
@@ -56,20 +74,26 @@ eng::Transform* NewPage(eng::Transform* form, int index, const std::string& head
 
 // The pictures sit between the heading and the caption: y from -70 to 150 around the page centre.
 void DragPage(eng::Transform* page) {
-    eng::Vector2 board{-92, -40};
-    Board(page, board, 5, 2);
-    Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
-    Piece(page, board, {{3, 0}, {4, 0}, {4, 1}}, 11);
-    // The held piece floats above its landing place, whose cells show its shadow.
-    for (Cell c : {Cell{1, 1}, Cell{2, 0}, Cell{2, 1}})
-        ui::Hexagon("Shadow", page, "block_shadow", CellAt(board, c.x, c.y), kCell);
-    eng::Vector2 held{board.x + 0.75f * kCell, board.y + 3.2f * kRowHeight};
-    Piece(page, held, {{0, 0}, {1, -1}, {1, 0}}, 7, true);
+    const TutorialPictures::Drag& d = TutorialPictures::DragPicture();
+    eng::Vector2 board = CentredOrigin(d.board, {0, 10});
+    Board(page, board, d.board);
+    for (size_t i = 0; i < d.placed.size(); ++i)
+        Piece(Group(page, "Placed" + std::to_string(i)), board, d.placed[i].cells, d.placed[i].color);
+    // The shadow is where the game would drop the held piece: its own shape on free cells.
+    std::vector<Point> landing = TutorialPictures::MovedTo(d.held, d.drop);
+    Piece(Group(page, "Shadow"), board, landing, d.held.color, Look::Shadow);
+    eng::Vector2 lifted{board.x + d.liftX * kCell, board.y + d.liftY * kRowHeight};
+    Piece(Group(page, "Held"), lifted, landing, d.held.color, Look::Held);
 }
 
 void FillPage(eng::Transform* page) {
     eng::Vector2 board{-92, -40};
-    Board(page, board, 5, 3);
+    Board(page, board, [] {
+        std::vector<Point> cells;
+        for (int x = 0; x < 5; ++x)
+            for (int y = 0; y < 3; ++y) cells.emplace_back(x, y);
+        return cells;
+    }());
     Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 2);
     Piece(page, board, {{0, 2}, {1, 1}, {1, 2}}, 5);
     Piece(page, board, {{2, 0}, {2, 1}, {2, 2}}, 9);
@@ -79,71 +103,33 @@ void FillPage(eng::Transform* page) {
 }
 
 void DecoyPage(eng::Transform* page) {
-    // The board with one piece placed and five free cells.
-    eng::Vector2 board{-70, 88};
-    Board(page, board, 4, 2);
-    Piece(page, board, {{0, 0}, {0, 1}, {1, 0}}, 4);
+    const TutorialPictures::Decoys& d = TutorialPictures::DecoysPicture();
+    eng::Vector2 board = CentredOrigin(d.board, {-30, 100});
+    Board(page, board, d.board);
+    for (size_t i = 0; i < d.placed.size(); ++i)
+        Piece(Group(page, "Placed" + std::to_string(i)), board, d.placed[i].cells, d.placed[i].color);
     ui::Sprite("Tag", page, "round_rect", {150, 135}, {104, 38}, ui::Hex(0xFFBB39));
     ui::Label("Fake", page, "Fake", {150, 136}, {104, 38}, 22, eng::Color::White(), true);
-    // The tray: the two pieces that fill it, and a faded decoy that belongs nowhere.
-    Piece(page, {-165, -38}, {{0, 0}, {1, 0}, {1, 1}}, 7);
-    Piece(page, {-40, -38}, {{0, 0}, {1, 0}, {2, 0}}, 16, false, 0.4f);
-    ui::Sprite("Cross", page, "icon_close", {6, -14}, {40, 40}, ui::Hex(0xF24C5A));
-    Piece(page, {100, -38}, {{0, 0}, {0, 1}}, 12);
-}
-
-// The piece turned by 60 degrees counter-clockwise, as a tap turns it on the board: each cell is
-// turned about the first on a regular hex lattice and taken back to its nearest cell. The result is
-// moved to non-negative rows and to columns from 0 or 1, by whole column pairs so that the odd
-// columns' half-row lift stays with the same cells.
-std::vector<Cell> TurnedBy60(const std::vector<Cell>& cells) {
-    const float row = std::sqrt(3.0f) * 0.5f;
-    auto place = [row](Cell c) {
-        return eng::Vector2{0.75f * static_cast<float>(c.x),
-                            row * static_cast<float>(c.y) + (c.x % 2 != 0 ? row * 0.5f : 0.0f)};
-    };
-    const float cos60 = 0.5f, sin60 = row;
-    eng::Vector2 pivot = place(cells.front());
-    std::vector<Cell> out;
-    for (Cell c : cells) {
-        eng::Vector2 d = place(c) - pivot;
-        eng::Vector2 p = pivot + eng::Vector2{d.x * cos60 - d.y * sin60, d.x * sin60 + d.y * cos60};
-        int x = static_cast<int>(std::lround(p.x / 0.75f));
-        int y = static_cast<int>(std::lround((p.y - (x % 2 != 0 ? row * 0.5f : 0.0f)) / row));
-        out.push_back({x, y});
-    }
-    int minX = out.front().x, minY = out.front().y;
-    for (Cell c : out) {
-        minX = std::min(minX, c.x);
-        minY = std::min(minY, c.y);
-    }
-    int shiftX = minX - ((minX % 2 + 2) % 2);
-    for (Cell& c : out) {
-        c.x -= shiftX;
-        c.y -= minY;
-    }
-    return out;
-}
-
-// Where to put a piece's origin so that its cells' middle lies at `centre`.
-eng::Vector2 CentredOrigin(const std::vector<Cell>& cells, eng::Vector2 centre) {
-    eng::Vector2 lo = CellAt({0, 0}, cells.front().x, cells.front().y), hi = lo;
-    for (Cell c : cells) {
-        eng::Vector2 at = CellAt({0, 0}, c.x, c.y);
-        lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
-        hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
-    }
-    return {centre.x - (lo.x + hi.x) * 0.5f, centre.y - (lo.y + hi.y) * 0.5f};
+    // The tray: the pieces that fill the board on either side of the decoy, which the game draws
+    // as any other piece; the cross says it belongs nowhere.
+    const float slots[] = {-140, 140};
+    for (size_t i = 0; i < d.fillers.size() && i < std::size(slots); ++i)
+        Piece(Group(page, "Tray" + std::to_string(i)), CentredOrigin(d.fillers[i].cells, {slots[i], -30}),
+              d.fillers[i].cells, d.fillers[i].color);
+    Piece(Group(page, "Decoy"), CentredOrigin(d.decoy.cells, {0, -30}), d.decoy.cells, d.decoy.color);
+    ui::Sprite("Cross", page, "icon_close", {0, -30}, {40, 40}, ui::Hex(0xF24C5A));
 }
 
 void TurnPage(eng::Transform* page) {
-    // The same piece before and after one tap.
-    const std::vector<Cell> before = {{0, 0}, {1, 0}, {2, 0}, {2, 1}};
-    const std::vector<Cell> after = TurnedBy60(before);
-    Piece(page, CentredOrigin(before, {-120, 20}), before, 9);
-    ui::Sprite("Arrow", page, "icon_replay", {0, 50}, {56, 56}, ui::Hex(0xFF7ADA));
+    // The same piece while the tap presses it and after the tap has turned it.
+    const TutorialPictures::Turn& turn = TutorialPictures::TurnPicture();
+    const std::vector<Point>& before = turn.before.cells;
+    const std::vector<Point> after = TutorialPictures::Turned(turn).cells;
+    Piece(Group(page, "Before"), CentredOrigin(before, {-120, 20}), before, turn.before.color, Look::Held);
+    eng::Image* arrow = ui::Sprite("Arrow", page, "icon_replay", {0, 50}, {56, 56}, ui::Hex(0xFF7ADA));
+    if (turn.arrowMirrored) arrow->GetTransform()->SetLocalScale({-1, 1, 1});
     ui::Label("Tap", page, "tap", {0, 2}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
-    Piece(page, CentredOrigin(after, {120, 20}), after, 9, true);
+    Piece(Group(page, "After"), CentredOrigin(after, {120, 20}), after, turn.before.color);
 }
 }  // namespace
 

@@ -56,12 +56,15 @@ TEST_F(GameTest, TheTurnTutorialShowsThePieceTurnedBy60Degrees) {
     Start();
     auto* tutorial = driver->Find("Popup/TutorialPopup")->GetComponent<zellora::TutorialPopup>();
     ASSERT_GE(tutorial->page.size(), 4u);
-    // The before-piece's cells are drawn first.
     std::vector<eng::Vector2> before, after;
-    for (eng::Transform* child : tutorial->page[3]->GetTransform()->Children()) {
-        if (child->Name() != "Cell") continue;
-        eng::Vector3 p = child->LocalPosition();
-        (before.size() < 4 ? before : after).push_back({p.x, p.y});
+    for (auto [group, cells] : {std::pair{"Before", &before}, {"After", &after}}) {
+        eng::Transform* piece = tutorial->page[3]->GetTransform()->Find(group);
+        ASSERT_NE(piece, nullptr) << group;
+        for (eng::Transform* child : piece->Children()) {
+            if (child->Name() != "Cell") continue;
+            eng::Vector3 p = child->LocalPosition();
+            cells->push_back({p.x, p.y});
+        }
     }
     ASSERT_EQ(before.size(), 4u);
     ASSERT_EQ(after.size(), 4u);
