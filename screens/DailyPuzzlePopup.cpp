@@ -222,7 +222,7 @@ eng::Task DailyPuzzlePopup::InitAsync() {
 void DailyPuzzlePopup::InitData() {
     // A payment that a kill or a failed save broke off is finished before any day is shown.
     DailyReward::Recover();
-    // Days finished after their month ended are paid before a new month wipes them.
+    // Days finished as their month ended, never shown here, are paid before a new month wipes them.
     _late = DailyReward::PayLate();
     ServerTime* clock = ServerTime::Instance();
     std::string key = MonthKey(clock->GetYear(), clock->GetMonth());
@@ -494,7 +494,7 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
         days += (days.empty() ? "" : ", ") + name + " " + std::to_string(l.day);
     }
     MessageManager::ShowMessage(days + (late.size() == 1 ? " was" : " were") +
-                                " finished after the month ended: +" + std::to_string(total) + " hints");
+                                " finished as the month ended: +" + std::to_string(total) + " hints");
     co_await ShowReward(total);
     _busy = false;
 }

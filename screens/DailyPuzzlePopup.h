@@ -119,13 +119,13 @@ private:
     eng::Task GetReward(int count);
     // The reward animation of `count` hints already paid; the calendar is refreshed when it ends.
     eng::Task ShowReward(int count);
-    // Pays nothing itself: shows what InitData paid for days finished after their month ended.
+    // Pays nothing itself: shows what InitData paid for days finished as their month ended.
     eng::Task ShowLateReward();
     // Asks for a rewarded video and, a frame after a watched one, runs `then`; otherwise tells the
     // player that nothing changed.
     eng::Task WatchVideo(std::function<void()> then);
 
-    // Days finished after their month ended, paid by the last InitData and not yet shown.
+    // Days finished as their month ended, paid by the last InitData and not yet shown.
     std::vector<DailyReward::Late> _late;
     bool _ready = false;
     bool _busy = false;

@@ -93,6 +93,17 @@ void Finish(json& doc, const Collecting& c) {
     File().Write(doc);
 }
 
+void DropLate(const json& entry) {
+    json doc = File().Read();
+    json rest = doc.value("late", json::array());
+    if (!rest.is_array()) return;
+    auto at = std::find(rest.begin(), rest.end(), entry);
+    if (at == rest.end()) return;
+    rest.erase(at);
+    doc["late"] = rest;
+    File().Write(doc);
+}
+
 // Pays `amount` for the day of package `key` (which the catalogue may no longer have), taking
 // `late` out of the kept rewards in the same write that begins the payment.
 bool PayOnce(const std::string& key, int amount, const std::string& month, const json* late) {
@@ -188,24 +199,27 @@ void DailyReward::Recover() {
 void DailyReward::NoteCompleted(const std::shared_ptr<Package>& package) {
     if (!package || !package->isDaily || !package->record().isClear || package->record().isDailyReceived)
         return;
-    std::string stored = StoredMonth();
-    std::optional<int> calendar = MonthIndex(stored);
-    std::optional<int> clock = ClockMonth();
-    if (!calendar || !clock || *clock <= *calendar) return;
+    // The month the day belongs to: the calendar's, or the clock's before any calendar was shown.
+    std::string month = StoredMonth();
+    if (!MonthIndex(month)) {
+        ServerTime* clock = ServerTime::Instance();
+        if (!clock || !clock->IsTimeLoaded) return;
+        month = std::to_string(clock->GetYear()) + std::to_string(clock->GetMonth());
+    }
     json doc = File().Read();
     json late = doc.value("late", json::array());
     if (!late.is_array()) late = json::array();
-    json entry = {{"package", package->key}, {"month", stored}, {"day", DayOf(package)}};
+    json entry = {{"package", package->key}, {"month", month}, {"day", DayOf(package)}};
     if (std::find(late.begin(), late.end(), entry) != late.end()) return;
     late.push_back(entry);
     doc["late"] = late;
-    if (File().Write(doc))
-        eng::Log::Info("DailyReward: day \"" + package->key + "\" of " + stored +
-                       " was finished after its month ended; its reward waits for the calendar");
+    File().Write(doc);
 }
 
 std::vector<DailyReward::Late> DailyReward::PayLate() {
     std::vector<Late> paid;
+    std::optional<int> clock = ClockMonth();
+    if (!clock) return paid;
     json doc = File().Read();
     auto it = doc.find("late");
     if (it == doc.end()) return paid;
@@ -218,18 +232,18 @@ std::vector<DailyReward::Late> DailyReward::PayLate() {
         if (!good) {
             eng::Log::Warning("DailyReward: a kept reward in " + File().Path() + " is not one the game wrote (" +
                               entry.dump() + "); dropped");
-            json now = File().Read();
-            json rest = now.value("late", json::array());
-            if (rest.is_array()) {
-                auto at = std::find(rest.begin(), rest.end(), entry);
-                if (at != rest.end()) rest.erase(at);
-                now["late"] = rest;
-                File().Write(now);
-            }
+            DropLate(entry);
             continue;
         }
         std::string key = entry["package"].get<std::string>();
         std::string month = entry["month"].get<std::string>();
+        if (*MonthIndex(month) >= *clock) {
+            // The calendar now shows the day in its own month, with its reward waiting: no longer late.
+            DropLate(entry);
+            continue;
+        }
+        eng::Log::Info("DailyReward: day \"" + key + "\" of " + month +
+                       " was finished as its month ended; its reward is paid now");
         if (!PayOnce(key, kPlainAmount, month, &entry)) break;
         paid.push_back({*MonthIndex(month), entry["day"].get<int>(), kPlainAmount});
     }

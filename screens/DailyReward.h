@@ -1,13 +1,14 @@
 #pragma once
 // The payment of a daily day's reward, kept apart from the calendar so that it happens at most once
-// whatever moment the game dies at, and so that a day finished after its month ended still pays.
+// whatever moment the game dies at, and so that a day finished as its month ends still pays.
 //
 // Its state is the file "daily-reward.json" in the data folder:
 // - "collecting": a payment under way ({"package", "month", "amount", "before", "paid"}), written
 //   before the wallet is touched and removed once the day is marked; a start-up that finds it
 //   finishes the payment instead of starting another;
-// - "late": days completed after their month ended ({"package", "month", "day"}), paid at the next
-//   opening of the calendar;
+// - "late": days completed and not yet shown in the calendar ({"package", "month", "day"}); the next
+//   opening drops them when it is in their month (the day waits there with its gift) and pays them
+//   when their month has ended, before the new month's reset wipes the day;
 // - "started": the package last started from the calendar as today's ({"package", "day"}), so a
 //   play that runs past midnight still counts for the streak of the day it was started on.
 #include <cstdint>
@@ -34,8 +35,8 @@ public:
     // hold it yet, then marks the day. Called at start-up and whenever the calendar opens.
     static void Recover();
 
-    // A daily package whose last level has just been cleared: when the clock has moved past the
-    // calendar's month, its reward is kept for the next opening of the calendar.
+    // A daily package whose last level has just been cleared: its reward is kept until the
+    // calendar has shown it, in case the month ends first.
     static void NoteCompleted(const std::shared_ptr<Package>& package);
     struct Late {
         // Year * 12 + month - 1 of the day's month.
@@ -43,7 +44,8 @@ public:
         int day = 0;
         int amount = 0;
     };
-    // Pays every reward NoteCompleted kept; the days paid, oldest first.
+    // Pays every reward NoteCompleted kept for a month before the clock's and forgets the others;
+    // the days paid, in the order they were finished.
     static std::vector<Late> PayLate();
 
     // Today's package started from the calendar whose today is `day` (DateTime::DayNumber).

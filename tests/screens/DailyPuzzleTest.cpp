@@ -480,36 +480,74 @@ TEST_F(DailyTest, AClockSetBackAMonthKeepsEveryRecordAndPaysNoDayTwice) {
     }
 }
 
-TEST_F(DailyTest, ADayFinishedAfterItsMonthEndedStillPaysItsRewardOnce) {
-    StartOn("2027-03-31 23:59:40");
+TEST_F(DailyTest, ADayFinishedAsItsMonthEndsStillPaysItsRewardOnce) {
+    struct Case {
+        const char* what;
+        // Seconds between pressing Play and clearing the last level (from 23:59:40).
+        double play;
+        // The game is closed at the clear popup and started again on 1 April.
+        bool restart;
+    };
+    for (const Case& c : {Case{"cleared just after midnight", 30, false},
+                          Case{"cleared before midnight, the game closed until April", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        FreshData();
+        StartOn("2027-03-31 23:59:40");
+        AllButLast(31);
+        int before = Hints();
+        Open();
+        ASSERT_EQ(Selected(), 31);
+        TapControl("StartButton");
+        Settle(c.play);
+        ASSERT_EQ(Page(), "PlayPage");
+        if (c.restart) {
+            Solve();
+            Settle(2.5);
+            ASSERT_EQ(Popup(), "ClearPopup");
+            StartOn("2027-04-01 09:00:00");
+            ASSERT_TRUE(driver->Tap("Page/MainPage/DailyButton")) << driver->LastError();
+            Settle();
+        } else {
+            // Its end leads back to the calendar.
+            FinishDay();
+        }
+        Settle(0.5);
+        EXPECT_EQ(Page(), "MainPage");
+        EXPECT_EQ(Popup(), "RewardAniPopup");
+        EXPECT_EQ(Hints(), before + 2);
+        EXPECT_EQ(Text("Toast/MessageManager/Message"), "MAR 31 was finished as the month ended: +2 hints");
+        Settle(3);
+        EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+        EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), "APR 2027");
+        EXPECT_EQ(Selected(), 1);
+        EXPECT_EQ(zellora::PlayRecords::DailyStreak(DayNumber("2027-04-01")), 1) << "March 31 counts";
+
+        // Paid once: neither the next opening nor a restart pays it again.
+        Close();
+        Open();
+        EXPECT_EQ(Hints(), before + 2);
+        StartOn("2027-04-01 10:00:00");
+        Open();
+        EXPECT_EQ(Hints(), before + 2);
+        EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+    }
+}
+
+TEST_F(DailyTest, ADayFinishedAndShownInItsOwnMonthIsWipedByTheNextMonthAsEver) {
+    StartOn("2027-03-31 23:50:00");
     AllButLast(31);
     int before = Hints();
     Open();
-    ASSERT_EQ(Selected(), 31);
     TapControl("StartButton");
-    Settle(30);
-    ASSERT_EQ(Page(), "PlayPage");
-    // The last level is cleared on 1 April; its end leads back to the calendar.
+    Settle();
     FinishDay();
     Settle(0.5);
-    EXPECT_EQ(Page(), "MainPage");
-    EXPECT_EQ(Popup(), "RewardAniPopup");
-    EXPECT_EQ(Hints(), before + 2);
-    EXPECT_EQ(Text("Toast/MessageManager/Message"), "MAR 31 was finished after the month ended: +2 hints");
-    Settle(3);
-    EXPECT_EQ(Popup(), "DailyPuzzlePopup");
-    EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), "APR 2027");
-    EXPECT_EQ(Selected(), 1);
-    EXPECT_EQ(zellora::PlayRecords::DailyStreak(DayNumber("2027-04-01")), 1) << "March 31 counts";
-
-    // Paid once: neither the next opening nor a restart pays it again.
-    Close();
+    ASSERT_EQ(Popup(), "DailyPuzzlePopup");
+    EXPECT_TRUE(Cell(31)->gift->ActiveSelf());
+    StartOn("2027-04-02 09:00:00");
     Open();
-    EXPECT_EQ(Hints(), before + 2);
-    StartOn("2027-04-01 08:00:00");
-    Open();
-    EXPECT_EQ(Hints(), before + 2);
-    EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+    EXPECT_EQ(Hints(), before);
+    EXPECT_FALSE(Cell(1)->gift->ActiveSelf());
 }
 
 TEST_F(DailyTest, TheRewardIsPaidOnceWhicheverSaveOfTheCollectionFails) {
