@@ -58,6 +58,7 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
     isCustomBoard = settings.isCustomBoard;
     customBoard = settings.customBoard;
     shapeCount = 0;
+    attempts = 0;
 
     std::vector<SettingProblem> problems = settings.Problems();
     if (!problems.empty()) {
@@ -72,13 +73,15 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
     }
 
     int32_t failCount = 0;
+    _work = 0;
     // Why the attempts at the current level failed, so a run that gives up can say which rule
     // kept failing.
     enum Reason { kSizes, kPlacement, kRepeat, kRefused, kReasons };
     int64_t failures[kReasons] = {};
     for (int32_t made = 0; made < settings.levelCount;) {
         std::shared_ptr<Level> level;
-        for (int32_t attempt = 0; attempt < kAttempts && !level; ++attempt) {
+        for (int32_t attempt = 0; attempt < kAttempts && !level && _work <= workLimit; ++attempt) {
+            ++attempts;
             if (!isCustomBoard) {
                 shapeCount = Draw(shapeMin, shapeMax);
                 if (maxBlockTile * blockCount < widthMin * heightMin - shapeCount ||
@@ -111,10 +114,20 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
         if (level) {
             generatorLevels.push_back(level);
             failCount = 0;
+            _work = 0;
             std::fill(std::begin(failures), std::end(failures), 0);
             ++made;
             if (onProgress) onProgress(made, settings.levelCount);
             continue;
+        }
+        if (_work > workLimit) {
+            eng::Log::Error("Gave up on level " + std::to_string(made + 1) +
+                            ": the work limit per level was reached (" + std::to_string(workLimit) +
+                            " board cells scanned while growing pieces)");
+            eng::Log::Error(FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
+                                        failures[kRefused], made));
+            Save(index);
+            return false;
         }
         if (++failCount >= kFailLimit) {
             eng::Log::Error("fail count > 100");
@@ -197,7 +210,8 @@ void EditGenerator::InitBlockCountGroup() {
 bool EditGenerator::GeneratorBoard() {
     vacancyPermitCount = AnalyseRegions(board);
     size_t k = 0;
-    for (int32_t tries = 0; tries < kPlacementTries && k < blockCountGroup.size(); ++tries) {
+    for (int32_t tries = 0; tries < kPlacementTries && k < blockCountGroup.size() && _work <= workLimit;
+         ++tries) {
         if (GeneratorBlock(static_cast<int32_t>(k) + 1, blockCountGroup[k])) {
             board = Copy(copyBoard);
             ++k;
@@ -227,6 +241,7 @@ int32_t EditGenerator::AnalyseRegions(const IntGrid& _copyBoard) {
                         _neighbours[(x * height + y) * 6 + d] = nx * height + ny;
                 }
     }
+    _work += cells;
     _marks.assign(cells, 0);
     for (int32_t x = 0; x < width; ++x)
         for (int32_t y = 0; y < height; ++y)
@@ -287,6 +302,7 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
 
     int32_t placed = 1;
     for (int32_t step = 0; step < kGrowthSteps;) {
+        ++_work;
         int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
         auto directions = AllDirections();
         directions = ShuffleList::Drawn(directions);

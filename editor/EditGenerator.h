@@ -57,6 +57,15 @@ public:
     // ask for unique levels through it); `refusedWhy` names the test in the give-up message.
     std::function<bool(const Level&)> acceptLevel;
     std::string refusedWhy;
+    // The most work one level may take, in board cells scanned while pieces grow (each grown cell
+    // scans the whole board for its empty regions). A level not made within it is given up like
+    // one that used up its attempts, so a run that cannot succeed ends in bounded time whatever
+    // the board and piece sizes (about 12 s of a hopeless run on a 256-cell board here; the
+    // shipped levels take at most 60 000 each).
+    static constexpr int64_t kWorkLimit = 1'000'000'000;
+    int64_t workLimit = kWorkLimit;
+    // Attempts the last run made, at every level; none when its settings were refused.
+    int64_t attempts = 0;
 
     // One run: makes `settings.levelCount` levels and puts them into the package at `index` (-1
     // appends). Settings with a problem are refused (the first problem logged) and write nothing.
@@ -95,6 +104,7 @@ public:
     bool Delete(const std::string& _packageName, int32_t index);
     bool PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
                            const std::string& desc);
+    // New colours and tray order for the level at `index`; a Rotate level also gets new start turns.
     bool ShuffleIndex(const std::string& _packageName, int32_t index);
 
     // The file of package `name` under `workDir`.
@@ -110,6 +120,8 @@ private:
     std::vector<int32_t> _neighbours;
     std::vector<uint8_t> _marks;
     std::vector<int32_t> _queue;
+    // Work spent on the current level, in the units of `workLimit`.
+    int64_t _work = 0;
     bool WritePackage(Package& package);
     // The second error line of a run that gives up: how many attempts failed on which rule.
     std::string FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,

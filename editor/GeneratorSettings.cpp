@@ -1,11 +1,64 @@
 #include "editor/GeneratorSettings.h"
 
+#include <algorithm>
+
+#include "core/board/Hex.h"
+
 namespace zellora {
 
 namespace {
 constexpr int32_t kMaxPieces = 18;
 constexpr int32_t kMaxCells = 256;
+// A turned piece must fit in 4 columns by 4 rows.
+constexpr int32_t kRotateMostCells = 16;
 const char* const kRefused = "Generator settings refused: ";
+
+// "3 to 5", or one number when the ends meet.
+std::string Span(int64_t low, int64_t high) {
+    return low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high);
+}
+
+// "1 cell", "2 cells"; a range counts by its upper end.
+std::string Noun(int64_t count, const char* noun) {
+    return std::string(noun) + (count == 1 ? "" : "s");
+}
+
+// How many shapes of 1, 2 and 3 cells there are, told apart by moves only (turned or mirrored
+// copies count as other shapes); from 4 cells on there are more than a level's 18 pieces.
+int64_t ShapesOfSize(int32_t n) {
+    static constexpr int64_t kShapes[] = {0, 1, 3, 11};
+    return kShapes[n];
+}
+
+// The free regions of a drawn board ([column][row]), their sizes in scan order.
+std::vector<int32_t> FreeRegions(const IntGrid& board) {
+    const auto width = static_cast<int32_t>(board.size());
+    const auto height = static_cast<int32_t>(board[0].size());
+    std::vector<std::vector<bool>> seen(width, std::vector<bool>(height, false));
+    std::vector<int32_t> sizes;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            if (board[x][y] != 0 || seen[x][y]) continue;
+            std::vector<Point> stack{Point(x, y)};
+            seen[x][y] = true;
+            int32_t size = 0;
+            while (!stack.empty()) {
+                Point p = stack.back();
+                stack.pop_back();
+                ++size;
+                Point next[6];
+                Hex::Neighbours(p, next);
+                for (Point n : next) {
+                    if (n.x < 0 || n.x >= width || n.y < 0 || n.y >= height) continue;
+                    if (board[n.x][n.y] != 0 || seen[n.x][n.y]) continue;
+                    seen[n.x][n.y] = true;
+                    stack.push_back(n);
+                }
+            }
+            sizes.push_back(size);
+        }
+    return sizes;
+}
 }  // namespace
 
 std::string PackageNameProblem(const std::string& name) {
@@ -61,6 +114,34 @@ std::vector<SettingProblem> GeneratorSettings::Problems() const {
     if (allPieces > kMaxPieces)
         refuse(isFake ? "fakeCount" : "blockCount",
                n(allPieces) + " pieces in all, at most 18 (the piece colours)");
+    if (isRotate && minBlockTile > kRotateMostCells)
+        refuse("minBlockTile", "minBlockTile " + n(minBlockTile) +
+                                   " is above 16 cells: a piece of a Rotate level fits in 4 x 4 cells");
+    // Pieces of a sound size range, as many as the board must hold; the checks below ask whether
+    // some board can be covered by them at all.
+    const bool sizesSound = blockCount >= 1 && minBlockTile >= 1 && minBlockTile <= maxBlockTile &&
+                            !(isRotate && minBlockTile > kRotateMostCells);
+    const int32_t mostCells = isRotate ? std::min(maxBlockTile, kRotateMostCells) : maxBlockTile;
+    const int64_t fewest = static_cast<int64_t>(blockCount) * minBlockTile;
+    const int64_t most = static_cast<int64_t>(blockCount) * mostCells;
+    auto sizes = [&] { return Span(minBlockTile, mostCells) + " " + Noun(mostCells, "cell"); };
+    auto pieces = [&] {
+        return n(blockCount) + " " + Noun(blockCount, "piece") + " of " + sizes() + " (" + Span(fewest, most) +
+               " in all" + (isRotate && maxBlockTile > kRotateMostCells ? "; a Rotate piece fits in 4 x 4 cells" : "") +
+               ")";
+    };
+    // Every piece, decoys too, needs a shape of its own once the repeat limit is used up.
+    auto checkShapes = [&] {
+        if (!sizesSound || allPieces > kMaxPieces || mostCells >= 4) return;
+        int64_t shapes = 0;
+        for (int32_t size = minBlockTile; size <= mostCells; ++size) shapes += ShapesOfSize(size);
+        int64_t room = shapes * (static_cast<int64_t>(std::max(overlapBlockCount, 0)) + 1);
+        if (room < allPieces)
+            refuse("overlapBlockCount", "pieces of " + sizes() + " come in " + std::to_string(shapes) + " " +
+                                            Noun(shapes, "shape") + ", so repeat limit " + n(overlapBlockCount) + " allows " +
+                                            std::to_string(room) + " pieces, not " + n(allPieces) +
+                                            (isFake ? " (decoys included)" : ""));
+    };
     if (!isCustomBoard) {
         if (widthMin < 1 || heightMin < 1)
             refuse(widthMin < 1 ? "widthMin" : "heightMin",
@@ -73,6 +154,21 @@ std::vector<SettingProblem> GeneratorSettings::Problems() const {
         if (static_cast<int64_t>(widthMax) * heightMax > kMaxCells)
             refuse("widthMax",
                    "boards up to " + n(widthMax) + " x " + n(heightMax) + " have more than 256 cells");
+        if (!out.empty() || !sizesSound) return out;
+        // Some board size and hole count must leave a number of free cells the pieces can cover.
+        bool coverable = false;
+        for (int32_t w = widthMin; w <= widthMax && !coverable; ++w)
+            for (int32_t h = heightMin; h <= heightMax && !coverable; ++h)
+                coverable = w * h - shapeMin >= fewest && w * h - shapeMax <= most;
+        if (!coverable)
+            refuse("blockCount",
+                   pieces() + " cannot cover any board of " + Span(widthMin, widthMax) + " x " +
+                       Span(heightMin, heightMax) + " cells" +
+                       (shapeMax > 0 ? " less " + Span(shapeMin, shapeMax) + " " + Noun(shapeMax, "hole") : "") +
+                       " (" + Span(std::max(0, widthMin * heightMin - shapeMax), widthMax * heightMax - shapeMin) +
+                       " free cells)");
+        else
+            checkShapes();
         return out;
     }
     if (customBoard.empty() || customBoard[0].empty()) {
@@ -93,10 +189,31 @@ std::vector<SettingProblem> GeneratorSettings::Problems() const {
                        "the custom board holds the value " + n(v) + " (only 0, -1 and -2 are allowed)");
                 return out;
             }
+    if (!sizesSound) return out;
     int32_t free = CustomFreeCells();
-    if (static_cast<int64_t>(maxBlockTile) * blockCount < free ||
-        free < static_cast<int64_t>(blockCount) * minBlockTile)
-        add("blockCount", "Not Invalide");
+    if (most < free || free < fewest) {
+        add("blockCount", "Not Invalide: the drawn board's " + n(free) + " free cells cannot be split into " +
+                              pieces());
+        return out;
+    }
+    // A piece never spans two separate parts of the board: each part takes whole pieces.
+    std::vector<int32_t> regions = FreeRegions(customBoard);
+    int64_t least = 0, greatest = 0;
+    bool partFits = true;
+    std::string parts;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        int32_t r = regions[i];
+        least += (r + mostCells - 1) / mostCells;
+        greatest += r / minBlockTile;
+        partFits = partFits && r / minBlockTile >= (r + mostCells - 1) / mostCells;
+        parts += (i == 0 ? "" : i + 1 == regions.size() ? " and " : ", ") + n(r);
+    }
+    if (!partFits || blockCount < least || blockCount > greatest)
+        add("blockCount", "Not Invalide: the drawn board's " + n(free) + " free cells lie in " +
+                              n(static_cast<int32_t>(regions.size())) + " separate parts of " + parts +
+                              " cells, which cannot be split into " + pieces());
+    else
+        checkShapes();
     return out;
 }
 

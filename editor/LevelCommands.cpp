@@ -192,8 +192,13 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             << ", so positions are 1 to " << existing + 1 << "\n";
         return 2;
     }
-    if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
     settings.isCustomBoard = !board.empty();
+    // Settings that can never make a level are refused before any attempt, with the reason.
+    if (std::vector<SettingProblem> problems = settings.Problems(); !problems.empty()) {
+        err << "generate: " << problems.front().message << "\n";
+        return 2;
+    }
+    if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
     const int32_t count = settings.levelCount;
 
     // Progress goes to stderr: rewritten in place on a terminal, otherwise a line every few

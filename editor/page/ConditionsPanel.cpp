@@ -146,7 +146,7 @@ void EditPage::DrawPanel() {
     RangeField("piece size", c.settings.minBlockTile, c.settings.maxBlockTile,
                Join(problem("minBlockTile"), problem("maxBlockTile")));
     IntField("pieces", c.settings.blockCount, problem("blockCount"));
-    IntField("shape repeats", c.settings.overlapBlockCount, "");
+    IntField("shape repeats", c.settings.overlapBlockCount, problem("overlapBlockCount"));
     ImGui::Checkbox("Fake", &c.settings.isFake);
     ImGui::SameLine();
     ImGui::SetNextItemWidth(110);

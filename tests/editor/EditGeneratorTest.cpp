@@ -284,9 +284,13 @@ TEST_F(GeneratorFixture, DecoysHaveAllowedSizesAndFitTheGrid) {
 }
 
 TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
-    // A sound start: 5-wide boards, 10 rows, pieces of 3-5 cells.
-    const GeneratorSettings base{
-        .packageName = "P", .heightMin = 10, .heightMax = 10, .minBlockTile = 3, .maxBlockTile = 5};
+    // A sound start: 5-wide boards, 10 rows, twelve pieces of 3-5 cells.
+    const GeneratorSettings base{.packageName = "P",
+                                 .heightMin = 10,
+                                 .heightMax = 10,
+                                 .minBlockTile = 3,
+                                 .maxBlockTile = 5,
+                                 .blockCount = 12};
     struct Refusal {
         const char* name;
         std::function<void(GeneratorSettings&)> change;
@@ -296,12 +300,46 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
     std::vector<Refusal> cases = {
         {"negative decoys", [](auto& s) { s.isFake = true, s.fakeCount = -1; }, "fakeCount", "fakeCount 0"},
         {"no name", [](auto& s) { s.packageName = ""; }, "packageName", "Fill PackageName"},
-        {"drawn board too small for the pieces",
+        {"drawn board too large for the pieces",
          [](auto& s) {
              s.blockCount = 2, s.isCustomBoard = true;
              s.customBoard = IntGrid(11, std::vector<int32_t>(1, 0));
          },
-         "blockCount", "Not Invalide"},
+         "blockCount",
+         "Not Invalide: the drawn board's 11 free cells cannot be split into 2 pieces of 3 to 5 cells (6 to 10 in "
+         "all)"},
+        {"drawn board in parts that take no whole pieces",
+         [](auto& s) {
+             // Two rows of five and four cells, apart: nine cells would take three pieces of three,
+             // but a part of four takes none.
+             s.blockCount = 3, s.minBlockTile = s.maxBlockTile = 3, s.isCustomBoard = true;
+             s.customBoard = IntGrid(5, std::vector<int32_t>{0, -1, -1, 0});
+             s.customBoard[4][3] = -1;
+         },
+         "blockCount",
+         "Not Invalide: the drawn board's 9 free cells lie in 2 separate parts of 5 and 4 cells, which cannot "
+         "be split into 3 pieces of 3 cells (9 in all)"},
+        {"random boards too large for the pieces", [](auto& s) { s.blockCount = 2; }, "blockCount",
+         "2 pieces of 3 to 5 cells (6 to 10 in all) cannot cover any board of 5 x 10 cells (50 free cells)"},
+        {"Rotate pieces larger than 4 x 4", [](auto& s) { s.isRotate = true, s.minBlockTile = 17, s.maxBlockTile = 20; },
+         "minBlockTile", "minBlockTile 17 is above 16 cells: a piece of a Rotate level fits in 4 x 4 cells"},
+        {"Rotate pieces capped at 16 cells",
+         [](auto& s) { s.isRotate = true, s.blockCount = 3, s.minBlockTile = 10, s.maxBlockTile = 20; }, "blockCount",
+         "3 pieces of 10 to 16 cells (30 to 48 in all; a Rotate piece fits in 4 x 4 cells) cannot cover any board"},
+        {"too few shapes for the repeat limit",
+         [](auto& s) {
+             s.heightMin = s.heightMax = 2, s.blockCount = 5, s.minBlockTile = 1, s.maxBlockTile = 2;
+             s.overlapBlockCount = 0;
+         },
+         "overlapBlockCount", "pieces of 1 to 2 cells come in 4 shapes, so repeat limit 0 allows 4 pieces, not 5"},
+        {"decoys count among the shapes",
+         [](auto& s) {
+             s.heightMin = s.heightMax = 1, s.blockCount = 2, s.minBlockTile = 1, s.maxBlockTile = 3;
+             s.overlapBlockCount = 0, s.isFake = true, s.fakeCount = 14;
+         },
+         "overlapBlockCount",
+         "pieces of 1 to 3 cells come in 15 shapes, so repeat limit 0 allows 15 pieces, not 16 (decoys "
+         "included)"},
         {"empty drawing", [](auto& s) { s.isCustomBoard = true; }, "customBoard",
          "the custom board is empty"},
         {"no pieces", [](auto& s) { s.blockCount = 0; }, "blockCount", "blockCount 0 is below 1"},
@@ -329,6 +367,8 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
         EXPECT_NE(s.ProblemWith(c.field).find(c.error), std::string::npos) << s.ProblemWith(c.field);
         eng::LogCapture log;
         EXPECT_FALSE(gen.GeneratorLevel(s, -1));
+        // Refused before the search: no attempt was made.
+        EXPECT_EQ(gen.attempts, 0);
         EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error));
         EXPECT_TRUE(fs::is_empty(dir / "Assets/LevelData/Level"));
@@ -336,38 +376,53 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
     EXPECT_FALSE(fs::exists(dir / "Assets/LevelData/evil.txt"));
 }
 
-TEST_F(GeneratorFixture, HopelessRunStopsOnTheFailCounterAndSaysWhy) {
-    struct Case {
-        const char* name;
-        GeneratorSettings settings;
-        const char* why;
-    };
-    std::vector<Case> cases = {
-        // Five pieces of at most 2 cells can never fill a 5 x 5 board.
-        {"sizes",
-         {.packageName = "Hopeless", .levelCount = 2, .minBlockTile = 1, .maxBlockTile = 2, .blockCount = 5},
-         "5 pieces of 1 to 2 cells cannot cover a board of 25 free cells"},
-        // Nine single cells always share one shape.
-        {"repeat limit",
-         {.packageName = "Hopeless",
-          .levelCount = 2,
-          .widthMin = 3,
-          .widthMax = 3,
-          .heightMin = 3,
-          .heightMax = 3,
-          .minBlockTile = 1,
-          .maxBlockTile = 1,
-          .blockCount = 9,
-          .overlapBlockCount = 0},
-         "a shape came more than 1 times (the repeat limit, decoys included)"},
-    };
-    for (const auto& c : cases) {
-        eng::LogCapture log;
-        EXPECT_FALSE(gen.GeneratorLevel(c.settings, -1)) << c.name;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100")) << c.name;
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.why)) << c.name;
-        EXPECT_TRUE(Read("Hopeless").levels.empty()) << c.name;
-    }
+// Settings that pass every check and still never make a level end on a bound: the attempts (the
+// fail counter) or the work per level, whichever comes first, and say which rule kept failing.
+TEST_F(GeneratorFixture, HopelessRunsEndOnABoundAndSayWhy) {
+    // A centre cell with three neighbours that do not touch each other: four cells, two pieces
+    // of two by the count, but any pair leaves two lone cells.
+    IntGrid star(3, std::vector<int32_t>(3, -1));
+    star[1][1] = star[1][2] = star[0][1] = star[2][1] = 0;
+    GeneratorSettings hopeless{.packageName = "Hopeless",
+                               .levelCount = 2,
+                               .minBlockTile = 2,
+                               .maxBlockTile = 2,
+                               .blockCount = 2,
+                               .isCustomBoard = true,
+                               .customBoard = star};
+    ASSERT_TRUE(hopeless.Problems().empty());
+    gen.workLimit = 20000;
+    eng::LogCapture log;
+    EXPECT_FALSE(gen.GeneratorLevel(hopeless, -1));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Gave up on level 1: the work limit per level was reached"));
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                             " where the pieces could not be grown without cutting off part of the board"));
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
+    EXPECT_GT(gen.attempts, 0);
+    EXPECT_LT(gen.attempts, 100);
+    EXPECT_TRUE(Read("Hopeless").levels.empty());
+
+    // The fail counter: 100 series of 100 attempts, and the levels made before it are written.
+    gen.workLimit = EditGenerator::kWorkLimit;
+    int accepted = 0;
+    gen.acceptLevel = [&](const Level&) { return ++accepted <= 2; };
+    gen.refusedWhy = "not unique";
+    GeneratorSettings picky{.packageName = "Picky",
+                            .levelCount = 3,
+                            .widthMin = 3,
+                            .widthMax = 3,
+                            .heightMin = 3,
+                            .heightMax = 3,
+                            .minBlockTile = 3,
+                            .maxBlockTile = 3,
+                            .blockCount = 3};
+    eng::LogCapture counted;
+    EXPECT_FALSE(gen.GeneratorLevel(picky, -1));
+    EXPECT_TRUE(counted.Contains(eng::LogLevel::Error, "fail count > 100"));
+    EXPECT_TRUE(counted.Contains(eng::LogLevel::Error,
+                                 "No level 3 after 10000 attempts: 10000 refused by the level test (not unique)"));
+    EXPECT_EQ(gen.attempts, 2 + 10000);
+    EXPECT_EQ(Read("Picky").levels.size(), 2u);
 }
 
 // The repeat limit holds for the stored level, decoys included; a test on one set of decoys that

@@ -138,11 +138,13 @@ TEST_F(CommandsFixture, FirstUseAndSlipsGetPlainAnswers) {
     EXPECT_EQ(RunCheck({dir.string()}, CatalogueFileCodec(), o, e), 1);
     EXPECT_NE(e.str().find("is a folder"), std::string::npos) << e.str();
 
-    EXPECT_EQ(Generate({"--package", "Tiny", "--tiles", "1:1", "--holes", "0"}), 1);
-    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "fail count > 100"));
-    EXPECT_TRUE(
-        log.Contains(eng::LogLevel::Error, "4 pieces of 1 to 1 cells cannot cover a board of 9 to 54"));
-    EXPECT_NE(err.str().find("stopped after 0 of 1 level ("), std::string::npos) << err.str();
+    // Settings that can never make a level are refused at once, with the numbers, and make no file.
+    EXPECT_EQ(Generate({"--package", "Tiny", "--tiles", "1:1", "--holes", "0"}), 2);
+    EXPECT_NE(err.str().find("generate: Generator settings refused: 4 pieces of 1 cell (4 in all) cannot cover any "
+                             "board of 3 to 9 x 3 to 6 cells (9 to 54 free cells)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(Package("Tiny")));
 }
 
 TEST_F(CommandsFixture, UniqueLevelsOnlyAndCheckMarksTheOthers) {

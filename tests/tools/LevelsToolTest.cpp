@@ -372,10 +372,14 @@ TEST_F(LevelsTool, CountsAreWrittenRight) {
     Result check = Run({"check", Package("one")});
     EXPECT_NE(check.out.find("check: 1 level, 0 with problems"), std::string::npos) << check.out;
 
-    Result hopeless = Run({"generate", "--package", "H", "--workdir", dir, "--width", "5", "--height", "5",
-                           "--holes", "0", "--tiles", "1:2", "--pieces", "5"});
+    Result refused = Run({"generate", "--package", "H", "--workdir", dir, "--width", "5", "--height", "5",
+                          "--holes", "0", "--tiles", "1:2", "--pieces", "5"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("any board of 5 x 5 cells (25 free cells)"), std::string::npos) << refused.err;
+    // A column of three cells is filled by a pair and a single two ways: never unique.
+    Result hopeless = Run({"generate", "--package", "H", "--workdir", dir, "--width", "1", "--height", "3",
+                           "--holes", "0", "--tiles", "1:2", "--pieces", "2", "--unique"});
     EXPECT_EQ(hopeless.status, 1);
-    EXPECT_NE(hopeless.err.find("a board of 25 free cells"), std::string::npos) << hopeless.err;
     EXPECT_NE(hopeless.err.find("stopped after 0 of 1 level ("), std::string::npos) << hopeless.err;
 }
 

@@ -347,7 +347,9 @@ TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
     Conditions().settings.minBlockTile = 3;
     Conditions().GeneratorLevel(2);
     EXPECT_EQ(Bytes("kept"), before);
-    EXPECT_EQ(LastMessage(), "Not Invalide");
+    EXPECT_EQ(LastMessage(),
+              "Not Invalide: the drawn board's 11 free cells cannot be split into 4 pieces of 3 to 7 cells (12 to 28 "
+              "in all)");
     EXPECT_TRUE(page->isCustom);
     EXPECT_EQ(Grid().FreeCells(), 11);
 }
