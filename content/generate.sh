@@ -142,15 +142,15 @@ rm -f "$HERE"/normal/Assets/LevelData/Level/*.txt "$HERE"/daily/Assets/LevelData
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1607009 --unique --width 5 --height 3 --holes 0 --tiles 2:3 --pieces 6 --repeat 2  # effort 26, forced 4, guesses 2
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1608011 --unique --width 5 --height 3 --holes 0 --tiles 2:3 --pieces 6 --repeat 2  # effort 26, forced 4, guesses 2
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1609001 --unique --width 5 --height 3 --holes 0 --tiles 2:3 --pieces 6 --repeat 2  # effort 28, forced 4, guesses 2
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1610005 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 50, forced 6, guesses 2
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1611001 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 100, forced 6, guesses 2
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1610010 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 63, forced 5, guesses 3
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1611006 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 146, forced 5, guesses 3
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1612014 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 180, forced 4, guesses 4
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1613006 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 213, forced 4, guesses 4
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1614014 --unique --width 5 --height 4 --holes 0 --tiles 2:3 --pieces 8 --repeat 2  # effort 315, forced 4, guesses 4
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1615008 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 522, forced 6, guesses 4
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1616006 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 572, forced 6, guesses 4
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1617002 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 782, forced 5, guesses 5
-"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1618013 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 1019, forced 5, guesses 5
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1615005 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 730, forced 6, guesses 4
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1616000 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 784, forced 5, guesses 5
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1617007 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 784, forced 5, guesses 5
+"$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1618001 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 1101, forced 4, guesses 6
 "$TOOL" generate --package normal07 --workdir "$HERE/normal" --seed 1619011 --unique --width 6 --height 4 --holes 0 --tiles 2:3 --pieces 10 --repeat 2  # effort 1270, forced 4, guesses 6
 "$TOOL" info --package normal07 --workdir "$HERE/normal" --name Pebbles --desc 'Many tiny pieces. Small, but they add up.'
 "$TOOL" generate --package normal08 --workdir "$HERE/normal" --seed 1700003 --unique --width 5 --height 4 --holes 0 --tiles 6:9 --pieces 3 --repeat 1  # effort 3, forced 3, guesses 0
@@ -240,11 +240,11 @@ rm -f "$HERE"/normal/Assets/LevelData/Level/*.txt "$HERE"/daily/Assets/LevelData
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2100017 --unique --width 4 --height 4 --holes 0 --tiles 3:5 --pieces 4 --repeat 0  # effort 5, forced 4, guesses 0
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2101013 --unique --width 4 --height 4 --holes 0 --tiles 3:5 --pieces 4 --repeat 0  # effort 5, forced 4, guesses 0
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2102004 --unique --width 4 --height 4 --holes 0 --tiles 3:5 --pieces 4 --repeat 0  # effort 5, forced 4, guesses 0
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2103019 --unique --width 4 --height 4 --holes 0 --tiles 2:5 --pieces 5 --repeat 0  # effort 13, forced 4, guesses 1
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2104012 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 0  # effort 14, forced 4, guesses 1
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2105002 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 14, forced 4, guesses 1
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2106001 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 14, forced 4, guesses 1
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2107012 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 14, forced 3, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2103022 --unique --width 4 --height 4 --holes 0 --tiles 2:5 --pieces 5 --repeat 0  # effort 11, forced 3, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2104001 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 0  # effort 11, forced 3, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2105001 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 11, forced 3, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2106013 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 11, forced 3, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2107002 --unique --width 5 --height 5 --holes 1 --tiles 3:6 --pieces 5 --repeat 0  # effort 11, forced 3, guesses 2
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2108010 --unique --width 5 --height 5 --holes 1 --tiles 3:5 --pieces 6 --repeat 0  # effort 15, forced 4, guesses 2
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2109008 --unique --width 5 --height 5 --holes 1 --tiles 3:5 --pieces 6 --repeat 0  # effort 17, forced 4, guesses 2
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2110013 --unique --width 6 --height 5 --holes 1 --tiles 3:6 --pieces 6 --repeat 0  # effort 17, forced 4, guesses 2
@@ -255,8 +255,8 @@ rm -f "$HERE"/normal/Assets/LevelData/Level/*.txt "$HERE"/daily/Assets/LevelData
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2115008 --unique --width 6 --height 6 --holes 2 --tiles 3:6 --pieces 7 --repeat 0  # effort 36, forced 5, guesses 2
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2116002 --unique --width 7 --height 6 --holes 2 --tiles 4:7 --pieces 7 --repeat 0  # effort 41, forced 5, guesses 2
 "$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2117005 --unique --width 7 --height 6 --holes 2 --tiles 4:6 --pieces 8 --repeat 0  # effort 46, forced 6, guesses 2
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2118000 --unique --width 7 --height 6 --holes 2 --tiles 4:6 --pieces 8 --repeat 0  # effort 56, forced 6, guesses 2
-"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2119014 --unique --width 7 --height 6 --holes 2 --tiles 4:6 --pieces 8 --repeat 0  # effort 79, forced 5, guesses 3
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2118003 --unique --width 7 --height 6 --holes 2 --tiles 4:6 --pieces 8 --repeat 0  # effort 55, forced 6, guesses 2
+"$TOOL" generate --package normal12 --workdir "$HERE/normal" --seed 2119019 --unique --width 7 --height 6 --holes 2 --tiles 4:6 --pieces 8 --repeat 0  # effort 72, forced 5, guesses 3
 "$TOOL" info --package normal12 --workdir "$HERE/normal" --name Menagerie --desc 'No two pieces alike: every shape is one of a kind.'
 "$TOOL" generate --package fake01 --workdir "$HERE/normal" --seed 2200004 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 1  # effort 3, forced 3, guesses 0
 "$TOOL" generate --package fake01 --workdir "$HERE/normal" --seed 2201012 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 1  # effort 3, forced 3, guesses 0
@@ -324,44 +324,44 @@ rm -f "$HERE"/normal/Assets/LevelData/Level/*.txt "$HERE"/daily/Assets/LevelData
 "$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2500007 --unique --width 4 --height 4 --holes 0 --tiles 4:4 --pieces 4 --repeat 1 --fake 2  # effort 5, forced 3, guesses 1
 "$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2501004 --unique --width 4 --height 4 --holes 0 --tiles 4:4 --pieces 4 --repeat 1 --fake 2  # effort 8, forced 3, guesses 1
 "$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2502000 --unique --width 4 --height 4 --holes 0 --tiles 4:4 --pieces 4 --repeat 1 --fake 2  # effort 10, forced 3, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2503018 --unique --width 4 --height 4 --holes 0 --tiles 4:4 --pieces 4 --repeat 1 --fake 2  # effort 10, forced 3, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2504008 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 11, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2505018 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 15, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2506017 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 15, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2507017 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 15, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2508010 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 15, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2509004 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 21, forced 4, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2510017 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 26, forced 5, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2511008 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 33, forced 5, guesses 1
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2512006 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 39, forced 4, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2513016 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 47, forced 4, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2514004 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 48, forced 4, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2515016 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 57, forced 4, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2516018 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 60, forced 5, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2517015 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 98, forced 5, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2518007 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 111, forced 5, guesses 2
-"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2519019 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 144, forced 4, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2503004 --unique --width 4 --height 4 --holes 0 --tiles 4:4 --pieces 4 --repeat 1 --fake 2  # effort 17, forced 3, guesses 1
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2504009 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 17, forced 3, guesses 2
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2505008 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 18, forced 2, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2506001 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 19, forced 2, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2507002 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 20, forced 2, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2508003 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 20, forced 2, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2509010 --unique --width 5 --height 4 --holes 0 --tiles 4:4 --pieces 5 --repeat 1 --fake 2  # effort 22, forced 2, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2510011 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 24, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2511013 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 24, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2512012 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 27, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2513001 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 31, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2514000 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 32, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2515003 --unique --width 5 --height 5 --holes 1 --tiles 4:4 --pieces 6 --repeat 1 --fake 2  # effort 38, forced 3, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2516013 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 48, forced 4, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2517009 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 53, forced 4, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2518014 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 63, forced 4, guesses 3
+"$TOOL" generate --package fake04 --workdir "$HERE/normal" --seed 2519006 --unique --width 6 --height 5 --holes 2 --tiles 4:4 --pieces 7 --repeat 1 --fake 2  # effort 67, forced 4, guesses 3
 "$TOOL" info --package fake04 --workdir "$HERE/normal" --name Mimics --desc 'Every piece, decoys too, has four cells. Only the shape gives a decoy away.'
 "$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2600025 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 3  # effort 4, forced 2, guesses 1
 "$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2601021 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 3  # effort 4, forced 2, guesses 1
 "$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2602005 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 3  # effort 5, forced 2, guesses 1
 "$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2603003 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 3  # effort 6, forced 2, guesses 1
 "$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2604009 --unique --width 4 --height 3 --holes 0 --tiles 3:5 --pieces 3 --repeat 1 --fake 4  # effort 7, forced 2, guesses 1
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2605029 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 10, forced 3, guesses 1
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2606010 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 17, forced 3, guesses 1
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2607012 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 19, forced 3, guesses 1
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2608028 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 22, forced 2, guesses 2
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2609015 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 24, forced 2, guesses 2
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2610017 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 24, forced 1, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2611015 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 24, forced 1, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2612029 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 25, forced 1, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2613023 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 27, forced 1, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2614017 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 27, forced 1, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2615007 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 5  # effort 39, forced 2, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2616020 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 41, forced 2, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2617004 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 45, forced 2, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2618011 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 50, forced 2, guesses 3
-"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2619028 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 51, forced 2, guesses 3
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2605027 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 12, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2606012 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 13, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2607016 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 13, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2608009 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 14, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2609009 --unique --width 4 --height 3 --holes 0 --tiles 2:4 --pieces 4 --repeat 1 --fake 4  # effort 22, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2610015 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 22, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2611003 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 23, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2612027 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 24, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2613001 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 26, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2614000 --unique --width 5 --height 4 --holes 0 --tiles 4:6 --pieces 4 --repeat 1 --fake 5  # effort 27, forced 3, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2615020 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 5  # effort 72, forced 4, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2616008 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 101, forced 4, guesses 1
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2617012 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 101, forced 3, guesses 2
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2618029 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 101, forced 1, guesses 4
+"$TOOL" generate --package fake05 --workdir "$HERE/normal" --seed 2619008 --unique --width 5 --height 4 --holes 0 --tiles 3:5 --pieces 5 --repeat 1 --fake 6  # effort 103, forced 1, guesses 4
 "$TOOL" info --package fake05 --workdir "$HERE/normal" --name Crowd --desc 'Small boards, and the tray full of pieces that do not fit.'
 "$TOOL" generate --package fake06 --workdir "$HERE/normal" --seed 2700012 --unique --board "$HERE/boards/garden-01.txt" --tiles 3:6 --pieces 4 --repeat 1 --fake 1  # effort 6, forced 4, guesses 0
 "$TOOL" generate --package fake06 --workdir "$HERE/normal" --seed 2701011 --unique --board "$HERE/boards/garden-02.txt" --tiles 3:6 --pieces 4 --repeat 1 --fake 1  # effort 6, forced 4, guesses 0

@@ -341,22 +341,30 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
     return false;
 }
 
-bool EditGenerator::isSameArray(const ByteArray& array1, const ByteArray& array2) {
-    return array1 == array2;
+EditGenerator::Shape EditGenerator::ShapeOf(const ByteArray& cells, int32_t width) {
+    const int32_t columns = std::max(width, 1);
+    Shape shape;
+    shape.reserve(cells.size());
+    for (uint8_t c : cells) {
+        Hex::Axial a = Hex::ToAxial(Point(c % columns, c / columns));
+        shape.emplace_back(a.q, a.r);
+    }
+    std::sort(shape.begin(), shape.end());
+    if (shape.empty()) return shape;
+    auto first = shape.front();
+    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
+    return shape;
 }
 
 bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
     ByteLists pieces = _board ? Copy2(*_board) : ConvertLevel();
-    for (auto& piece : pieces) {
-        if (piece.empty()) continue;
-        uint8_t first = piece[0];
-        // Byte arithmetic: the signature wraps like the stored cell indices.
-        for (auto& cell : piece) cell = static_cast<uint8_t>(cell - first);
-    }
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    std::vector<Shape> shapes;
+    shapes.reserve(pieces.size());
+    for (const auto& piece : pieces) shapes.push_back(ShapeOf(piece, width));
+    for (size_t i = 0; i < shapes.size(); ++i) {
         int32_t same = 0;
-        for (size_t j = i + 1; j < pieces.size(); ++j) {
-            if (isSameArray(pieces[i], pieces[j]) && ++same > overlapBlockCount) return true;
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            if (shapes[i] == shapes[j] && ++same > overlapBlockCount) return true;
         }
     }
     return false;

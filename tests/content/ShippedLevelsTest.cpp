@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "editor/BoardText.h"
+#include "editor/EditGenerator.h"
 #include "editor/GeneratorSettings.h"
 #include "editor/LevelCommands.h"
 #include "editor/solver/LevelVerdict.h"
@@ -100,16 +101,13 @@ PackageList Read(const char* folder) {
     return test::ValueOf(ReadPackageFolder((kContent / folder).string()));
 }
 
-// The generator's repeat test on the stored pieces, decoys included: a shape (cell offsets from
-// the first cell) may come at most `repeat` + 1 times.
+// The generator's repeat test on the stored pieces, decoys included: a shape (as the player sees
+// it, anywhere on the board) may come at most `repeat` + 1 times.
 int MostRepeats(const Level& level) {
-    std::map<ByteArray, int> shapes;
+    std::map<EditGenerator::Shape, int> shapes;
     int most = 0;
-    for (const auto& cells : level.blocks) {
-        ByteArray signature;
-        for (uint8_t c : cells) signature.push_back(static_cast<uint8_t>(c - cells[0]));
-        most = std::max(most, ++shapes[signature]);
-    }
+    for (const auto& cells : level.blocks)
+        most = std::max(most, ++shapes[EditGenerator::ShapeOf(cells, level.width)]);
     return most;
 }
 

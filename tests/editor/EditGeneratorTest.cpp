@@ -127,16 +127,14 @@ TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
                 EXPECT_EQ(report.cells, 20);
                 EXPECT_EQ(level->fixblocks, (ByteArray{8, 15}));
             }
-            std::map<ByteArray, int> shapes;
+            std::map<EditGenerator::Shape, int> shapes;
             for (size_t i = 0; i < level->blocks.size(); ++i) {
                 const ByteArray& cells = level->blocks[i];
                 EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end()));
                 auto size = static_cast<int32_t>(cells.size());
                 EXPECT_GE(size, s.minBlockTile);
                 EXPECT_LE(size, s.maxBlockTile);
-                ByteArray signature;
-                for (uint8_t c : cells) signature.push_back(static_cast<uint8_t>(c - cells[0]));
-                ++shapes[signature];
+                ++shapes[EditGenerator::ShapeOf(cells, level->width)];
                 if (s.isRotate) {
                     int minX = 99, maxX = -1, minY = 99, maxY = -1;
                     for (uint8_t c : cells) {
@@ -254,13 +252,40 @@ TEST_F(GeneratorFixture, RotateRejectsPiecesSpanningFiveRows) {
     EXPECT_GT(grown, 0);
 }
 
+// Shapes repeat as the player sees them: moved anywhere on the lattice, but not turned or mirrored.
+// Offset addresses (index differences) once let a shape moved by an odd number of columns through
+// as new and took two different shapes for one.
 TEST_F(GeneratorFixture, RepeatedShapes) {
+    struct Case {
+        const char* name;
+        ByteLists pieces;
+        bool repeat;
+    };
+    // A board 8 columns wide: cell (x, y) has index x + 8y; odd columns sit half a row higher.
+    const std::vector<Case> cases = {
+        {"moved by two columns and a row", {{3, 4, 12}, {13, 14, 22}}, true},
+        {"the upper-right pair moved by one column", {{0, 1}, {1, 10}}, true},
+        {"a bent three moved by three columns", {{0, 1, 9}, {3, 12, 20}}, true},
+        {"a line moved by an odd column and a row", {{0, 1, 10}, {9, 18, 19}}, true},
+        {"same index steps, another shape", {{0, 1}, {1, 2}}, false},
+        {"a pair turned", {{0, 1}, {0, 8}}, false},
+        {"a bent three mirrored", {{0, 1, 9}, {1, 2, 9}}, false},
+        {"sizes differ", {{0, 1}, {0, 1, 2}}, false},
+    };
     gen.width = 8;
-    ByteLists pieces{{3, 4, 12}, {5, 6, 14}};
-    gen.overlapBlockCount = 0;
-    EXPECT_TRUE(gen.IsTwoEqualsBlock(&pieces));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gen.overlapBlockCount = 0;
+        EXPECT_EQ(gen.IsTwoEqualsBlock(&c.pieces), c.repeat);
+        gen.overlapBlockCount = 1;
+        EXPECT_FALSE(gen.IsTwoEqualsBlock(&c.pieces));
+    }
+    // The limit counts the later copies of a shape: three copies pass 2, not 1.
+    ByteLists three{{0, 1}, {2, 3}, {4, 5}};
     gen.overlapBlockCount = 1;
-    EXPECT_FALSE(gen.IsTwoEqualsBlock(&pieces));
+    EXPECT_TRUE(gen.IsTwoEqualsBlock(&three));
+    gen.overlapBlockCount = 2;
+    EXPECT_FALSE(gen.IsTwoEqualsBlock(&three));
 }
 
 TEST_F(GeneratorFixture, DecoysHaveAllowedSizesAndFitTheGrid) {
