@@ -641,5 +641,42 @@ TEST_F(DailyTest, APaymentBrokenOffByAKillIsFinishedOnceAtTheNextStart) {
     }
 }
 
+TEST_F(DailyTest, ADamagedRewardFilePaysNothingAndSaysSo) {
+    struct Case {
+        const char* file;
+        const char* log;
+    };
+    for (const Case& c :
+         {Case{"not json", "is unreadable"}, Case{R"({"collecting": "x"})", "not one the game wrote"},
+          Case{R"({"collecting": {"package": "daily10", "month": "20273", "amount": 1000000000, "before": 3,
+               "paid": false}})",
+               "not one the game wrote"},
+          Case{R"({"late": [{"package": "daily31", "month": "2027", "day": 31}]})", "not one the game wrote"},
+          Case{R"({"late": [{"package": "daily02", "month": "20272", "day": 99}]})", "not one the game wrote"},
+          Case{R"({"late": "x", "started": {"package": "daily10", "day": "x"}})", ""}}) {
+        SCOPED_TRACE(c.file);
+        FreshData();
+        std::ofstream(data.path + "/daily-reward.json") << c.file;
+        eng::LogCapture log;
+        StartOn("2027-03-10 10:00:00");
+        int before = Hints();
+        Open();
+        EXPECT_EQ(Hints(), before);
+        EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+        if (*c.log) {
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, c.log));
+        }
+        EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+        // The game goes on paying as ever.
+        Close();
+        Complete(10, false);
+        Open();
+        TapDay(10);
+        TapControl("Reward/RewardButton");
+        Settle(3);
+        EXPECT_EQ(Hints(), before + 2);
+    }
+}
+
 }  // namespace
 }  // namespace screentest
