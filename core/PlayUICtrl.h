@@ -1,5 +1,7 @@
 #pragma once
 // Sizes the board and tray grids to the screen areas between the play page's markers.
+#include <vector>
+
 #include "core/HexGrid.h"
 #include "core/Level.h"
 #include "engine/Component.h"
@@ -28,11 +30,23 @@ public:
     eng::Vector2 totalBoardScreenSize{};
     eng::Vector2 totalTrayScreenSize{};
 
+    // Scene rectangles that the board's cells (free and fixed) must keep clear of: the controls of
+    // the page over the play area. A level whose cells would reach under one is moved, and shrunk
+    // only when moving is not enough; every other level keeps the plain layout.
+    std::vector<Hex::Box> keepClear;
+    // The gap left between a moved board's cells and a control.
+    static constexpr float kClearance = 0.05f;
+
     void Init(const Level& currentLevel);
     void SetTraySize(int x, int y);
 
     // The cell size that fits W x H cells into an area (A, B).
     static float FitCellSize(eng::Vector2 area, int w, int h);
+
+private:
+    // Moves (or shrinks) the board laid out in `area` until no cell of the level lies under a
+    // rectangle of keepClear.
+    void KeepCellsClear(const Level& level, Hex::Box area);
 };
 
 }  // namespace zellora

@@ -108,6 +108,11 @@ public:
     // Fixed cell k of the level, or null.
     FixBlockObj* FixedCell(int k) const;
     int BoardPictureCount() const { return static_cast<int>(blockBoards.size()); }
+    // The picture of free board cell k, or null.
+    BlockBoard* BoardPicture(int k) const {
+        return k >= 0 && static_cast<size_t>(k) < blockBoards.size() ? blockBoards[static_cast<size_t>(k)]
+                                                                     : nullptr;
+    }
     // Scene bounds of the board's cell centres (empty when no level is laid out).
     Hex::Bounds BoardBounds() const;
 

@@ -12,6 +12,8 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/PlayRecords.h"
 #include "persistence/PlayerPrefsKey.h"
@@ -212,6 +214,7 @@ void PlayPage::LoadLevel() {
     ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
     modeLabel->GetGameObject()->SetActive(true);
     modeLabel->text = ModeLabel(*currentLevel);
+    KeepBoardClearOfControls();
     playUICtrl->Init(*currentLevel);
     _playSeconds = 0;
     _moves = 0;
@@ -226,6 +229,46 @@ void PlayPage::LoadLevel() {
     ResumeBoard();
     FitBoardBack();
     ShowTutorial();
+}
+
+namespace {
+// The screen rectangle covering `t` and everything under it, grown by `into`.
+void CoverOf(eng::Transform* t, eng::Rect& into, bool& any) {
+    if (auto* r = dynamic_cast<eng::RectTransform*>(t)) {
+        eng::Rect w = r->WorldRect();
+        if (w.width > 0 && w.height > 0) {
+            if (!any) {
+                into = w;
+            } else {
+                float x1 = std::max(into.x + into.width, w.x + w.width);
+                float y1 = std::max(into.y + into.height, w.y + w.height);
+                into.x = std::min(into.x, w.x);
+                into.y = std::min(into.y, w.y);
+                into.width = x1 - into.x;
+                into.height = y1 - into.y;
+            }
+            any = true;
+        }
+    }
+    for (eng::Transform* child : t->Children()) CoverOf(child, into, any);
+}
+}  // namespace
+
+void PlayPage::KeepBoardClearOfControls() {
+    eng::Camera* camera = eng::Camera::Main();
+    if (!camera || !playUICtrl) return;
+    eng::Canvas::UpdateCanvases(GetGameObject()->GetScene());
+    playUICtrl->keepClear.clear();
+    // Hidden controls count too: one shown later must not land on the board either.
+    for (eng::Transform* control : GetTransform()->Children()) {
+        eng::Rect cover;
+        bool any = false;
+        CoverOf(control, cover, any);
+        if (!any) continue;
+        eng::Vector3 low = camera->ScreenToWorldPoint({cover.x, cover.y, 0});
+        eng::Vector3 high = camera->ScreenToWorldPoint({cover.x + cover.width, cover.y + cover.height, 0});
+        playUICtrl->keepClear.push_back({low.x, low.y, high.x, high.y});
+    }
 }
 
 void PlayPage::FitBoardBack() {

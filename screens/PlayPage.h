@@ -92,6 +92,9 @@ private:
     // True, with the toast, when no hint is left to reveal.
     bool NothingToReveal();
     void ShowTutorial();
+    // Hands the board layout the page's controls (each with what hangs from it), so that no board
+    // cell of any level lies under one.
+    void KeepBoardClearOfControls();
     void FitBoardBack();
     void OnPuzzleClear();
     void ClearLog();

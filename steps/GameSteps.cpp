@@ -11,6 +11,9 @@
 #include "engine/Scene.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
 #include "screens/LevelStart.h"
@@ -296,6 +299,46 @@ Runner::Step OnBoard(eng::TestDriver* d, Status (*act)(eng::TestDriver&, PuzzleC
 
 // Counts a script can ask about: cells of a board, items of the wallet.
 constexpr int kMaxCount = 1 << 30;
+
+// The board cell (free or fixed) of the level shown that the control at `path` lies over, if any.
+Status ClearOfBoard(eng::TestDriver& driver, const std::string& path) {
+    eng::GameObject* o = driver.Find(path);
+    if (!o) return Fail(path + ": no such object");
+    auto* rect = dynamic_cast<eng::RectTransform*>(o->GetTransform());
+    if (!rect) return Fail(path + ": not a control of the screen (it has no screen rectangle)");
+    eng::Result<PuzzleCtrl*> found = Board();
+    if (!found) return found.Failed();
+    PuzzleCtrl& ctrl = **found;
+    if (ctrl.BoardPictureCount() == 0) return Fail("no level on the board");
+    // What is not shown covers nothing.
+    if (!o->ActiveInHierarchy()) return {};
+    eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
+    if (!camera) return Fail("the scene has no camera to see the board through");
+    eng::Canvas::UpdateCanvases(o->GetScene());
+    eng::Rect r = rect->WorldRect();
+    eng::Vector3 low = camera->ScreenToWorldPoint({r.x, r.y, 0});
+    eng::Vector3 high = camera->ScreenToWorldPoint({r.x + r.width, r.y + r.height, 0});
+    Hex::Box box{low.x, low.y, high.x, high.y};
+    const Level& level = ctrl.CurrentLevel();
+    std::string shown = "\"" + level.key + "\" stage " + std::to_string(level.stage + 1);
+    // A cell as drawn: its sprite's hexagon at the cell's place and scale.
+    auto covered = [&](eng::Component* cell, const char* what) -> Status {
+        auto* sprite = cell->GetGameObject()->GetComponent<eng::SpriteRenderer>();
+        if (!sprite || !cell->GetGameObject()->ActiveInHierarchy()) return {};
+        eng::Transform* t = cell->GetTransform();
+        eng::Vector3 at = t->Position(), scale = t->LossyScale();
+        if (!Hex::Overlaps({at.x, at.y}, sprite->size.x * scale.x, sprite->size.y * scale.y, box)) return {};
+        Point p = ctrl.BoardGrid().WorldToPuzzle(ctrl.boardParent->InverseTransformPoint(at));
+        return Fail(path + " covers the " + what + " (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                    ") of " + shown);
+    };
+    for (int k = 0; k < ctrl.BoardPictureCount(); ++k)
+        if (BlockBoard* cell = ctrl.BoardPicture(k))
+            if (Status s = covered(cell, "board cell"); !s) return s;
+    for (int k = 0; FixBlockObj* cell = ctrl.FixedCell(k); ++k)
+        if (Status s = covered(cell, "fixed cell"); !s) return s;
+    return {};
+}
 }  // namespace
 
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
@@ -318,6 +361,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         d->Frames(1);
         return {};
     });
+    runner.Register("expect-clear-of-board", {"PATH", 1, 1},
+                    [d](const Args& a) -> Status { return ClearOfBoard(*d, a[0]); });
     runner.Register("expect-page", {"NAME", 1, 1}, [](const Args& a) -> Status {
         std::string shown = PageManager::CurrentPageName();
         if (shown == a[0]) return {};
@@ -375,7 +420,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
             want = std::to_string(*x) + " " + std::to_string(*y);
         }
         const BoardModel::Piece& piece = model.PieceAt(*i);
-        std::string found = piece.onBoard ? std::to_string(piece.at.x) + " " + std::to_string(piece.at.y) : "tray";
+        std::string found =
+            piece.onBoard ? std::to_string(piece.at.x) + " " + std::to_string(piece.at.y) : "tray";
         if (found != want) return Fail("expected piece " + a[0] + " at " + want + ", found it at " + found);
         if (a.size() == rest) return {};
         if (Status word = Runner::OneOf(a[rest], {"turns"}); !word) return word;

@@ -7,6 +7,8 @@
 //   expect-board cleared true|false | expect-board covered N | expect-board free N
 //   expect-piece N tray|COL ROW [turns T] (piece N from 0, as the scene names them: Root_N)
 //   expect-hints none|N... (the solution pieces whose hints are shown)
+//   expect-clear-of-board PATH (the control's screen rectangle overlaps no free or fixed cell of
+//   the board shown)
 //   expect-wallet KEY N
 //   expect-record level PACKAGE STAGE clear|open|locked|none
 //   expect-record package PACKAGE clear|open|none

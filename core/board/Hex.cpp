@@ -99,6 +99,29 @@ Point Turn(Point cell, Point pivot, int turns) {
     return FromAxial({p.q + d.q, p.r + d.r});
 }
 
+bool Overlaps(Centre c, float width, float height, const Box& box) {
+    // Separating axes: x, y and the normals of the two slanted edge pairs. On each the two shapes'
+    // spans must overlap by more than rounding for the shapes to share an area.
+    float hw = width * 0.5f, hh = height * 0.5f;
+    auto apart = [](float lo1, float hi1, float lo2, float hi2, float tolerance) {
+        return std::min(hi1, hi2) - std::max(lo1, lo2) <= tolerance;
+    };
+    constexpr float kTolerance = 1e-4f;
+    if (apart(c.x - hw, c.x + hw, box.minX, box.maxX, kTolerance)) return false;
+    if (apart(c.y - hh, c.y + hh, box.minY, box.maxY, kTolerance)) return false;
+    // Normals (hh, +-hw / 2), not unit length: the tolerance scales with them.
+    float nx = hh, ny = hw * 0.5f;
+    float tolerance = kTolerance * std::sqrt(nx * nx + ny * ny);
+    float reach = hw * hh;
+    float up = c.x * nx + c.y * ny;
+    if (apart(up - reach, up + reach, box.minX * nx + box.minY * ny, box.maxX * nx + box.maxY * ny,
+              tolerance))
+        return false;
+    float down = c.x * nx - c.y * ny;
+    return !apart(down - reach, down + reach, box.minX * nx - box.maxY * ny, box.maxX * nx - box.minY * ny,
+                  tolerance);
+}
+
 void Bounds::Add(float x, float y) {
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);

@@ -62,6 +62,14 @@ struct Centre {
     float y = 0;
 };
 
+// An axis-aligned rectangle by its corners.
+struct Box {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+// Whether the flat-topped hexagon centred on (x, y), `width` across its corners and `height` across
+// its flat sides, and the box share more than an edge or a corner.
+bool Overlaps(Centre centre, float width, float height, const Box& box);
+
 // Lower and upper corners of the centres of some cells.
 struct Bounds {
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;

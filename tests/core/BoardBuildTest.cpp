@@ -45,6 +45,74 @@ TEST_F(BoardBuildTest, BoardCellsAreSizedForAtLeastNineByCols_SixRows) {
     EXPECT_FLOAT_EQ(area.playUICtrl->totalTrayScreenSize.y, 3.5f);
 }
 
+// A page's controls over the play area: a level whose cells would lie under one is moved clear of
+// it (up or down, or the cells shrink on both sides alike so the board stays centred), as little
+// as the room allows; a level clear of every control keeps the plain layout. The level is a full
+// 9 x 6 board whose lower left cell is a fixed cell, which counts as a board cell.
+TEST_F(BoardBuildTest, CellsKeepClearOfThePagesControls) {
+    Level level = MakeLevel(9, 6, {});
+    for (int row = 0; row < 6; ++row) {
+        std::vector<uint8_t> cells;
+        for (int x = row == 0 ? 1 : 0; x < 9; ++x) cells.push_back(static_cast<uint8_t>(x + row * 9));
+        level.blocks.emplace_back(cells.begin(), cells.end());
+        level.index.push_back(static_cast<uint8_t>(row));
+    }
+    level.fixblocks = {0};
+    // Plain: cells 0.625 across, the board's origin at (0, 1); the lower left cell spans x -2.19 to
+    // -1.56 and y -0.62 to -0.08, the top of the board is at 2.9.
+    const float plain = 5.625f / 9;
+    enum Expect { Plain, Moved, Smaller };
+    struct Case {
+        const char* what;
+        std::vector<zellora::Hex::Box> controls;
+        Expect expect;
+    } cases[] = {
+        {"a control beside the cells", {{-2.8f, -1.4f, -2.3f, -0.8f}}, Plain},
+        {"a control under the lower left cell, room above", {{-2.8f, -1.4f, -1.5f, -0.3f}}, Moved},
+        {"that control and one over the top", {{-2.8f, -1.4f, -1.5f, -0.3f}, {-1, 3.0f, 1, 5}}, Smaller},
+        {"a control down the whole left side", {{-2.8f, -1.5f, -2.0f, 5}}, Smaller},
+        {"a control over the middle", {{-0.5f, 0.5f, 0.5f, 1.5f}}, Smaller},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.playUICtrl->keepClear = c.controls;
+        ASSERT_TRUE(Load(level));
+        float size = Grids().board.sizeX;
+        eng::Vector3 at = area.playUICtrl->board->Position();
+        // The board stays centred across the screen.
+        EXPECT_FLOAT_EQ(at.x, 0);
+        if (c.expect == Plain) {
+            EXPECT_FLOAT_EQ(size, plain);
+            EXPECT_FLOAT_EQ(at.y, 1);
+        }
+        if (c.expect == Moved) {
+            EXPECT_FLOAT_EQ(size, plain);
+            EXPECT_GT(at.y, 1.3f);
+        }
+        if (c.expect == Smaller) {
+            EXPECT_LT(size, plain * 0.99f);
+            EXPECT_GT(size, plain * 0.5f);
+        }
+        std::vector<eng::Transform*> cells;
+        for (int k = 0; k < ctrl->BoardPictureCount(); ++k)
+            cells.push_back(ctrl->BoardPicture(k)->GetTransform());
+        cells.push_back(ctrl->FixedCell(0)->GetTransform());
+        ASSERT_EQ(cells.size(), 54u);
+        for (eng::Transform* cell : cells) {
+            eng::Vector3 p = cell->Position();
+            float w = cell->LossyScale().x, h = cell->LossyScale().y * 0.866f;
+            for (const zellora::Hex::Box& box : c.controls)
+                EXPECT_FALSE(zellora::Hex::Overlaps({p.x, p.y}, w, h, box)) << p.x << " " << p.y;
+            // On the screen and above the tray.
+            EXPECT_GE(p.x - w * 0.5f, -5.625f * 0.5f);
+            EXPECT_LE(p.x + w * 0.5f, 5.625f * 0.5f);
+            EXPECT_GE(p.y - h * 0.5f, -1.5f);
+            EXPECT_LE(p.y + h * 0.5f, 5.0f);
+        }
+    }
+    area.playUICtrl->keepClear.clear();
+}
+
 // The editor's play view and the play page each have a play area; the grids are each area's own.
 TEST_F(BoardBuildTest, TwoPlayAreasEachKeepTheirOwnGrids) {
     ASSERT_TRUE(Load(MakeLevel(3, 2, {{0, 1}, {2, 3, 4, 5}})));

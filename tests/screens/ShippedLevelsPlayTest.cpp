@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "engine/driver/ScriptRunner.h"
+
 namespace screentest {
 namespace {
 
@@ -32,6 +34,52 @@ TEST_F(GameTest, EveryShippedLevelIsSolvedThroughThePointerWithExactlyOneClear) 
             }
     EXPECT_GT(levels, 0);
     std::printf("%d shipped levels solved\n", levels);
+}
+
+// The name paths of `t` and of everything under it.
+void PathsUnder(eng::Transform* t, const std::string& path, std::vector<std::string>& out) {
+    for (eng::Transform* child : t->Children()) {
+        std::string p = path + "/" + child->GetGameObject()->Name();
+        out.push_back(p);
+        PathsUnder(child, p, out);
+    }
+}
+
+// On every shipped level, normal and daily, of every mode, as the play page lays it out, no object
+// of the page (its buttons, the title, the mode label and what hangs from them) lies over a free
+// or fixed board cell: checked by the script step, which names the object, the level and the cell.
+TEST_F(GameTest, NoControlOfThePlayPageCoversABoardCellOnAnyShippedLevel) {
+    Start();
+    SkipTutorials();
+    Play(First(zellora::PlayMode::Normal), 0);
+    zellora::PlayPage& page = *scene.playPage;
+    std::vector<std::string> paths;
+    PathsUnder(page.GetTransform(), "Page/PlayPage", paths);
+    std::string script;
+    for (const std::string& path : paths) {
+        // Each path must name its own object, or the step would check another one twice.
+        ASSERT_NE(driver->Find(path), nullptr) << path;
+        script += "expect-clear-of-board " + path + "\n";
+    }
+    ASSERT_GE(paths.size(), 8u);
+    eng::ScriptRunner runner(*driver);
+    zellora::GameSteps::Register(runner, *driver);
+
+    int levels = 0;
+    for (const zellora::PackageList* list :
+         {&zellora::PackageInfo::PackageData, &zellora::PackageInfo::DailyPackageData})
+        for (const auto& package : *list)
+            for (const auto& level : package->levels) {
+                page.currentPackage = package;
+                page.currentLevel = level;
+                page.LoadLevel();
+                ASSERT_GT(Ctrl().BoardPictureCount(), 0) << level->RecordKey();
+                eng::Status clear = runner.RunText(script, level->RecordKey());
+                EXPECT_TRUE(clear) << clear.Error();
+                ++levels;
+            }
+    EXPECT_GT(levels, 0);
+    std::printf("%d shipped levels, %zu objects of the play page each\n", levels, paths.size());
 }
 
 }  // namespace

@@ -52,5 +52,30 @@ TEST(HexTest, BoundsHoldTheExtremesOfTheCentres) {
     EXPECT_FLOAT_EQ(b.MiddleY(), 1);
 }
 
+// A hexagon 2 across its corners and 1.732 across its flat sides, centred on (0, 0): its corners
+// are (+-1, 0) and (+-0.5, +-0.866), so the corners of its bounding box lie outside it.
+TEST(HexTest, AHexagonOverlapsABoxOnlyWhereTheyShareAnArea) {
+    struct Case {
+        const char* what;
+        Hex::Box box;
+        bool overlaps;
+    } cases[] = {
+        {"a box inside", {-0.2f, -0.2f, 0.2f, 0.2f}, true},
+        {"a box around it", {-5, -5, 5, 5}, true},
+        {"a box over the right corner", {0.9f, -0.1f, 2, 0.1f}, true},
+        {"a box touching the right corner", {1, -1, 2, 1}, false},
+        {"a box on the top side", {-0.1f, 0.8f, 0.1f, 2}, true},
+        {"a box touching the top side", {-0.1f, 0.866f, 0.1f, 2}, false},
+        {"a box in the bounding box's corner, off the slanted side", {0.85f, 0.7f, 1, 0.866f}, false},
+        {"a box reaching over the slanted side", {0.6f, 0.5f, 1, 0.866f}, true},
+        {"a box in the lower left corner of the bounding box", {-1, -0.866f, -0.85f, -0.7f}, false},
+        {"a box far to the left", {-4, -1, -3, 1}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Hex::Overlaps({0, 0}, 2, 1.732f, c.box), c.overlaps) << c.what;
+    // Moved with its centre, the hexagon meets the same boxes moved alike.
+    EXPECT_TRUE(Hex::Overlaps({10, -3}, 2, 1.732f, {10.6f, -2.5f, 11, -2.134f}));
+    EXPECT_FALSE(Hex::Overlaps({10, -3}, 2, 1.732f, {10.85f, -2.3f, 11, -2.134f}));
+}
+
 }  // namespace
 }  // namespace zellora
