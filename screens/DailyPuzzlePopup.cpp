@@ -402,7 +402,8 @@ void DailyPuzzlePopup::OnClickStart() {
         return;
     }
     std::shared_ptr<Package> package = currentPackage;
-    if (selectItem && selectItem->GetDate() == _dateTime.Day()) DailyReward::NoteStarted(*package, _dateTime.DayNumber());
+    if (selectItem && selectItem->GetDate() == _dateTime.Day())
+        DailyReward::NoteStarted(*package, _dateTime.DayNumber());
     PackageInfo::currentPackage = package;
     PopupManager::ClosePopup("DailyPuzzlePopup");
     PageManager::ChangeTo("PlayPage",
@@ -485,7 +486,8 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
     std::vector<DailyReward::Late> late = std::move(_late);
     _late.clear();
     // Over the calendar once it stands open, or its own opening would cover the animation.
-    co_await eng::WaitUntil([this] { return PopupManager::CurrentPopup() == this && !TransitionManager::Locked(); });
+    co_await eng::WaitUntil(
+        [this] { return PopupManager::CurrentPopup() == this && !TransitionManager::Locked(); });
     int total = 0;
     std::string days;
     for (const DailyReward::Late& l : late) {

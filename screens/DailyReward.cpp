@@ -117,8 +117,11 @@ bool PayOnce(const std::string& key, int amount, const std::string& month, const
         doc["late"] = kept;
     }
     Collecting c{key, month, amount, before, false};
-    doc["collecting"] = {{"package", c.package}, {"month", c.month},  {"amount", c.amount},
-                         {"before", c.before},   {"paid", c.paid}};
+    doc["collecting"] = {{"package", c.package},
+                         {"month", c.month},
+                         {"amount", c.amount},
+                         {"before", c.before},
+                         {"paid", c.paid}};
     if (!File().Write(doc)) {
         eng::Log::Error("DailyReward: the payment of day \"" + key + "\" cannot be begun; nothing paid");
         return false;
@@ -126,7 +129,8 @@ bool PayOnce(const std::string& key, int amount, const std::string& month, const
     wallet.Gain(DailyReward::kItem, amount);
     if (wallet.GetItemCount(DailyReward::kItem) != Expected(c)) {
         // The wallet kept its old count: the payment is taken back, so the day can be collected again.
-        eng::Log::Error("DailyReward: the wallet did not take the reward of day \"" + key + "\"; nothing paid");
+        eng::Log::Error("DailyReward: the wallet did not take the reward of day \"" + key +
+                        "\"; nothing paid");
         json undo = File().Read();
         undo.erase("collecting");
         if (late) {
@@ -230,8 +234,8 @@ std::vector<DailyReward::Late> DailyReward::PayLate() {
                     MonthIndex(entry["month"].get<std::string>()) && entry.contains("day") &&
                     IsInt(entry["day"], 0, 31);
         if (!good) {
-            eng::Log::Warning("DailyReward: a kept reward in " + File().Path() + " is not one the game wrote (" +
-                              entry.dump() + "); dropped");
+            eng::Log::Warning("DailyReward: a kept reward in " + File().Path() +
+                              " is not one the game wrote (" + entry.dump() + "); dropped");
             DropLate(entry);
             continue;
         }

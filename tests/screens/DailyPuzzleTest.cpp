@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
-#include "engine/Files.h"
-#include "persistence/PlayRecords.h"
 #include "core/CatalogueStream.h"
+#include "engine/Files.h"
 #include "engine/ui/Text.h"
+#include "persistence/PlayRecords.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
 #include "screens/DailyPuzzlePopup.h"
@@ -422,9 +422,9 @@ TEST_F(DailyTest, TheStreakCountsTheDayTheCalendarShowedAsTodayAlsoWhenFinishedA
         // Every case finishes on the 11th.
         const char* creditedTo;
     };
-    for (const Case& c : {Case{"2027-03-10 23:59:30", 0, 10, "2027-03-10"},
-                          Case{"2027-03-10 23:59:50", 15, 10, "2027-03-10"},
-                          Case{"2027-03-11 00:00:10", 0, 11, "2027-03-11"}}) {
+    for (const Case& c :
+         {Case{"2027-03-10 23:59:30", 0, 10, "2027-03-10"}, Case{"2027-03-10 23:59:50", 15, 10, "2027-03-10"},
+          Case{"2027-03-11 00:00:10", 0, 11, "2027-03-11"}}) {
         SCOPED_TRACE(c.start);
         FreshData();
         StartOn(c.start);
@@ -461,7 +461,8 @@ TEST_F(DailyTest, AClockSetBackAMonthKeepsEveryRecordAndPaysNoDayTwice) {
         StartOn(back);
         eng::LogCapture log;
         Open();
-        EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "the clock reads a month before the calendar's (20274)"));
+        EXPECT_TRUE(
+            log.Contains(eng::LogLevel::Warning, "the clock reads a month before the calendar's (20274)"));
         EXPECT_EQ(eng::Prefs::GetString(zellora::PlayerPrefsKey::DailyPuzzleKey), "20274");
         for (int day : {3, 5}) {
             EXPECT_TRUE(Cell(day)->check->ActiveSelf()) << day;
@@ -566,7 +567,8 @@ TEST_F(DailyTest, TheRewardIsPaidOnceWhicheverSaveOfTheCollectionFails) {
         std::string day = PackageInfo::DailyPackageData.at(9)->DisplayName();
         int saves = 0;
         eng::Files::SetWriteFault([&](const std::string& path) -> std::string {
-            bool ours = path.ends_with("daily-reward.json") || path.ends_with("InventoryItemwallet_hint.bin") ||
+            bool ours = path.ends_with("daily-reward.json") ||
+                        path.ends_with("InventoryItemwallet_hint.bin") ||
                         path.ends_with("Package+Record" + day + ".bin");
             return ours && ++saves == failing ? "No space left on device" : "";
         });
@@ -610,9 +612,9 @@ TEST_F(DailyTest, APaymentBrokenOffByAKillIsFinishedOnceAtTheNextStart) {
         int after;
     };
     // The payment was begun with 3 hints, to pay 2.
-    for (const Case& c : {Case{"before the wallet", 3, false, 5}, Case{"after the wallet", 5, false, 5},
-                          Case{"after the payment was noted", 5, true, 5},
-                          Case{"with hints spent since", 4, false, 4}}) {
+    for (const Case& c :
+         {Case{"before the wallet", 3, false, 5}, Case{"after the wallet", 5, false, 5},
+          Case{"after the payment was noted", 5, true, 5}, Case{"with hints spent since", 4, false, 4}}) {
         SCOPED_TRACE(c.moment);
         FreshData();
         StartOn("2027-03-10 10:00:00");
@@ -652,7 +654,8 @@ TEST_F(DailyTest, ADamagedRewardFilePaysNothingAndSaysSo) {
                "paid": false}})",
                "not one the game wrote"},
           Case{R"({"late": [{"package": "daily31", "month": "2027", "day": 31}]})", "not one the game wrote"},
-          Case{R"({"late": [{"package": "daily02", "month": "20272", "day": 99}]})", "not one the game wrote"},
+          Case{R"({"late": [{"package": "daily02", "month": "20272", "day": 99}]})",
+               "not one the game wrote"},
           Case{R"({"late": "x", "started": {"package": "daily10", "day": "x"}})", ""}}) {
         SCOPED_TRACE(c.file);
         FreshData();
