@@ -40,7 +40,7 @@ run() {
 }
 for program in zellora zellora-levels zellora-demo; do
   run "$bin/$program" --help
-  [ $status = 0 ] && [[ $out == usage:* ]] || fail "$program --help: status $status, \"${out%%$'\n'*}\""
+  [ $status = 0 ] && [[ $out == [Uu]sage:* ]] || fail "$program --help: status $status, \"${out%%$'\n'*}\""
   run "$bin/$program" --version
   [ $status = 0 ] && [[ $out == "$program "[0-9]* ]] || fail "$program --version: status $status, \"$out\""
   run "$bin/$program" --bogus
