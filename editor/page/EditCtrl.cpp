@@ -53,8 +53,10 @@ void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {
     eng::Camera* camera = eng::Camera::Main();
     if (!camera || !editGrid || !editGrid->board) return;
     // A press begins on the panel or on the world: a stroke that starts over the panel draws nothing.
-    bool starts = pressStart || eng::Input::GetMouseButtonDown(0) || eng::Input::GetMouseButtonDown(1) ||
-                  eng::Input::GetMouseButtonDown(2);
+    // Only the press of the tool's own button starts a stroke; another button pressed during it is
+    // ignored, as the pointer events ignore it.
+    int button = tool == Tool::Paint ? 0 : tool == Tool::Erase ? 1 : 2;
+    bool starts = pressStart || eng::Input::GetMouseButtonDown(button);
     if (starts) {
         _hasLast = false;
         // A stroke that begins on the panel (a slider pulled too far) never paints the grid.
@@ -86,9 +88,15 @@ void EditCtrl::Apply(Tool tool, eng::Vector3 world) {
     eng::Vector3 local = editGrid->board->InverseTransformPoint(world);
     Point cell = editGrid->grid.WorldToPuzzle(local);
     switch (tool) {
-        case Tool::Paint: editGrid->CreateBlock(cell.x, cell.y); break;
-        case Tool::Erase: editGrid->DeleteCard(cell.x, cell.y); break;
-        case Tool::Fix: editGrid->CreateFixBlock(cell.x, cell.y); break;
+        case Tool::Paint:
+            editGrid->CreateBlock(cell.x, cell.y);
+            break;
+        case Tool::Erase:
+            editGrid->DeleteCard(cell.x, cell.y);
+            break;
+        case Tool::Fix:
+            editGrid->CreateFixBlock(cell.x, cell.y);
+            break;
     }
 }
 

@@ -104,6 +104,33 @@ TEST_F(EditPageTest, PaintingOverADrawnCellAndErasingAnEmptyOneChangeNothing) {
     EXPECT_EQ(g.FixedCells(), 0);
 }
 
+// A left stroke paints on while the right button is pressed and let go during it: nothing is
+// erased, and the jump the pointer made meanwhile is painted along as any quick stroke is.
+TEST_F(EditPageTest, AnotherButtonDuringAStrokeChangesNothingOfIt) {
+    ShowEditView();
+    EditGrid& g = Grid();
+    eng::Camera* camera = eng::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    auto at = [&](int c, int r) {
+        eng::Vector3 s = camera->WorldToScreenPoint(g.board->TransformPoint(g.grid.PuzzleToWorld(c, r)));
+        return eng::Vector2{s.x, s.y};
+    };
+    eng::InjectedPlatform& input = driver->GetPlatform();
+    input.Press(at(2, 2).x, at(2, 2).y, 0);
+    driver->Frames(1);
+    input.Move(at(3, 2).x, at(3, 2).y);
+    driver->Frames(1);
+    input.Press(at(8, 2).x, at(8, 2).y, 1);
+    driver->Frames(1);
+    input.Release(at(8, 2).x, at(8, 2).y, 1);
+    driver->Frames(1);
+    input.Move(at(9, 2).x, at(9, 2).y);
+    driver->Frames(1);
+    input.Release(at(9, 2).x, at(9, 2).y, 0);
+    driver->Frames(1);
+    EXPECT_EQ(g.FreeCells(), 8);
+}
+
 TEST_F(EditPageTest, TheDrawnBoardStartsAtColumnAndRowZeroSoEveryCellKeepsItsParity) {
     ShowEditView();
     EditGrid& g = Grid();
@@ -305,7 +332,8 @@ TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
     Conditions().DeleteLevel(1);
     ASSERT_FALSE(page->messages.empty());
     const std::string said = page->messages.back().text;
-    EXPECT_NE(said.find("Delete: nothing changed: the package file does not parse"), std::string::npos) << said;
+    EXPECT_NE(said.find("Delete: nothing changed: the package file does not parse"), std::string::npos)
+        << said;
     EXPECT_NE(said.find("broken.txt"), std::string::npos) << said;
     EXPECT_EQ(said.find("no levels"), std::string::npos) << said;
     Conditions().GeneratorLevel(0);
@@ -348,7 +376,8 @@ TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
     Conditions().GeneratorLevel(2);
     EXPECT_EQ(Bytes("kept"), before);
     EXPECT_EQ(LastMessage(),
-              "Not Invalide: the drawn board's 11 free cells cannot be split into 4 pieces of 3 to 7 cells (12 to 28 "
+              "Not Invalide: the drawn board's 11 free cells cannot be split into 4 pieces of 3 to 7 cells "
+              "(12 to 28 "
               "in all)");
     EXPECT_TRUE(page->isCustom);
     EXPECT_EQ(Grid().FreeCells(), 11);
