@@ -8,6 +8,7 @@
 
 namespace media {
 class DrawList;
+class TextMetrics;
 struct AudioClip;
 }  // namespace media
 
@@ -125,6 +126,9 @@ public:
     virtual bool OpenURL(const std::string& url) = 0;
     // Waits until the given real time (frame pacing); the null backend returns at once.
     virtual void WaitUntil(double realTime) = 0;
+    // The measure of the fonts Present draws texts with; null where texts are not drawn with fonts
+    // (layout then goes by estimate).
+    virtual const media::TextMetrics* DrawnText() const { return nullptr; }
 };
 
 }  // namespace eng

@@ -1,11 +1,13 @@
 #include "screens/ScreenWidgets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "art/GameArt.h"
+#include "engine/Engine.h"
 #include "engine/media/TextMetrics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
@@ -218,12 +220,21 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
 
 void FitLines(eng::Text* text, const std::string& value, int lines, const media::TextMetrics* metrics) {
     if (!text) return;
-    const media::TextMetrics& m = Metrics(metrics);
     text->wrap = true;
     text->text = value;
-    float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
+    const eng::RectTransform* rect = text->GetRectTransform();
+    float width = rect ? rect->Size().x : 0;
     if (width <= 0 || lines <= 0) return;
-    auto fits = [&](std::string_view s) { return Measured(m, *text, s, text->fontSize) <= width; };
+    // Where the frames are drawn with fonts, the lines are measured with them, at the size they are
+    // drawn (as the text is drawn), with a hair in hand for a window scaled later.
+    const media::TextMetrics* drawn = nullptr;
+    if (!metrics)
+        if (eng::Engine* engine = eng::Engine::Instance()) drawn = engine->GetPlatform().DrawnText();
+    const media::TextMetrics& m = drawn ? *drawn : Metrics(metrics);
+    float scale = drawn ? std::fabs(rect->LossyScale().y) : 1.0f;
+    if (!(scale > 0)) scale = 1;
+    float room = drawn ? width * scale * 0.98f : width;
+    auto fits = [&](std::string_view s) { return Measured(m, *text, s, text->fontSize * scale) <= room; };
     std::string whole = text->PlainText();
     std::string_view plain = TrimEnd(whole, " \n");
     // Greedy, as the text is drawn: each line takes the most words that fit; a word wider than a

@@ -58,9 +58,10 @@ eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::
 // measurements that grows with the length of what is kept, not of what is cut.
 void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize,
              const media::TextMetrics* metrics = nullptr);
-// Keeps a wrapping text within `lines` lines of its width (by the same measure): laid into its lines
-// word by word as the text is drawn, a word wider than a line split across lines, and only what is
-// left over cut, with an ellipsis at a space where it can. A text that fits is kept as it is.
+// Keeps a wrapping text within `lines` lines of its width: laid into its lines word by word as the
+// text is drawn, a word wider than a line split across lines, and only what is left over cut, with
+// an ellipsis at a space where it can. A text that fits is kept as it is. Measured with `metrics`,
+// or else with the fonts the frames are drawn with (the estimate where there are none).
 void FitLines(eng::Text* text, const std::string& value, int lines,
               const media::TextMetrics* metrics = nullptr);
 // Whether a one-line text, as FitText measures it, fits its rectangle's width.

@@ -28,6 +28,9 @@ public:
     }
     bool urlOpenerAvailable = true;
     void WaitUntil(double) override {}
+    const media::TextMetrics* DrawnText() const override {
+        return _backend ? _backend->DrawnText() : nullptr;
+    }
 
     double TimeStep() const { return _step; }
     void SetTimeStep(double seconds) { _step = seconds; }

@@ -150,6 +150,35 @@ TEST_F(FitTest, OneLineTextsAreCutToTheLongestThatFits) {
     EXPECT_GT(t->fontSize, 9.5f);
 }
 
+// Fonts narrower than the estimate: 4 units a code point at size 10.
+class NarrowMetrics : public media::TextMetrics {
+public:
+    media::TextSize Measure(std::string_view text, const media::TextStyle& style) const override {
+        media::TextSize wide = media::ApproxTextMetrics().Measure(text, style);
+        return {wide.width * 4 / 6, wide.height};
+    }
+};
+
+// In the game the lines are measured with the fonts the frames are drawn with, so a description
+// that the estimate would cut is shown whole when the drawn text has room for it.
+TEST_F(FitTest, LinesAreMeasuredWithTheFontsTheFramesAreDrawnWith) {
+    NarrowMetrics narrow;
+    const std::string value = "aaaa bbbb cccc dddd eeee";
+    eng::Text* t = Label(63);
+    zellora::ui::FitLines(t, value, 2);
+    EXPECT_EQ(t->text, "aaaa bbbb\ncccc...") << "headless, by the estimate";
+    platform.drawnText = &narrow;
+    zellora::ui::FitLines(t, value, 2);
+    EXPECT_EQ(t->text, value);
+    zellora::ui::FitLines(t, value + " ffff gggg hhhh", 2);
+    EXPECT_EQ(t->text, "aaaa bbbb cccc\ndddd eeee...");
+    // Metrics given by the caller come first.
+    media::ApproxTextMetrics estimate;
+    zellora::ui::FitLines(t, value, 2, &estimate);
+    EXPECT_EQ(t->text, "aaaa bbbb\ncccc...");
+    platform.drawnText = nullptr;
+}
+
 // A name of a hundred thousand or a million code points is fitted in a few measurements of short
 // texts, however long it is (one at a time, 128k took 14 s and a million never ended).
 TEST_F(FitTest, AVeryLongNameIsFittedInAFewMeasurements) {

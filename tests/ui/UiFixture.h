@@ -44,7 +44,10 @@ public:
 class RecordingPlatform : public eng::NullPlatform {
 public:
     eng::AudioDevice& Audio() override { return audio; }
+    const media::TextMetrics* DrawnText() const override { return drawnText; }
     RecordingAudio audio;
+    // The fonts' measure the test lends the backend; none by default, as headless.
+    const media::TextMetrics* drawnText = nullptr;
 };
 
 class TempFolder {

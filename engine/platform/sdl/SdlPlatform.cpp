@@ -513,6 +513,10 @@ const media::TextMetrics& SdlPlatform::Text() const {
     return *_text;
 }
 
+const media::TextMetrics* SdlPlatform::DrawnText() const {
+    return _text && _text->Ready() ? _text.get() : nullptr;
+}
+
 void SdlPlatform::SetFullscreen(bool fullscreen) {
     if (_options.headless) return;
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)

@@ -77,6 +77,8 @@ public:
 
     // Text measurement with the fonts the frames are drawn with.
     const media::TextMetrics& Text() const;
+    // The fonts' measure; null when they could not be opened (texts are then not drawn).
+    const media::TextMetrics* DrawnText() const override;
     // The next presented frame is also saved as a PNG at `path` (taken before it is shown).
     void RequestScreenshot(std::string path);
     // After that frame: whether the screenshot was saved, and if not, why.

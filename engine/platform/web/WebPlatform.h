@@ -25,6 +25,7 @@ public:
     bool OpenURL(const std::string& url) override { return _inner.OpenURL(url); }
     // The browser paces the frames; waiting here would only stall the page.
     void WaitUntil(double) override {}
+    const media::TextMetrics* DrawnText() const override { return _inner.DrawnText(); }
 
 private:
     Platform& _inner;
