@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/board/BoardModel.h"
 #include "engine/Log.h"
 #include "persistence/nrbf/Guarded.h"
 #include "persistence/nrbf/Json.h"
@@ -20,6 +21,9 @@ using nrbf::FormatError;
 using nrbf::Graph;
 using nrbf::ObjectView;
 using nrbf::Value;
+
+// A board's cells are numbered by one byte each.
+constexpr int32_t kMaxCells = 256;
 
 // The members a mapping reads, by name in stream order; their positions in a class are found once
 // per class of the graph, so each object's members are read by position.
@@ -155,7 +159,7 @@ struct ArenaAllocator {
 
 class CatalogueReader {
 public:
-    explicit CatalogueReader(const Graph& g) : _g(g), _made(g.nodes.size(), 0) {}
+    CatalogueReader(const Graph& g, CatalogueRead read) : _g(g), _read(read), _made(g.nodes.size(), 0) {}
 
     PackageList Run() {
         const nrbf::Node& root = _g.nodes[_g.root];
@@ -219,8 +223,16 @@ private:
                                       "\" is null; it is skipped");
                     continue;
                 }
-                if (auto level = LevelOf((*levels)[i], m.At(kLevels).At(static_cast<int64_t>(i)), *p, i))
-                    p->levels.push_back(std::move(level));
+                auto level = LevelOf((*levels)[i], m.At(kLevels).At(static_cast<int64_t>(i)), *p, i);
+                if (!level) continue;
+                // Checked here, at the stream position, also for a level shared with another package:
+                // the screens number levels and find the next one by the stage.
+                if (_read == CatalogueRead::Checked) {
+                    if (std::string problem = LevelRangeProblem(*level, i); !problem.empty())
+                        throw FormatError("level " + std::to_string(i) + " of package \"" + p->key +
+                                          "\": " + problem);
+                }
+                p->levels.push_back(std::move(level));
             }
         }
         const Value& record = m.Get(kPackageRecord);
@@ -290,6 +302,7 @@ private:
     }
 
     const Graph& _g;
+    CatalogueRead _read;
     std::shared_ptr<Arena> _arena = std::make_shared<Arena>();
     // By node: 1 + the position in _madePackages, _madeLevels or the records made, 0 for none yet.
     // An object referenced from several places becomes one shared instance.
@@ -446,15 +459,47 @@ private:
 
 }  // namespace
 
-eng::Result<PackageList> ReadCatalogue(const Graph& graph) {
-    if (graph.root >= graph.nodes.size()) return eng::Fail("the graph has no root object");
-    return nrbf::Guarded([&] { return CatalogueReader(graph).Run(); });
+std::string LevelRangeProblem(const Level& level, size_t position) {
+    auto n = [](auto v) { return std::to_string(v); };
+    if (level.stage < 0 || static_cast<uint64_t>(level.stage) != position)
+        return "stage " + n(level.stage) + " is not the level's position " + n(position);
+    if (level.width < 1 || level.width > kMaxCells) return "width " + n(level.width) + " is not 1 to 256";
+    if (level.height < 1 || level.height > kMaxCells) return "height " + n(level.height) + " is not 1 to 256";
+    // Both are at most 256 here, so the product cannot overflow.
+    const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
+    if (cells > kMaxCells)
+        return "width x height " + n(level.width) + " x " + n(level.height) + " is " + n(cells) +
+               " cells, more than 256";
+    const size_t pieces = level.blocks.size();
+    if (pieces < 1 || pieces > static_cast<size_t>(BoardModel::kMaxPieces))
+        return "blocks has " + n(pieces) + " pieces, not 1 to " + n(BoardModel::kMaxPieces);
+    for (size_t i = 0; i < pieces; ++i) {
+        if (level.blocks[i].empty() || level.blocks[i].size() > cells)
+            return "blocks[" + n(i) + "] has " + n(level.blocks[i].size()) + " cells, not 1 to the board's " +
+                   n(cells);
+    }
+    if (level.fixblocks.size() > cells)
+        return "fixblocks has " + n(level.fixblocks.size()) + " cells, more than the board's " + n(cells);
+    if (level.index.size() != pieces)
+        return "index has length " + n(level.index.size()) + ", not the number of pieces (" + n(pieces) + ")";
+    if (level.isRotate && level.rotateIndex.size() != pieces)
+        return "rotateIndex has length " + n(level.rotateIndex.size()) + ", not the number of pieces (" +
+               n(pieces) + ")";
+    if (level.isFake && (level.fakeCount < 0 || static_cast<size_t>(level.fakeCount) >= pieces))
+        return "fakeCount " + n(level.fakeCount) + " is not 0 to " + n(pieces - 1) +
+               " (one below the pieces)";
+    return {};
 }
 
-eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes) {
+eng::Result<PackageList> ReadCatalogue(const Graph& graph, CatalogueRead read) {
+    if (graph.root >= graph.nodes.size()) return eng::Fail("the graph has no root object");
+    return nrbf::Guarded([&] { return CatalogueReader(graph, read).Run(); });
+}
+
+eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes, CatalogueRead read) {
     eng::Result<Graph> graph = nrbf::ReadBorrowed(bytes);
     if (!graph) return graph.Failed();
-    return ReadCatalogue(*graph);
+    return ReadCatalogue(*graph, read);
 }
 
 eng::Result<Graph> CatalogueGraph(const PackageList& packages) {

@@ -27,7 +27,8 @@ public:
 
     // The progress record, loaded on first use (a locked, uncleared one when there is no record
     // file; it is not written until Save). Every call returns the same object, so screens change
-    // it in place and then call Save.
+    // it in place and then call Save; a level whose record key another's meets gets that one's
+    // object (core/RecordKeys.h), so the two never show different copies of one file.
     Record& record();
     // Writes the record as "Level+Record" + RecordKey().
     void Save();

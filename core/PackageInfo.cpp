@@ -1,6 +1,9 @@
 #include "core/PackageInfo.h"
 
+#include <algorithm>
+
 #include "core/CatalogueStream.h"
+#include "core/RecordKeys.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "persistence/nrbf/Graph.h"
@@ -10,6 +13,17 @@ namespace zellora {
 void PackageInfo::Init() {
     LoadBinary("level");
     LoadBinary("dailylevel");
+    // Both catalogues keep their records in one data folder. The file names cannot change (stored
+    // progress relies on them), so records that meet are said once here; in play they share one
+    // record (Level::record).
+    std::vector<std::string> collisions =
+        RecordKeyCollisions({{"normal", &PackageData}, {"daily", &DailyPackageData}});
+    constexpr size_t kShown = 10;
+    for (size_t i = 0; i < std::min(collisions.size(), kShown); ++i)
+        eng::Log::Error("Catalogue: " + collisions[i]);
+    if (collisions.size() > kShown)
+        eng::Log::Error("Catalogue: " + std::to_string(collisions.size() - kShown) +
+                        " more levels or packages keep their progress in another's file");
 }
 
 void PackageInfo::LoadBinary(const std::string& textName) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/CatalogueStream.h"
+#include "core/RecordKeys.h"
 #include "editor/BoardText.h"
 #include "editor/EditGenerator.h"
 #include "editor/PackageText.h"
@@ -60,6 +61,18 @@ std::string Count(int64_t n, const char* noun) {
 bool LooksLikeText(const std::string& bytes) {
     auto first = bytes.find_first_not_of(" \t\r\n");
     return first != std::string::npos && (bytes[first] == '{' || bytes.compare(first, 4, "null") == 0);
+}
+
+// Says every pair of levels or packages of `sources` that would keep their progress in one file;
+// true when there is one.
+bool RefuseSharedRecords(const char* command, const std::vector<PackageSource>& sources, std::ostream& err) {
+    std::vector<std::string> collisions = RecordKeyCollisions(sources);
+    for (const std::string& c : collisions) err << command << ": " << c << "\n";
+    if (!collisions.empty())
+        err << command << ": " << Count(static_cast<int64_t>(collisions.size()), "record key collision")
+            << " (a level's record is named by its key and stage written together, a "
+               "package's by its display name): give one of each pair another key or name\n";
+    return !collisions.empty();
 }
 
 }  // namespace
@@ -251,7 +264,8 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         if (!ok) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";
-            err << "generate: stopped after " << made << " of " << Count(count, "level") << " (see the error above)\n";
+            err << "generate: stopped after " << made << " of " << Count(count, "level")
+                << " (see the error above)\n";
             return 1;
         }
         // Batches are sized by the time making their levels took, not saving them: a long
@@ -349,6 +363,8 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
     }
     bool allOk = true;
     int64_t levels = 0, bad = 0, notUnique = 0;
+    // Every file named may end up in one data folder (the normal and the daily packages).
+    std::vector<std::pair<std::string, PackageList>> checked;
     for (const auto& file : files) {
         std::error_code ec;
         if (fs::is_directory(file, ec)) {
@@ -388,6 +404,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
             }
             packages = std::move(decoded).Value();
         }
+        checked.emplace_back(file, packages);
         for (const auto& package : packages) {
             if (!package) continue;
             for (size_t s = 0; s < package->levels.size(); ++s) {
@@ -432,7 +449,11 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
             }
         }
     }
-    out << "check: " << Count(levels, "level") << ", " << bad << " with problems, " << notUnique << " not unique\n";
+    std::vector<PackageSource> sources;
+    for (const auto& [file, packages] : checked) sources.push_back({file, &packages});
+    if (RefuseSharedRecords("check", sources, err)) allOk = false;
+    out << "check: " << Count(levels, "level") << ", " << bad << " with problems, " << notUnique
+        << " not unique\n";
     return allOk ? 0 : 1;
 }
 
@@ -487,14 +508,17 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
         std::string dir;
         const char* resource;
         bool isDaily;
+        PackageList packages;
     };
-    for (const Job& job : {Job{normal, "level", false}, Job{daily, "dailylevel", true}}) {
+    std::vector<Job> jobs = {Job{normal, "level", false, {}}, Job{daily, "dailylevel", true, {}}};
+    for (Job& job : jobs) {
         eng::Result<PackageList> read = ReadPackageFolder(job.dir);
         if (!read) {
             err << "build-catalogue: " << read.Error() << "\n";
             return 1;
         }
-        PackageList& packages = *read;
+        job.packages = std::move(read).Value();
+        PackageList& packages = job.packages;
         // Nothing unsound reaches the game: the play controller trusts the level data.
         for (const auto& p : packages) {
             p->isDaily = job.isDaily;
@@ -510,6 +534,14 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
                 }
             }
         }
+    }
+    // Both catalogues keep their progress in one data folder; nothing is written while two
+    // records of them would share a file.
+    if (RefuseSharedRecords("build-catalogue", {{"normal", &jobs[0].packages}, {"daily", &jobs[1].packages}},
+                            err))
+        return 1;
+    for (const Job& job : jobs) {
+        const PackageList& packages = job.packages;
         eng::Result<std::vector<uint8_t>> bytes = codec.encode(packages);
         if (!bytes) {
             err << "build-catalogue: " << job.resource << ": " << bytes.Error() << "\n";

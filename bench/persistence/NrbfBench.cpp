@@ -32,18 +32,20 @@ void BM_ReadGraph(benchmark::State& state) {
 BENCHMARK(BM_ReadGraph)->Unit(benchmark::kMillisecond);
 
 // The whole load of a catalogue resource: bytes to packages and levels, as the game holds them.
-// The reference implementation that wrote this stream needs about 45 ms per read.
+// The reference implementation that wrote this stream needs about 45 ms per read. Its stages and
+// sizes are format test data that the game's range checks refuse, so it is read as stored; the
+// checked read of built catalogues is measured by BM_LoadCatalogue.
 void BM_ReadCatalogue(benchmark::State& state) {
     auto bytes = LargeCatalogue();
     for (auto _ : state) {
-        auto packages = zellora::ReadCatalogue(bytes);
+        auto packages = zellora::ReadCatalogue(bytes, zellora::CatalogueRead::AsStored);
         benchmark::DoNotOptimize(packages->data());
     }
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalogue(benchmark::State& state) {
-    auto packages = *zellora::ReadCatalogue(LargeCatalogue());
+    auto packages = *zellora::ReadCatalogue(LargeCatalogue(), zellora::CatalogueRead::AsStored);
     for (auto _ : state) {
         auto out = zellora::WriteCatalogue(packages);
         benchmark::DoNotOptimize(out->data());

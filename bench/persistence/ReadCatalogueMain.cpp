@@ -22,16 +22,18 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     int n = std::atoi(argv[2]);
     if (!in.good() && !in.eof()) return 1;
-    if (auto first = zellora::ReadCatalogue(bytes); !first) {
+    // The peer reads the format only; the reference catalogues' stages are format test data.
+    const auto read = zellora::CatalogueRead::AsStored;
+    if (auto first = zellora::ReadCatalogue(bytes, read); !first) {
         std::fprintf(stderr, "bench_read_catalogue: %s: %s\n", argv[1], first.Error().c_str());
         return 1;
     }
     {
         // As the peer does: a few unmeasured reads first.
-        for (int i = 0; i < std::min(20, n); ++i) static_cast<void>(zellora::ReadCatalogue(bytes));
+        for (int i = 0; i < std::min(20, n); ++i) static_cast<void>(zellora::ReadCatalogue(bytes, read));
         auto start = std::chrono::steady_clock::now();
         size_t packages = 0;
-        for (int i = 0; i < n; ++i) packages = zellora::ReadCatalogue(bytes)->size();
+        for (int i = 0; i < n; ++i) packages = zellora::ReadCatalogue(bytes, read)->size();
         double total =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::string name = argv[1];

@@ -27,9 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto again = Read(*written);
         if (json && again && ToCanonicalJson(*again).ValueOr("") != *json) __builtin_trap();
     }
-    if (auto packages = zellora::ReadCatalogue(*graph)) {
+    // Read as stored or checked, a catalogue writes and reads back with as many packages (a checked
+    // read back may refuse it: a level after a left-out one is no longer at its stage's position).
+    for (auto read : {zellora::CatalogueRead::AsStored, zellora::CatalogueRead::Checked}) {
+        auto packages = zellora::ReadCatalogue(*graph, read);
+        if (!packages) {
+            if (packages.Error().empty()) __builtin_trap();
+            continue;
+        }
         if (auto bytes = zellora::WriteCatalogue(*packages)) {
-            auto back = zellora::ReadCatalogue(*bytes);
+            auto back = zellora::ReadCatalogue(*bytes, read);
             if (back && back->size() != packages->size()) __builtin_trap();
         }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -83,18 +85,21 @@ PackageList MakeCatalogue() {
     return {p, q};
 }
 
+// The reference streams are format test data (the large one's stages count from 1 and its sizes
+// are random), so they are read as stored.
 TEST(Catalogue, ReferenceCataloguesRoundTrip) {
+    const auto asStored = CatalogueRead::AsStored;
     for (const char* name : {"catalogue-empty.bin", "catalogue-strings.bin", "catalogue-large.bin"}) {
         SCOPED_TRACE(name);
         auto bytes = ReadFile(FixturePath(name));
-        PackageList read = ValueOf(ReadCatalogue(bytes));
+        PackageList read = ValueOf(ReadCatalogue(bytes, asStored));
         auto written = ValueOf(WriteCatalogue(read));
-        ExpectSameCatalogue(ValueOf(ReadCatalogue(written)), read);
+        ExpectSameCatalogue(ValueOf(ReadCatalogue(written, asStored)), read);
         // Our stream reads back the same whether or not null members were empty ones.
         EXPECT_EQ(ValueOf(nrbf::ToCanonicalJson(ValueOf(nrbf::Read(written)))),
                   ValueOf(nrbf::ToCanonicalJson(ValueOf(CatalogueGraph(read)))));
     }
-    PackageList large = ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin"))));
+    PackageList large = ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin")), asStored));
     ASSERT_EQ(large.size(), 40u);
     EXPECT_EQ(large[0]->levels.size(), 30u);
     EXPECT_EQ(large[0]->name, "Package 0 패키지");
@@ -104,6 +109,9 @@ TEST(Catalogue, ReferenceCataloguesRoundTrip) {
     PackageList strings = ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-strings.bin"))));
     EXPECT_EQ(strings[0]->name, "");
     EXPECT_EQ(strings[0]->DisplayName(), "null-name-desc");
+    // The game's read refuses the large one at its first level.
+    EXPECT_EQ(ReadCatalogue(ReadFile(FixturePath("catalogue-large.bin"))).Error(),
+              "level 0 of package \"pkg0\": stage 1 is not the level's position 0");
 }
 
 TEST(Catalogue, SharedObjectsStayShared) {
@@ -113,7 +121,8 @@ TEST(Catalogue, SharedObjectsStayShared) {
     c[0]->levels[1]->realRecord = record;
     c[1]->levels.push_back(c[0]->levels[2]);
     c.push_back(c[0]);
-    PackageList read = ValueOf(ReadCatalogue(ValueOf(WriteCatalogue(c))));
+    // Level 2 of "pk" is also level 0 of the other package, off its stage: read as stored.
+    PackageList read = ValueOf(ReadCatalogue(ValueOf(WriteCatalogue(c)), CatalogueRead::AsStored));
     ASSERT_EQ(read.size(), 3u);
     EXPECT_EQ(read[2], read[0]);
     EXPECT_EQ(read[1]->levels[0], read[0]->levels[2]);
@@ -227,6 +236,127 @@ TEST(Catalogue, NullEntriesAreLeftOut) {
     }
 }
 
+// Every stage and size is checked where the catalogue is read: a value at its limit reads, one past
+// it refuses the catalogue with a message naming the package, the level and the field. Read as
+// stored, each reads back as written.
+TEST(Catalogue, OutOfRangeStagesAndSizesAreRefusedByName) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* what;
+        // Applied to level 2 of "pk": a 2 x 2 board, pieces {0, 1} and {2}, index {1, 0}.
+        std::function<void(Level&)> change;
+        // Empty: the level is read.
+        std::string message;
+    };
+    auto board = [](int32_t w, int32_t h) {
+        return [w, h](Level& l) {
+            l.width = w;
+            l.height = h;
+        };
+    };
+    auto pieces = [](size_t count) {
+        return [count](Level& l) {
+            l.blocks.assign(count, ByteArray{0});
+            l.index.clear();
+            for (size_t i = 0; i < count; ++i) l.index.push_back(static_cast<uint8_t>(i));
+        };
+    };
+    auto cells = [](size_t count) { return ByteArray(count, 0); };
+    const std::vector<Case> cases = {
+        {"stage at its position", [](Level&) {}, ""},
+        {"stage one past", [](Level& l) { l.stage = 3; }, "stage 3 is not the level's position 2"},
+        {"stage one before", [](Level& l) { l.stage = 1; }, "stage 1 is not the level's position 2"},
+        {"stage -1", [](Level& l) { l.stage = -1; }, "stage -1 is not the level's position 2"},
+        {"largest stage", [](Level& l) { l.stage = kMax; }, "stage 2147483647 is not the level's position 2"},
+        {"smallest stage", [](Level& l) { l.stage = kMin; },
+         "stage -2147483648 is not the level's position 2"},
+        {"width 256", board(256, 1), ""},
+        {"width 257", board(257, 1), "width 257 is not 1 to 256"},
+        {"width 0", board(0, 2), "width 0 is not 1 to 256"},
+        {"largest width", board(kMax, 1), "width 2147483647 is not 1 to 256"},
+        {"height 256", board(1, 256), ""},
+        {"height 257", board(1, 257), "height 257 is not 1 to 256"},
+        {"height -1", board(2, -1), "height -1 is not 1 to 256"},
+        {"smallest height", board(1, kMin), "height -2147483648 is not 1 to 256"},
+        {"16 x 16", board(16, 16), ""},
+        {"16 x 17", board(16, 17), "width x height 16 x 17 is 272 cells, more than 256"},
+        {"18 pieces", pieces(18), ""},
+        {"19 pieces", pieces(19), "blocks has 19 pieces, not 1 to 18"},
+        {"no pieces", pieces(0), "blocks has 0 pieces, not 1 to 18"},
+        {"a piece of every cell", [&](Level& l) { l.blocks[0] = cells(4); }, ""},
+        {"a piece past the board", [&](Level& l) { l.blocks[0] = cells(5); },
+         "blocks[0] has 5 cells, not 1 to the board's 4"},
+        {"an empty piece", [](Level& l) { l.blocks[1].clear(); },
+         "blocks[1] has 0 cells, not 1 to the board's 4"},
+        {"every cell fixed", [&](Level& l) { l.fixblocks = cells(4); }, ""},
+        {"more fixed cells than the board", [&](Level& l) { l.fixblocks = cells(5); },
+         "fixblocks has 5 cells, more than the board's 4"},
+        {"index one short", [](Level& l) { l.index = {1}; },
+         "index has length 1, not the number of pieces (2)"},
+        {"index one over",
+         [](Level& l) {
+             l.index = {1, 0, 2};
+         },
+         "index has length 3, not the number of pieces (2)"},
+        {"a turn per piece",
+         [](Level& l) {
+             l.isRotate = true;
+             l.rotateIndex = {0, 5};
+         },
+         ""},
+        {"a turn short",
+         [](Level& l) {
+             l.isRotate = true;
+             l.rotateIndex = {0};
+         },
+         "rotateIndex has length 1, not the number of pieces (2)"},
+        {"turns unread without Rotate",
+         [](Level& l) {
+             l.rotateIndex = {0, 1, 2};
+         },
+         ""},
+        {"all but one decoys",
+         [](Level& l) {
+             l.isFake = true;
+             l.fakeCount = 1;
+         },
+         ""},
+        {"every piece a decoy",
+         [](Level& l) {
+             l.isFake = true;
+             l.fakeCount = 2;
+         },
+         "fakeCount 2 is not 0 to 1 (one below the pieces)"},
+        {"decoys -1",
+         [](Level& l) {
+             l.isFake = true;
+             l.fakeCount = -1;
+         },
+         "fakeCount -1 is not 0 to 1 (one below the pieces)"},
+        {"largest decoy count",
+         [](Level& l) {
+             l.isFake = true;
+             l.fakeCount = kMax;
+         },
+         "fakeCount 2147483647 is not 0 to 1 (one below the pieces)"},
+        {"decoy count unread without Fake", [](Level& l) { l.fakeCount = kMax; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackageList catalogue = MakeCatalogue();
+        c.change(*catalogue[0]->levels[2]);
+        auto bytes = ValueOf(WriteCatalogue(catalogue));
+        eng::Result<PackageList> read = ReadCatalogue(bytes);
+        if (c.message.empty())
+            EXPECT_TRUE(read) << read.Error();
+        else
+            EXPECT_EQ(read.Error(), "level 2 of package \"pk\": " + c.message);
+        PackageList stored = ValueOf(ReadCatalogue(bytes, CatalogueRead::AsStored));
+        ExpectSameLevel(*stored[0]->levels[2], *catalogue[0]->levels[2]);
+    }
+}
+
 // The reference record files load, and our records written in the reference library give the
 // reference bytes exactly.
 TEST(ProgressRecords, ReferenceRecordFiles) {
@@ -303,11 +433,11 @@ protected:
 
 TEST_F(PackageInfoTest, InitLoadsBothCataloguesAndMarksDailyPackages) {
     Put("level", ReadFile(FixturePath("catalogue-strings.bin")));
-    Put("dailylevel", ReadFile(FixturePath("catalogue-large.bin")));
+    Put("dailylevel", ValueOf(WriteCatalogue(MakeCatalogue())));
     PackageInfo::Init();
     ASSERT_EQ(PackageInfo::PackageData.size(), 8u);
     EXPECT_TRUE(PackageInfo::PackageData[2]->isDaily);
-    ASSERT_EQ(PackageInfo::DailyPackageData.size(), 40u);
+    ASSERT_EQ(PackageInfo::DailyPackageData.size(), 2u);
     for (const auto& p : PackageInfo::DailyPackageData) EXPECT_TRUE(p->isDaily);
     // Loading again replaces, and a missing resource leaves its list empty.
     eng::Resources::ClearRegistrations();
@@ -332,6 +462,12 @@ TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
         {"flipped", flipped},
         {"a record", ReadFile(FixturePath("record-Package+Record.bin"))},
         {"text", {'[', ']'}},
+        {"a stage off its level's position",
+         [] {
+             PackageList c = MakeCatalogue();
+             c[0]->levels[4]->stage = std::numeric_limits<int32_t>::max();
+             return ValueOf(WriteCatalogue(c));
+         }()},
     };
     Put("dailylevel", ReadFile(FixturePath("catalogue-empty.bin")));
     for (const auto& [what, bytes] : cases) {
@@ -405,6 +541,73 @@ TEST_F(PackageInfoTest, EveryPackageNameKeepsItsProgress) {
     EXPECT_TRUE(folder.Exists("Package+Record...bin"));
     EXPECT_TRUE(folder.Exists("Package+RecordHalf%2FHalf.bin"));
     for (const std::string& f : folder.Files()) EXPECT_EQ(f.find('/'), std::string::npos) << f;
+}
+
+// Records whose keys meet in one file: the start logs each pair once, and in play both share one
+// record, so neither shows a copy of its own before a restart, nor another's progress after it
+// without having shown it before.
+TEST_F(PackageInfoTest, RecordsSharingAFileAreLoggedAndShareOneRecord) {
+    auto package = [](const std::string& key, const std::string& name, int levels) {
+        auto p = std::make_shared<Package>();
+        p->key = key;
+        p->name = name;
+        for (int s = 0; s < levels; ++s) p->levels.push_back(MakeLevel(key, s));
+        return p;
+    };
+    auto start = [&] {
+        Put("level", ValueOf(WriteCatalogue({package("pk1", "", 12), package("garden-a", "Garden", 1)})));
+        Put("dailylevel",
+            ValueOf(WriteCatalogue({package("pk11", "", 2), package("garden-b", "Garden", 1)})));
+        PackageInfo::Init();
+    };
+    eng::LogCapture log;
+    start();
+    // pk1 levels 11 and 12 meet pk11 levels 1 and 2, and the two gardens meet.
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 3);
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error,
+                     "Catalogue: package \"pk1\" (normal) level 12 (stage 11) and package \"pk11\" (daily) "
+                     "level 2 (stage 1) keep their progress in one file, Level+Recordpk111.bin"));
+    EXPECT_TRUE(
+        log.Contains(eng::LogLevel::Error,
+                     "Catalogue: package \"garden-a\" (normal) and package \"garden-b\" (daily) are both "
+                     "shown as \"Garden\" and keep their progress in one file, Package+RecordGarden.bin"));
+    // Reading records logs nothing more.
+    EXPECT_EQ(PackageInfo::GetAllClearCount(), 0);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 3);
+
+    Level& normal = *PackageInfo::PackageData[0]->levels[11];
+    Level& daily = *PackageInfo::DailyPackageData[0]->levels[1];
+    EXPECT_EQ(&normal.record(), &daily.record());
+    normal.record().isClear = true;
+    normal.Save();
+    Package& gardenA = *PackageInfo::PackageData[1];
+    Package& gardenB = *PackageInfo::DailyPackageData[1];
+    gardenB.record().isClear = true;
+    gardenB.Save();
+    EXPECT_TRUE(daily.record().isClear);
+    EXPECT_TRUE(gardenA.record().isClear);
+
+    // After a restart (a new catalogue, nothing held) both show what is stored, as before it.
+    start();
+    EXPECT_TRUE(PackageInfo::DailyPackageData[0]->levels[1]->record().isClear);
+    EXPECT_TRUE(PackageInfo::PackageData[0]->levels[11]->record().isClear);
+    EXPECT_TRUE(PackageInfo::PackageData[1]->record().isClear);
+}
+
+// A record the catalogue stream gives is the level's own (its file is not read), but once saved
+// over a file another level shows, that level shows what was saved.
+TEST_F(PackageInfoTest, AStreamRecordSavedOverASharedFileIsSeenByTheOther) {
+    auto withRecord = MakeLevel("a1", 2);
+    withRecord->realRecord = std::make_shared<Level::Record>(Level::Record{true, false});
+    auto other = MakeLevel("a", 12);
+    EXPECT_FALSE(other->record().isClear);
+    withRecord->Save();
+    EXPECT_TRUE(other->record().isClear);
+    EXPECT_FALSE(other->record().isLock);
+    // Records of another data folder are never taken for this one's.
+    TempDataFolder another;
+    EXPECT_FALSE(MakeLevel("a", 12)->record().isClear);
 }
 
 TEST_F(PackageInfoTest, Counts) {

@@ -217,5 +217,91 @@ TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
     EXPECT_EQ(fs::last_write_time(outDir / "level"), before);
 }
 
+// A package text file of `levels` sound levels (each a 3 x 1 board of two pieces), its levels
+// keyed as the editor keys them: by the package key.
+std::string PackageText(const std::string& key, const std::string& name, int levels) {
+    std::string text = R"({"key":")" + key + R"(","name":")" + name + R"(","desc":"","levels":[)";
+    for (int s = 0; s < levels; ++s) {
+        text += std::string(s ? "," : "") + R"({"key":")" + key + R"(","stage":)" + std::to_string(s) +
+                R"(,"blocks":[[0,1],[2]],"width":3,"height":1,"index":[1,0]})";
+    }
+    return text + "]}";
+}
+
+// Packages whose records would share a file, across the normal and the daily folder too, are
+// refused by build-catalogue (which then writes neither catalogue) and by check, naming both
+// packages and levels.
+TEST_F(CommandsFixture, BuildAndCheckRefuseRecordsSharingAFile) {
+    struct File {
+        const char* folder;
+        std::string key;
+        std::string name;
+        int levels;
+    };
+    struct Case {
+        const char* what;
+        std::vector<File> files;
+        // Empty: built and checked.
+        std::vector<std::string> messages;
+        std::string recordFile;
+    };
+    const std::vector<Case> cases = {
+        {"pk1 level 12 and pk11 level 2",
+         {{"normal", "pk1", "", 12}, {"normal", "pk11", "", 2}},
+         {"package \"pk1\" (normal) level 12 (stage 11) and package \"pk11\" (normal) level 2 (stage 1) keep "
+          "their progress in one file, Level+Recordpk111.bin",
+          "package \"pk1\" (normal) level 11 (stage 10) and package \"pk11\" (normal) level 1 (stage 0)"},
+         "Level+Recordpk111.bin"},
+        {"two packages of one name, normal and daily",
+         {{"normal", "garden", "Garden", 1}, {"daily", "day01", "Garden", 1}},
+         {"package \"garden\" (normal) and package \"day01\" (daily) are both shown as \"Garden\" and keep "
+          "their progress in one file, Package+RecordGarden.bin"},
+         "Package+RecordGarden.bin"},
+        {"a key equal to another's name",
+         {{"normal", "plain", "", 1}, {"daily", "day01", "plain", 1}},
+         {"package \"plain\" (normal) and package \"day01\" (daily) are both shown as \"plain\""},
+         "Package+Recordplain.bin"},
+        {"no collision",
+         {{"normal", "pk1", "", 9}, {"normal", "pk2", "", 12}, {"daily", "day01", "", 3}},
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        std::vector<std::string> files;
+        for (const File& f : c.files) {
+            fs::path path = dir / f.folder / (f.key + ".txt");
+            Write(path, PackageText(f.key, f.name, f.levels));
+            files.push_back(path.string());
+        }
+        fs::create_directories(dir / "daily");
+        std::ostringstream o, e;
+        int built = RunBuildCatalogue({"--normal", (dir / "normal").string(), "--daily",
+                                       (dir / "daily").string(), "--out", (dir / "out").string()},
+                                      CatalogueFileCodec(), o, e);
+        std::ostringstream co, ce;
+        int checked = RunCheck(files, CatalogueFileCodec(), co, ce);
+        if (c.messages.empty()) {
+            EXPECT_EQ(built, 0) << e.str();
+            EXPECT_EQ(checked, 0) << ce.str();
+            continue;
+        }
+        EXPECT_EQ(built, 1);
+        EXPECT_FALSE(fs::exists(dir / "out" / "level"));
+        EXPECT_FALSE(fs::exists(dir / "out" / "dailylevel"));
+        EXPECT_EQ(checked, 1);
+        for (const std::string& m : c.messages)
+            EXPECT_NE(e.str().find("build-catalogue: " + m), std::string::npos) << e.str();
+        // check names the packages by their files.
+        for (const File& f : c.files) {
+            std::string named =
+                "package \"" + f.key + "\" (" + (dir / f.folder / (f.key + ".txt")).string() + ")";
+            EXPECT_NE(ce.str().find(named), std::string::npos) << named << ": " << ce.str();
+        }
+        EXPECT_NE(ce.str().find(c.recordFile), std::string::npos) << ce.str();
+    }
+}
+
 }  // namespace
 }  // namespace zellora

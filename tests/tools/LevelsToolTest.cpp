@@ -9,7 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CatalogueStream.h"
@@ -17,6 +21,7 @@
 #include "engine/Files.h"
 #include "engine/ResultValue.h"
 #include "persistence/StreamBuilder.h"
+#include "persistence/nrbf/Writer.h"
 
 namespace zellora {
 namespace {
@@ -108,53 +113,152 @@ TEST_F(LevelsTool, DumpsReferenceStreamsAsTheirJson) {
     }
 }
 
+// A catalogue build-catalogue could have made, in canonical JSON: package "k" with two sound
+// levels (each a 3 x 1 board of two pieces).
+std::string SoundLevel(int stage) {
+    return R"({"key":"k","stage":)" + std::to_string(stage) +
+           R"(,"blocks":[[0,1],[2]],"fixblocks":[],"width":3,"height":1,"index":[1,0],"isDaily":false,)"
+           R"("isFake":false,"fakeCount":0,"isRotate":false,"rotateIndex":[],"realRecord":null})";
+}
+const std::string kSoundCatalogue =
+    R"([{"key":"k","name":"K","desc":"two levels","isDaily":false,"levels":[)" + SoundLevel(0) + "," +
+    SoundLevel(1) + R"(],"realRecord":null}])" + "\n";
+
 // JSON to catalogue and back: the same packages as the reference stream, and writing what was
 // dumped gives the same bytes again.
 TEST_F(LevelsTool, WriteCatalogueRoundTrips) {
-    for (const char* name : {"catalogue-strings", "catalogue-large"}) {
+    std::ofstream(dir + "/sound.json") << kSoundCatalogue;
+    for (const std::string& json : {FixturePath("catalogue-strings.json"), dir + "/sound.json"}) {
         std::string out = dir + "/out.bin";
-        Result w = Run({"write-catalogue", FixturePath(std::string(name) + ".json"), out});
+        Result w = Run({"write-catalogue", json, out});
         ASSERT_EQ(w.status, 0) << w.err;
-        PackageList expected =
-            test::ValueOf(ReadCatalogue(ReadFile(FixturePath(std::string(name) + ".bin"))));
-        PackageList written = test::ValueOf(ReadCatalogue(ReadFile(out)));
-        ASSERT_EQ(written.size(), expected.size());
-        for (size_t i = 0; i < written.size(); ++i) {
-            EXPECT_EQ(written[i]->name, expected[i]->name);
-            EXPECT_EQ(written[i]->levels.size(), expected[i]->levels.size());
-        }
         Result d = Run({"dump", out});
         ASSERT_EQ(d.status, 0);
+        EXPECT_EQ(d.out, Slurp(json));
         std::ofstream(dir + "/again.json") << d.out;
         ASSERT_EQ(Run({"write-catalogue", dir + "/again.json", dir + "/again.bin"}).status, 0);
-        EXPECT_EQ(ReadFile(dir + "/again.bin"), ReadFile(out)) << name;
+        EXPECT_EQ(ReadFile(dir + "/again.bin"), ReadFile(out)) << json;
     }
+    PackageList expected = test::ValueOf(ReadCatalogue(ReadFile(FixturePath("catalogue-strings.bin"))));
+    Run({"write-catalogue", FixturePath("catalogue-strings.json"), dir + "/strings.bin"});
+    PackageList written = test::ValueOf(ReadCatalogue(ReadFile(dir + "/strings.bin")));
+    ASSERT_EQ(written.size(), expected.size());
+    for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(written[i]->name, expected[i]->name);
 }
 
-// Nulls survive the round trip exactly: the reference JSON, null strings and arrays included, is
-// dumped back unchanged; a null package, level or piece is printed as null and named on stderr.
-TEST_F(LevelsTool, WriteCatalogueKeepsNulls) {
-    for (const char* name : {"catalogue-strings", "catalogue-large"}) {
-        std::string out = dir + "/exact.bin";
-        ASSERT_EQ(Run({"write-catalogue", FixturePath(std::string(name) + ".json"), out}).status, 0);
-        Result d = Run({"dump", out});
-        EXPECT_EQ(d.status, 0) << d.err;
-        EXPECT_EQ(d.out, Slurp(FixturePath(std::string(name) + ".json"))) << name;
-    }
-    const std::string level =
-        R"({"key":"k","stage":0,"blocks":[[0,1],null],"fixblocks":null,"width":2,"height":1,"index":[0,1],)"
-        R"("isDaily":false,"isFake":false,"fakeCount":0,"isRotate":false,"rotateIndex":null,"realRecord":null})";
-    const std::string text = R"([null,{"key":"k","name":"K","desc":null,"isDaily":false,"levels":[null,)" +
-                             level + R"(],"realRecord":null}])" + "\n";
+// Null strings and arrays survive the round trip exactly (they read as empty ones). Null
+// entries, which write-catalogue refuses, are still dumped as null and named on stderr.
+TEST_F(LevelsTool, DumpAndWriteCatalogueKeepNulls) {
+    std::string text = kSoundCatalogue;
+    for (auto [from, to] : {std::pair{R"("desc":"two levels")", R"("desc":null)"},
+                            std::pair{R"("fixblocks":[])", R"("fixblocks":null)"},
+                            std::pair{R"("rotateIndex":[])", R"("rotateIndex":null)"}})
+        text.replace(text.find(from), std::string(from).size(), to);
     std::ofstream(dir + "/nulls.json") << text;
     ASSERT_EQ(Run({"write-catalogue", dir + "/nulls.json", dir + "/nulls.bin"}).status, 0);
     Result d = Run({"dump", dir + "/nulls.bin"});
     EXPECT_EQ(d.status, 0) << d.err;
     EXPECT_EQ(d.out, text);
+
+    PackageList catalogue = test::ValueOf(ReadCatalogue(ReadFile(dir + "/nulls.bin")));
+    catalogue.insert(catalogue.begin(), std::make_shared<zellora::Package>());
+    catalogue[1]->levels.push_back(std::make_shared<Level>(*catalogue[1]->levels[0]));
+    nrbf::Graph g = test::ValueOf(CatalogueGraph(catalogue));
+    auto array = [&](std::string_view element, size_t nth) -> nrbf::Node& {
+        for (auto& n : g.nodes) {
+            if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).element.className == element &&
+                nth-- == 0)
+                return n;
+        }
+        throw std::logic_error("no such array");
+    };
+    g.Values(array("Package", 0))[0] = nrbf::Value::Null();
+    g.Values(array("Level", 1))[0] = nrbf::Value::Null();
+    // The pieces of the second level (the first is left out already).
+    size_t jagged = 0;
+    for (auto& n : g.nodes) {
+        if (n.kind == nrbf::NodeKind::ObjectArray && g.ArrayOf(n).kind == nrbf::ArrayKind::Jagged &&
+            jagged++ == 1)
+            g.Values(n)[1] = nrbf::Value::Null();
+    }
+    auto bytes = test::ValueOf(nrbf::Write(g));
+    std::ofstream(dir + "/entries.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    d = Run({"dump", dir + "/entries.bin"});
+    EXPECT_EQ(d.status, 0) << d.err;
+    EXPECT_EQ(d.out.rfind("[null,", 0), 0u) << d.out;
     for (const char* note : {"package 0 is null", "level 0 of package \"k\" is null",
                              "piece 1 of level 1 of package \"k\" is null"}) {
         EXPECT_NE(d.err.find(note), std::string::npos) << note << ": " << d.err;
     }
+}
+
+// write-catalogue refuses what build-catalogue refuses, naming where, and writes nothing.
+TEST_F(LevelsTool, WriteCatalogueRefusesWhatTheBuildRefuses) {
+    using nlohmann::json;
+    const json sound = json::parse(kSoundCatalogue);
+    struct Case {
+        const char* what;
+        std::function<void(json&)> change;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"the largest stage", [](json& j) { j[0]["levels"][1]["stage"] = 2147483647; },
+         "$[0].levels[1] (package \"k\"): stage 2147483647 is not the level's position 1"},
+        {"a stage one past", [](json& j) { j[0]["levels"][1]["stage"] = 2; },
+         "$[0].levels[1] (package \"k\"): stage 2 is not the level's position 1"},
+        {"a board too large", [](json& j) { j[0]["levels"][0]["height"] = 257; },
+         "$[0].levels[0] (package \"k\"): height 257 is not 1 to 256"},
+        {"too many decoys",
+         [](json& j) {
+             j[0]["levels"][0]["isFake"] = true;
+             j[0]["levels"][0]["fakeCount"] = 2;
+         },
+         "fakeCount 2 is not 0 to 1"},
+        {"overlapping pieces", [](json& j) { j[0]["levels"][0]["blocks"][1] = {1}; },
+         "$[0].levels[0] (package \"k\"): not sound: cell 1 is covered by pieces 0 and 1"},
+        {"a null package", [](json& j) { j.push_back(nullptr); },
+         "$[1]: a null package, which the game leaves out"},
+        {"a null level", [](json& j) { j[0]["levels"][0] = nullptr; },
+         "$[0].levels[0] (package \"k\"): a null level, which the game leaves out"},
+        {"a null piece", [](json& j) { j[0]["levels"][1]["blocks"][0] = nullptr; },
+         "$[0].levels[1] (package \"k\"): blocks[0] is null, and the game leaves the level out"},
+        {"two packages shown by one name",
+         [](json& j) {
+             j.push_back(j[0]);
+             j[1]["key"] = "k2";
+             for (auto& l : j[1]["levels"]) l["key"] = "k2";
+         },
+         "package \"k\" and package \"k2\" are both shown as \"K\" and keep their progress in one file, "
+         "Package+RecordK.bin"},
+        {"levels of two packages in one file",
+         [](json& j) {
+             j.push_back(j[0]);
+             j[1]["key"] = "k1";
+             j[1]["name"] = "K1";
+             j[1]["levels"] = {j[0]["levels"][0]};
+             j[1]["levels"][0]["key"] = "k1";
+             j[0]["levels"][0]["key"] = "k1";
+         },
+         "package \"k\" level 1 (stage 0) and package \"k1\" level 1 (stage 0) keep their progress in one "
+         "file, Level+Recordk10.bin"},
+    };
+    for (const Case& c : cases) {
+        json j = sound;
+        c.change(j);
+        std::ofstream(dir + "/in.json") << j.dump();
+        Result r = Run({"write-catalogue", dir + "/in.json", dir + "/o.bin"});
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_NE(r.err.find("in.json: not written: "), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/o.bin")) << c.what;
+    }
+    // The reference streams' random levels are printed as stored but not written back.
+    Result large = Run({"write-catalogue", FixturePath("catalogue-large.json"), dir + "/o.bin"});
+    EXPECT_EQ(large.status, 1);
+    EXPECT_NE(large.err.find("$[0].levels[0] (package \"pkg0\"): stage 1 is not the level's position 0"),
+              std::string::npos)
+        << large.err;
 }
 
 TEST_F(LevelsTool, ErrorsAndUsage) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/CatalogueStream.h"
+#include "core/RecordKeys.h"
+#include "editor/solver/LevelCheck.h"
 #include "engine/Files.h"
 #include "persistence/GameInfoManager.h"
 #include "persistence/InventoryItem.h"
@@ -47,7 +49,9 @@ eng::Result<int> Print(const nrbf::Graph& g, const std::string& path) {
 eng::Result<int> Dump(const std::vector<std::string>& args) {
     eng::Result<nrbf::Graph> g = ReadStream(args[0]);
     if (!g) return g.Failed();
-    if (eng::Result<PackageList> catalogue = ReadCatalogue(*g); !catalogue)
+    // Printed as stored, out-of-range values included, so a damaged catalogue can be looked into
+    // (write-catalogue refuses it until it is mended).
+    if (eng::Result<PackageList> catalogue = ReadCatalogue(*g, CatalogueRead::AsStored); !catalogue)
         return catalogue.Failed(args[0] + ": not a catalogue: ");
     return Print(*g, args[0]);
 }
@@ -294,6 +298,47 @@ private:
     std::string _error;
 };
 
+// What build-catalogue would not write: null entries (the game leaves them out, which moves the
+// levels after them off their stages and the days after them off their dates), a stage that is not
+// the level's position, a size out of range, a level that is not sound, and records that would
+// share a file. Null strings and arrays stay: they read as empty ones.
+eng::Status RefusedByBuild(const json& j, const PackageList& packages) {
+    for (size_t i = 0; i < packages.size(); ++i) {
+        std::string at = "$[" + std::to_string(i) + "]";
+        if (j[i].is_null()) return eng::Fail(at + ": a null package, which the game leaves out");
+        const Package& p = *packages[i];
+        const json* levels = j[i].contains("levels") ? &j[i]["levels"] : nullptr;
+        for (size_t k = 0; k < p.levels.size(); ++k) {
+            std::string where = at + ".levels[" + std::to_string(k) + "] (package \"" + p.key + "\")";
+            const json& lj = (*levels)[k];
+            if (lj.is_null()) return eng::Fail(where + ": a null level, which the game leaves out");
+            if (const json* blocks = lj.contains("blocks") ? &lj["blocks"] : nullptr;
+                blocks && blocks->is_array()) {
+                for (size_t b = 0; b < blocks->size(); ++b) {
+                    if ((*blocks)[b].is_null())
+                        return eng::Fail(where + ": blocks[" + std::to_string(b) +
+                                         "] is null, and the game leaves the level out");
+                }
+            }
+            const Level& level = *p.levels[k];
+            if (std::string range = LevelRangeProblem(level, k); !range.empty())
+                return eng::Fail(where + ": " + range);
+            if (LevelReport r = CheckLevel(level, 1); !r.Ok())
+                return eng::Fail(where + ": not sound: " +
+                                 (!r.problems.empty()     ? r.problems[0]
+                                  : r.solve.error.empty() ? std::string("no solution")
+                                                          : r.solve.error));
+        }
+    }
+    std::vector<std::string> collisions = RecordKeyCollisions({{"", &packages}});
+    if (!collisions.empty()) {
+        std::string more = collisions.size() > 1 ? " (and " + std::to_string(collisions.size() - 1) + " more)"
+                                                 : std::string();
+        return eng::Fail(collisions[0] + more);
+    }
+    return {};
+}
+
 eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
     eng::Result<std::vector<uint8_t>> text = ReadWhole(args[0]);
     if (!text) return text.Failed();
@@ -301,6 +346,8 @@ eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
     if (j.is_discarded()) return eng::Fail(args[0] + ": not valid JSON");
     eng::Result<PackageList> packages = CatalogueJson().Packages(j);
     if (!packages) return packages.Failed(args[0] + ": ");
+    if (eng::Status refused = RefusedByBuild(j, *packages); !refused)
+        return refused.Failed(args[0] + ": not written: ");
     eng::Result<nrbf::Graph> graph = CatalogueGraph(*packages);
     if (!graph) return graph.Failed(args[0] + ": ");
     CatalogueJson::ApplyNulls(j, *graph);
@@ -321,7 +368,8 @@ std::vector<Command> CatalogueCommands() {
          "prints a record file as canonical JSON (TYPE: Level+Record, Package+Record, InventoryItem, "
          "GameInfoManager+OptionRecord, GameInfoManager+GameInfoRecord)",
          DumpRecord, 2, 2},
-        {"write-catalogue", "JSONFILE OUT", "writes a catalogue resource from its canonical JSON",
+        {"write-catalogue", "JSONFILE OUT",
+         "writes a catalogue resource from its canonical JSON, refusing what build-catalogue would not write",
          WriteCatalogueFile, 2, 2},
     };
 }
