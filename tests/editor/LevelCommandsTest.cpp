@@ -1,6 +1,7 @@
 #include "editor/LevelCommands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,10 +22,14 @@ namespace fs = std::filesystem;
 class CommandsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zellora_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        // A folder of its own: the same test may run at once in another build on this machine.
+        std::string pattern =
+            (fs::temp_directory_path() /
+             ("zellora_cmd_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+              "_XXXXXX"))
+                .string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << pattern;
+        dir = pattern;
         eng::Log::SetEcho(false);
     }
     void TearDown() override {
@@ -140,9 +145,10 @@ TEST_F(CommandsFixture, FirstUseAndSlipsGetPlainAnswers) {
 
     // Settings that can never make a level are refused at once, with the numbers, and make no file.
     EXPECT_EQ(Generate({"--package", "Tiny", "--tiles", "1:1", "--holes", "0"}), 2);
-    EXPECT_NE(err.str().find("generate: Generator settings refused: 4 pieces of 1 cell (4 in all) cannot cover any "
-                             "board of 3 to 9 x 3 to 6 cells (9 to 54 free cells)"),
-              std::string::npos)
+    EXPECT_NE(
+        err.str().find("generate: Generator settings refused: 4 pieces of 1 cell (4 in all) cannot cover any "
+                       "board of 3 to 9 x 3 to 6 cells (9 to 54 free cells)"),
+        std::string::npos)
         << err.str();
     EXPECT_FALSE(fs::exists(Package("Tiny")));
 }
