@@ -235,6 +235,18 @@ void FitLines(eng::Text* text, const std::string& value, int lines, const media:
     if (!(scale > 0)) scale = 1;
     float room = drawn ? width * scale * 0.98f : width;
     auto fits = [&](std::string_view s) { return Measured(m, *text, s, text->fontSize * scale) <= room; };
+    // The fonts wrap as they draw: a short text is tried whole in one measurement first (a long one
+    // would be laid out whole for nothing).
+    if (drawn && value.size() <= 1024) {
+        media::TextStyle style;
+        style.size = text->fontSize * scale;
+        style.bold = text->bold;
+        style.rich = text->richText;
+        float line = drawn->Measure("x", style).height;
+        style.wrapWidth = room;
+        media::TextSize whole = drawn->Measure(value, style);
+        if (whole.width <= room && whole.height <= line * static_cast<float>(lines) + 0.5f) return;
+    }
     std::string whole = text->PlainText();
     std::string_view plain = TrimEnd(whole, " \n");
     // Greedy, as the text is drawn: each line takes the most words that fit; a word wider than a
