@@ -139,7 +139,7 @@ std::vector<SettingProblem> GeneratorSettings::Problems() const {
         if (room < allPieces)
             refuse("overlapBlockCount", "pieces of " + sizes() + " come in " + std::to_string(shapes) + " " +
                                             Noun(shapes, "shape") + ", so repeat limit " + n(overlapBlockCount) + " allows " +
-                                            std::to_string(room) + " pieces, not " + n(allPieces) +
+                                            std::to_string(room) + " " + Noun(room, "piece") + ", not " + n(allPieces) +
                                             (isFake ? " (decoys included)" : ""));
     };
     if (!isCustomBoard) {

@@ -357,6 +357,12 @@ TEST_F(GeneratorFixture, RefusedSettingsWriteNothing) {
              s.overlapBlockCount = 0;
          },
          "overlapBlockCount", "pieces of 1 to 2 cells come in 4 shapes, so repeat limit 0 allows 4 pieces, not 5"},
+        {"one piece of each size allowed",
+         [](auto& s) {
+             s.widthMin = s.widthMax = s.heightMin = s.heightMax = 3, s.shapeMin = s.shapeMax = 0;
+             s.blockCount = 9, s.minBlockTile = s.maxBlockTile = 1, s.overlapBlockCount = 0;
+         },
+         "overlapBlockCount", "pieces of 1 cell come in 1 shape, so repeat limit 0 allows 1 piece, not 9"},
         {"decoys count among the shapes",
          [](auto& s) {
              s.heightMin = s.heightMax = 1, s.blockCount = 2, s.minBlockTile = 1, s.maxBlockTile = 3;
