@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 
 #include <fcntl.h>
@@ -26,6 +27,8 @@ struct AppState {
     // The open lock file of the claimed data folder, -1 when none is claimed.
     int lockFd = -1;
     std::string lockedPath;
+    // The folder this process could not lock, whose writes it refuses; empty when none.
+    std::string refusedPath;
     std::string identifier = "com.zellora.hexpuzzle";
     bool focused = true;
     int nextListener = 1;
@@ -73,6 +76,9 @@ std::string Application::DataFolderProblem() {
     // superuser's rights all count.
     std::string probe = folder + "/zellora.lock";
     int fd = ::open(probe.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // A folder, a link or a socket standing in the lock's place says nothing about the folder itself.
+    if (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO))
+        return "its zellora.lock is not a regular file";
     if (fd < 0) return std::string("files cannot be written in it (") + std::strerror(errno) + ")";
     struct stat lockStat {};
     bool regular = ::fstat(fd, &lockStat) == 0 && S_ISREG(lockStat.st_mode);
@@ -96,28 +102,32 @@ Status Application::ClaimDataFolder() {
     const std::string& folder = PersistentDataPath();
     if (s.lockFd >= 0 && s.lockedPath == folder) return {};
     ReleaseDataFolder();
-    if (std::string problem = DataFolderProblem(); !problem.empty()) {
-        Log::Warning("The data folder " + folder + " cannot be used: " + problem +
-                     "; progress will not be saved");
-        return {};
-    }
+    // Without the lock this copy keeps its hands off the folder, so the warning holds: another copy
+    // may be saving into it.
+    auto playUnsaved = [&](const std::string& why, const std::string& brief) {
+        Files::RefuseWritesIn(folder, "this copy of the game does not hold its data folder (" + why + ")",
+                              brief);
+        s.refusedPath = folder;
+        Log::Warning("The data folder " + folder + " " + why + "; progress will not be saved");
+        return Status{};
+    };
+    if (std::string problem = DataFolderProblem(); !problem.empty())
+        return playUnsaved("cannot be used: " + problem, "the data folder cannot be used");
     std::string path = folder + "/zellora.lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("Cannot open " + path + " (" + std::strerror(errno) +
-                     "); another copy of the game could share this data folder");
-        return {};
-    }
+    if (fd < 0)
+        return playUnsaved(
+            std::string("cannot be locked: ") + path + " cannot be opened (" + std::strerror(errno) + ")",
+            "the data folder cannot be locked");
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int e = errno;
-        if (e == EWOULDBLOCK) {
-            ::close(fd);
+        ::close(fd);
+        if (e == EWOULDBLOCK)
             return Fail("the data folder " + folder +
                         " is in use by another running copy of the game; close it, or choose another "
                         "folder with --data-dir");
-        }
-        Log::Warning("Cannot lock " + path + " (" + std::strerror(e) +
-                     "); another copy of the game could share this data folder");
+        return playUnsaved(std::string("cannot be locked: ") + path + " (" + std::strerror(e) + ")",
+                           "the data folder cannot be locked");
     }
     s.lockFd = fd;
     s.lockedPath = folder;
@@ -129,6 +139,8 @@ void Application::ReleaseDataFolder() {
     if (s.lockFd >= 0) ::close(s.lockFd);
     s.lockFd = -1;
     s.lockedPath.clear();
+    if (!s.refusedPath.empty()) Files::RefuseWritesIn({});
+    s.refusedPath.clear();
 }
 
 bool Application::ParseCommandLine(int argc, const char* const* argv) {

@@ -21,12 +21,13 @@ public:
     // system)"). Makes the folder when it is missing.
     static std::string DataFolderProblem();
     // Claims the data folder for this process (a lock file in it, held until exit) so that two
-    // copies of the game never save over each other's progress. False, with `error` naming the
-    // folder, when another running copy holds it. A folder that cannot be used or locked is logged
-    // with its cause and allowed: the game plays, and its saves fail where the player sees them.
-    // Claiming again in the same process is a no-op.
+    // copies of the game never save over each other's progress. A failure naming the folder when
+    // another running copy holds it. A folder that cannot be used or locked is logged with its
+    // cause and allowed: the game plays, but writes nothing into the folder (Files::RefuseWritesIn),
+    // and its saves fail where the player sees them. Claiming again in the same process is a no-op.
     static Status ClaimDataFolder();
-    // Lets the claim go (tests; the process's end does it otherwise).
+    // Lets the claim, or the refusal of an unclaimed folder, go (tests; the process's end does it
+    // otherwise).
     static void ReleaseDataFolder();
     // Takes "--data-dir PATH" or "--data-dir=PATH"; other arguments are left for the caller.
     // False, with a logged line, when the option has no value.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,15 @@ std::function<std::string(const std::string&)>& WriteFault() {
     return fault;
 }
 
+struct Refusal {
+    std::filesystem::path folder;
+    std::string reason, brief;
+};
+Refusal& Refused() {
+    static Refusal refusal;
+    return refusal;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -119,10 +129,31 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
+void RefuseWritesIn(std::string folder, std::string reason, std::string brief) {
+    Refusal& r = Refused();
+    r.folder = folder.empty() ? std::filesystem::path() : std::filesystem::path(folder).lexically_normal();
+    r.reason = std::move(reason);
+    r.brief = std::move(brief);
+}
+
+Status WritesAllowed(const std::string& path) {
+    const Refusal& r = Refused();
+    if (r.folder.empty()) return {};
+    // Compared as written, part by part: the game makes every path of the data folder from its name.
+    std::filesystem::path target = std::filesystem::path(path).lexically_normal();
+    auto folderEnd = r.folder.end();
+    // A trailing separator leaves an empty last part, which no file path has.
+    if (!r.folder.has_filename()) --folderEnd;
+    auto [f, t] = std::mismatch(r.folder.begin(), folderEnd, target.begin(), target.end());
+    if (f != folderEnd) return {};
+    return Fail("cannot write " + path + ": " + r.reason, r.brief);
+}
+
 Status WriteAtomic(const std::string& path, std::string_view data, Folder folder, Flush flush) {
     auto fail = [&](const std::string& why, const std::string& shortWhy) -> Status {
         return Fail("cannot write " + path + ": " + why, shortWhy);
     };
+    if (Status allowed = WritesAllowed(path); !allowed) return allowed;
     auto failWith = [&](int code) { return fail(std::strerror(code), std::strerror(code)); };
     if (WriteFault())
         if (std::string why = WriteFault()(path); !why.empty()) return fail(why, why);

@@ -62,6 +62,13 @@ eng::Status WriteAtomic(const std::string& path, std::string_view data, Folder f
 // as its reason, the old file untouched (a full disk at a chosen moment). An empty hook removes it.
 void SetWriteFault(std::function<std::string(const std::string& path)> fault);
 
+// While a folder is refused, every write into it or below it fails at once with `reason` (long) and
+// `brief` (for the player's save warning), before anything is touched: a data folder that this copy
+// of the game could not lock may be another copy's. An empty folder lifts the refusal.
+void RefuseWritesIn(std::string folder, std::string reason = {}, std::string brief = {});
+// The failure a write to `path` meets now: ok when writes there are not refused.
+eng::Status WritesAllowed(const std::string& path);
+
 // Called with the path after every write that succeeded; the browser build copies the data folder
 // to the browser's lasting storage then. One listener; an empty one removes it.
 void SetWriteListener(std::function<void(const std::string& path)> listener);

@@ -1,6 +1,7 @@
 #include "engine/JsonFile.h"
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -41,9 +42,19 @@ nlohmann::json JsonFile::Read() const {
 }
 
 bool JsonFile::Write(const nlohmann::json& doc) const {
-    Status written = Files::WriteAtomic(Path(), doc.dump(1), Files::Folder::Create, _flush);
-    if (written) return true;
-    Log::Error("Cannot save the " + _what + ": " + written.Error());
+    // Some of these files are written on every move: a failing spell is one line per file and cause.
+    static std::map<std::string, std::string> failing;
+    std::string path = Path();
+    Status written = Files::WriteAtomic(path, doc.dump(1), Files::Folder::Create, _flush);
+    if (written) {
+        failing.erase(path);
+        return true;
+    }
+    if (auto [it, first] = failing.try_emplace(path, written.Error());
+        first || it->second != written.Error()) {
+        it->second = written.Error();
+        Log::Error("Cannot save the " + _what + ": " + written.Error());
+    }
     return false;
 }
 

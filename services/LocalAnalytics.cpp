@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneState.h"
 #include "engine/Task.h"
@@ -19,12 +20,20 @@ namespace zellora {
 namespace {
 
 // Appends `data` with one write, so a line is never interleaved with another. Only to a regular
-// file: a pipe or a device in its place is refused without blocking.
+// file: a pipe or a device in its place is refused without blocking, and a link is refused as every
+// other file of the data folder refuses one (the events would land wherever it points).
 bool Append(const std::string& path, const std::string& data, std::string& error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (eng::Status allowed = eng::Files::WritesAllowed(path); !allowed) {
+        error = allowed.Error();
+        return false;
+    }
+    int fd = ::open(path.c_str(),
+                    O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        // A pipe nobody reads answers "no such device".
-        error = errno == ENXIO ? "not a regular file" : std::strerror(errno);
+        // A pipe nobody reads answers "no such device"; a link, "too many levels of links".
+        error = errno == ENXIO   ? "not a regular file"
+                : errno == ELOOP ? "a link, not a file"
+                                 : std::strerror(errno);
         return false;
     }
     struct stat st {};

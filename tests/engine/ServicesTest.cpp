@@ -262,6 +262,52 @@ TEST_F(ServicesTest, OnlyOneCopyOfTheGameClaimsADataFolder) {
     ::close(after);
 }
 
+// Something in the lock's place once drew the warning "progress will not be saved" and then saved
+// anyway, and a second copy shared the folder unlocked. Without the lock, nothing is written there.
+TEST_F(ServicesTest, ADataFolderThatCannotBeLockedTakesNoWrites) {
+    const fs::path data = dir / "data";
+    Write(dir / "elsewhere", "x");
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inner"); }},
+        {"a link to a file", [&](const fs::path& p) { fs::create_symlink(dir / "elsewhere", p); }},
+        {"a named pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        make(data / "zellora.lock");
+        eng::Prefs::Unload();
+        // The first copy and a second one on the same folder alike.
+        for (int copy = 0; copy < 2; ++copy) {
+            log.Clear();
+            EXPECT_TRUE(eng::Application::ClaimDataFolder());
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "zellora.lock is not a regular file"));
+            EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "progress will not be saved"));
+            eng::Prefs::SetInt("FirstSession", copy + 1);
+            EXPECT_FALSE(eng::Prefs::Save());
+            eng::Status written = eng::Files::WriteAtomic((data / "records" / "a.bin").string(), "x");
+            EXPECT_FALSE(written);
+            EXPECT_EQ(written.Brief(), "the data folder cannot be used");
+            eng::Application::ReleaseDataFolder();
+        }
+        std::vector<fs::path> left;
+        for (const fs::directory_entry& e : fs::directory_iterator(data)) left.push_back(e.path().filename());
+        EXPECT_EQ(left, std::vector<fs::path>{"zellora.lock"});
+        EXPECT_EQ(fs::file_size(dir / "elsewhere"), 1u);
+    }
+    // Writes elsewhere go on; and once the lock is a file again, the folder is claimed and saves.
+    EXPECT_TRUE(eng::Files::WriteAtomic((dir / "other" / "a.bin").string(), "x"));
+    fs::remove_all(data / "zellora.lock");
+    log.Clear();
+    EXPECT_TRUE(eng::Application::ClaimDataFolder());
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0);
+    EXPECT_TRUE(eng::Prefs::Save());
+    eng::Application::ReleaseDataFolder();
+    eng::Prefs::Unload();
+    EXPECT_TRUE(eng::Prefs::HasKey("FirstSession"));
+}
+
 // Whatever stands in the data folder, a read returns at once: only regular files under the limit
 // are read; pipes, devices, folders and link loops are unreadable, and a missing file is missing.
 TEST_F(ServicesTest, ReadsTakeOnlyRegularFilesUnderTheirLimit) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Application.h"
 #include "persistence/SaveSystem.h"
 #include "screens/SaveWarning.h"
 
@@ -75,6 +76,27 @@ TEST_F(GameTest, AFolderThatStopsTakingSavesIsShownOnceAndTheGamePlaysOn) {
     Settle(2.3);
     EXPECT_EQ(Popup(), "ClearPopup");
     fs::remove(data.path);
+}
+
+// A folder standing where the lock goes: the game plays, saves nothing into the folder (another copy
+// may be saving there), and says so on screen from the start.
+TEST_F(GameTest, AnUnlockedDataFolderIsNotWrittenAndThePlayerIsTold) {
+    fs::create_directories(fs::path(data.path) / "zellora.lock");
+    eng::Application::SetPersistentDataPath(data.path);
+    ASSERT_TRUE(eng::Application::ClaimDataFolder());
+    // The consent's save, at the start, is the first to fail.
+    Start();
+    EXPECT_EQ(Count(Toasts(), "Progress cannot be saved: the data folder cannot be used"), 1);
+    SkipTutorials();
+    Play(First(PlayMode::Normal), 0);
+    Solve();
+    Settle(2.5);
+    EXPECT_EQ(Popup(), "ClearPopup");
+    std::vector<std::string> written;
+    for (const fs::directory_entry& e : fs::directory_iterator(data.path))
+        if (e.path().filename() != "zellora.lock") written.push_back(e.path().filename().string());
+    EXPECT_EQ(written, std::vector<std::string>{});
+    eng::Application::ReleaseDataFolder();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "services/AnalyticsManager.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/Application.h"
@@ -70,6 +71,26 @@ TEST_F(AnalyticsManagerTest, AnUnwritableDataFolderLeavesEventsOffForTheRun) {
     eng::Application::SetPersistentDataPath(dataFolder);
     AnalyticsManager::Log("ClearInfo", {{"stage", "1"}});
     EXPECT_FALSE(FileExists("analytics.jsonl"));
+}
+
+// The events file refuses a link as every other file of the data folder does: the events would go
+// wherever it points.
+TEST_F(AnalyticsManagerTest, AnEventsFileThatIsALinkIsRefusedAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    std::ofstream(dataFolder + "/elsewhere") << "kept\n";
+    fs::create_symlink("elsewhere", dataFolder + "/analytics.jsonl");
+    StartAnalytics();
+    Frames(2);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "cannot be written (a link, not a file)"));
+    EXPECT_EQ(AnalyticsManager::_app, nullptr);
+    // Nor does an event sent anyway go through it, to a file or to a name it would make.
+    EXPECT_FALSE(LocalAnalytics::DefaultInstance()->LogEvent("ClearInfo", {{"stage", "1"}}));
+    EXPECT_EQ(ReadFile("elsewhere"), "kept\n");
+    fs::remove(dataFolder + "/analytics.jsonl");
+    fs::create_symlink("missing", dataFolder + "/analytics.jsonl");
+    EXPECT_FALSE(LocalAnalytics::DefaultInstance()->LogEvent("ClearInfo", {{"stage", "1"}}));
+    EXPECT_FALSE(FileExists("missing"));
+    EXPECT_TRUE(fs::is_symlink(dataFolder + "/analytics.jsonl"));
 }
 
 TEST_F(AnalyticsManagerTest, AnObjectThatIsNoLongerTheServiceDefaultSendsNothing) {
