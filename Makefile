@@ -24,7 +24,10 @@ $(BUILD)/build.ninja:
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game and what it needs (its resources, the catalogues and the tool that makes them);
+# the tests, benchmarks and other programs are built by make test.
+play: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target zellora
 	$(BUILD)/bin/zellora $(PLAY_ARGS)
 
 unit: build

@@ -51,7 +51,7 @@ GameSceneOptions Prepare(const fs::path&) {
 void AddPanelPass(eng::SceneRenderer&) {}
 #endif
 
-eng::Result<fs::path> WorkFolder(const std::string& option) {
+eng::Result<WorkFolderChoice> WorkFolder(const std::string& option) {
     std::error_code ec;
     fs::path source = ZELLORA_SOURCE_DIR;
     fs::path out;
@@ -63,11 +63,11 @@ eng::Result<fs::path> WorkFolder(const std::string& option) {
         out = eng::Application::PersistentDataPath();
     }
     fs::path packages = out / "Assets" / "LevelData" / "Level";
-    fs::create_directories(packages, ec);
+    bool made = fs::create_directories(packages, ec);
     if (ec || !fs::is_directory(packages, ec))
         return eng::Fail("cannot use " + packages.string() +
                          " as the package folder: " + (ec ? ec.message() : std::string("not a folder")));
-    return out;
+    return WorkFolderChoice{out, packages, made};
 }
 
 }  // namespace zellora::editormode

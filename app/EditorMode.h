@@ -16,10 +16,17 @@ class SceneRenderer;
 namespace zellora::editormode {
 
 bool Available();
+struct WorkFolderChoice {
+    std::filesystem::path folder;
+    // folder/Assets/LevelData/Level.
+    std::filesystem::path packages;
+    // The package folder was not there and has been made now.
+    bool made = false;
+};
 // The work folder: `option` when given, else the source tree's content/normal when the program is
 // run from inside the source tree, else the data folder. Its package folder is made when missing.
 // Fails, saying why, when that cannot be done.
-eng::Result<std::filesystem::path> WorkFolder(const std::string& option);
+eng::Result<WorkFolderChoice> WorkFolder(const std::string& option);
 // Makes the panel layer (before the scene is built) and returns what the scene is built with.
 GameSceneOptions Prepare(const std::filesystem::path& workFolder);
 // The pass that draws the panels over the frame.

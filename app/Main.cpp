@@ -8,7 +8,7 @@
 //   zellora --editor [--workdir DIR]          the level designers' editor page on DIR's package files
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
 //   zellora --frames N                        N frames of the game and exit (start-up figures)
-//   zellora --verbose                         also the verbose lines (start-up time, caches)
+//   zellora --verbose                         every log line on the terminal, not only warnings and errors
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +49,7 @@
 #include "engine/ui/UIRenderPass.h"
 #include "screens/GameScene.h"
 #include "screens/LevelStart.h"
+#include "services/DateTime.h"
 #include "services/DeviceClock.h"
 #include "steps/ScriptSteps.h"
 #include "ui/PageManager.h"
@@ -70,8 +71,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string playPackage;
-    std::string playStage;
-    std::string clock;
+    int64_t playStage = 0;
+    std::optional<zellora::DateTime> clock;
     // Seeds the shared random source when set: the same seed and script give the same screens.
     std::optional<uint32_t> seed;
     bool editor = false;
@@ -81,6 +82,22 @@ struct Options {
     // Frames to run after the first one of the game; -1: until the player quits.
     int frames = -1;
 };
+
+// A screenshot replaces a regular file or makes a new one in a folder that is there; a pipe, a
+// device or a folder of that name is refused before the game starts, not found after the first
+// second.
+eng::Status ScreenshotTarget(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path target(path);
+    std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec)) return eng::Fail("the folder " + folder.string() + " does not exist");
+    std::filesystem::file_status st = std::filesystem::symlink_status(target, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
+        return eng::Fail(path + " is " +
+                         (std::filesystem::is_directory(st) ? "a folder" : "not a regular file") +
+                         "; a screenshot replaces only a file");
+    return {};
+}
 
 // One entry per option; each keeps its own checks so options can be added without touching others.
 eng::CommandLine MakeCommandLine(Options& o) {
@@ -111,26 +128,35 @@ eng::CommandLine MakeCommandLine(Options& o) {
                return eng::Fail(
                    v[0] + " holds no catalogue \"level\" (make one with zellora-levels build-catalogue)");
            });
+    // The package is looked up once the catalogues are loaded (StartPlay); the stage is checked here.
     cl.Add("--play", {"PACKAGE", "STAGE"}, "start that level (package key or name, stage from 1)",
            [&o](const std::vector<std::string>& v) -> eng::Status {
+               if (v[0].empty()) return eng::Fail("needs a package key or name");
+               auto stage = eng::CommandLine::WholeNumber(v[1], 1, INT32_MAX);
+               if (!stage) return eng::Fail("the stage \"" + v[1] + "\" is not a whole number from 1");
                o.playPackage = v[0];
-               o.playStage = v[1];
+               o.playStage = *stage;
                return {};
            });
     cl.Add("--script", {"FILE"}, "play a script of driver steps; exit status 1 when a check fails",
            [&o](const std::vector<std::string>& v) -> eng::Status {
+               // Read as the runner will read it, so a missing or unreadable script is said now.
+               if (auto read = eng::Files::ReadAll(v[0]); !read) return read.Failed();
                o.script = v[0];
                return {};
            });
     cl.Add("--screenshot", {"FILE"}, "save the first screen as PNG after one second and exit",
            [&o](const std::vector<std::string>& v) -> eng::Status {
+               if (eng::Status usable = ScreenshotTarget(v[0]); !usable) return usable;
                o.screenshot = v[0];
                return {};
            });
     cl.Add("--clock", {"TIME"},
            "start the device clock at TIME, \"YYYY-MM-DD HH:MM:SS\", then run on in real time",
            [&o](const std::vector<std::string>& v) -> eng::Status {
-               o.clock = v[0];
+               eng::Result<zellora::DateTime> start = zellora::DateTime::Parse(v[0]);
+               if (!start) return start.Failed();
+               o.clock = *start;
                return {};
            });
     cl.Add("--seed", {"N"},
@@ -157,10 +183,12 @@ eng::CommandLine MakeCommandLine(Options& o) {
                o.frames = static_cast<int>(*count);
                return {};
            });
-    cl.AddFlag("--verbose", "also print the verbose lines (the time to the first frame, the start-up cache)",
+    cl.AddFlag("--verbose",
+               "print every log line on the terminal, not only warnings and errors (the log file has them all)",
                [] { eng::Log::SetVerbose(true); });
     cl.AddNote(
-        "The log of the last runs is kept in the data folder as zellora.log (older: zellora.log.1, .2).");
+        "The log of the last runs is kept in the data folder as zellora.log (older: zellora.log.1, .2);");
+    cl.AddNote("the terminal shows its warnings and errors, or every line with --verbose.");
     return cl;
 }
 
@@ -209,17 +237,11 @@ bool UseLevels(const std::string& folder) {
 }
 
 // The device clock reads `start` when the game starts and runs on with real time from there.
-bool SetClock(const std::string& text) {
-    eng::Result<zellora::DateTime> start = zellora::DateTime::Parse(text);
-    if (!start) {
-        std::fprintf(stderr, "zellora: --clock: %s\n", start.Error().c_str());
-        return false;
-    }
+void SetClock(const zellora::DateTime& start) {
     // On the clock the game's date runs on, so a suspend moves this reading as it moves the date.
     double since = eng::SecondsCountingSuspend();
     zellora::DeviceClock::SetSource(
-        [at = *start, since] { return at.AddSeconds(eng::SecondsCountingSuspend() - since); });
-    return true;
+        [start, since] { return start.AddSeconds(eng::SecondsCountingSuspend() - since); });
 }
 
 // Waits for the main page (after the consent dialog) and then starts one level.
@@ -243,28 +265,24 @@ private:
     std::shared_ptr<zellora::Level> level;
 };
 
-// Starts the level of --play once the start-up has shown the main page. False, with a message
-// naming the packages there are, when the package or stage does not exist.
-bool StartPlay(const Options& o) {
-    if (o.playPackage.empty()) return true;
+// Starts the level of --play once the start-up has shown the main page. A failure naming the
+// packages there are, or the stages the package has, when the level does not exist.
+eng::Status StartPlay(const Options& o) {
+    if (o.playPackage.empty()) return {};
     std::shared_ptr<zellora::Package> package = zellora::LevelStart::FindPackage(o.playPackage);
     if (!package) {
         std::string known;
         for (const auto& p : zellora::PackageInfo::PackageData) known += " " + p->key;
-        std::fprintf(stderr, "zellora: --play: no package \"%s\"; packages:%s (daily: daily01 ...)\n",
-                     o.playPackage.c_str(), known.c_str());
-        return false;
+        return eng::Fail("--play: no package \"" + o.playPackage + "\"; packages:" + known + " (daily: daily01 ...)");
     }
-    auto stage = eng::CommandLine::WholeNumber(o.playStage, 1, static_cast<int64_t>(package->levels.size()));
-    if (!stage) {
-        std::fprintf(stderr, "zellora: --play: \"%s\" has stages 1 to %zu, not \"%s\"\n",
-                     o.playPackage.c_str(), package->levels.size(), o.playStage.c_str());
-        return false;
+    if (o.playStage > static_cast<int64_t>(package->levels.size())) {
+        return eng::Fail("--play: \"" + o.playPackage + "\" has stages 1 to " + std::to_string(package->levels.size()) +
+                         ", not " + std::to_string(o.playStage));
     }
     eng::GameObject::Create("CommandLinePlay")
         ->AddComponent<CommandLinePlay>()
-        ->Set(package, package->levels[static_cast<size_t>(*stage - 1)]);
-    return true;
+        ->Set(package, package->levels[static_cast<size_t>(o.playStage - 1)]);
+    return {};
 }
 
 }  // namespace
@@ -276,14 +294,13 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     Options options;
-    if (int status = MakeCommandLine(options).Parse(argc, argv); status >= 0) return status;
-    if (!options.clock.empty() && !SetClock(options.clock)) return 2;
+    const eng::CommandLine commandLine = MakeCommandLine(options);
+    if (int status = commandLine.Parse(argc, argv); status >= 0) return status;
+    if (options.clock) SetClock(*options.clock);
     if (options.seed) eng::Random::InitState(*options.seed);
     // The demonstration has no levels: a level asked for with it would silently not start.
-    if (options.demo && !options.playPackage.empty()) {
-        std::fprintf(stderr, "zellora: --demo and --play cannot be used together\n");
-        return 2;
-    }
+    if (options.demo && !options.playPackage.empty())
+        return commandLine.Refuse("--demo and --play cannot be used together");
     // A folder the player named must work; the default one may fail, and the game then tells the
     // player on screen that progress is not being saved.
     if (eng::Application::DataPathFromCommandLine()) {
@@ -321,18 +338,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zellora: this build has no editor (Dear ImGui was not found)\n");
         return 2;
     }
-    if (!options.workdir.empty() && !options.editor) {
-        std::fprintf(stderr, "zellora: --workdir goes with --editor\n");
-        return 2;
-    }
+    if (!options.workdir.empty() && !options.editor) return commandLine.Refuse("--workdir goes with --editor");
     std::filesystem::path workFolder;
     if (options.editor) {
-        eng::Result<std::filesystem::path> folder = zellora::editormode::WorkFolder(options.workdir);
+        eng::Result<zellora::editormode::WorkFolderChoice> folder = zellora::editormode::WorkFolder(options.workdir);
         if (!folder) {
             std::fprintf(stderr, "zellora: --editor: %s\n", folder.Error().c_str());
             return 1;
         }
-        workFolder = *folder;
+        workFolder = folder->folder;
+        // A mistyped --workdir makes a new tree: said once, so the designer sees where it went.
+        if (folder->made) {
+            std::string line = "the package folder " + folder->packages.string() + " did not exist and was created";
+            eng::Log::Info(line);
+            std::fprintf(stderr, "zellora: --editor: %s\n", line.c_str());
+        }
     }
 
     eng::SdlPlatformOptions sdlOptions;
@@ -391,7 +411,7 @@ int main(int argc, char** argv) {
             driver.Frames(1);
             zellora::BuildGameScene(atlas, options.editor ? zellora::editormode::Prepare(workFolder)
                                                           : zellora::GameSceneOptions{});
-            if (!StartPlay(options)) return 2;
+            if (eng::Status started = StartPlay(options); !started) return commandLine.Refuse(started.Error());
         }
         int status = runner.RunMain(options.script);
 #ifdef __EMSCRIPTEN__
@@ -411,9 +431,9 @@ int main(int argc, char** argv) {
         engine.RunFrames(1);
         zellora::BuildGameScene(
             atlas, options.editor ? zellora::editormode::Prepare(workFolder) : zellora::GameSceneOptions{});
-        if (!StartPlay(options)) {
+        if (eng::Status started = StartPlay(options); !started) {
             engine.SetRenderer(nullptr);
-            return 2;
+            return commandLine.Refuse(started.Error());
         }
     }
     // The wait that paces one frame to the next is of no use after the last one.

@@ -38,6 +38,10 @@ public:
     // (no message: each option says what it needs).
     static Result<int64_t> WholeNumber(const std::string& text, int64_t low, int64_t high);
 
+    // A mistake found after the parse (a level that is not there, options that do not go
+    // together): says `line` as Parse does, then the usage; returns kUsageError.
+    int Refuse(const std::string& line, std::FILE* err = stderr) const { return Fail(err, line); }
+
     std::string Usage() const;
     std::string Help() const;
     const std::string& Program() const { return _program; }

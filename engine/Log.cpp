@@ -37,6 +37,17 @@ bool& VerboseEcho() {
     static bool verbose = false;
     return verbose;
 }
+// Lines logged before the first log file of the process is opened, written at its top, so the
+// file has every line of the run. Capped: a process that never opens one keeps only its first.
+struct EarlyLines {
+    std::vector<LogEntry> lines;
+    bool done = false;
+};
+EarlyLines& Early() {
+    static EarlyLines early;
+    return early;
+}
+constexpr size_t kEarlyLines = 256;
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info:
@@ -50,27 +61,33 @@ const char* Prefix(LogLevel level) {
     }
     return "";
 }
+void ToFile(LogFile& f, LogLevel level, std::string_view text) {
+    if (f.full) return;
+    size_t size = std::strlen(Prefix(level)) + text.size() + 1;
+    if (f.written + size > f.limit) {
+        std::fputs("[warning] the log is full; later lines of this run are not kept\n", f.file);
+        f.full = true;
+    } else {
+        std::fprintf(f.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+        f.written += size;
+    }
+    // Each line reaches the disk at once, so a crash leaves the lines before it.
+    std::fflush(f.file);
+}
 }  // namespace
 
 namespace Log {
 void Write(LogLevel level, std::string_view text) {
     for (LogCapture* c : Captures()) c->_entries.push_back({level, std::string(text)});
-    // Verbose lines reach the terminal only when asked for; the log file keeps them all.
-    if (Echo() && (level != LogLevel::Verbose || VerboseEcho()))
+    // The terminal shows what needs the player's eye, warnings and errors; info and verbose lines
+    // (the services' stand-ins, timings, caches) only when asked for. The log file keeps them all.
+    bool shown = level == LogLevel::Warning || level == LogLevel::Error || VerboseEcho();
+    if (Echo() && shown)
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     LogFile& f = File();
-    if (f.file && !f.full) {
-        size_t size = std::strlen(Prefix(level)) + text.size() + 1;
-        if (f.written + size > f.limit) {
-            std::fputs("[warning] the log is full; later lines of this run are not kept\n", f.file);
-            f.full = true;
-        } else {
-            std::fprintf(f.file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
-            f.written += size;
-        }
-        // Each line reaches the disk at once, so a crash leaves the lines before it.
-        std::fflush(f.file);
-    }
+    if (!f.file && !Early().done && Early().lines.size() < kEarlyLines)
+        Early().lines.push_back({level, std::string(text)});
+    if (f.file) ToFile(f, level, text);
 }
 Status StartFile(const std::string& path, int keep, size_t maxBytes) {
     StopFile();
@@ -103,6 +120,11 @@ Status StartFile(const std::string& path, int keep, size_t maxBytes) {
     f.written = 0;
     f.limit = maxBytes;
     f.full = false;
+    if (!Early().done) {
+        for (const LogEntry& e : Early().lines) ToFile(f, e.level, e.text);
+        Early().lines.clear();
+        Early().done = true;
+    }
     return {};
 }
 void StopFile() {

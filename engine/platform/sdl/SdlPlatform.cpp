@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SuspendClock.h"
 #include "engine/media/DrawList.h"
@@ -437,11 +439,60 @@ Status SdlPlatform::ScreenshotSaved() const {
     return Fail(_screenshotError);
 }
 
+namespace {
+
+// An SDL stream over a byte string: the PNG is made in memory, then written as every other file
+// is, through a temporary file renamed over the old one.
+struct MemoryStream {
+    std::string bytes;
+    size_t at = 0;
+};
+MemoryStream& Memory(SDL_RWops* rw) {
+    return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
+}
+Sint64 StreamSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(Memory(rw).bytes.size());
+}
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemoryStream& m = Memory(rw);
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.at)
+                                          : static_cast<Sint64>(m.bytes.size());
+    if (base + offset < 0) return SDL_SetError("seek before the start of the image");
+    m.at = static_cast<size_t>(base + offset);
+    return base + offset;
+}
+size_t StreamRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    MemoryStream& m = Memory(rw);
+    size_t length = size * count;
+    if (m.at + length > m.bytes.size()) m.bytes.resize(m.at + length);
+    std::memcpy(m.bytes.data() + m.at, data, length);
+    m.at += length;
+    return count;
+}
+int StreamClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+}  // namespace
+
 Status SdlPlatform::SavePng(const media::Image& image, const std::string& path) {
+    auto fail = [&path](const std::string& why) {
+        Log::Error("Screenshot: could not write " + path + ": " + why);
+        return Fail("could not write " + path + ": " + why);
+    };
     if (image.Empty()) {
         Log::Error("Screenshot: nothing to save to " + path);
         return Fail("nothing to save to " + path + ": the image is empty");
     }
+    // A pipe or a device of that name would block the write or be replaced by the rename.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail(S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file (a screenshot replaces only a file)");
     // The surface only borrows the pixels; the image outlives it.
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<media::Color*>(image.Data()), image.Width(),
@@ -450,12 +501,24 @@ Status SdlPlatform::SavePng(const media::Image& image, const std::string& path) 
         Log::Error("Screenshot: " + path + " cannot be made: " + SDL_GetError());
         return Fail(path + " cannot be made: " + SDL_GetError());
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) {
-        Log::Error("Screenshot: could not write " + path + ": " + IMG_GetError());
-        return Fail("could not write " + path + ": " + IMG_GetError());
+    MemoryStream png;
+    SDL_RWops* stream = SDL_AllocRW();
+    bool encoded = false;
+    if (stream != nullptr) {
+        stream->size = StreamSize;
+        stream->seek = StreamSeek;
+        stream->read = StreamRead;
+        stream->write = StreamWrite;
+        stream->close = StreamClose;
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = &png;
+        // The stream is closed (freed) by the call.
+        encoded = IMG_SavePNG_RW(surface, stream, 1) == 0 && !png.bytes.empty();
     }
+    SDL_FreeSurface(surface);
+    if (!encoded) return fail(std::string("the image could not be encoded: ") + IMG_GetError());
+    if (Status written = Files::WriteAtomic(path, png.bytes, Files::Folder::MustExist); !written)
+        return fail(written.Brief());
     return {};
 }
 

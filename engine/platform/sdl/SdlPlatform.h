@@ -85,7 +85,9 @@ public:
     Status ScreenshotSaved() const;
     // Draws the list and returns its pixels without showing them.
     media::Image Render(const media::DrawList& frame);
-    // Writes an image as PNG; fails (with a logged error) when it cannot be written.
+    // Writes an image as PNG as every file is written (made in memory, then a temporary file renamed
+    // over the old one); fails, with a logged error, when it cannot be written, and refuses a path
+    // that is there but is no regular file (a pipe would block, a device would be replaced).
     static Status SavePng(const media::Image& image, const std::string& path);
     void SetFullscreen(bool fullscreen);
     bool Fullscreen() const { return _fullscreen; }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "art/GameArt.h"
@@ -305,6 +306,19 @@ TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
         << saved.Error();
     EXPECT_FALSE(eng::SdlPlatform::SavePng(platform->Render(dl), "/no/such/folder/shot.png"));
     EXPECT_FALSE(eng::SdlPlatform::SavePng(media::Image(), path));
+    // A pipe is refused at once instead of blocking the write, a device instead of being replaced.
+    const std::string pipe = ::testing::TempDir() + "zellora_shot_pipe.png";
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& target : {pipe, std::string("/dev/full")}) {
+        eng::Status refused = eng::SdlPlatform::SavePng(platform->Render(dl), target);
+        EXPECT_NE(refused.Error().find("could not write " + target + ": not a regular file"), std::string::npos)
+            << refused.Error();
+    }
+    struct stat st {};
+    EXPECT_TRUE(::stat(pipe.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode));
+    std::filesystem::remove(pipe);
     eng::Log::SetEcho(true);
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "could not write /no/such/folder/shot.png"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "nothing to save"));

@@ -1,0 +1,205 @@
+// Runs the zellora program headless, as a player or a designer would start it.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class Game : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zellora-main-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // `fileLimit` > 0: no file of the run may grow past that many bytes, as on a full disk.
+    Outcome Start(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
+        std::string out = dir + "/stdout", err = dir + "/stderr";
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::chdir(dir.c_str());
+            ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+            // The drawn caches of this run stay in its own folder.
+            ::setenv("XDG_CACHE_HOME", (dir + "/cache").c_str(), 1);
+            if (fileLimit > 0) {
+                // A write past the limit then fails with EFBIG instead of ending the process.
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit limit{fileLimit, fileLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            // A run that blocks ends instead of the whole test (the alarm survives exec).
+            ::alarm(60);
+            std::string program = std::string(ZELLORA_BINARY_DIR) + "/bin/zellora";
+            std::vector<std::string> copy = {program, "--headless", "--data-dir", dir + "/data"};
+            copy.insert(copy.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (auto& a : copy) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            ::_exit(127);
+        }
+        Outcome r;
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = Slurp(out);
+        r.err = Slurp(err);
+        return r;
+    }
+
+    std::string Script(const std::string& name, const std::string& text) {
+        std::string path = dir + "/" + name;
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::string dir;
+};
+
+// The README's promise for every bad value: one line naming it, then the usage, exit status 2.
+TEST_F(Game, BadOptionValuesGiveOneLineAndTheUsage) {
+    ASSERT_EQ(::mkfifo((dir + "/pipe.png").c_str(), 0644), 0);
+    fs::create_directory(dir + "/folder");
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--script", "missing.zscript"}, "--script: missing.zscript: there is no such file"},
+        {{"--script", "folder"}, "--script: folder: a folder, not a file"},
+        {{"--clock", "2027-13-01 10:00:00"}, "--clock: \"2027-13-01 10:00:00\": month 13 is outside 1-12"},
+        {{"--clock", "tomorrow"}, "--clock: "},
+        {{"--play", "normal01", "0"}, "--play: the stage \"0\" is not a whole number from 1"},
+        {{"--play", "normal01", "two"}, "--play: the stage \"two\" is not a whole number from 1"},
+        {{"--play", "no-such-package", "1"}, "--play: no package \"no-such-package\"; packages: "},
+        {{"--play", "normal01", "999"}, "--play: \"normal01\" has stages 1 to "},
+        {{"--screenshot", "pipe.png"}, "--screenshot: pipe.png is not a regular file"},
+        {{"--screenshot", "/dev/full"}, "--screenshot: /dev/full is not a regular file"},
+        {{"--screenshot", "folder"}, "--screenshot: folder is a folder"},
+        {{"--screenshot", "no/such/folder/shot.png"}, "--screenshot: the folder no/such/folder does not exist"},
+        {{"--demo", "--play", "normal01", "1"}, "--demo and --play cannot be used together"},
+        {{"--workdir", "work"}, "--workdir goes with --editor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args.back());
+        Outcome r = Start(c.args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.err.rfind("zellora: " + c.line, 0), 0u) << r.err;
+        size_t end = r.err.find('\n');
+        ASSERT_NE(end, std::string::npos) << r.err;
+        EXPECT_EQ(r.err.compare(end + 1, 14, "usage: zellora"), 0) << r.err;
+        EXPECT_EQ(Occurrences(r.err, "usage: zellora"), 1u) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device is left as it was";
+}
+
+// Screenshots are written as every other file is: never into a pipe (which would block), atomically,
+// and a write that fails is said, with exit status 1 and no empty file left behind.
+TEST_F(Game, ScreenshotsWriteAsEveryFileDoes) {
+    // A regular file of that name is replaced by the picture.
+    std::ofstream(dir + "/shot.png") << "old";
+    Outcome saved = Start({"--screenshot", "shot.png"});
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_EQ(Slurp(dir + "/shot.png").substr(1, 3), "PNG");
+    EXPECT_FALSE(fs::exists(dir + "/shot.png.tmp"));
+
+    // A disk that takes no more than a few kilobytes per file: the picture does not fit.
+    fs::remove(dir + "/shot.png");
+    Outcome full = Start({"--screenshot", "shot.png"}, 16 * 1024);
+    EXPECT_EQ(full.status, 1) << full.err;
+    EXPECT_NE(full.err.find("zellora: --screenshot: could not write shot.png: File too large"), std::string::npos)
+        << full.err;
+    EXPECT_FALSE(fs::exists(dir + "/shot.png")) << "no empty or partial picture";
+    EXPECT_FALSE(fs::exists(dir + "/shot.png.tmp"));
+
+    // A script's screenshot into a pipe fails at once and the script with it.
+    ASSERT_EQ(::mkfifo((dir + "/pipe.png").c_str(), 0644), 0);
+    Outcome piped = Start({"--script", Script("pipe.zscript", "wait 0.2\nscreenshot pipe.png\n")});
+    EXPECT_EQ(piped.status, 1) << piped.err;
+    EXPECT_NE(piped.err.find("could not write pipe.png: not a regular file"), std::string::npos) << piped.err;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir + "/pipe.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The terminal shows warnings and errors; the log file has every line, and --verbose shows them all.
+TEST_F(Game, TheTerminalShowsWarningsAndErrorsOnly) {
+    // Past the consent dialog the ad and analytics stand-ins start and log what they do.
+    std::string script =
+        Script("consent.zscript", "wait 1\ntap ConsentDialog/Panel/AcceptButton\nwait 1\nexpect-page MainPage\n");
+    Outcome quiet = Start({"--script", script});
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[verbose]"), std::string::npos) << quiet.err;
+    std::string log = Slurp(dir + "/data/zellora.log");
+    EXPECT_NE(log.find("[info] zellora "), std::string::npos) << log;
+    EXPECT_NE(log.find("[info] Adapter: "), std::string::npos) << log;
+    EXPECT_NE(log.find("[info] Stats service started"), std::string::npos) << log;
+    EXPECT_NE(log.find("[verbose] "), std::string::npos) << log;
+
+    fs::remove_all(dir + "/data");
+    Outcome verbose = Start({"--verbose", "--script", script});
+    ASSERT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.err.find("[info] Adapter: "), std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find("[verbose] "), std::string::npos) << verbose.err;
+
+    Outcome help = Start({"--help"});
+    EXPECT_NE(help.out.find("--verbose"), std::string::npos);
+    EXPECT_NE(help.out.find("warnings and errors"), std::string::npos) << help.out;
+}
+
+// A work folder that is not there (a typing slip, most likely) is made, and said once, on one line.
+TEST_F(Game, TheEditorSaysOnceThatItMadeTheWorkFolder) {
+    Outcome first = Start({"--editor", "--workdir", "typo", "--frames", "0"});
+    if (first.err.find("this build has no editor") != std::string::npos) GTEST_SKIP() << first.err;
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string line = "zellora: --editor: the package folder typo/Assets/LevelData/Level did not exist "
+                             "and was created\n";
+    EXPECT_EQ(first.err, line);
+    EXPECT_TRUE(fs::is_directory(dir + "/typo/Assets/LevelData/Level"));
+    Outcome again = Start({"--editor", "--workdir", "typo", "--frames", "0"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+}
+
+}  // namespace
