@@ -285,9 +285,10 @@ eng::Status StartPlay(const Options& o) {
     return {};
 }
 
-}  // namespace
+// Set when the game reaches its script or its frame loop: an end before that is a failed start.
+bool reachedGame = false;
 
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Sprite caches and music tracks are megabytes that come and go; a fixed threshold sends them
     // to their own mappings, returned when freed, instead of the heap, where they stay resident.
@@ -413,6 +414,7 @@ int main(int argc, char** argv) {
                                                           : zellora::GameSceneOptions{});
             if (eng::Status started = StartPlay(options); !started) return commandLine.Refuse(started.Error());
         }
+        reachedGame = true;
         int status = runner.RunMain(options.script);
 #ifdef __EMSCRIPTEN__
         eng::web::ScriptDone(status, status == 0 ? "passed" : runner.Error());
@@ -462,6 +464,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    reachedGame = true;
 #ifdef __EMSCRIPTEN__
     eng::web::RunMainLoop(engine);
 #else
@@ -469,4 +472,15 @@ int main(int argc, char** argv) {
     engine.SetRenderer(nullptr);
     return 0;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int status = RunGame(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // The page shows why instead of a blank canvas.
+    if (status != 0 && !reachedGame) eng::web::StartFailed(status);
+#endif
+    return status;
 }

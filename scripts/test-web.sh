@@ -3,8 +3,9 @@
 # runs app/scripts/web-play.zscript through the game's own script steps (the first start, a level
 # solved, a screenshot of the play page), reports to the server, keeps its records in the browser's
 # storage and loads itself again with web-reload.zscript, which finds the level still cleared. The
-# screenshot is compared with the desktop build's picture of the same moment. The server and the
-# browser are stopped by their pids.
+# screenshot is compared with the desktop build's picture of the same moment. Both scripts play on
+# the scripts' own data folder (the player's database is never made), and a misspelt script name
+# is said on the page. The server and the browser are stopped by their pids.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=${1:-build-web}
@@ -45,20 +46,29 @@ port=$(cat "$tmp/port")
 # Chromium refuses to run as root with its sandbox; elsewhere the sandbox stays on.
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-url="http://127.0.0.1:$port/index.html?script=web-play&report=1&then=web-reload"
-setsid chromium --headless "${sandbox[@]}" --enable-unsafe-swiftshader --user-data-dir="$tmp/profile" \
-  --window-size=540,960 --no-first-run --no-default-browser-check --disable-extensions \
-  --autoplay-policy=no-user-gesture-required --enable-logging=stderr --v=0 "$url" >"$tmp/chromium.log" 2>&1 &
-browser=$!
-
-started=$(date +%s)
-while [ ! -f "$tmp/results/web-reload/result.json" ]; do
-  kill -0 "$browser" 2>/dev/null || fail "chromium ended before the page reported"
-  [ $(($(date +%s) - started)) -lt "$timeout" ] || fail "no report from the page within $timeout s"
-  sleep 0.5
-done
-kill -- "-$browser" 2>/dev/null || true
-browser=""
+# Opens the page at QUERY in headless chromium (one profile for every visit) and waits for the
+# report RESULT.
+visit() {
+  local query=$1 result=$2
+  setsid chromium --headless "${sandbox[@]}" --enable-unsafe-swiftshader --user-data-dir="$tmp/profile" \
+    --window-size=540,960 --no-first-run --no-default-browser-check --disable-extensions \
+    --autoplay-policy=no-user-gesture-required --enable-logging=stderr --v=0 \
+    "http://127.0.0.1:$port/index.html?$query" >"$tmp/chromium.log" 2>&1 &
+  browser=$!
+  local started
+  started=$(date +%s)
+  while [ ! -f "$tmp/results/$result/result.json" ]; do
+    kill -0 "$browser" 2>/dev/null || fail "chromium ended before the page reported"
+    [ $(($(date +%s) - started)) -lt "$timeout" ] || fail "no report from the page within $timeout s"
+    sleep 0.5
+  done
+  kill -- "-$browser" 2>/dev/null || true
+  wait "$browser" 2>/dev/null || true
+  browser=""
+}
+visit "script=web-play&report=1&then=web-reload" web-reload
+# A misspelt script name is said on the page, and nothing is played.
+visit "script=no-such-script&report=1" no-such-script
 
 # The desktop build's picture of the same moment, for comparison.
 mkdir -p "$tmp/desktop/shots"
@@ -77,6 +87,15 @@ for name in ("web-play", "web-reload"):
     if r["status"] != 0:
         print(f"test-web: {name}: {r['message']}", file=sys.stderr)
         ok = False
+    # The scripts play on a folder of their own: the player's records ("/data") are never made.
+    if "/data" in (r.get("databases") or []) or "/script-data" not in (r.get("databases") or ["/script-data"]):
+        print(f"test-web: {name}: the browser's databases are {r.get('databases')}", file=sys.stderr)
+        ok = False
+missing = json.load(open(os.path.join(results, "no-such-script", "result.json")))
+if missing["status"] != 2 or "no test script named" not in missing.get("shown", "") \
+        or "no-such-script" not in missing.get("shown", ""):
+    print(f"test-web: a misspelt script name: {missing}", file=sys.stderr)
+    ok = False
 shot = os.path.join(results, "web-play", "play.png")
 if not os.path.isfile(shot):
     print("test-web: the page sent no screenshot", file=sys.stderr)
@@ -98,7 +117,8 @@ play = json.load(open(os.path.join(results, "web-play", "result.json")))
 reload = json.load(open(os.path.join(results, "web-reload", "result.json")))
 size = sum(os.path.getsize(os.path.join(page, f)) for f in ("zellora.wasm", "zellora.data", "zellora.js", "index.html"))
 drag = play.get("dragFrames") or {}
-line = (f"solved and still cleared after a reload; screenshot {w}x{h}, mean difference "
+line = (f"solved and still cleared after a reload, on the scripts' own data folder; a misspelt script named "
+        f"on the page; screenshot {w}x{h}, mean difference "
         f"{max(diff):.1f} from the desktop; download {size / 1e6:.2f} MB; first frame "
         f"{play['firstFrameMs']:.0f} ms (after the reload {reload['firstFrameMs']:.0f} ms); frames while dragging: "
         f"mean {drag.get('mean', 0):.2f} ms, 95% {drag.get('p95', 0):.1f} ms of {drag.get('count', 0)}")

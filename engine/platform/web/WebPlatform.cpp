@@ -17,6 +17,10 @@ EM_JS(void, zellora_js_frame, (double milliseconds, int pointerHeld), {
     if (Module.onFrame) Module.onFrame(milliseconds, pointerHeld != 0);
 });
 
+EM_JS(void, zellora_js_start_failed, (int status), {
+    if (Module.onStartFailed) Module.onStartFailed(status);
+});
+
 EM_JS(void, zellora_js_script_done, (int status, const char* message), {
     if (Module.onScriptDone) Module.onScriptDone(status, UTF8ToString(message));
 });
@@ -98,6 +102,10 @@ void RunMainLoop(Engine& engine) {
 
 void ScriptDone(int status, const std::string& message) {
     zellora_js_script_done(status, message.c_str());
+}
+
+void StartFailed(int status) {
+    zellora_js_start_failed(status);
 }
 
 }  // namespace web

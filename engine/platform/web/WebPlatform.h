@@ -42,6 +42,9 @@ void KeepDataFolder(const std::string& folder);
 [[noreturn]] void RunMainLoop(Engine& engine);
 // Tells the page that a script ended: status 0 when every step passed, and the last message.
 void ScriptDone(int status, const std::string& message);
+// Tells the page that the game ended before its frame loop with this exit status (a bad option, a
+// script that is not there); what it printed on stderr says why.
+void StartFailed(int status);
 }  // namespace web
 
 }  // namespace eng
