@@ -220,6 +220,7 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     const bool terminal = isatty(STDERR_FILENO) != 0;
     int32_t made = 0;
     int64_t refused = 0;
+    int64_t undecided = 0;
     auto lastShown = Clock::now();
     auto show = [&](bool force) {
         if (count <= 1 && !unique) return;
@@ -230,16 +231,23 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         std::string line =
             "generate " + package + ": " + std::to_string(made) + "/" + std::to_string(count) + " levels";
         if (unique) line += ", " + std::to_string(refused) + " boards refused as not unique";
+        if (undecided > 0) line += ", " + std::to_string(undecided) + " as undecided";
         if (terminal)
             err << "\r" << line << "\x1b[K" << std::flush;
         else
             err << line << "\n" << std::flush;
     };
     if (unique) {
-        gen.refusedWhy = "not unique";
+        gen.refusedWhy = "not unique, or undecided within the solver's budget";
+        // A board the solver gave up on is not known to be unique, so it is tried again like one
+        // that is not.
         gen.acceptLevel = [&](const Level& level) {
-            bool ok = JudgeLevel(level).Unique();
-            if (!ok) ++refused;
+            LevelVerdict v = JudgeLevel(level);
+            bool ok = v.Unique();
+            if (v.undecided)
+                ++undecided;
+            else if (!ok)
+                ++refused;
             show(false);
             return ok;
         };
@@ -362,7 +370,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
         return 2;
     }
     bool allOk = true;
-    int64_t levels = 0, bad = 0, notUnique = 0;
+    int64_t levels = 0, bad = 0, notUnique = 0, undecided = 0;
     // Every file named may end up in one data folder (the normal and the daily packages).
     std::vector<std::pair<std::string, PackageList>> checked;
     for (const auto& file : files) {
@@ -425,12 +433,12 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                 out << "pieces " << sizes.pieces << ", cells " << sizes.cells << ", decoys " << sizes.decoys;
                 if (v.Sound()) {
                     int64_t solutions = v.solutions;
-                    bool more = solutions > 1;
+                    bool more = solutions > 1 || v.undecided;
                     // The verdict stops at two; a higher limit counts on for the designer.
                     if (more && limit > 2) {
                         SolveResult counted = HexSolver::Solve(*level, limit);
                         solutions = counted.solutions;
-                        more = counted.capped;
+                        more = counted.capped || counted.undecided;
                     }
                     out << ", solutions " << solutions << (more ? "+" : "") << ", effort " << v.effort;
                     if (v.Unique()) out << ", forced " << v.forced << ", guesses " << v.guesses;
@@ -438,8 +446,14 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                 }
                 out << "\n";
                 for (const auto& p : v.problems) out << "  problem: " << p << "\n";
-                if (v.Sound() && v.solutions == 0) out << "  problem: no solution\n";
-                if (!v.Solvable()) {
+                if (v.undecided) out << "  " << v.Summary() << "\n";
+                if (v.Sound() && v.solutions == 0 && !v.undecided) out << "  problem: no solution\n";
+                // Undecided is no answer: a solution found still makes the level solvable, but
+                // it is not known to be unique.
+                if (v.undecided) {
+                    ++undecided;
+                    if (requireUnique || !v.Solvable()) allOk = false;
+                } else if (!v.Solvable()) {
                     allOk = false;
                     ++bad;
                 } else if (!v.Unique()) {
@@ -453,7 +467,9 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
     for (const auto& [file, packages] : checked) sources.push_back({file, &packages});
     if (RefuseSharedRecords("check", sources, err)) allOk = false;
     out << "check: " << Count(levels, "level") << ", " << bad << " with problems, " << notUnique
-        << " not unique\n";
+        << " not unique";
+    if (undecided > 0) out << ", " << undecided << " undecided";
+    out << "\n";
     return allOk ? 0 : 1;
 }
 
@@ -529,7 +545,11 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
                 LevelReport r = CheckLevel(level, 1);
                 if (!r.Ok()) {
                     err << "build-catalogue: package " << p->key << " level " << s << " is not sound"
-                        << (r.problems.empty() ? ": no solution" : ": " + r.problems[0]) << "\n";
+                        << (!r.problems.empty() ? ": " + r.problems[0]
+                            : r.solve.undecided
+                                ? ": undecided: the search gave up after " + std::to_string(r.solve.nodes) + " steps"
+                                : std::string(": no solution"))
+                        << "\n";
                     return 1;
                 }
             }

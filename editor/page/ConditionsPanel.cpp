@@ -172,6 +172,10 @@ void EditPage::DrawPanel() {
                     level->blocks.size(), Mode(*level));
         if (!v.error.empty())
             ImGui::TextColored(kProblem, "cannot be solved: %s", v.error.c_str());
+        else if (v.undecided)
+            ImGui::TextColored(kProblem, "undecided: the search gave up after %lld steps, %lld solution%s found",
+                               static_cast<long long>(v.nodes), static_cast<long long>(v.solutions),
+                               v.solutions == 1 ? "" : "s");
         else if (v.solutions == 0)
             ImGui::TextColored(kProblem, "no solution (effort %lld)", static_cast<long long>(v.nodes));
         else

@@ -73,11 +73,13 @@ struct Mask {
 template <int W>
 class Search {
 public:
-    Search(int cells, std::vector<int> copies, bool requireAll, int64_t limit, SolveResult& result)
+    Search(int cells, std::vector<int> copies, bool requireAll, int64_t limit, int64_t budget,
+           SolveResult& result)
         : _cells(cells),
           _remaining(std::move(copies)),
           _requireAll(requireAll),
           _limit(limit),
+          _budget(budget),
           _result(result),
           _pending(cells) {
         // Bits past the board count as filled.
@@ -107,6 +109,7 @@ public:
         _result.solutions = _solutions;
         _result.nodes = _nodes;
         _result.capped = _capped;
+        _result.undecided = _outOfBudget;
     }
 
 private:
@@ -163,13 +166,17 @@ private:
         for (const uint32_t* it = b.items.data() + b.start[pattern]; it != end; ++it) {
             const Entry* e = &_entries[*it];
             if (_remaining[e->type] == 0 || !e->mask.Disjoint(_filled)) continue;
+            if (_nodes >= _budget) {
+                _outOfBudget = true;
+                return;
+            }
             ++_nodes;
             --_remaining[e->type];
             _filled.Add(e->mask);
             Step();
             _filled.Remove(e->mask);
             ++_remaining[e->type];
-            if (_capped) return;
+            if (_capped || _outOfBudget) return;
         }
     }
 
@@ -177,6 +184,7 @@ private:
     std::vector<int> _remaining;
     bool _requireAll;
     int64_t _limit;
+    int64_t _budget;
     SolveResult& _result;
     std::vector<std::vector<Entry>> _pending;
     std::vector<Entry> _entries;
@@ -186,6 +194,7 @@ private:
     int64_t _solutions = 0;
     int64_t _nodes = 0;
     bool _capped = false;
+    bool _outOfBudget = false;
 };
 
 struct PlacementList {
@@ -201,8 +210,8 @@ struct SearchInput {
 };
 
 template <int W>
-void RunSearch(const SearchInput& in, int64_t limit, SolveResult& result) {
-    Search<W> search(in.cells, in.copies, in.requireAll, limit, result);
+void RunSearch(const SearchInput& in, int64_t limit, int64_t budget, SolveResult& result) {
+    Search<W> search(in.cells, in.copies, in.requireAll, limit, budget, result);
     const auto& placements = in.placements;
     for (const auto& p : placements) search.Add(p.type, p.ids);
     search.Run();
@@ -280,7 +289,7 @@ eng::Result<PlacementSet> HexSolver::Placements(const Level& level) {
     return out;
 }
 
-SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
+SolveResult HexSolver::Solve(const Level& level, int64_t limit, int64_t budget) {
     SolveResult result;
     if (limit < 1) limit = 1;
     eng::Result<PlacementSet> shapes = Placements(level);
@@ -318,13 +327,13 @@ SolveResult HexSolver::Solve(const Level& level, int64_t limit) {
     in.placements = std::move(placements);
     in.requireAll = !level.isFake;
     if (cells <= 64)
-        RunSearch<1>(in, limit, result);
+        RunSearch<1>(in, limit, budget, result);
     else if (cells <= 128)
-        RunSearch<2>(in, limit, result);
+        RunSearch<2>(in, limit, budget, result);
     else if (cells <= 192)
-        RunSearch<3>(in, limit, result);
+        RunSearch<3>(in, limit, budget, result);
     else
-        RunSearch<4>(in, limit, result);
+        RunSearch<4>(in, limit, budget, result);
     return result;
 }
 

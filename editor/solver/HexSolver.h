@@ -10,6 +10,10 @@
 
 namespace zellora {
 
+// Placements a search may try before it gives up: a board that would keep it searching longer
+// gets no count, so every check ends in bounded time. Far above what any shipped level needs.
+inline constexpr int64_t kSolveBudget = 10'000'000;
+
 struct SolveResult {
     // Distinct tilings found, at most the limit asked for. Pieces of the same shape are
     // interchangeable, so swapping two of them is not a new tiling.
@@ -18,6 +22,8 @@ struct SolveResult {
     bool capped = false;
     // Search effort: the number of placements tried.
     int64_t nodes = 0;
+    // True when the budget ran out first: the count is then neither proven complete nor capped.
+    bool undecided = false;
     // A reason the level cannot be searched at all (bad dimensions, a cell out of range); empty when
     // the search ran.
     std::string error;
@@ -48,7 +54,8 @@ public:
 
     // Normal levels move each piece as placed in the data (translations only), Rotate levels also
     // allow the six turns, Fake levels let the trailing decoys stay unused.
-    static SolveResult Solve(const Level& level, int64_t limit);
+    // At most `budget` placements are tried; past it the result is undecided.
+    static SolveResult Solve(const Level& level, int64_t limit, int64_t budget = kSolveBudget);
 };
 
 }  // namespace zellora

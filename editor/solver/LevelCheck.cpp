@@ -34,7 +34,7 @@ bool Connected(const ByteArray& cells, int32_t width) {
 }
 }  // namespace
 
-LevelReport CheckLevel(const Level& level, int64_t limit) {
+LevelReport CheckLevel(const Level& level, int64_t limit, int64_t budget) {
     LevelReport report;
     auto& problems = report.problems;
     const int32_t pieces = static_cast<int32_t>(level.blocks.size());
@@ -115,7 +115,7 @@ LevelReport CheckLevel(const Level& level, int64_t limit) {
         }
     }
 
-    if (problems.empty()) report.solve = HexSolver::Solve(level, limit);
+    if (problems.empty()) report.solve = HexSolver::Solve(level, limit, budget);
     return report;
 }
 

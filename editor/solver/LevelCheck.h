@@ -20,7 +20,8 @@ struct LevelReport {
     bool Ok() const { return problems.empty() && solve.error.empty() && solve.solutions > 0; }
 };
 
-// Checks the data rules and, when they hold, counts solutions up to `limit`.
-LevelReport CheckLevel(const Level& level, int64_t limit);
+// Checks the data rules and, when they hold, counts solutions up to `limit` within `budget`
+// placements tried.
+LevelReport CheckLevel(const Level& level, int64_t limit, int64_t budget = kSolveBudget);
 
 }  // namespace zellora

@@ -77,20 +77,22 @@ void MeasureDeduction(const Level& level, LevelVerdict& verdict) {
 
 std::string LevelVerdict::Summary() const {
     if (!problems.empty()) return problems.front();
+    if (undecided) return "undecided: the search gave up after " + std::to_string(effort) + " steps";
     if (solutions == 0) return "no solution";
     if (solutions == 1) return "unique";
     return "not unique (" + std::to_string(solutions) + "+ solutions)";
 }
 
-LevelVerdict JudgeLevel(const Level& level) {
+LevelVerdict JudgeLevel(const Level& level, int64_t budget) {
     LevelVerdict verdict;
-    LevelReport report = CheckLevel(level, 2);
+    LevelReport report = CheckLevel(level, 2, budget);
     verdict.problems = report.problems;
     if (!report.solve.error.empty()) verdict.problems.push_back(report.solve.error);
     if (!verdict.problems.empty()) return verdict;
     verdict.solutions = report.solve.solutions;
     verdict.effort = report.solve.nodes;
-    if (verdict.solutions == 1) MeasureDeduction(level, verdict);
+    verdict.undecided = report.solve.undecided;
+    if (verdict.Unique()) MeasureDeduction(level, verdict);
     return verdict;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "editor/solver/HexSolver.h"
 
 namespace zellora {
 
@@ -18,6 +19,8 @@ struct LevelVerdict {
     int64_t solutions = 0;
     // Solver effort: placements tried while proving the count.
     int64_t effort = 0;
+    // The search used up its budget before the count was proven: neither unique nor not unique.
+    bool undecided = false;
     // How a player meets the level, solving by deduction: placements forced by a cell only one
     // piece can still cover (or a piece with one place left), and points where no such move
     // exists and the player must try one of several.
@@ -26,12 +29,13 @@ struct LevelVerdict {
 
     bool Sound() const { return problems.empty(); }
     bool Solvable() const { return problems.empty() && solutions > 0; }
-    bool Unique() const { return problems.empty() && solutions == 1; }
-    // "unique", "not unique (2+ solutions)", "no solution" or the first problem.
+    bool Unique() const { return problems.empty() && !undecided && solutions == 1; }
+    // "unique", "not unique (2+ solutions)", "no solution", "undecided: ..." or the first problem.
     std::string Summary() const;
 };
 
-// Checks the level's data, counts its solutions (up to 2) and, for a unique level, measures it.
-LevelVerdict JudgeLevel(const Level& level);
+// Checks the level's data, counts its solutions (up to 2, trying at most `budget` placements)
+// and, for a unique level, measures it.
+LevelVerdict JudgeLevel(const Level& level, int64_t budget = kSolveBudget);
 
 }  // namespace zellora

@@ -59,6 +59,50 @@ TEST(LevelVerdictTest, ABoardWithoutAForcedFirstMoveCostsAGuess) {
     EXPECT_EQ(v.forced, 3);
 }
 
+TEST(LevelVerdictTest, ASearchPastItsBudgetIsUndecided) {
+    Level unique = MakeLevel(2, 2, {{{0, 0}, {0, 1}}, {{1, 0}}});
+    Level twoWays = MakeLevel(1, 3, {{{0, 0}, {0, 1}}, {{0, 2}}});
+    // The 4 x 3 board of four pieces that needs a guess: more than two placements to settle.
+    Level larger;
+    larger.width = 4;
+    larger.height = 3;
+    larger.blocks = {{7, 10, 11}, {2, 3}, {4, 5, 8, 9}, {0, 1, 6}};
+    larger.index = {0, 1, 2, 3};
+    const int64_t largerEffort = JudgeLevel(larger).effort;
+    ASSERT_GT(largerEffort, 2);
+    struct Case {
+        const char* name;
+        Level level;
+        int64_t budget;
+        bool unique, undecided;
+        const char* summary;
+    };
+    std::vector<Case> cases = {
+        {"unique", unique, kSolveBudget, true, false, "unique"},
+        {"two solutions", twoWays, kSolveBudget, false, false, "not unique (2+ solutions)"},
+        {"larger board, small budget", larger, 2, false, true, "undecided: the search gave up after 2 steps"},
+        // The budget is the number of placements allowed: exactly enough still settles it.
+        {"budget just enough", larger, largerEffort, true, false, "unique"},
+        {"budget one short", larger, largerEffort - 1, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        LevelVerdict v = JudgeLevel(c.level, c.budget);
+        EXPECT_TRUE(v.Sound()) << c.name;
+        EXPECT_EQ(v.Unique(), c.unique) << c.name << ": " << v.Summary();
+        EXPECT_EQ(v.undecided, c.undecided) << c.name;
+        EXPECT_LE(v.effort, c.budget) << c.name;
+        if (c.summary) {
+            EXPECT_EQ(v.Summary(), c.summary) << c.name;
+        }
+        if (c.undecided) {
+            EXPECT_EQ(v.effort, c.budget) << c.name;
+            EXPECT_LT(v.solutions, 2) << c.name << ": an undecided search proves no second solution";
+            // Not measured as a unique level would be.
+            EXPECT_EQ(v.forced + v.guesses, 0) << c.name;
+        }
+    }
+}
+
 TEST(LevelVerdictTest, BrokenDataIsAProblemNotAVerdict) {
     Level overlap = MakeLevel(2, 1, {{{0, 0}, {1, 0}}, {{1, 0}}});
     Level offBoard = MakeLevel(2, 1, {{{0, 0}}});

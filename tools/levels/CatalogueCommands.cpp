@@ -325,9 +325,11 @@ eng::Status RefusedByBuild(const json& j, const PackageList& packages) {
                 return eng::Fail(where + ": " + range);
             if (LevelReport r = CheckLevel(level, 1); !r.Ok())
                 return eng::Fail(where + ": not sound: " +
-                                 (!r.problems.empty()     ? r.problems[0]
-                                  : r.solve.error.empty() ? std::string("no solution")
-                                                          : r.solve.error));
+                                 (!r.problems.empty()    ? r.problems[0]
+                                  : !r.solve.error.empty() ? r.solve.error
+                                  : r.solve.undecided      ? "undecided: the search gave up after " +
+                                                            std::to_string(r.solve.nodes) + " steps"
+                                                           : std::string("no solution")));
         }
     }
     std::vector<std::string> collisions = RecordKeyCollisions({{"", &packages}});
