@@ -1,9 +1,7 @@
 // Runs the zellora program headless, as a player or a designer would start it.
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -11,24 +9,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Outcome = zellora::test::ProgramRun;
+const auto Slurp = zellora::test::SlurpText;
 
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -46,13 +37,9 @@ protected:
 
     // `fileLimit` > 0: no file of the run may grow past that many bytes, as on a full disk.
     Outcome Start(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
-        std::string out = dir + "/stdout", err = dir + "/stderr";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
+        std::vector<std::string> all = {"--headless", "--data-dir", dir + "/data"};
+        all.insert(all.end(), args.begin(), args.end());
+        return zellora::test::RunProgram("zellora", all, dir, 60, [&] {
             ::chdir(dir.c_str());
             ::setenv("SDL_VIDEODRIVER", "dummy", 1);
             ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -64,24 +51,7 @@ protected:
                 rlimit limit{fileLimit, fileLimit};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
             }
-            // A run that blocks ends instead of the whole test (the alarm survives exec).
-            ::alarm(60);
-            std::string program = std::string(ZELLORA_BINARY_DIR) + "/bin/zellora";
-            std::vector<std::string> copy = {program, "--headless", "--data-dir", dir + "/data"};
-            copy.insert(copy.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        Outcome r;
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        return r;
+        });
     }
 
     std::string Script(const std::string& name, const std::string& text) {

@@ -1,7 +1,6 @@
 // Runs the zellora-levels program as a designer would.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include "engine/ResultValue.h"
 #include "persistence/StreamBuilder.h"
 #include "persistence/nrbf/Writer.h"
+#include "RunProgram.h"
 
 namespace zellora {
 namespace {
@@ -29,11 +29,7 @@ namespace {
 using test::FixturePath;
 using test::ReadFile;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::ProgramRun;
 
 std::string Slurp(const std::string& path) {
     auto b = ReadFile(path);
@@ -48,32 +44,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    Result Run(const std::vector<std::string>& args) {
-        std::string out = dir + "/stdout", err = dir + "/stderr";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
-            // A read that blocks ends the run instead of the whole test (the alarm survives exec).
-            ::alarm(10);
-            std::string program = std::string(ZELLORA_BINARY_DIR) + "/bin/zellora-levels";
-            std::vector<char*> argv{program.data()};
-            std::vector<std::string> copy = args;
-            for (auto& a : copy) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(program.c_str(), argv.data());
-            ::_exit(127);
-        }
-        Result r;
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
-        return r;
-    }
+    Result Run(const std::vector<std::string>& args) { return test::RunProgram("zellora-levels", args, dir, 10); }
 
     std::string Package(const std::string& name) const { return dir + "/Assets/LevelData/Level/" + name + ".txt"; }
     void WritePackage(const std::string& name, const std::string& text) {
