@@ -495,9 +495,10 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
         std::string name = ServerTime::Instance()->GetMonthName(l.month % 12 + 1);
         days += (days.empty() ? "" : ", ") + name + " " + std::to_string(l.day);
     }
+    // Told once the animation has closed: over it, the toast covered the counter and the icon's way.
+    co_await ShowReward(total);
     MessageManager::ShowMessage(days + (late.size() == 1 ? " was" : " were") +
                                 " finished as the month ended: +" + std::to_string(total) + " hints");
-    co_await ShowReward(total);
     _busy = false;
 }
 

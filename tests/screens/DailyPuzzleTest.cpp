@@ -516,8 +516,16 @@ TEST_F(DailyTest, ADayFinishedAsItsMonthEndsStillPaysItsRewardOnce) {
         EXPECT_EQ(Page(), "MainPage");
         EXPECT_EQ(Popup(), "RewardAniPopup");
         EXPECT_EQ(Hints(), before + 2);
-        EXPECT_EQ(Text("Toast/MessageManager/Message"), "MAR 31 was finished as the month ended: +2 hints");
-        Settle(3);
+        // The toast tells why once the animation has closed: over it, it covered the counter and
+        // the icon's way.
+        for (int frame = 0; frame < 300 && Popup() == "RewardAniPopup"; ++frame) {
+            EXPECT_TRUE(Toasts().empty()) << "over the reward animation: " << Toasts().front();
+            Settle(1.0 / 60);
+        }
+        EXPECT_EQ(Popup(), "DailyPuzzlePopup");
+        Settle(0.1);
+        EXPECT_EQ(Toasts(), std::vector<std::string>{"MAR 31 was finished as the month ended: +2 hints"});
+        Settle(2);
         EXPECT_EQ(Popup(), "DailyPuzzlePopup");
         EXPECT_EQ(Text("Popup/DailyPuzzlePopup/Form/Title"), "APR 2027");
         EXPECT_EQ(Selected(), 1);
