@@ -190,15 +190,49 @@ std::string CutWithEllipsis(std::string_view line, bool atSpace,
 }
 }  // namespace
 
+namespace {
+// The measure a text's layout is fitted with: the caller's metrics, else the fonts the frames are
+// drawn with at the size they are drawn (with a hair in hand for a window scaled later), else the
+// estimate (headless).
+struct Measure {
+    const media::TextMetrics* metrics;
+    const media::TextMetrics* drawn = nullptr;
+    float scale = 1;
+    float room = 0;
+};
+
+Measure MeasureFor(const eng::Text& text, const media::TextMetrics* metrics) {
+    Measure m{&Metrics(metrics)};
+    const eng::RectTransform* rect = text.GetRectTransform();
+    float width = rect ? rect->Size().x : 0;
+    m.room = width;
+    if (!metrics)
+        if (eng::Engine* engine = eng::Engine::Instance()) m.drawn = engine->GetPlatform().DrawnText();
+    if (m.drawn && rect) {
+        m.metrics = m.drawn;
+        m.scale = std::fabs(rect->LossyScale().y);
+        if (!(m.scale > 0)) m.scale = 1;
+        m.room = width * m.scale * 0.98f;
+    }
+    return m;
+}
+
+bool FitsAt(const Measure& m, const eng::Text& text, std::string_view value, float size) {
+    return Measured(*m.metrics, text, value, size * m.scale) <= m.room;
+}
+}  // namespace
+
 bool TextFits(const eng::Text& text) {
     const eng::RectTransform* r = text.GetRectTransform();
-    return !r || Measured(Metrics(nullptr), text, text.text, text.fontSize) <= r->Size().x + 0.5f;
+    if (!r) return true;
+    Measure m = MeasureFor(text, nullptr);
+    // A rounding hair over the room is taken as fitting.
+    return Measured(*m.metrics, text, text.text, text.fontSize * m.scale) <= m.room + 0.5f * m.scale;
 }
 
 void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize,
              const media::TextMetrics* metrics) {
     if (!text) return;
-    const media::TextMetrics& m = Metrics(metrics);
     text->wrap = false;
     text->text = value;
     float width = text->GetRectTransform() ? text->GetRectTransform()->Size().x : 0;
@@ -206,16 +240,18 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
         text->fontSize = fullSize;
         return;
     }
+    Measure m = MeasureFor(*text, metrics);
     // A hair under the exact fit, so rounding cannot tip a fitting text into a cut.
-    float fitting = 0.99f * fullSize * width / std::max(1.0f, Measured(m, *text, value, fullSize));
+    float full = Measured(*m.metrics, *text, value, fullSize * m.scale);
+    float fitting = 0.99f * fullSize * m.room / std::max(1.0f, full);
     text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
-    if (Measured(m, *text, value, text->fontSize) <= width) return;
+    if (FitsAt(m, *text, value, text->fontSize)) return;
     // Whole code points are cut (never inside a UTF-8 sequence), at least one.
     std::string plain = text->PlainText();
     std::string_view shorter(plain.data(),
                              CodePointBytes(plain, std::max<size_t>(1, CodePointCount(plain)) - 1));
-    text->text = CutWithEllipsis(
-        shorter, false, [&](std::string_view s) { return Measured(m, *text, s, text->fontSize) <= width; });
+    text->text = CutWithEllipsis(shorter, false,
+                                 [&](std::string_view s) { return FitsAt(m, *text, s, text->fontSize); });
 }
 
 void FitLines(eng::Text* text, const std::string& value, int lines, const media::TextMetrics* metrics) {
@@ -225,16 +261,10 @@ void FitLines(eng::Text* text, const std::string& value, int lines, const media:
     const eng::RectTransform* rect = text->GetRectTransform();
     float width = rect ? rect->Size().x : 0;
     if (width <= 0 || lines <= 0) return;
-    // Where the frames are drawn with fonts, the lines are measured with them, at the size they are
-    // drawn (as the text is drawn), with a hair in hand for a window scaled later.
-    const media::TextMetrics* drawn = nullptr;
-    if (!metrics)
-        if (eng::Engine* engine = eng::Engine::Instance()) drawn = engine->GetPlatform().DrawnText();
-    const media::TextMetrics& m = drawn ? *drawn : Metrics(metrics);
-    float scale = drawn ? std::fabs(rect->LossyScale().y) : 1.0f;
-    if (!(scale > 0)) scale = 1;
-    float room = drawn ? width * scale * 0.98f : width;
-    auto fits = [&](std::string_view s) { return Measured(m, *text, s, text->fontSize * scale) <= room; };
+    Measure measure = MeasureFor(*text, metrics);
+    const media::TextMetrics* drawn = measure.drawn;
+    float scale = measure.scale, room = measure.room;
+    auto fits = [&](std::string_view s) { return FitsAt(measure, *text, s, text->fontSize); };
     // The fonts wrap as they draw: a short text is tried whole in one measurement first (a long one
     // would be laid out whole for nothing).
     if (drawn && value.size() <= 1024) {

@@ -53,7 +53,7 @@ eng::Image* Hexagon(const std::string& name, eng::Transform* parent, const std::
 
 // Keeps a one-line text inside its rectangle's width: the font shrinks down to `minFontSize`, and a
 // text still too wide is cut with an ellipsis, keeping the most of it that fits. Measured with
-// `metrics` (null: the font's widest estimate, so the drawn text never runs into its neighbours).
+// `metrics`, or else with the fonts the frames are drawn with (the estimate where there are none).
 // `fullSize` is the font size when the text fits. However long the text, the cut costs a number of
 // measurements that grows with the length of what is kept, not of what is cut.
 void FitText(eng::Text* text, const std::string& value, float fullSize, float minFontSize,

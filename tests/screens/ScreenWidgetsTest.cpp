@@ -1,5 +1,6 @@
 #include "screens/ScreenWidgets.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -176,6 +177,48 @@ TEST_F(FitTest, LinesAreMeasuredWithTheFontsTheFramesAreDrawnWith) {
     media::ApproxTextMetrics estimate;
     zellora::ui::FitLines(t, value, 2, &estimate);
     EXPECT_EQ(t->text, "aaaa bbbb\ncccc...");
+    platform.drawnText = nullptr;
+}
+
+// Fonts where "W" takes the whole font size, far over the estimate's 0.6 (other letters as estimated),
+// counting the measurements.
+class WideMetrics : public media::TextMetrics {
+public:
+    media::TextSize Measure(std::string_view text, const media::TextStyle& style) const override {
+        ++calls;
+        media::TextSize size = media::ApproxTextMetrics().Measure(text, style);
+        size.width += static_cast<float>(std::count(text.begin(), text.end(), 'W')) * style.size * 0.4f;
+        return size;
+    }
+    mutable size_t calls = 0;
+};
+
+// Names are fitted with the fonts the frames are drawn with: a name of wide letters, fitted by the
+// estimate, ran past its place (under the chip beside it) as drawn.
+TEST_F(FitTest, NamesAreMeasuredWithTheFontsTheFramesAreDrawnWith) {
+    WideMetrics wide;
+    platform.drawnText = &wide;
+    for (size_t length : {size_t{40}, size_t{1'000'000}}) {
+        SCOPED_TRACE(length);
+        std::string name = Repeat("W", length);
+        wide.calls = 0;
+        eng::Text* t = Label(280, 34);
+        zellora::ui::FitText(t, name, 34, 22);
+        media::TextStyle style;
+        style.size = t->fontSize;
+        EXPECT_LE(wide.Measure(t->text, style).width, 280) << t->text;
+        EXPECT_TRUE(zellora::ui::TextFits(*t));
+        EXPECT_EQ(t->text.substr(t->text.size() - 3), "...");
+        // The most that fits is kept: one letter more runs over.
+        EXPECT_GT(wide.Measure("W" + t->text, style).width, 280 * 0.98f) << t->text;
+        EXPECT_LE(wide.calls, 32u);
+    }
+    // A name the fonts hold whole at a smaller size is shrunk, not cut.
+    eng::Text* t = Label(280, 34);
+    zellora::ui::FitText(t, Repeat("W", 10), 34, 22);
+    EXPECT_EQ(t->text, Repeat("W", 10));
+    EXPECT_TRUE(zellora::ui::TextFits(*t));
+    EXPECT_LT(t->fontSize, 28);
     platform.drawnText = nullptr;
 }
 
