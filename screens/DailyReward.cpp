@@ -12,6 +12,7 @@
 #include "persistence/PlayerPrefsKey.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/WalletManager.h"
+#include "screens/DailyRewardFile.h"
 #include "services/ServerTime.h"
 
 namespace zellora {
@@ -20,8 +21,8 @@ namespace {
 
 using nlohmann::json;
 
-// More than any day pays: a larger amount in the file is not one the game wrote.
-constexpr int kMaxAmount = 1000;
+using Collecting = DailyRewardFile::Collecting;
+constexpr int kMaxAmount = DailyRewardFile::kMaxAmount;
 
 const eng::JsonFile& File() {
     static const eng::JsonFile file("daily-reward.json", "daily reward");
@@ -48,33 +49,6 @@ std::optional<int> ClockMonth() {
     ServerTime* clock = ServerTime::Instance();
     if (!clock || !clock->IsTimeLoaded) return std::nullopt;
     return clock->GetYear() * 12 + clock->GetMonth() - 1;
-}
-
-bool IsInt(const json& v, int64_t low, int64_t high) {
-    return v.is_number_integer() && v.get<int64_t>() >= low && v.get<int64_t>() <= high;
-}
-
-// A payment under way as the file holds it.
-struct Collecting {
-    std::string package;
-    std::string month;
-    int amount = 0;
-    int before = 0;
-    bool paid = false;
-};
-
-std::optional<Collecting> ReadCollecting(const json& doc) {
-    auto it = doc.find("collecting");
-    if (it == doc.end()) return std::nullopt;
-    const json& c = *it;
-    constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
-    if (!c.is_object() || !c.contains("package") || !c["package"].is_string() || !c.contains("month") ||
-        !c["month"].is_string() || !c.contains("amount") || !IsInt(c["amount"], 1, kMaxAmount) ||
-        !c.contains("before") || !IsInt(c["before"], kMin, kMax) || !c.contains("paid") ||
-        !c["paid"].is_boolean())
-        return Collecting{};
-    return Collecting{c["package"].get<std::string>(), c["month"].get<std::string>(), c["amount"].get<int>(),
-                      c["before"].get<int>(), c["paid"].get<bool>()};
 }
 
 int64_t Expected(const Collecting& c) {
@@ -151,13 +125,7 @@ bool PayOnce(const std::string& key, int amount, const std::string& month, const
 }  // namespace
 
 std::optional<int> DailyReward::MonthIndex(const std::string& key) {
-    if (key.size() < 5 || key.size() > 6 || key[4] == '0') return std::nullopt;
-    for (char c : key)
-        if (c < '0' || c > '9') return std::nullopt;
-    int year = std::stoi(key.substr(0, 4));
-    int month = std::stoi(key.substr(4));
-    if (year < 1 || month < 1 || month > 12) return std::nullopt;
-    return year * 12 + month - 1;
+    return DailyRewardFile::MonthIndex(key);
 }
 
 bool DailyReward::Pay(const std::shared_ptr<Package>& package, int amount) {
@@ -167,16 +135,15 @@ bool DailyReward::Pay(const std::shared_ptr<Package>& package, int amount) {
 
 void DailyReward::Recover() {
     json doc = File().Read();
-    std::optional<Collecting> c = ReadCollecting(doc);
-    if (!c) return;
-    if (c->package.empty()) {
-        // Whether it was paid cannot be told; paying nothing keeps it at most once.
-        eng::Log::Warning("DailyReward: a payment under way in " + File().Path() +
-                          " is not one the game wrote; dropped unpaid");
+    std::optional<eng::Result<Collecting>> read = DailyRewardFile::Read(doc, File().Path()).collecting;
+    if (!read) return;
+    if (!*read) {
+        eng::Log::Warning(read->Error());
         doc.erase("collecting");
         File().Write(doc);
         return;
     }
+    const Collecting* c = &read->Value();
     std::shared_ptr<Package> package = FindDaily(c->package);
     // The day is marked only after the hints are in the wallet.
     bool paid = c->paid || (package && StoredMonth() == c->month && package->record().isDailyReceived);
@@ -224,32 +191,23 @@ std::vector<DailyReward::Late> DailyReward::PayLate() {
     std::vector<Late> paid;
     std::optional<int> clock = ClockMonth();
     if (!clock) return paid;
-    json doc = File().Read();
-    auto it = doc.find("late");
-    if (it == doc.end()) return paid;
-    json late = it->is_array() ? *it : json::array();
-    for (const json& entry : late) {
-        bool good = entry.is_object() && entry.contains("package") && entry["package"].is_string() &&
-                    entry.contains("month") && entry["month"].is_string() &&
-                    MonthIndex(entry["month"].get<std::string>()) && entry.contains("day") &&
-                    IsInt(entry["day"], 0, 31);
-        if (!good) {
-            eng::Log::Warning("DailyReward: a kept reward in " + File().Path() +
-                              " is not one the game wrote (" + entry.dump() + "); dropped");
+    DailyRewardFile file = DailyRewardFile::Read(File().Read(), File().Path());
+    for (const auto& [read, entry] : file.late) {
+        if (!read) {
+            eng::Log::Warning(read.Error());
             DropLate(entry);
             continue;
         }
-        std::string key = entry["package"].get<std::string>();
-        std::string month = entry["month"].get<std::string>();
-        if (*MonthIndex(month) >= *clock) {
+        const DailyRewardFile::Late& day = read.Value();
+        if (day.monthIndex >= *clock) {
             // The calendar now shows the day in its own month, with its reward waiting: no longer late.
             DropLate(entry);
             continue;
         }
-        eng::Log::Info("DailyReward: day \"" + key + "\" of " + month +
+        eng::Log::Info("DailyReward: day \"" + day.package + "\" of " + day.month +
                        " was finished as its month ended; its reward is paid now");
-        if (!PayOnce(key, kPlainAmount, month, &entry)) break;
-        paid.push_back({*MonthIndex(month), entry["day"].get<int>(), kPlainAmount});
+        if (!PayOnce(day.package, kPlainAmount, day.month, &entry)) break;
+        paid.push_back({day.monthIndex, day.day, kPlainAmount});
     }
     return paid;
 }
@@ -263,11 +221,11 @@ void DailyReward::NoteStarted(const Package& package, int64_t day) {
 }
 
 std::optional<int64_t> DailyReward::StreakDay(const Package& package, int dayOfMonth, const DateTime& now) {
-    json doc = File().Read();
-    auto it = doc.find("started");
-    if (it != doc.end() && it->is_object() && it->value("package", json()) == package.key &&
-        it->contains("day") && IsInt((*it)["day"], now.DayNumber() - 1, now.DayNumber()))
-        return (*it)["day"].get<int64_t>();
+    std::optional<DailyRewardFile::Started> started =
+        DailyRewardFile::Read(File().Read(), File().Path()).started;
+    if (started && started->package == package.key && started->day >= now.DayNumber() - 1 &&
+        started->day <= now.DayNumber())
+        return started->day;
     if (now.Day() == dayOfMonth) return now.DayNumber();
     return std::nullopt;
 }

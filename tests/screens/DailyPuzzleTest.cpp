@@ -661,6 +661,10 @@ TEST_F(DailyTest, ADamagedRewardFilePaysNothingAndSaysSo) {
           Case{R"({"collecting": {"package": "daily10", "month": "20273", "amount": 1000000000, "before": 3,
                "paid": false}})",
                "not one the game wrote"},
+          // Past the signed range: not a count of -1.
+          Case{R"({"collecting": {"package": "daily10", "month": "20273", "amount": 2,
+               "before": 18446744073709551615, "paid": false}})",
+               "not one the game wrote"},
           Case{R"({"late": [{"package": "daily31", "month": "2027", "day": 31}]})", "not one the game wrote"},
           Case{R"({"late": [{"package": "daily02", "month": "20272", "day": 99}]})",
                "not one the game wrote"},
