@@ -5,8 +5,6 @@
 //
 // The text "@" in quotes stands for the fingerprint of the fuzzer's own level, so that seeds of
 // resumed levels reach past the check that a kept state belongs to its level.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,10 +15,10 @@
 
 #include "core/Level.h"
 #include "core/ResumeFile.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/WindowState.h"
+#include "fuzz/FuzzSupport.h"
 #include "persistence/DisplayOptions.h"
 #include "persistence/PlayRecords.h"
 
@@ -31,21 +29,7 @@ using namespace zellora;
 const char* const kFiles[] = {"play-records.json", "prefs.json", "display-options.json", "resume.json",
                               "window.json"};
 
-const std::string& Folder() {
-    static const std::string folder = [] {
-        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "zellora-fuzz-json-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) __builtin_trap();
-        eng::Log::SetEcho(false);
-        eng::Application::SetPersistentDataPath(pattern);
-        return pattern;
-    }();
-    return folder;
-}
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using zellora::fuzz::Require;
 
 Level TwoPieces() {
     Level l;
@@ -118,7 +102,7 @@ bool Same(const std::vector<std::optional<PlayRecords::Best>>& a,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& folder = Folder();
+    const std::string& folder = zellora::fuzz::DataFolder("zellora-fuzz-json");
     static const Level level = TwoPieces();
     static const Package package = [] {
         Package p;

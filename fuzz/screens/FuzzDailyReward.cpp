@@ -2,17 +2,15 @@
 // opens. Every entry is either taken with values the game can store (a month the calendar names, a
 // day of a month, an amount a day pays) or refused with a line for the log and no value to pay from;
 // what was taken, written back as the game writes it, reads back the same.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "engine/Application.h"
 #include "engine/JsonFile.h"
 #include "engine/Log.h"
+#include "fuzz/FuzzSupport.h"
 #include "screens/DailyRewardFile.h"
 
 namespace {
@@ -20,21 +18,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using zellora::DailyRewardFile;
 
-const std::string& Folder() {
-    static const std::string folder = [] {
-        fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "zellora-fuzz-daily-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) __builtin_trap();
-        eng::Log::SetEcho(false);
-        eng::Application::SetPersistentDataPath(pattern);
-        return pattern;
-    }();
-    return folder;
-}
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
+using zellora::fuzz::Require;
 
 // The first and last months the calendar's keys name ("00011" to "999912").
 constexpr int kFirstMonth = 1 * 12, kLastMonth = 9999 * 12 + 11;
@@ -74,7 +58,7 @@ void RequireSame(const DailyRewardFile& a, const DailyRewardFile& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string& folder = Folder();
+    const std::string& folder = zellora::fuzz::DataFolder("zellora-fuzz-daily");
     for (const fs::directory_entry& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
     std::ofstream(folder + "/daily-reward.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
