@@ -33,6 +33,7 @@
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/FrameTimes.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -81,11 +82,26 @@ struct Options {
     std::string levels;
     // Frames to run after the first one of the game; -1: until the player quits.
     int frames = -1;
+    std::string frameTimes;
 };
 
-// A screenshot replaces a regular file or makes a new one in a folder that is there; a pipe, a
-// device or a folder of that name is refused before the game starts, not found after the first
-// second.
+// The frame times of --frame-times, written when the run ends however it ends.
+struct FrameTimesFile {
+    eng::FrameTimes times;
+    std::string path;
+
+    void Save() {
+        if (path.empty()) return;
+        if (eng::Status saved = times.Save(path); !saved)
+            std::fprintf(stderr, "zellora: --frame-times: %s\n", saved.Error().c_str());
+        path.clear();
+    }
+    ~FrameTimesFile() { Save(); }
+};
+
+// A screenshot (or the frame times) replaces a regular file or makes a new one in a folder that is
+// there; a pipe, a device or a folder of that name is refused before the game starts, not found
+// after the first second.
 eng::Status ScreenshotTarget(const std::string& path) {
     std::error_code ec;
     std::filesystem::path target(path);
@@ -95,7 +111,7 @@ eng::Status ScreenshotTarget(const std::string& path) {
     if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st))
         return eng::Fail(path + " is " +
                          (std::filesystem::is_directory(st) ? "a folder" : "not a regular file") +
-                         "; a screenshot replaces only a file");
+                         "; only a file is replaced");
     return {};
 }
 
@@ -181,6 +197,13 @@ eng::CommandLine MakeCommandLine(Options& o) {
                auto count = eng::CommandLine::WholeNumber(v[0], 0, 1000000);
                if (!count) return eng::Fail("needs a number from 0 to 1000000");
                o.frames = static_cast<int>(*count);
+               return {};
+           });
+    cl.Add("--frame-times", {"FILE"},
+           "write each frame's number, work time in ms and 1 if drawn (0 if unchanged) to FILE at the end",
+           [&o](const std::vector<std::string>& v) -> eng::Status {
+               if (eng::Status usable = ScreenshotTarget(v[0]); !usable) return usable;
+               o.frameTimes = v[0];
                return {};
            });
     cl.AddFlag("--verbose",
@@ -390,11 +413,15 @@ int RunGame(int argc, char** argv) {
     zellora::SoundManager::SetClipLibrary(media::CachedClips("game-sounds", art::SynthesizeGameSounds));
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
+    // Declared before the engines, so it is written after their last frame.
+    FrameTimesFile frameTimes;
+    frameTimes.path = options.frameTimes;
 
     if (!options.script.empty()) {
         eng::DriverOptions driverOptions;
         driverOptions.backend = &backend;
         eng::TestDriver driver(driverOptions);
+        if (!frameTimes.path.empty()) driver.GetEngine().SetFrameTimes(&frameTimes.times);
         eng::ScriptRunner runner(driver);
         eng::SdlPlatform* window = sdl.get();
         runner.SetScreenshotHandler([&driver, window](const std::string& path) -> eng::Status {
@@ -425,6 +452,7 @@ int RunGame(int argc, char** argv) {
     eng::Engine engine(backend);
     eng::ScreenRenderer renderer;
     engine.SetRenderer(&renderer);
+    if (!frameTimes.path.empty()) engine.SetFrameTimes(&frameTimes.times);
     if (options.editor) zellora::editormode::AddPanelPass(renderer);
     if (options.demo) {
         zellora::demo::BuildDemoScene(atlas);
@@ -449,6 +477,7 @@ int RunGame(int argc, char** argv) {
         engine.RunFrames(options.frames > 0 ? 1 : 0);
         // Start-up figures end at the last frame: the teardown (the audio device drains two
         // buffers, tens of milliseconds) is no part of a start, and nothing here needs saving.
+        frameTimes.Save();
         std::fflush(nullptr);
         std::_Exit(0);
     }

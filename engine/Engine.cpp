@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include <chrono>
+
 #include "engine/Application.h"
+#include "engine/FrameTimes.h"
 #include "engine/Input.h"
 #include "engine/Prefs.h"
 #include "engine/Task.h"
@@ -31,6 +34,8 @@ Engine* Engine::Instance() {
 }
 
 void Engine::Frame() {
+    // The machine's own clock: a backend's time may be a fixed step per frame.
+    auto started = std::chrono::steady_clock::now();
     _input.touches.clear();
     _platform.PollInput(_input);
     double now = _platform.RealTime();
@@ -49,6 +54,10 @@ void Engine::Frame() {
     scene.RunLateUpdates();
     scene.FlushDestroyed();
     if (_renderer) _renderer->Render(scene, _platform);
+    if (_frameTimes) {
+        std::chrono::duration<double, std::milli> work = std::chrono::steady_clock::now() - started;
+        _frameTimes->Add(Time::FrameCount(), work.count(), _renderer && _platform.PresentDrew());
+    }
 
     int fps = Time::TargetFrameRate();
     if (fps > 0 && Time::VSyncCount() == 0) {

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class FrameTimes;
+
 // Draws a finished frame; the drawing layer fills it in (it hands the backend a draw list).
 class FrameRenderer {
 public:
@@ -29,6 +31,9 @@ public:
     Scene& GetScene() { return *_scene; }
     Platform& GetPlatform() { return _platform; }
     void SetRenderer(FrameRenderer* renderer) { _renderer = renderer; }
+    // Every frame from now on adds its line to `times` (null stops it); it must outlive the engine
+    // or be taken off first.
+    void SetFrameTimes(FrameTimes* times) { _frameTimes = times; }
 
     void Frame();
     void RunFrames(int count);
@@ -41,6 +46,7 @@ private:
     Platform& _platform;
     std::unique_ptr<Scene> _scene;
     FrameRenderer* _renderer = nullptr;
+    FrameTimes* _frameTimes = nullptr;
     PlatformInput _input;
     Engine* _previous = nullptr;
     double _nextFrameAt = 0;

@@ -120,6 +120,9 @@ public:
     virtual ScreenInfo Screen() const = 0;
     // Draws one finished frame. A null backend ignores it.
     virtual void Present(const media::DrawList& frame) = 0;
+    // Whether the last Present put pixels on the screen; false when it skipped a frame equal to the
+    // one shown, or when nothing is drawn at all.
+    virtual bool PresentDrew() const { return false; }
     // Never null; a silent device when no audio is available.
     virtual AudioDevice& Audio() = 0;
     // Opens a URL with the desktop's opener (argument vector, never a shell).

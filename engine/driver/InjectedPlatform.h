@@ -20,6 +20,7 @@ public:
     void PollInput(PlatformInput& out) override;
     ScreenInfo Screen() const override { return _backend ? _backend->Screen() : _screen; }
     void Present(const media::DrawList& frame) override;
+    bool PresentDrew() const override { return _backend && _backend->PresentDrew(); }
     AudioDevice& Audio() override { return _backend ? _backend->Audio() : _silent; }
     // Links are recorded, never opened; with `urlOpenerAvailable` false, as where no browser is.
     bool OpenURL(const std::string& url) override {

@@ -8,7 +8,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,8 @@ TEST_F(Game, BadOptionValuesGiveOneLineAndTheUsage) {
         {{"--screenshot", "/dev/full"}, "--screenshot: /dev/full is not a regular file"},
         {{"--screenshot", "folder"}, "--screenshot: folder is a folder"},
         {{"--screenshot", "no/such/folder/shot.png"}, "--screenshot: the folder no/such/folder does not exist"},
+        {{"--frame-times", "folder"}, "--frame-times: folder is a folder"},
+        {{"--frame-times", "pipe.png"}, "--frame-times: pipe.png is not a regular file"},
         {{"--demo", "--play", "normal01", "1"}, "--demo and --play cannot be used together"},
         {{"--workdir", "work"}, "--workdir goes with --editor"},
     };
@@ -130,6 +134,45 @@ TEST_F(Game, ScreenshotsWriteAsEveryFileDoes) {
     struct stat st {};
     ASSERT_EQ(::stat((dir + "/pipe.png").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A player's frame times, from the game's loop and from a script's: one line per frame, numbered
+// from the first, and the first frame of the game drawn.
+TEST_F(Game, FrameTimesHaveOneLinePerFrame) {
+    struct Case {
+        std::vector<std::string> args;
+        size_t leastLines;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "5"}, 6},
+        {{"--script", Script("wait.zscript", "wait 0.5\n")}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        fs::remove(dir + "/times.txt");
+        std::vector<std::string> args = {"--frame-times", "times.txt"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Start(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::istringstream text(Slurp(dir + "/times.txt"));
+        std::string line;
+        size_t n = 0;
+        int drawnFrames = 0;
+        while (std::getline(text, line)) {
+            ++n;
+            long long frame = 0;
+            double ms = -1;
+            int drawn = -1;
+            char rest = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "%lld %lf %d%c", &frame, &ms, &drawn, &rest), 3) << line;
+            EXPECT_EQ(frame, static_cast<long long>(n)) << line;
+            EXPECT_GE(ms, 0) << line;
+            EXPECT_TRUE(drawn == 0 || drawn == 1) << line;
+            drawnFrames += drawn;
+        }
+        EXPECT_GE(n, c.leastLines);
+        EXPECT_GE(drawnFrames, 1);
+    }
 }
 
 // The terminal shows warnings and errors; the log file has every line, and --verbose shows them all.

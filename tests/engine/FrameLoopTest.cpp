@@ -1,4 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include "EngineFixture.h"
+#include "engine/FrameTimes.h"
+#include "engine/media/DrawList.h"
 #include "engine/Task.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
@@ -76,4 +83,65 @@ TEST_F(FrameLoopTest, TheLoopPacesToTheTargetRateOnlyWithVerticalSyncOff) {
     EXPECT_NEAR(platform.lastWaitUntil, eng::Time::RealtimeExact() + 1.0 / 60, 1e-6);
     eng::Time::SetTargetFrameRate(-1);
     eng::Time::SetVSyncCount(1);
+}
+
+namespace {
+// Reports each present as drawn or skipped as the test says.
+class SkippingPlatform : public eng::NullPlatform {
+public:
+    bool drawing = true;
+    bool PresentDrew() const override { return drawing; }
+};
+
+class Presenter : public eng::FrameRenderer {
+public:
+    void Render(eng::Scene&, eng::Platform& platform) override { platform.Present(media::DrawList()); }
+};
+}  // namespace
+
+// One line a frame: its number, its work time and whether the backend drew it; a frame without a
+// renderer draws nothing, and the file is written whole or not at all.
+TEST(FrameTimes, EachFrameAddsItsNumberWorkTimeAndWhetherItWasDrawn) {
+    SkippingPlatform platform;
+    eng::Engine engine(platform);
+    Presenter presenter;
+    eng::FrameTimes times;
+    engine.RunFrames(2);
+    engine.SetFrameTimes(&times);
+    engine.SetRenderer(&presenter);
+    engine.RunFrames(1);
+    platform.drawing = false;
+    engine.RunFrames(1);
+    platform.drawing = true;
+    engine.SetRenderer(nullptr);
+    engine.RunFrames(1);
+    engine.SetFrameTimes(nullptr);
+    engine.RunFrames(1);
+
+    std::istringstream lines(times.Text());
+    struct Line {
+        long long frame;
+        double ms;
+        int drawn;
+    };
+    std::vector<Line> read;
+    for (Line l{}; lines >> l.frame >> l.ms >> l.drawn;) read.push_back(l);
+    ASSERT_EQ(read.size(), 3u) << times.Text();
+    EXPECT_EQ(times.Count(), 3);
+    const int drawn[] = {1, 0, 0};
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].frame, static_cast<long long>(3 + i));
+        EXPECT_GE(read[i].ms, 0);
+        EXPECT_EQ(read[i].drawn, drawn[i]);
+    }
+
+    std::string folder = (std::filesystem::temp_directory_path() / "zellora-frame-times").string();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(times.Save(folder + "/times.txt").Ok());
+    std::ifstream saved(folder + "/times.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), times.Text());
+    eng::Status refused = times.Save(folder + "/missing/times.txt");
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().find("missing/times.txt"), std::string::npos) << refused.Error();
+    std::filesystem::remove_all(folder);
 }

@@ -406,7 +406,9 @@ media::Image SdlPlatform::ReadViewport() {
 }
 
 void SdlPlatform::Present(const media::DrawList& frame) {
+    _drew = false;
     if (!_redraw && _screenshotPath.empty() && frame.SameAs(_shown)) return;
+    _drew = true;
     _redraw = false;
     _shown = frame;
     DrawFrame(frame);

@@ -71,6 +71,7 @@ public:
     // The letterboxed drawing area in output pixels (high-DPI pixels where the desktop has them).
     ScreenInfo Screen() const override;
     void Present(const media::DrawList& frame) override;
+    bool PresentDrew() const override { return _drew; }
     AudioDevice& Audio() override;
     bool OpenURL(const std::string& url) override;
     void WaitUntil(double realTime) override;
@@ -130,6 +131,7 @@ private:
     // A frame equal to it is not drawn again: a still screen costs no drawing.
     media::DrawList _shown;
     bool _redraw = true;
+    bool _drew = false;
     // The windowed size and place last seen, kept while the window is full screen.
     int _windowedX = 0, _windowedY = 0, _windowedWidth = 0, _windowedHeight = 0;
     double _nextShowCheck = 0;

@@ -21,6 +21,7 @@ public:
     void PollInput(PlatformInput& out) override;
     ScreenInfo Screen() const override { return _inner.Screen(); }
     void Present(const media::DrawList& frame) override;
+    bool PresentDrew() const override { return _inner.PresentDrew(); }
     AudioDevice& Audio() override { return _inner.Audio(); }
     bool OpenURL(const std::string& url) override { return _inner.OpenURL(url); }
     // The browser paces the frames; waiting here would only stall the page.
