@@ -16,6 +16,7 @@
 #include "editor/PackageText.h"
 #include "editor/solver/LevelCheck.h"
 #include "editor/solver/LevelVerdict.h"
+#include "editor/solver/PackageFindings.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 
@@ -350,10 +351,12 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
              std::ostream& err) {
     int64_t limit = 2;
-    bool requireUnique = false;
+    bool requireUnique = false, strict = false;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--limit") {
+        if (args[i] == "--strict") {
+            strict = true;
+        } else if (args[i] == "--limit") {
             if (i + 1 >= args.size() || !ParseInt(args[i + 1], limit) || limit < 1) {
                 err << "check: --limit needs a positive number\n";
                 return 2;
@@ -370,7 +373,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
         return 2;
     }
     bool allOk = true;
-    int64_t levels = 0, bad = 0, notUnique = 0, undecided = 0;
+    int64_t levels = 0, bad = 0, notUnique = 0, undecided = 0, findings = 0;
     // Every file named may end up in one data folder (the normal and the daily packages).
     std::vector<std::pair<std::string, PackageList>> checked;
     for (const auto& file : files) {
@@ -460,6 +463,12 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
                     ++notUnique;
                     if (requireUnique) allOk = false;
                 }
+                if (strict && !v.Unique()) allOk = false;
+            }
+            for (const PackageFinding& f : FindPackageProblems(*package)) {
+                out << file << " [" << package->key << "] level " << f.level << ": finding: " << f.text << "\n";
+                ++findings;
+                if (strict) allOk = false;
             }
         }
     }
@@ -469,6 +478,7 @@ int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, 
     out << "check: " << Count(levels, "level") << ", " << bad << " with problems, " << notUnique
         << " not unique";
     if (undecided > 0) out << ", " << undecided << " undecided";
+    if (findings > 0) out << ", " << Count(findings, "finding");
     out << "\n";
     return allOk ? 0 : 1;
 }

@@ -177,6 +177,27 @@ TEST_F(CommandsFixture, UniqueLevelsOnlyAndCheckMarksTheOthers) {
     EXPECT_NE(o.str().find("solutions 2, effort"), std::string::npos) << o.str();
 }
 
+TEST_F(CommandsFixture, CheckSaysFindingsAndStrictFailsOnThem) {
+    // One tiling twice: a sound package with one finding.
+    const char* level = R"({"stage":%d,"blocks":[[0,2],[1]],"width":2,"height":2,"index":[0,1]})";
+    char a[128], b[128];
+    std::snprintf(a, sizeof a, level, 0);
+    std::snprintf(b, sizeof b, level, 1);
+    Write(Package("Twice"), std::string(R"({"key":"twice","levels":[)") + a + "," + b + "]}");
+    std::ostringstream o, e;
+    EXPECT_EQ(RunCheck({Package("Twice").string()}, CatalogueFileCodec(), o, e), 0) << o.str() << e.str();
+    EXPECT_NE(o.str().find("[twice] level 1: finding: the same tiling as level 0"), std::string::npos) << o.str();
+    EXPECT_NE(o.str().find("0 not unique, 1 finding\n"), std::string::npos) << o.str();
+    o.str("");
+    EXPECT_EQ(RunCheck({"--strict", Package("Twice").string()}, CatalogueFileCodec(), o, e), 1) << o.str();
+
+    // Strict also fails a level that is not unique, with no finding.
+    Write(Package("Two"),
+          R"({"key":"two","levels":[{"stage":0,"blocks":[[0,1],[2]],"width":1,"height":3,"index":[0,1]}]})");
+    EXPECT_EQ(RunCheck({Package("Two").string()}, CatalogueFileCodec(), o, e), 0) << o.str();
+    EXPECT_EQ(RunCheck({"--strict", Package("Two").string()}, CatalogueFileCodec(), o, e), 1) << o.str();
+}
+
 TEST_F(CommandsFixture, BuildCatalogueWritesBothResourcesInFileOrder) {
     // The output folder does not exist yet: the build makes it.
     fs::path normal = dir / "normal", daily = dir / "daily", outDir = dir / "out" / "resources";

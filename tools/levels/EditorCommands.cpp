@@ -35,9 +35,11 @@ std::vector<Command> EditorCommands() {
         {"info", "--package NAME [--name TEXT] [--desc TEXT] [--workdir DIR]",
          "set a package's display name, its description or both (what is not given stays as it was)",
          Info},
-        {"check", "[--limit N] [--unique] FILE...",
+        {"check", "[--limit N] [--unique] [--strict] FILE...",
          "check and solve every level of package text files or catalogue resources; marks levels that are "
-         "not unique (--unique: and fails on them)",
+         "not unique (--unique: and fails on them) and says what a designer should look at: levels of "
+         "another mode than the package's first, two levels of one tiling, decoys shaped as a real piece "
+         "(--strict: any finding, problem or level not unique fails)",
          Check},
         {"build-catalogue", "--normal DIR --daily DIR --out DIR",
          "write OUT/level and OUT/dailylevel from folders of package text files", BuildCatalogue},
