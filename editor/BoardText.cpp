@@ -14,8 +14,9 @@ eng::Result<IntGrid> ParseBoardText(const std::string& text) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         rows.push_back(line);
     }
-    // Blank lines at the end are not rows.
-    while (!rows.empty() && rows.back().find_first_not_of(" -") == std::string::npos) rows.pop_back();
+    // Blank lines at the end are not rows; a line of '-' is one, so a board whose bottom rows are
+    // empty keeps them as the editor's drawing has them.
+    while (!rows.empty() && rows.back().find_first_not_of(' ') == std::string::npos) rows.pop_back();
     size_t width = 0;
     for (const auto& r : rows) width = std::max(width, r.size());
     if (rows.empty() || width == 0) return eng::Fail("the board has no rows");
@@ -39,6 +40,21 @@ eng::Result<IntGrid> ParseBoardText(const std::string& text) {
         }
     }
     return out;
+}
+
+std::string BoardText(const IntGrid& board) {
+    size_t height = 0;
+    for (const auto& column : board) height = std::max(height, column.size());
+    std::string text;
+    for (size_t line = 0; line < height; ++line) {
+        size_t y = height - 1 - line;
+        for (const auto& column : board) {
+            int32_t v = y < column.size() ? column[y] : -1;
+            text += v == 0 ? '.' : v == -2 ? '#' : '-';
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 }  // namespace zellora
