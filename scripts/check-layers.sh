@@ -29,6 +29,8 @@ layers=(
   editor/solver
   editor
   editor/page
+  endless
+  endless/page
   steps
   tools
   app

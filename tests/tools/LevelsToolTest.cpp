@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -463,8 +464,8 @@ TEST_F(LevelsTool, CountsAreWrittenRight) {
 TEST_F(LevelsTool, UsageLinesStayLinesInTheManualPage) {
     Result help = Run({"--help"});
     ASSERT_EQ(help.status, 0);
-    const std::vector<std::string> commands = {"dump",     "dump-record", "write-catalogue", "generate",
-                                               "info",     "check",       "build-catalogue"};
+    const std::vector<std::string> commands = {"dump",  "dump-record",     "write-catalogue", "generate", "info",
+                                               "check", "build-catalogue", "endless",         "code"};
     EXPECT_EQ(help.out.rfind("Usage: zellora-levels COMMAND ARGUMENTS...\n", 0), 0u) << help.out;
     for (const std::string& c : commands)
         EXPECT_NE(help.out.find("\n   or: zellora-levels " + c + " "), std::string::npos) << c;
@@ -485,6 +486,71 @@ TEST_F(LevelsTool, UsageLinesStayLinesInTheManualPage) {
     // One ".B zellora-levels" per usage line, each after a line break.
     EXPECT_EQ(Occurrences(lines, ".B zellora-levels\n"), commands.size() + 1) << lines;
     EXPECT_EQ(Occurrences(lines, ".br\n"), commands.size()) << lines;
+}
+
+}  // namespace
+}  // namespace zellora
+
+namespace zellora {
+namespace {
+
+TEST_F(LevelsTool, EndlessLevelsAndTheirCodes) {
+    Result made = Run({"endless", "--mode", "fake", "--difficulty", "hard", "--count", "3", "--seed", "5"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = made.out.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(made.out.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 3u) << made.out;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find(" unique, grade "), std::string::npos) << line;
+        EXPECT_NE(line.find(" guesses "), std::string::npos) << line;
+        EXPECT_EQ(line.substr(line.size() - 3), " ms") << line;
+    }
+    // The same seed gives the same codes and levels; only the times differ.
+    Result again = Run({"endless", "--mode", "fake", "--difficulty", "hard", "--count", "3", "--seed", "5"});
+    auto timeless = [](std::string text) {
+        std::string out;
+        for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+            std::string line = text.substr(at, end - at);
+            out += line.substr(0, line.rfind(", ")) + "\n";
+        }
+        return out;
+    };
+    EXPECT_EQ(timeless(again.out), timeless(made.out));
+
+    const std::string code = lines[0].substr(0, 9);
+    Result dump = Run({"code", code});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    nlohmann::json j = nlohmann::json::parse(dump.out);
+    ASSERT_TRUE(j.is_array());
+    ASSERT_EQ(j.size(), 1u);
+    EXPECT_NE(dump.out.find("endless/" + code), std::string::npos);
+    // Typed in lower case it is the same code.
+    std::string lower = code;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(Run({"code", lower}).out, dump.out);
+
+    std::string typo = code;
+    typo[0] = typo[0] == '3' ? '4' : '3';
+    struct Case {
+        std::string code, reason;
+    };
+    const Case bad[] = {
+        {typo, "typo"},
+        {"", "No code entered"},
+        {"not a code", "Not a code"},
+        // Version 4 ("6"), with a check character that matches.
+        {"6222-222H", "later version"},
+    };
+    for (const Case& c : bad) {
+        Result r = Run({"code", c.code});
+        EXPECT_EQ(r.status, 1) << c.code;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.code << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.code;
+    }
+    EXPECT_EQ(Run({"endless", "--mode", "daily", "--difficulty", "easy"}).status, 2);
+    EXPECT_EQ(Run({"endless", "--mode", "normal", "--difficulty", "easy", "--count", "0"}).status, 2);
+    EXPECT_EQ(Run({"endless", "--mode", "normal"}).status, 2);
 }
 
 }  // namespace

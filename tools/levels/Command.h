@@ -36,6 +36,8 @@ int UsageFailure(const std::string& message);
 std::vector<Command> CatalogueCommands();
 // The designer subcommands (generate, info, check, build-catalogue).
 std::vector<Command> EditorCommands();
+// The endless subcommands (endless, code).
+std::vector<Command> EndlessCommands();
 // Every subcommand, in the order the usage text lists them.
 std::vector<Command> AllCommands();
 

@@ -11,7 +11,7 @@ int UsageFailure(const std::string& message) {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> all;
-    for (auto group : {CatalogueCommands, EditorCommands}) {
+    for (auto group : {CatalogueCommands, EditorCommands, EndlessCommands}) {
         for (const Command& c : group()) all.push_back(c);
     }
     return all;
