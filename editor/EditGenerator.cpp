@@ -39,24 +39,9 @@ bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, in
     return nx >= 0 && nx < width && ny >= 0 && ny < height;
 }
 
-bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t index) {
+bool EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) {
     generatorLevels.clear();
-    packageName = settings.packageName;
-    widthMin = settings.widthMin;
-    widthMax = settings.widthMax;
-    heightMin = settings.heightMin;
-    heightMax = settings.heightMax;
-    minBlockTile = settings.minBlockTile;
-    maxBlockTile = settings.maxBlockTile;
-    shapeMin = settings.shapeMin;
-    shapeMax = settings.shapeMax;
-    blockCount = settings.blockCount;
-    overlapBlockCount = settings.overlapBlockCount;
-    isFake = settings.isFake;
-    fakeCount = settings.fakeCount;
-    isRotate = settings.isRotate;
-    isCustomBoard = settings.isCustomBoard;
-    customBoard = settings.customBoard;
+    settings = run;
     shapeCount = 0;
     attempts = 0;
 
@@ -65,10 +50,10 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
         eng::Log::Error(problems.front().message);
         return false;
     }
-    if (isCustomBoard) {
+    if (settings.isCustomBoard) {
         blockCountGroup.clear();
-        width = static_cast<int32_t>(customBoard.size());
-        height = static_cast<int32_t>(customBoard[0].size());
+        width = static_cast<int32_t>(settings.customBoard.size());
+        height = static_cast<int32_t>(settings.customBoard[0].size());
         totalBoardCount = settings.CustomFreeCells();
     }
 
@@ -82,10 +67,13 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& settings, int32_t in
         std::shared_ptr<Level> level;
         for (int32_t attempt = 0; attempt < kAttempts && !level && _work <= workLimit; ++attempt) {
             ++attempts;
-            if (!isCustomBoard) {
-                shapeCount = Draw(shapeMin, shapeMax);
-                if (maxBlockTile * blockCount < widthMin * heightMin - shapeCount ||
-                    minBlockTile * blockCount > widthMax * heightMax - shapeCount || !Init()) {
+            if (!settings.isCustomBoard) {
+                shapeCount = Draw(settings.shapeMin, settings.shapeMax);
+                if (settings.maxBlockTile * settings.blockCount <
+                        settings.widthMin * settings.heightMin - shapeCount ||
+                    settings.minBlockTile * settings.blockCount >
+                        settings.widthMax * settings.heightMax - shapeCount ||
+                    !Init()) {
                     ++failures[kSizes];
                     continue;
                 }
@@ -148,16 +136,19 @@ std::string EditGenerator::FailureText(int64_t sizes, int64_t placement, int64_t
     auto part = [&](int64_t count, const std::string& why) {
         if (count > 0) text += " " + std::to_string(count) + " " + why + ";";
     };
-    int32_t fewest = isCustomBoard ? totalBoardCount : std::max(0, widthMin * heightMin - shapeMax);
-    int32_t most = isCustomBoard ? totalBoardCount : widthMax * heightMax - shapeMin;
-    std::string cells = fewest == most ? std::to_string(most)
-                                       : std::to_string(fewest) + " to " + std::to_string(most);
-    part(sizes, "where " + std::to_string(blockCount) + " pieces of " + std::to_string(minBlockTile) +
-                    " to " + std::to_string(maxBlockTile) + " cells cannot cover a board of " + cells +
-                    " free cells");
+    int32_t fewest = settings.isCustomBoard
+                         ? totalBoardCount
+                         : std::max(0, settings.widthMin * settings.heightMin - settings.shapeMax);
+    int32_t most =
+        settings.isCustomBoard ? totalBoardCount : settings.widthMax * settings.heightMax - settings.shapeMin;
+    std::string cells =
+        fewest == most ? std::to_string(most) : std::to_string(fewest) + " to " + std::to_string(most);
+    part(sizes, "where " + std::to_string(settings.blockCount) + " pieces of " +
+                    std::to_string(settings.minBlockTile) + " to " + std::to_string(settings.maxBlockTile) +
+                    " cells cannot cover a board of " + cells + " free cells");
     part(placement, "where the pieces could not be grown without cutting off part of the board" +
-                        std::string(isRotate ? " or within the Rotate span of 4 x 4 cells" : ""));
-    part(repeat, "where a shape came more than " + std::to_string(overlapBlockCount + 1) +
+                        std::string(settings.isRotate ? " or within the Rotate span of 4 x 4 cells" : ""));
+    part(repeat, "where a shape came more than " + std::to_string(settings.overlapBlockCount + 1) +
                      " times (the repeat limit, decoys included)");
     part(refused,
          "refused by the level test" + (refusedWhy.empty() ? std::string() : " (" + refusedWhy + ")"));
@@ -167,10 +158,11 @@ std::string EditGenerator::FailureText(int64_t sizes, int64_t placement, int64_t
 
 bool EditGenerator::Init() {
     blockCountGroup.clear();
-    width = Draw(widthMin, widthMax);
-    height = Draw(heightMin, heightMax);
+    width = Draw(settings.widthMin, settings.widthMax);
+    height = Draw(settings.heightMin, settings.heightMax);
     totalBoardCount = width * height - shapeCount;
-    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile)
+    if (settings.maxBlockTile * settings.blockCount < totalBoardCount ||
+        totalBoardCount < settings.blockCount * settings.minBlockTile)
         return false;
     board.assign(width, std::vector<int32_t>(height, 0));
     for (int32_t holes = 0; holes < shapeCount;) {
@@ -186,22 +178,23 @@ bool EditGenerator::Init() {
 
 bool EditGenerator::CustomInit() {
     blockCountGroup.clear();
-    if (maxBlockTile * blockCount < totalBoardCount || totalBoardCount < blockCount * minBlockTile)
+    if (settings.maxBlockTile * settings.blockCount < totalBoardCount ||
+        totalBoardCount < settings.blockCount * settings.minBlockTile)
         return false;
-    board = Copy(customBoard);
+    board = Copy(settings.customBoard);
     return true;
 }
 
 void EditGenerator::InitBlockCountGroup() {
     int32_t sum = 0;
-    for (int32_t i = 0; i < blockCount; ++i) {
-        blockCountGroup.push_back(Draw(minBlockTile, maxBlockTile));
+    for (int32_t i = 0; i < settings.blockCount; ++i) {
+        blockCountGroup.push_back(Draw(settings.minBlockTile, settings.maxBlockTile));
         sum += blockCountGroup.back();
     }
     for (int32_t step = 0; sum != totalBoardCount; ++step) {
-        int32_t& size = blockCountGroup[step % blockCount];
+        int32_t& size = blockCountGroup[step % settings.blockCount];
         int32_t old = size;
-        size = sum > totalBoardCount ? Draw(minBlockTile, size) : Draw(size, maxBlockTile);
+        size = sum > totalBoardCount ? Draw(settings.minBlockTile, size) : Draw(size, settings.maxBlockTile);
         sum += size - old;
     }
     blockCountGroup = ShuffleList::Drawn(blockCountGroup);
@@ -301,44 +294,45 @@ bool EditGenerator::GeneratorBlock(int32_t blockIndex, int32_t count) {
     if (count == 1) return AnalyseRegions(copyBoard) <= vacancyPermitCount;
 
     int32_t placed = 1;
-    for (int32_t step = 0; step < kGrowthSteps;) {
+    for (int32_t step = 0; step < kGrowthSteps; ++step) {
         ++_work;
-        int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
-        auto directions = AllDirections();
-        directions = ShuffleList::Drawn(directions);
-        bool added = false;
-        for (Direction d : directions) {
-            int32_t nx = 0, ny = 0;
-            if (!Neighbour(frontier[p].x, frontier[p].y, d, nx, ny) || copyBoard[nx][ny] != 0) continue;
-            copyBoard[nx][ny] = blockIndex;
-            frontier.emplace_back(nx, ny);
-            added = true;
-            break;
-        }
-        if (added) {
+        if (GrowStep(copyBoard, frontier, blockIndex)) {
             if (AnalyseRegions(copyBoard) > vacancyPermitCount) return false;
             ++placed;
-        } else {
-            frontier.erase(frontier.begin() + p);
         }
         if (frontier.empty()) return false;
-        ++step;
-        if (placed == count) {
-            if (!isRotate) return true;
-            int32_t minX = width, maxX = -1, minY = height, maxY = -1;
-            for (int32_t x = 0; x < width; ++x) {
-                for (int32_t y = 0; y < height; ++y) {
-                    if (copyBoard[x][y] != blockIndex) continue;
-                    minX = std::min(minX, x);
-                    maxX = std::max(maxX, x);
-                    minY = std::min(minY, y);
-                    maxY = std::max(maxY, y);
-                }
-            }
-            return maxY - minY <= kRotateSpan && maxX - minX <= kRotateSpan;
-        }
+        if (placed == count) return !settings.isRotate || WithinRotateSpan(copyBoard, blockIndex);
     }
     return false;
+}
+
+bool EditGenerator::GrowStep(IntGrid& grid, std::vector<Point>& frontier, int32_t value) const {
+    int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
+    auto directions = AllDirections();
+    directions = ShuffleList::Drawn(directions);
+    for (Direction d : directions) {
+        int32_t nx = 0, ny = 0;
+        if (!Neighbour(frontier[p].x, frontier[p].y, d, nx, ny) || grid[nx][ny] != 0) continue;
+        grid[nx][ny] = value;
+        frontier.emplace_back(nx, ny);
+        return true;
+    }
+    frontier.erase(frontier.begin() + p);
+    return false;
+}
+
+bool EditGenerator::WithinRotateSpan(const IntGrid& grid, int32_t value) const {
+    int32_t minX = width, maxX = -1, minY = height, maxY = -1;
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            if (grid[x][y] != value) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    return maxY - minY <= kRotateSpan && maxX - minX <= kRotateSpan;
 }
 
 EditGenerator::Shape EditGenerator::ShapeOf(const ByteArray& cells, int32_t width) {
@@ -364,7 +358,7 @@ bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
     for (size_t i = 0; i < shapes.size(); ++i) {
         int32_t same = 0;
         for (size_t j = i + 1; j < shapes.size(); ++j) {
-            if (shapes[i] == shapes[j] && ++same > overlapBlockCount) return true;
+            if (shapes[i] == shapes[j] && ++same > settings.overlapBlockCount) return true;
         }
     }
     return false;
@@ -372,18 +366,18 @@ bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
 
 std::shared_ptr<Level> EditGenerator::ConvertData() {
     auto level = std::make_shared<Level>();
-    level->key = packageName;
+    level->key = settings.packageName;
     level->blocks = ConvertLevel();
     level->fixblocks = ConvertFixBlock();
-    level->isFake = isFake;
-    level->fakeCount = fakeCount;
-    level->isRotate = isRotate;
+    level->isFake = settings.isFake;
+    level->fakeCount = settings.fakeCount;
+    level->isRotate = settings.isRotate;
     level->width = width;
     level->height = height;
     std::vector<uint8_t> order;
     for (size_t i = 0; i < level->blocks.size(); ++i) order.push_back(static_cast<uint8_t>(i));
     level->index = ShuffleList::Drawn(order);
-    if (isRotate)
+    if (settings.isRotate)
         for (size_t i = 0; i < level->blocks.size(); ++i)
             level->rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
     return level;
@@ -391,59 +385,34 @@ std::shared_ptr<Level> EditGenerator::ConvertData() {
 
 ByteLists EditGenerator::ConvertLevel() {
     ByteLists pieces;
-    for (int32_t k = 1; k <= blockCount; ++k) {
-        ByteArray cells;
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x)
-                if (board[x][y] == k) cells.push_back(static_cast<uint8_t>(y * width + x));
-        pieces.push_back(std::move(cells));
-    }
-    if (isFake && fakeCount > 0) {
-        for (int32_t f = 0; f < fakeCount; ++f) {
-            IntGrid decoy = MakeFakeBlock();
-            ByteArray cells;
-            for (int32_t y = 0; y < height; ++y)
-                for (int32_t x = 0; x < width; ++x)
-                    if (decoy[x][y] == 1) cells.push_back(static_cast<uint8_t>(y * width + x));
-            pieces.push_back(std::move(cells));
-        }
-    }
+    for (int32_t k = 1; k <= settings.blockCount; ++k) pieces.push_back(CellsMarked(board, k));
+    if (settings.isFake)
+        for (int32_t f = 0; f < settings.fakeCount; ++f) pieces.push_back(CellsMarked(MakeFakeBlock(), 1));
     return pieces;
 }
 
 ByteArray EditGenerator::ConvertFixBlock() const {
+    return CellsMarked(board, -2);
+}
+
+ByteArray EditGenerator::CellsMarked(const IntGrid& grid, int32_t value) const {
     ByteArray cells;
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            if (board[x][y] == -2) cells.push_back(static_cast<uint8_t>(y * width + x));
+            if (grid[x][y] == value) cells.push_back(static_cast<uint8_t>(y * width + x));
     return cells;
 }
 
 IntGrid EditGenerator::MakeFakeBlock() {
     // A decoy larger than the grid could never be completed: it takes the whole grid instead.
-    int32_t size = std::min(Draw(minBlockTile, maxBlockTile), width * height);
+    int32_t size = std::min(Draw(settings.minBlockTile, settings.maxBlockTile), width * height);
     IntGrid grid(width, std::vector<int32_t>(height, 0));
     int32_t sx = eng::Random::Range(0, width);
     int32_t sy = eng::Random::Range(0, height);
     grid[sx][sy] = 1;
     std::vector<Point> frontier{Point(sx, sy)};
-    int32_t cells = 1;
-    while (cells < size && !frontier.empty()) {
-        int p = eng::Random::Range(0, static_cast<int>(frontier.size()));
-        auto directions = AllDirections();
-        directions = ShuffleList::Drawn(directions);
-        bool added = false;
-        for (Direction d : directions) {
-            int32_t nx = 0, ny = 0;
-            if (!Neighbour(frontier[p].x, frontier[p].y, d, nx, ny) || grid[nx][ny] != 0) continue;
-            grid[nx][ny] = 1;
-            frontier.emplace_back(nx, ny);
-            ++cells;
-            added = true;
-            break;
-        }
-        if (!added) frontier.erase(frontier.begin() + p);
-    }
+    for (int32_t cells = 1; cells < size && !frontier.empty();)
+        if (GrowStep(grid, frontier, 1)) ++cells;
     return grid;
 }
 

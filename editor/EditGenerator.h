@@ -23,27 +23,15 @@ class EditGenerator {
 public:
     enum class Direction : int32_t { U = 0, D = 1, LU = 2, LD = 3, RU = 4, RD = 5 };
 
-    std::string packageName;
+    // What the current run was asked for; the package operations name their package here too.
+    GeneratorSettings settings;
+    // The board of the current attempt: its size, its holes and the free cells pieces must cover.
     int32_t width = 5;
     int32_t height = 5;
-    int32_t widthMin = 5;
-    int32_t widthMax = 5;
-    int32_t heightMin = 5;
-    int32_t heightMax = 5;
-    int32_t minBlockTile = 4;
-    int32_t maxBlockTile = 6;
-    int32_t shapeMin = 0;
-    int32_t shapeMax = 0;
-    int32_t blockCount = 4;
-    int32_t overlapBlockCount = 999;
     int32_t shapeCount = 0;
-    bool isFake = false;
-    int32_t fakeCount = 0;
-    bool isRotate = false;
-    bool isCustomBoard = false;
-    int32_t vacancyPermitCount = 1;
     int32_t totalBoardCount = 0;
-    IntGrid customBoard;
+    // How many empty regions a grown piece may leave (those there were before it).
+    int32_t vacancyPermitCount = 1;
     IntGrid board;
     IntGrid copyBoard;
     std::vector<int32_t> blockCountGroup;
@@ -68,10 +56,10 @@ public:
     // Attempts the last run made, at every level; none when its settings were refused.
     int64_t attempts = 0;
 
-    // One run: makes `settings.levelCount` levels and puts them into the package at `index` (-1
+    // One run: makes `run.levelCount` levels and puts them into the package at `index` (-1
     // appends). Settings with a problem are refused (the first problem logged) and write nothing.
     // Returns false when the run was refused, gave up, or its levels could not be written.
-    bool GeneratorLevel(const GeneratorSettings& settings, int32_t index);
+    bool GeneratorLevel(const GeneratorSettings& run, int32_t index);
 
     Point IndexToPuzzle(int32_t index) const { return Point(index % width, index / width); }
 
@@ -100,7 +88,7 @@ public:
     ByteArray ConvertFixBlock() const;
     IntGrid MakeFakeBlock();
 
-    // Package text files. Each operation that takes a name stores it as `packageName` first.
+    // Package text files. Each operation that takes a name stores it as `settings.packageName` first.
     // A missing file reads as an empty package (logged); a file that does not parse gives null
     // (logged), and the changing operations then leave it untouched.
     std::shared_ptr<Package> GetPackage();
@@ -120,6 +108,14 @@ private:
     bool Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, int32_t& ny) const;
     // The region analysis into `vacancyGroup`; returns the number of regions.
     int32_t AnalyseRegions(const IntGrid& grid);
+    // One step of growing the cells marked `value` on `grid`: a random frontier cell takes its
+    // first free neighbour in a random order of directions, or leaves the frontier when it has none.
+    // Returns whether a cell was taken. Pieces and decoys both grow through it.
+    bool GrowStep(IntGrid& grid, std::vector<Point>& frontier, int32_t value) const;
+    // Whether the cells marked `value` fit the span a Rotate piece may have.
+    bool WithinRotateSpan(const IntGrid& grid, int32_t value) const;
+    // The cell numbers (row by row) of the cells marked `value`.
+    ByteArray CellsMarked(const IntGrid& grid, int32_t value) const;
     int32_t _neighbourWidth = -1;
     int32_t _neighbourHeight = -1;
     std::vector<int32_t> _neighbours;

@@ -79,8 +79,8 @@ bool EditGenerator::CheckName(const std::string& name) const {
 }
 
 std::shared_ptr<Package> EditGenerator::GetPackage() {
-    if (!CheckName(packageName)) return nullptr;
-    auto path = PackagePath(packageName);
+    if (!CheckName(settings.packageName)) return nullptr;
+    auto path = PackagePath(settings.packageName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         eng::Log::Error("Package file " + path.string() + " does not exist");
@@ -95,10 +95,10 @@ std::shared_ptr<Package> EditGenerator::GetPackage() {
 }
 
 bool EditGenerator::WritePackage(Package& package) {
-    package.key = Lower(packageName);
-    if (eng::Status written = WriteTextFileAtomic(PackagePath(packageName), PackageToText(package));
+    package.key = Lower(settings.packageName);
+    if (eng::Status written = WriteTextFileAtomic(PackagePath(settings.packageName), PackageToText(package));
         !written) {
-        eng::Log::Error("The package \"" + packageName + "\" is not saved: " + written.Error());
+        eng::Log::Error("The package \"" + settings.packageName + "\" is not saved: " + written.Error());
         return false;
     }
     return true;
@@ -107,7 +107,8 @@ bool EditGenerator::WritePackage(Package& package) {
 bool EditGenerator::Save(int32_t index) {
     // The first save of a new package makes its file: no error for the file not being there yet.
     std::error_code ec;
-    bool fresh = CheckName(packageName) && !std::filesystem::exists(PackagePath(packageName), ec) && !ec;
+    bool fresh = CheckName(settings.packageName) &&
+                 !std::filesystem::exists(PackagePath(settings.packageName), ec) && !ec;
     auto package = fresh ? std::make_shared<Package>() : GetPackage();
     if (!package) return false;
     auto& levels = package->levels;
@@ -122,7 +123,7 @@ bool EditGenerator::Save(int32_t index) {
 }
 
 bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2) {
-    packageName = _packageName;
+    settings.packageName = _packageName;
     auto package = GetPackage();
     if (!package) return false;
     auto& levels = package->levels;
@@ -130,7 +131,7 @@ bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1,
     if (index1 < 0 || index1 >= n || index2 < 0 || index2 >= n) {
         eng::Log::Error("ChangeLevel: positions " + std::to_string(index1) + " and " +
                         std::to_string(index2) + " are not both among the " + std::to_string(n) +
-                        " levels of " + packageName);
+                        " levels of " + settings.packageName);
         return false;
     }
     std::swap(levels[index1], levels[index2]);
@@ -139,7 +140,7 @@ bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1,
 }
 
 bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
-    packageName = _packageName;
+    settings.packageName = _packageName;
     auto package = GetPackage();
     if (!package) return false;
     auto& levels = package->levels;
@@ -150,7 +151,7 @@ bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
 
 bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
                                       const std::string& desc) {
-    packageName = _packageName;
+    settings.packageName = _packageName;
     auto package = GetPackage();
     if (!package) return false;
     package->name = displayName;
@@ -159,11 +160,12 @@ bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std
 }
 
 bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index) {
-    packageName = _packageName;
+    settings.packageName = _packageName;
     auto package = GetPackage();
     if (!package) return false;
     if (index < 0 || index >= static_cast<int32_t>(package->levels.size()) || !package->levels[index]) {
-        eng::Log::Error("ShuffleIndex: no level at position " + std::to_string(index) + " in " + packageName);
+        eng::Log::Error("ShuffleIndex: no level at position " + std::to_string(index) + " in " +
+                        settings.packageName);
         return false;
     }
     Level& level = *package->levels[index];

@@ -169,9 +169,9 @@ TEST_F(GeneratorFixture, SizePlanFillsTheBoardExactly) {
     EXPECT_EQ(gen.blockCountGroup, (std::vector<int32_t>{4, 4, 4}));
     for (uint32_t seed = 0; seed < 50; ++seed) {
         eng::Random::InitState(seed);
-        gen.blockCount = 5;
-        gen.minBlockTile = 2;
-        gen.maxBlockTile = 7;
+        gen.settings.blockCount = 5;
+        gen.settings.minBlockTile = 2;
+        gen.settings.maxBlockTile = 7;
         gen.totalBoardCount = 23;
         gen.blockCountGroup.clear();
         gen.InitBlockCountGroup();
@@ -234,7 +234,7 @@ TEST_F(GeneratorFixture, RotateRejectsPiecesSpanningFiveRows) {
     for (uint32_t seed = 0; seed < 30; ++seed) {
         bool results[2];
         for (bool rotate : {false, true}) {
-            gen.isRotate = rotate;
+            gen.settings.isRotate = rotate;
             eng::Random::InitState(seed);
             gen.board = IntGrid{{0, 0, 0, 0, 0}};
             gen.vacancyPermitCount = static_cast<int32_t>(gen.VacancyGroup(gen.board).size());
@@ -275,16 +275,16 @@ TEST_F(GeneratorFixture, RepeatedShapes) {
     gen.width = 8;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        gen.overlapBlockCount = 0;
+        gen.settings.overlapBlockCount = 0;
         EXPECT_EQ(gen.IsTwoEqualsBlock(&c.pieces), c.repeat);
-        gen.overlapBlockCount = 1;
+        gen.settings.overlapBlockCount = 1;
         EXPECT_FALSE(gen.IsTwoEqualsBlock(&c.pieces));
     }
     // The limit counts the later copies of a shape: three copies pass 2, not 1.
     ByteLists three{{0, 1}, {2, 3}, {4, 5}};
-    gen.overlapBlockCount = 1;
+    gen.settings.overlapBlockCount = 1;
     EXPECT_TRUE(gen.IsTwoEqualsBlock(&three));
-    gen.overlapBlockCount = 2;
+    gen.settings.overlapBlockCount = 2;
     EXPECT_FALSE(gen.IsTwoEqualsBlock(&three));
 }
 
@@ -293,13 +293,13 @@ TEST_F(GeneratorFixture, DecoysHaveAllowedSizesAndFitTheGrid) {
     gen.height = 2;
     eng::Random::InitState(5);
     // Larger than the 4-cell grid: the decoy takes the whole grid and the call ends.
-    gen.minBlockTile = gen.maxBlockTile = 9;
+    gen.settings.minBlockTile = gen.settings.maxBlockTile = 9;
     IntGrid decoy = gen.MakeFakeBlock();
     int cells = 0;
     for (const auto& col : decoy)
         for (int v : col) cells += v;
     EXPECT_EQ(cells, 4);
-    gen.minBlockTile = gen.maxBlockTile = 1;
+    gen.settings.minBlockTile = gen.settings.maxBlockTile = 1;
     gen.width = gen.height = 5;
     decoy = gen.MakeFakeBlock();
     cells = 0;

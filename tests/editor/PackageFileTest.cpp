@@ -30,13 +30,13 @@ protected:
         return l;
     }
     void SaveTagged(const std::string& name, std::vector<int> tags, int index) {
-        gen.packageName = name;
+        gen.settings.packageName = name;
         gen.generatorLevels.clear();
         for (int t : tags) gen.generatorLevels.push_back(Tagged(t));
         ASSERT_TRUE(gen.Save(index));
     }
     std::vector<int> Tags(const std::string& name) {
-        gen.packageName = name;
+        gen.settings.packageName = name;
         auto p = gen.GetPackage();
         std::vector<int> tags;
         for (size_t i = 0; i < p->levels.size(); ++i) {
@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(PackageFileFixture, WritesCompactJsonInMemberOrder) {
-    gen.packageName = "MyBox";
+    gen.settings.packageName = "MyBox";
     auto l = Tagged(3);
     l->blocks = {{0, 1}, {2}};
     l->index = {1, 0};
@@ -175,7 +175,7 @@ TEST_F(PackageFileFixture, ShuffleTurnsExactlyTheRotateLevels) {
         l->index = {0, 1, 2, 3};
         l->isRotate = c.rotateLevel;
         if (c.rotateLevel) l->rotateIndex = {5, 5, 5, 5};
-        g.packageName = "P";
+        g.settings.packageName = "P";
         g.generatorLevels = {l};
         ASSERT_TRUE(g.Save(-1));
         eng::Random::InitState(9);
@@ -217,7 +217,7 @@ TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
         auto path = gen.PackagePath("Broken");
         { std::ofstream(path) << c.text; }
         eng::LogCapture log;
-        gen.packageName = "Broken";
+        gen.settings.packageName = "Broken";
         gen.generatorLevels = {Tagged(3)};
         EXPECT_FALSE(gen.Save(-1)) << c.name;
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, c.error)) << c.name;
@@ -229,7 +229,7 @@ TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     {
         eng::LogCapture log;
-        gen.packageName = "Pipe";
+        gen.settings.packageName = "Pipe";
         gen.generatorLevels = {Tagged(3)};
         EXPECT_FALSE(gen.Save(-1));
         EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "not a regular file"));
@@ -242,7 +242,7 @@ TEST_F(PackageFileFixture, BadFilesAndFoldersAreReportedAndLeftAlone) {
 
     fs::remove_all(dir / "Assets");
     eng::LogCapture log;
-    gen.packageName = "Lost";
+    gen.settings.packageName = "Lost";
     EXPECT_FALSE(gen.Save(-1));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Lost.txt: folder"));
 }
