@@ -132,6 +132,13 @@ public:
     // The measure of the fonts Present draws texts with; null where texts are not drawn with fonts
     // (layout then goes by estimate).
     virtual const media::TextMetrics* DrawnText() const { return nullptr; }
+    // The desktop's clipboard as UTF-8 text. A backend without one keeps the text for the program's
+    // own pastes, so copy and paste work the same headless.
+    virtual std::string ClipboardText() { return _clipboard; }
+    virtual void SetClipboardText(const std::string& text) { _clipboard = text; }
+
+protected:
+    std::string _clipboard;
 };
 
 }  // namespace eng

@@ -32,6 +32,13 @@ public:
     const media::TextMetrics* DrawnText() const override {
         return _backend ? _backend->DrawnText() : nullptr;
     }
+    std::string ClipboardText() override { return _backend ? _backend->ClipboardText() : _clipboard; }
+    void SetClipboardText(const std::string& text) override {
+        if (_backend)
+            _backend->SetClipboardText(text);
+        else
+            _clipboard = text;
+    }
 
     double TimeStep() const { return _step; }
     void SetTimeStep(double seconds) { _step = seconds; }

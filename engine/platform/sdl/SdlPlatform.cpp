@@ -546,6 +546,21 @@ bool DesktopOpensStoreLinks() {
 
 }  // namespace
 
+std::string SdlPlatform::ClipboardText() {
+    // A video driver without a clipboard (the dummy one) has nothing: the program's own copy serves.
+    if (!SDL_HasClipboardText()) return _clipboard;
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SdlPlatform::SetClipboardText(const std::string& text) {
+    _clipboard = text;
+    // Without a desktop clipboard the copy stays the program's own.
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Info(std::string("Clipboard: ") + SDL_GetError());
+}
+
 bool SdlPlatform::OpenURL(const std::string& url) {
     bool plain = !url.empty() && std::none_of(url.begin(), url.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;

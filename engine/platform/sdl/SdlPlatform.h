@@ -74,6 +74,8 @@ public:
     bool PresentDrew() const override { return _drew; }
     AudioDevice& Audio() override;
     bool OpenURL(const std::string& url) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
     void WaitUntil(double realTime) override;
 
     // Text measurement with the fonts the frames are drawn with.

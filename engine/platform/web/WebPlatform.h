@@ -27,6 +27,8 @@ public:
     // The browser paces the frames; waiting here would only stall the page.
     void WaitUntil(double) override {}
     const media::TextMetrics* DrawnText() const override { return _inner.DrawnText(); }
+    std::string ClipboardText() override { return _inner.ClipboardText(); }
+    void SetClipboardText(const std::string& text) override { _inner.SetClipboardText(text); }
 
 private:
     Platform& _inner;

@@ -23,7 +23,9 @@
 #include "art/GameArt.h"
 #include "art/GameSounds.h"
 #include "engine/Log.h"
+#include "engine/driver/InjectedPlatform.h"
 #include "engine/platform/sdl/SdlAudio.h"
+#include "engine/driver/InjectedPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlText.h"
 
@@ -77,6 +79,20 @@ TEST_F(SdlPlatformTest, HeadlessScreenIsTheRequestedPortraitSize) {
     EXPECT_EQ(s.height, kH);
     EXPECT_EQ(s.safeArea.width, kW);
     EXPECT_GT(s.dpi, 0);
+}
+
+TEST_F(SdlPlatformTest, TextCopiedIsPastedBackHeadlessToo) {
+    // Lines and letters beyond ASCII come back whole, through the desktop's clipboard or the
+    // program's own where the video driver has none.
+    const std::string board = "-..#\n....\nÄrger\n";
+    platform->SetClipboardText(board);
+    EXPECT_EQ(platform->ClipboardText(), board);
+    eng::InjectedPlatform injected(platform);
+    injected.SetClipboardText("A");
+    EXPECT_EQ(platform->ClipboardText(), "A");
+    eng::InjectedPlatform alone;
+    alone.SetClipboardText("B");
+    EXPECT_EQ(alone.ClipboardText(), "B");
 }
 
 TEST_F(SdlPlatformTest, DrawsShapesSpritesAndClipsWhereTheListSays) {
