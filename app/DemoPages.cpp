@@ -3,6 +3,7 @@
 #include "app/DemoPopups.h"
 #include "app/DemoWidgets.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -11,6 +12,7 @@
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/SafeArea.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 #include "ui/UIMoveHandler.h"
 
@@ -68,16 +70,18 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
 
     eng::RectTransform* buttons = Rect("Buttons", safe, {0, -230}, {340, 360});
     Button("PlayButton", buttons, "green_btn", "Play", {0, 135}, {320, 78},
-           [] { PageManager::ChangeTo("ModesPage", 0); });
+           [] { PageManager::ChangeTo("ModesPage", DemoModesPage::MakeParam(0)); });
     Button("DailyButton", buttons, "yellow_btn", "Daily Puzzle", {0, 45}, {320, 78}, [] {
         PopupManager::QueuePopup(
             "InfoPopup",
-            InfoRequest{"Daily Puzzle", "A new puzzle every day arrives with the next update.", "", "OK"});
+            DemoInfoPopup::MakeParam(
+                {"Daily Puzzle", "A new puzzle every day arrives with the next update.", "", "OK"}));
     });
     Button("StackButton", buttons, "blue_btn", "Two Popups", {0, -45}, {320, 78}, [] {
         PopupManager::ShowPopup(
             "InfoPopup",
-            InfoRequest{"Two popups", "The options wait in the queue until this one closes.", "", "Next"});
+            DemoInfoPopup::MakeParam(
+                {"Two popups", "The options wait in the queue until this one closes.", "", "Next"}));
         PopupManager::QueuePopup("OptionsPopup");
     });
     Button("ToastButton", buttons, "pink_btn", "Show a Toast", {0, -135}, {320, 78},
@@ -90,19 +94,19 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
 }
 
 void DemoHomePage::OnEscape() {
-    PopupManager::QueuePopup("InfoPopup",
-                             InfoRequest{"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"},
-                             [](const std::any& answer) {
-                                 const bool* leave = std::any_cast<bool>(&answer);
-                                 if (leave && *leave) eng::Application::Quit();
-                             });
+    PopupManager::QueuePopup(
+        "InfoPopup", DemoInfoPopup::MakeParam({"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"}),
+        [](const std::any& answer) {
+            const bool* leave = std::any_cast<bool>(&answer);
+            if (leave && *leave) eng::Application::Quit();
+        });
 }
 
 DemoModesPage* DemoModesPage::Build(eng::Transform* pageRoot) {
     eng::RectTransform* page = PageObject("ModesPage", pageRoot, 0x1F1C46);
     Button(
-        "BackButton", page, "blue_btn", "", {-215, 425}, {70, 70},
-        [] { PageManager::ChangeTo("MainPage", false); }, "icon_back");
+        "BackButton", page, "blue_btn", "", {-215, 425}, {70, 70}, [] { PageManager::ChangeTo("MainPage"); },
+        "icon_back");
     Label("Title", page, "Modes", {0, 425}, {300, 70}, 44, eng::Color::White(), true);
 
     // The pager: a viewport pinned at its upper-left corner holds the row of pages.
@@ -158,9 +162,20 @@ void DemoModesPage::Update() {
     if (pager) ShowDot(pager->CurrentIndex());
 }
 
+std::any DemoModesPage::MakeParam(int mode) {
+    return mode;
+}
+
+eng::Result<DemoModesPage::Param> DemoModesPage::ReadParam(const std::any& param) {
+    const int* mode = ParamAs<int>(param);
+    if (!mode) return eng::Fail("ModesPage: entered without a mode number; the pager stays");
+    return Param{*mode};
+}
+
 void DemoModesPage::OnEnter(const std::any& param) {
-    const int* mode = std::any_cast<int>(&param);
-    if (pager && mode) pager->SetCurrentIndex(*mode);
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    if (pager && given) pager->SetCurrentIndex(given->mode);
     Sound::StopBGM();
     Sound::PlayBGM("playbgm", 1);
 }
@@ -171,7 +186,7 @@ void DemoModesPage::OnLeave() {
 }
 
 void DemoModesPage::OnEscape() {
-    PageManager::ChangeTo("MainPage", false);
+    PageManager::ChangeTo("MainPage");
 }
 
 }  // namespace zellora::demo

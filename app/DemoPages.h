@@ -3,6 +3,7 @@
 // swiping pager of the three modes.
 #include <any>
 
+#include "engine/Result.h"
 #include "engine/Transform.h"
 #include "ui/PageHandler.h"
 #include "ui/ScrollPage.h"
@@ -24,7 +25,16 @@ public:
 // "ModesPage": Normal, Fake and Rotate side by side on a pager, with page dots.
 class DemoModesPage : public PageHandler {
 public:
+    // What the page is entered with: the mode the pager shows first.
+    struct Param {
+        int mode = 0;
+    };
+    static std::any MakeParam(int mode);
+    // Refuses anything but a mode number.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static DemoModesPage* Build(eng::Transform* pageRoot);
+    // A wrong parameter leaves the pager where it is.
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override;

@@ -1,11 +1,13 @@
 #include "app/DemoPopups.h"
 
 #include "app/DemoWidgets.h"
+#include "engine/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
 #include "persistence/GameInfoManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora::demo {
@@ -106,9 +108,20 @@ DemoInfoPopup* DemoInfoPopup::Build(eng::Transform* popupRoot) {
     return self;
 }
 
+std::any DemoInfoPopup::MakeParam(InfoRequest request) {
+    return request;
+}
+
+eng::Result<InfoRequest> DemoInfoPopup::ReadParam(const std::any& param) {
+    const InfoRequest* request = ParamAs<InfoRequest>(param);
+    if (!request) return eng::Fail("InfoPopup: opened without an InfoRequest; showing an empty message");
+    return *request;
+}
+
 void DemoInfoPopup::OnEnter(const std::any& param) {
-    InfoRequest request;
-    if (const InfoRequest* r = std::any_cast<InfoRequest>(&param)) request = *r;
+    eng::Result<InfoRequest> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    InfoRequest request = given.ValueOr({});
     title->text = request.title;
     body->text = request.body;
     bool two = !request.cancel.empty();

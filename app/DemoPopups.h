@@ -1,8 +1,10 @@
 #pragma once
 // The two popups of the demonstration: options with sound and music switches, and a message
 // with one or two answers.
+#include <any>
 #include <string>
 
+#include "engine/Result.h"
 #include "engine/Transform.h"
 #include "ui/ButtonToggle.h"
 #include "ui/PopupHandler.h"
@@ -38,7 +40,12 @@ public:
 // "InfoPopup".
 class DemoInfoPopup : public PopupHandler {
 public:
+    static std::any MakeParam(InfoRequest request);
+    // Refuses anything but an InfoRequest.
+    static eng::Result<InfoRequest> ReadParam(const std::any& param);
+
     static DemoInfoPopup* Build(eng::Transform* popupRoot);
+    // A wrong parameter shows an empty message with OK.
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override;

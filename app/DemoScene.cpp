@@ -83,7 +83,7 @@ void BuildDemoScene(const media::Atlas& atlas) {
 }
 
 void StartDemo() {
-    PageManager::ChangeTo("MainPage", false);
+    PageManager::ChangeTo("MainPage");
     Sound::PlayBGM("mainbgm", 1);
 }
 

@@ -50,7 +50,7 @@ void Director::OnConsentClosed() {
         eng::Prefs::SetString(PlayerPrefsKey::FirstSessionKey, "false");
         eng::Prefs::Save();
     }
-    PageManager::ChangeTo(firstPage, false);
+    PageManager::ChangeTo(firstPage, firstParam);
     Sound::PlayBGM("mainbgm", 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Starts the game: loads the catalogue, collects and hides every page and popup, fixes the frame
 // rate and the UI drag threshold, asks for consent, then shows the main page with its music.
+#include <any>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     ConsentDialog consentDialog;
     // The page shown when the dialog is closed (the designers' editor starts on its own page).
     std::string firstPage = "MainPage";
+    // What the first page is entered with; the game's set-up makes it with the page's own pair.
+    std::any firstParam;
 
     float DragThresholdCM() const { return dragThresholdCM; }
     void SetDragThresholdCM(float cm) { dragThresholdCM = cm; }

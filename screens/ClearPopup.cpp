@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
 #include "persistence/PlayRecords.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -39,20 +41,32 @@ ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
     return self;
 }
 
+std::any ClearPopup::MakeParam(int32_t stage, std::optional<PlayRecords::ClearResult> records) {
+    return std::vector<std::any>{std::any(stage), records ? std::any(*records) : std::any()};
+}
+
+eng::Result<ClearPopup::Param> ClearPopup::ReadParam(const std::any& param) {
+    const std::vector<std::any>* list = ParamArray(param, 2);
+    const auto* stage = ParamElement<int32_t>(param, 2, 0);
+    const auto* records = ParamElement<PlayRecords::ClearResult>(param, 2, 1);
+    if (!stage || (!records && (*list)[1].has_value()))
+        return eng::Fail("ClearPopup: opened without [stage, records]; no records shown");
+    return Param{*stage, records ? std::optional(*records) : std::nullopt};
+}
+
 void ClearPopup::OnEnter(const std::any& param) {
     Sound::Play("clearAfter", 1);
-    ShowRecords(param);
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    ShowRecords(given ? given->records : std::nullopt);
     int index = eng::Random::Range(0, static_cast<int>(clearMessages.size()));
     levelComplete->text = clearMessages[static_cast<size_t>(index)];
     btnNext->GetTransform()->SetLocalScale(eng::Vector3::Zero());
     StartRoutine(ShowNext(++_openings));
 }
 
-void ClearPopup::ShowRecords(const std::any& param) {
-    const auto* list = std::any_cast<std::vector<std::any>>(&param);
-    const auto* result =
-        list && list->size() == 2 ? std::any_cast<PlayRecords::ClearResult>(&(*list)[1]) : nullptr;
-    records->SetActive(result != nullptr);
+void ClearPopup::ShowRecords(const std::optional<PlayRecords::ClearResult>& result) {
+    records->SetActive(result.has_value());
     if (!result) return;
     timeText->text = "Time " + PlayRecords::FormatTime(result->seconds);
     movesText->text = "Moves " + std::to_string(result->moves);

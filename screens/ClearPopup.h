@@ -5,9 +5,12 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/Result.h"
 #include "engine/Task.h"
+#include "persistence/PlayRecords.h"
 #include "ui/PopupHandler.h"
 
 namespace eng {
@@ -37,6 +40,17 @@ public:
     static constexpr const char* kNewBest = "New best";
     static constexpr uint32_t kNewBestColor = 0xE08A00;
 
+    // What the popup is opened with: the cleared level's stage and, when the opener has them,
+    // the clear's records (time, moves and bests).
+    struct Param {
+        int32_t stage = 0;
+        std::optional<PlayRecords::ClearResult> records;
+    };
+    // The parameter the popup is opened with: [stage, records], element 1 empty without records.
+    static std::any MakeParam(int32_t stage, std::optional<PlayRecords::ClearResult> records = {});
+    // Refuses anything but [stage, records or nothing].
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static ClearPopup* Build(eng::Transform* popupRoot);
 
     void OnEnter(const std::any& param) override;
@@ -45,8 +59,8 @@ public:
     void OnClickNext();
 
 private:
-    // From the open parameter's element 1, a PlayRecords::ClearResult when there is one.
-    void ShowRecords(const std::any& param);
+    // Shown when there are records, hidden otherwise.
+    void ShowRecords(const std::optional<PlayRecords::ClearResult>& result);
     eng::Task ShowNext(int opening);
 
     int _openings = 0;

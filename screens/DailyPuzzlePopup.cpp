@@ -15,6 +15,7 @@
 #include "persistence/WalletManager.h"
 #include "screens/DailyReward.h"
 #include "screens/PlayPage.h"
+#include "screens/RewardAniPopup.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
 #include "services/ServerTime.h"
@@ -23,6 +24,7 @@
 #include "ui/PageManager.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 #include "ui/TransitionManager.h"
 
@@ -74,19 +76,28 @@ void DailyDate::RegisterTemplate() {
     });
 }
 
+std::any DailyDate::MakeData(DailyPuzzlePopup* popup, std::shared_ptr<Package> package, int32_t day) {
+    return std::vector<std::any>{std::any(popup), std::any(std::move(package)), std::any(day)};
+}
+
+eng::Result<DailyDate::Data> DailyDate::ReadData(const std::any& param) {
+    const auto* popup = ParamElement<DailyPuzzlePopup*>(param, 3, 0);
+    const auto* p = ParamElement<std::shared_ptr<Package>>(param, 3, 1);
+    const auto* d = ParamElement<int32_t>(param, 3, 2);
+    if (!popup || !*popup || !p || !*p || !d)
+        return eng::Fail("DailyDate: SetData needs [popup, package, day]");
+    return Data{*popup, *p, *d};
+}
+
 void DailyDate::SetData(const std::any& param) {
-    const auto* list = std::any_cast<std::vector<std::any>>(&param);
-    const auto* popup = list && list->size() == 3 ? std::any_cast<DailyPuzzlePopup*>(&(*list)[0]) : nullptr;
-    const auto* p =
-        list && list->size() == 3 ? std::any_cast<std::shared_ptr<Package>>(&(*list)[1]) : nullptr;
-    const auto* d = list && list->size() == 3 ? std::any_cast<int32_t>(&(*list)[2]) : nullptr;
-    if (!popup || !p || !*p || !d) {
-        eng::Log::Error("DailyDate: SetData needs [popup, package, day]");
+    eng::Result<Data> given = ReadData(param);
+    if (!given) {
+        eng::Log::Error(given.Error());
         return;
     }
-    parent = *popup;
-    package = *p;
-    day = *d;
+    parent = given->popup;
+    package = given->package;
+    day = given->day;
     date->text = std::to_string(day);
     name = package->key;
     ResetUI();
@@ -323,8 +334,7 @@ void DailyPuzzlePopup::CreateCalendar() {
         }
         item->SetEnable(true, day >= today);
         item->today->SetActive(day + 1 == today);
-        item->SetData(std::vector<std::any>{std::any(this), std::any(package),
-                                            std::any(static_cast<int32_t>(day + 1))});
+        item->SetData(DailyDate::MakeData(this, package, static_cast<int32_t>(day + 1)));
     }
     if (missing > 0)
         eng::Log::Error("DailyPuzzle: the daily catalogue lacks " + std::to_string(missing) +
@@ -503,8 +513,7 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
 }
 
 eng::Task DailyPuzzlePopup::ShowReward(int count) {
-    std::vector<std::any> reward{std::any(std::vector<std::string>{DailyReward::kItem}),
-                                 std::any(std::vector<int32_t>{count})};
+    std::any reward = RewardAniPopup::MakeParam({DailyReward::kItem}, {count});
     auto closed = std::make_shared<bool>(false);
     eng::Ref<DailyPuzzlePopup> self(this);
     PopupManager::ShowPopup("RewardAniPopup", reward, [self, closed](const std::any&) {

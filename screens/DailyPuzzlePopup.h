@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 #include "engine/Task.h"
 #include "screens/DailyReward.h"
 #include "services/DateTime.h"
@@ -44,7 +45,16 @@ public:
     int32_t day = 0;
     std::string name;
 
-    // [the popup, the day's package, the day number (int32_t)].
+    // What a cell is set up with: its calendar, the day's package and the day of the month.
+    struct Data {
+        DailyPuzzlePopup* popup = nullptr;
+        std::shared_ptr<Package> package;
+        int32_t day = 0;
+    };
+    // The value a cell is set up with: [the popup, the day's package, the day number].
+    static std::any MakeData(DailyPuzzlePopup* popup, std::shared_ptr<Package> package, int32_t day);
+    // Refuses anything but [popup, package, day] with the popup and package present.
+    static eng::Result<Data> ReadData(const std::any& param);
     void SetData(const std::any& param);
     void ResetUI();
     void SetEnable(bool isEnable, bool isFutureDate);

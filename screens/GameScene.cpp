@@ -151,6 +151,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     scene.director = directorObject->AddComponent<Director>();
     scene.director->eventSystem = scene.eventSystem;
     scene.director->firstPage = options.firstPage;
+    // The designers' editor page takes no parameter.
+    if (options.firstPage == "MainPage") scene.director->firstParam = MainPage::MakeParam(false);
     if (options.askConsent)
         scene.director->consentDialog = [](std::function<void()> done) {
             ScreenServices::ShowConsent(std::move(done));

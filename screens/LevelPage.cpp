@@ -19,6 +19,7 @@
 #include "ui/ButtonTween.h"
 #include "ui/PageManager.h"
 #include "ui/PoolManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/ScreenSize.h"
 
 namespace zellora {
@@ -130,9 +131,22 @@ LevelPage* LevelPage::Build(eng::Transform* pageRoot) {
     return self;
 }
 
+std::any LevelPage::MakeParam(std::shared_ptr<Package> package) {
+    return package;
+}
+
+eng::Result<LevelPage::Param> LevelPage::ReadParam(const std::any& param) {
+    if (!param.has_value()) return Param{};
+    const auto* package = ParamAs<std::shared_ptr<Package>>(param);
+    if (!package)
+        return eng::Fail("LevelPage: entered with something other than a package; listing the current one");
+    return Param{*package};
+}
+
 void LevelPage::OnEnter(const std::any& param) {
-    const auto* given = std::any_cast<std::shared_ptr<Package>>(&param);
-    package = given && *given ? *given : PackageInfo::currentPackage;
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    package = given && given->package ? given->package : PackageInfo::currentPackage;
     if (!package) eng::Log::Error("LevelPage: entered without a package; the list stays empty");
     // The buttons start levels of the current package, so it is the one listed.
     PackageInfo::currentPackage = package;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 #include "engine/SceneState.h"
 #include "engine/ui/UIEvent.h"
 #include "ui/PageHandler.h"
@@ -65,9 +66,16 @@ public:
     std::vector<LevelPrefab*> levels;
     std::shared_ptr<Package> package;
 
+    // What the page is entered with: the package to list; none lists the current package.
+    struct Param {
+        std::shared_ptr<Package> package;
+    };
+    static std::any MakeParam(std::shared_ptr<Package> package);
+    // Takes a package or nothing; refuses any other value.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static LevelPage* Build(eng::Transform* pageRoot);
 
-    // Entered with the package to list (shared_ptr<Package>).
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }

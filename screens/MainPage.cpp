@@ -8,13 +8,17 @@
 #include "art/GameArt.h"
 #include "core/PackageInfo.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "persistence/PlayerPrefsKey.h"
+#include "screens/PackagePage.h"
+#include "screens/PausePopup.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ServerTime.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 
 namespace zellora {
 
@@ -66,9 +70,20 @@ bool MainPage::DailyPopupDue(bool isDaily) {
            (!eng::Prefs::HasKey(PlayerPrefsKey::FirstDailyPuzzleKey) && PackageInfo::GetAllClearCount() > 10);
 }
 
+std::any MainPage::MakeParam(bool isDaily) {
+    return isDaily;
+}
+
+eng::Result<MainPage::Param> MainPage::ReadParam(const std::any& param) {
+    const auto* isDaily = ParamAs<bool>(param);
+    if (!isDaily) return eng::Fail("MainPage: entered without the boolean isDaily; taken as false");
+    return Param{*isDaily};
+}
+
 void MainPage::OnEnter(const std::any& param) {
-    const bool* daily = std::any_cast<bool>(&param);
-    bool isDaily = daily && *daily;
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    bool isDaily = given && given->isDaily;
     if (main) main->Init();
     if (DailyPopupDue(isDaily) && main) main->ShowDailyPopup();
     ShowUpdatePopup();
@@ -88,7 +103,7 @@ void MainPage::ShowUpdatePopup() {
 }
 
 void MainPage::OnClickPause() {
-    PopupManager::QueuePopup("PausePopup", std::vector<bool>{true, false}, [](const std::any&) {});
+    PopupManager::QueuePopup("PausePopup", PausePopup::MakeParam(true, false), [](const std::any&) {});
 }
 
 void MainPage::OnEscape() {
@@ -128,7 +143,7 @@ void Main::Update() {
 }
 
 void Main::StartGame() {
-    PageManager::ChangeTo("PackagePage", static_cast<int32_t>(0));
+    PageManager::ChangeTo("PackagePage", PackagePage::MakeParam(0));
 }
 
 void Main::TobeContinue() {

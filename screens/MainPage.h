@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/Result.h"
 #include "engine/Task.h"
 #include "ui/PageHandler.h"
 
@@ -47,9 +48,16 @@ class MainPage : public PageHandler {
 public:
     Main* main = nullptr;
 
+    // What the page is entered with: whether the player comes back from a daily puzzle.
+    struct Param {
+        bool isDaily = false;
+    };
+    static std::any MakeParam(bool isDaily);
+    // Refuses anything but a boolean.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static MainPage* Build(eng::Transform* pageRoot);
 
-    // Entered with a boolean: true when the player comes back from a daily puzzle.
     void OnEnter(const std::any& param) override;
     void OnClickPause();
     void OnEscape() override;

@@ -5,15 +5,19 @@
 
 #include "core/PackageInfo.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
+#include "screens/LevelPage.h"
+#include "screens/MainPage.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonTween.h"
 #include "ui/PageManager.h"
 #include "ui/PoolManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/ScreenSize.h"
 #include "ui/ScrollPage.h"
 
@@ -208,9 +212,23 @@ eng::RectTransform* PackagePage::Container(PlayMode mode) const {
     return normal;
 }
 
+std::any PackagePage::MakeParam(int32_t screen) {
+    return screen;
+}
+
+eng::Result<PackagePage::Param> PackagePage::ReadParam(const std::any& param) {
+    if (!param.has_value()) return Param{};
+    const auto* screen = ParamAs<int32_t>(param);
+    if (!screen)
+        return eng::Fail(
+            "PackagePage: entered with something other than a screen number; keeping the screen shown");
+    return Param{*screen};
+}
+
 void PackagePage::OnEnter(const std::any& param) {
-    const auto* index = std::any_cast<int32_t>(&param);
-    beforePageIndex = index ? *index : page->CurrentIndex();
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    beforePageIndex = given && given->screen ? *given->screen : page->CurrentIndex();
     for (PackagePrefab* entry : packages) Pool::Return(entry);
     packages.clear();
     PackagePrefInit(PlayMode::Normal);
@@ -289,12 +307,12 @@ void PackagePage::OnClickNext() {
 }
 
 void PackagePage::OnClickBack() {
-    PageManager::ChangeTo("MainPage", false);
+    PageManager::ChangeTo("MainPage", MainPage::MakeParam(false));
 }
 
 void PackagePage::OnClickPackage(const std::shared_ptr<Package>& package) {
     PackageInfo::currentPackage = package;
-    PageManager::ChangeTo("LevelPage", package);
+    PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(package));
 }
 
 void PackagePage::OnLeave() {

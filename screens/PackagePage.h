@@ -4,9 +4,11 @@
 // a pooled entry with its name, description and progress; a coming-soon entry closes each list.
 #include <any>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/Result.h"
 #include "engine/SceneState.h"
 #include "engine/Task.h"
 #include "engine/ui/UIEvent.h"
@@ -73,10 +75,17 @@ public:
     std::vector<PackagePrefab*> packages;
     int beforePageIndex = 0;
 
+    // What the page is entered with: the screen to show; none keeps the screen shown now.
+    struct Param {
+        std::optional<int32_t> screen;
+    };
+    static std::any MakeParam(int32_t screen);
+    // Takes a screen number or nothing; refuses any other value.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static PackagePage* Build(eng::Transform* pageRoot);
     static const char* ModeTitle(int index);
 
-    // Entered with the screen to show (int32_t), or nothing to keep the screen shown now.
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickBack(); }

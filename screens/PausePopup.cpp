@@ -7,11 +7,13 @@
 #include "persistence/GameInfoManager.h"
 #include "screens/ColourMarks.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/TutorialPopup.h"
 #include "services/ScreenServices.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonToggle.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -61,15 +63,21 @@ PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     return self;
 }
 
+std::any PausePopup::MakeParam(bool isRate, bool isDaily) {
+    return std::vector<bool>{isRate, isDaily};
+}
+
+eng::Result<PausePopup::Param> PausePopup::ReadParam(const std::any& param) {
+    const auto* flags = ParamAs<std::vector<bool>>(param);
+    if (!flags || flags->size() != 2) return eng::Fail("PausePopup: opened without [isRate, isDaily]");
+    return Param{(*flags)[0], (*flags)[1]};
+}
+
 void PausePopup::OnEnter(const std::any& param) {
-    isRate = false;
-    isDaily = false;
-    if (const auto* flags = std::any_cast<std::vector<bool>>(&param); flags && flags->size() == 2) {
-        isRate = (*flags)[0];
-        isDaily = (*flags)[1];
-    } else {
-        eng::Log::Error("PausePopup: opened without [isRate, isDaily]");
-    }
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) eng::Log::Error(given.Error());
+    isRate = given && given->isRate;
+    isDaily = given && given->isDaily;
     Sound::Play("popup_in", 1);
     sfxBtn->Init(GameInfoManager::Option().isSfx);
     bgmBtn->Init(GameInfoManager::Option().isBgm);
@@ -130,7 +138,7 @@ void PausePopup::OnClickMarks() {
 }
 
 void PausePopup::OnClickTutorial() {
-    PopupManager::ShowPopup("TutorialPopup", static_cast<int32_t>(0));
+    PopupManager::ShowPopup("TutorialPopup", TutorialPopup::MakeParam(0));
 }
 
 }  // namespace zellora

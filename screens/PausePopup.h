@@ -4,6 +4,7 @@
 #include <any>
 #include <cstdint>
 
+#include "engine/Result.h"
 #include "ui/PopupHandler.h"
 
 namespace eng {
@@ -36,9 +37,20 @@ public:
     bool isRate = false;
     bool isDaily = false;
 
+    // What the popup is opened with: whether it is the title screen's settings (isRate) and
+    // whether the level in play is a daily one.
+    struct Param {
+        bool isRate = false;
+        bool isDaily = false;
+    };
+    // The parameter the popup is opened with: the boolean array [isRate, isDaily].
+    static std::any MakeParam(bool isRate, bool isDaily);
+    // Refuses anything but [isRate, isDaily].
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static PausePopup* Build(eng::Transform* popupRoot);
 
-    // Opened with [isRate, isDaily] (std::vector<bool>); anything else counts as [false, false].
+    // Anything but [isRate, isDaily] counts as [false, false].
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickClose(); }

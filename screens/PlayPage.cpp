@@ -20,14 +20,18 @@
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
 #include "screens/DailyReward.h"
+#include "screens/LevelPage.h"
+#include "screens/MainPage.h"
 #include "screens/PausePopup.h"
 #include "screens/ScreenWidgets.h"
+#include "screens/TutorialPopup.h"
 #include "services/ScreenServices.h"
 #include "services/ServerTime.h"
 #include "ui/AtlasManager.h"
 #include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -54,6 +58,14 @@ eng::SpriteRenderer* WorldSprite(const char* name, eng::Transform* parent, const
 
 std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level) {
     return std::vector<std::any>{std::any(std::move(package)), std::any(std::move(level))};
+}
+
+eng::Result<PlayPage::Param> PlayPage::ReadParam(const std::any& param) {
+    const auto* package = ParamElement<std::shared_ptr<Package>>(param, 2, 0);
+    const auto* level = ParamElement<std::shared_ptr<Level>>(param, 2, 1);
+    if (!package || !level || !*package || !*level)
+        return eng::Fail("PlayPage: entered without [package, level]; nothing to play");
+    return Param{*package, *level};
 }
 
 std::string PlayPage::ModeLabel(const Level& level) {
@@ -132,17 +144,13 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
 void PlayPage::OnEnter(const std::any& param) {
     Sound::StopBGM();
     Sound::PlayBGM("playbgm", 1);
-    const auto* pair = std::any_cast<std::vector<std::any>>(&param);
-    const auto* package =
-        pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Package>>(&(*pair)[0]) : nullptr;
-    const auto* level =
-        pair && pair->size() == 2 ? std::any_cast<std::shared_ptr<Level>>(&(*pair)[1]) : nullptr;
-    if (!package || !level || !*package || !*level) {
-        eng::Log::Error("PlayPage: entered without [package, level]; nothing to play");
+    eng::Result<Param> given = ReadParam(param);
+    if (!given) {
+        eng::Log::Error(given.Error());
         return;
     }
-    currentPackage = *package;
-    currentLevel = *level;
+    currentPackage = given->package;
+    currentLevel = given->level;
     RemoveListeners();
     if (playArea) playArea->SetActive(true);
     _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
@@ -300,7 +308,7 @@ void PlayPage::ShowTutorial() {
     } else {
         return;
     }
-    PopupManager::QueuePopup("TutorialPopup", static_cast<int32_t>(page));
+    PopupManager::QueuePopup("TutorialPopup", TutorialPopup::MakeParam(page));
     eng::Prefs::SetString(key, "false");
     eng::Prefs::Save();
 }
@@ -420,24 +428,24 @@ void PlayPage::OnClickPause() {
     // A piece still under a finger goes back first, or its release would land it behind the popup.
     puzzleCtrl->LetGo();
     eng::Ref<PlayPage> self(this);
-    std::vector<bool> open{false, currentPackage->isDaily};
-    PopupManager::QueuePopup("PausePopup", open, [self](const std::any& value) {
-        const auto* state = std::any_cast<PausePopup::PAUSESTATE>(&value);
-        if (!self.Get() || !state) return;
-        switch (*state) {
-            case PausePopup::PAUSESTATE::LEVEL:
-                self->EndLevel();
-                PageManager::ChangeTo("LevelPage", self->currentPackage);
-                break;
-            case PausePopup::PAUSESTATE::HOME:
-                self->EndLevel();
-                PageManager::ChangeTo("MainPage", self->currentPackage->isDaily);
-                break;
-            case PausePopup::PAUSESTATE::RETRY:
-            case PausePopup::PAUSESTATE::NONE:
-                break;
-        }
-    });
+    PopupManager::QueuePopup(
+        "PausePopup", PausePopup::MakeParam(false, currentPackage->isDaily), [self](const std::any& value) {
+            const auto* state = std::any_cast<PausePopup::PAUSESTATE>(&value);
+            if (!self.Get() || !state) return;
+            switch (*state) {
+                case PausePopup::PAUSESTATE::LEVEL:
+                    self->EndLevel();
+                    PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(self->currentPackage));
+                    break;
+                case PausePopup::PAUSESTATE::HOME:
+                    self->EndLevel();
+                    PageManager::ChangeTo("MainPage", MainPage::MakeParam(self->currentPackage->isDaily));
+                    break;
+                case PausePopup::PAUSESTATE::RETRY:
+                case PausePopup::PAUSESTATE::NONE:
+                    break;
+            }
+        });
 }
 
 void PlayPage::OnClickBack() {
@@ -448,9 +456,9 @@ void PlayPage::OnClickBack() {
     // Leaving by the back button ends the level: its next opening starts fresh.
     EndLevel();
     if (currentPackage->isDaily)
-        PageManager::ChangeTo("MainPage", true);
+        PageManager::ChangeTo("MainPage", MainPage::MakeParam(true));
     else
-        PageManager::ChangeTo("LevelPage", currentPackage);
+        PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(currentPackage));
 }
 
 void PlayPage::OnPuzzleClear() {
@@ -472,7 +480,7 @@ void PlayPage::OnPuzzleClear() {
         DailyReward::NoteCompleted(currentPackage);
     }
     ClearLog();
-    std::vector<std::any> clearParam{std::any(static_cast<int32_t>(level.stage)), RecordClear()};
+    std::any clearParam = ClearPopup::MakeParam(static_cast<int32_t>(level.stage), RecordClear());
     Sound::Play("clear", 1);
     eng::Ref<PlayPage> self(this);
     puzzleCtrl->ClearAnimation([self, clearParam] {
@@ -488,7 +496,7 @@ void PlayPage::OnPuzzleClear() {
     });
 }
 
-std::any PlayPage::RecordClear() {
+PlayRecords::ClearResult PlayPage::RecordClear() {
     const Level& level = *currentLevel;
     PlayRecords::ClearResult result =
         PlayRecords::RecordClear(PlayRecords::LevelKey(level.key, level.stage), _playSeconds, _moves);
@@ -516,7 +524,7 @@ eng::Task PlayPage::OnPuzzleClearAfter(int clearState, bool isBreak) {
     if (isBreak) co_await eng::NextFrame();
     switch (static_cast<ClearPopup::CLEARSTATE>(clearState)) {
         case ClearPopup::CLEARSTATE::HOME:
-            PageManager::ChangeTo("MainPage", currentPackage->isDaily);
+            PageManager::ChangeTo("MainPage", MainPage::MakeParam(currentPackage->isDaily));
             break;
         case ClearPopup::CLEARSTATE::NEXT: {
             size_t next = static_cast<size_t>(currentLevel->stage) + 1;
@@ -524,7 +532,7 @@ eng::Task PlayPage::OnPuzzleClearAfter(int clearState, bool isBreak) {
                 currentLevel = currentPackage->levels[next];
                 LoadLevel();
             } else if (currentPackage->isDaily) {
-                PageManager::ChangeTo("MainPage", true);
+                PageManager::ChangeTo("MainPage", MainPage::MakeParam(true));
             } else {
                 PageManager::ChangeTo("PackagePage");
             }

@@ -13,7 +13,9 @@
 #include "core/PlayArea.h"
 #include "core/ResumeFile.h"
 #include "engine/GameObject.h"
+#include "engine/Result.h"
 #include "engine/Task.h"
+#include "persistence/PlayRecords.h"
 #include "ui/PageHandler.h"
 
 namespace eng {
@@ -45,8 +47,15 @@ public:
     std::shared_ptr<Package> currentPackage;
     std::shared_ptr<Level> currentLevel;
 
+    // What the page is entered with: the level to play and its package.
+    struct Param {
+        std::shared_ptr<Package> package;
+        std::shared_ptr<Level> level;
+    };
     // The parameter the page is entered with: [package, level].
     static std::any MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level);
+    // Refuses anything but [package, level] with both present.
+    static eng::Result<Param> ReadParam(const std::any& param);
     // The mode label of a level.
     static std::string ModeLabel(const Level& level);
     // The package's display name with its spaces removed, as analytics shows it.
@@ -110,7 +119,7 @@ private:
     void EndLevel();
 
     // Notes the clear in the records of play; what the clear popup shows of it.
-    std::any RecordClear();
+    PlayRecords::ClearResult RecordClear();
 
     eng::Ref<PuzzleCtrl> _ctrl;
     int _clearToken = 0;

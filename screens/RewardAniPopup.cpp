@@ -13,6 +13,7 @@
 #include "ui/AtlasManager.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 #include "ui/TransitionManager.h"
 
@@ -96,25 +97,35 @@ RewardAniPopup* RewardAniPopup::Build(eng::Transform* popupRoot) {
     return self;
 }
 
+std::any RewardAniPopup::MakeParam(std::vector<std::string> keys, std::vector<int32_t> amounts) {
+    return std::vector<std::any>{std::any(std::move(keys)), std::any(std::move(amounts))};
+}
+
+eng::Result<RewardAniPopup::Param> RewardAniPopup::ReadParam(const std::any& param) {
+    const auto* k = ParamElement<std::vector<std::string>>(param, 2, 0);
+    const auto* c = ParamElement<std::vector<int32_t>>(param, 2, 1);
+    if (!k || !c || k->size() != c->size())
+        return eng::Fail("RewardAniPopup: opened without a reward list [keys, amounts]; nothing to show");
+    return Param{*k, *c};
+}
+
 void RewardAniPopup::OnEnter(const std::any& param) {
     keys.clear();
     counts.clear();
-    const auto* list = std::any_cast<std::vector<std::any>>(&param);
-    const auto* k =
-        list && list->size() == 2 ? std::any_cast<std::vector<std::string>>(&(*list)[0]) : nullptr;
-    const auto* c = list && list->size() == 2 ? std::any_cast<std::vector<int32_t>>(&(*list)[1]) : nullptr;
+    eng::Result<Param> given = ReadParam(param);
     rewardCount = 0;
     for (eng::GameObject* item : items) item->SetActive(false);
-    if (!k || !c || k->size() != c->size()) {
-        eng::Log::Error("RewardAniPopup: opened without a reward list [keys, amounts]; nothing to show");
+    if (!given) {
+        eng::Log::Error(given.Error());
     } else {
-        for (const std::string& key : *k) {
+        const std::vector<std::string>& k = given->keys;
+        for (const std::string& key : k) {
             if (IndexOf(itemkeys, key) < 0) {
                 eng::Log::Error("RewardAniPopup: no counter for the item \"" + key + "\"");
                 continue;
             }
             keys.push_back(key);
-            counts.push_back((*c)[static_cast<size_t>(IndexOf(*k, key))]);
+            counts.push_back(given->amounts[static_cast<size_t>(IndexOf(k, key))]);
         }
     }
     if (keys.empty()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Result.h"
 #include "engine/Task.h"
 #include "ui/PoolObject.h"
 #include "ui/PopupHandler.h"
@@ -65,9 +66,19 @@ public:
     std::vector<int32_t> counts;
     int32_t rewardCount = 0;
 
+    // What the popup is opened with: a reward list already paid into the wallet, the items'
+    // keys and beside each its amount.
+    struct Param {
+        std::vector<std::string> keys;
+        std::vector<int32_t> amounts;
+    };
+    // The parameter the popup is opened with: [keys, amounts].
+    static std::any MakeParam(std::vector<std::string> keys, std::vector<int32_t> amounts);
+    // Refuses anything but [keys, amounts] of the same length.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static RewardAniPopup* Build(eng::Transform* popupRoot);
 
-    // Opened with a reward list already paid into the wallet: [keys, amounts].
     void OnEnter(const std::any& param) override;
     void OnDidLeave() override;
     void SetItemCount(const std::string& key, bool isFirst);

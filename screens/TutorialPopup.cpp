@@ -10,6 +10,7 @@
 #include "screens/ScreenWidgets.h"
 #include "screens/TutorialPictures.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -174,12 +175,22 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
     return self;
 }
 
+std::any TutorialPopup::MakeParam(int32_t page) {
+    return page;
+}
+
+eng::Result<TutorialPopup::Param> TutorialPopup::ReadParam(const std::any& param) {
+    const auto* first = ParamAs<int32_t>(param);
+    if (!first) return eng::Fail("TutorialPopup: opened without a page number; showing the first page");
+    return Param{*first};
+}
+
 void TutorialPopup::OnEnter(const std::any& param) {
     currentPage = 0;
-    if (const auto* first = std::any_cast<int32_t>(&param))
-        currentPage = std::clamp<int32_t>(*first, 0, static_cast<int32_t>(page.size()) - 1);
+    if (eng::Result<Param> given = ReadParam(param))
+        currentPage = std::clamp<int32_t>(given->page, 0, static_cast<int32_t>(page.size()) - 1);
     else
-        eng::Log::Error("TutorialPopup: opened without a page number; showing the first page");
+        eng::Log::Error(given.Error());
     SetCurrentPage();
     Sound::Play("popup_in", 1);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Result.h"
 #include "ui/PopupHandler.h"
 
 namespace eng {
@@ -25,9 +26,17 @@ public:
     std::vector<eng::Image*> dots;
     int32_t currentPage = 0;
 
+    // What the popup is opened with: the first page to show.
+    struct Param {
+        int32_t page = 0;
+    };
+    static std::any MakeParam(int32_t page);
+    // Refuses anything but a page number.
+    static eng::Result<Param> ReadParam(const std::any& param);
+
     static TutorialPopup* Build(eng::Transform* popupRoot);
 
-    // Opened with the first page to show (int32_t); out-of-range pages are brought into range.
+    // Out-of-range pages are brought into range.
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
     void OnEscape() override { OnClickClose(); }

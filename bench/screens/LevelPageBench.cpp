@@ -32,7 +32,7 @@ void BM_LevelPageEnter(benchmark::State& state) {
     screenbench::GameBench game(state);
     if (!game.driver) return;
     auto package = LargePackage(static_cast<size_t>(state.range(0)));
-    zellora::PageManager::ChangeTo("LevelPage", package);
+    zellora::PageManager::ChangeTo("LevelPage", zellora::LevelPage::MakeParam(package));
     game.driver->Seconds(1.2);
     auto* page = dynamic_cast<zellora::LevelPage*>(zellora::PageManager::CurrentPage());
     if (!page) {

@@ -27,7 +27,7 @@ zellora::PackagePage* ShowPackagePage(screenbench::GameBench& game, benchmark::S
         copy->realRecord.reset();
         catalogue.push_back(copy);
     }
-    zellora::PageManager::ChangeTo("PackagePage", static_cast<int32_t>(1));
+    zellora::PageManager::ChangeTo("PackagePage", zellora::PackagePage::MakeParam(1));
     game.driver->Seconds(1.2);
     auto* page = dynamic_cast<zellora::PackagePage*>(zellora::PageManager::CurrentPage());
     if (!page) state.SkipWithError("the package page is not shown");

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/imgui/ImGuiLayer.h"
+#include "screens/MainPage.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/PageManager.h"
 #include "ui/ScreenSize.h"
@@ -131,7 +132,7 @@ void EditPage::OnLeave() {
 void EditPage::OnEscape() {
     // Escape in a text field of the panel leaves the field, not the page.
     if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current(); layer && layer->TypingText()) return;
-    PageManager::ChangeTo("MainPage", false);
+    PageManager::ChangeTo("MainPage", MainPage::MakeParam(false));
 }
 
 void EditPage::Listen() {

@@ -77,7 +77,7 @@ TEST_F(MenuKeysTest, TheLevelGridMovesOverOpenLevelsOnlyAndStopsAtItsEdges) {
     SkipTutorials();
     auto package = WithCleared(5);
     ASSERT_GE(package->levels.size(), 12u);
-    zellora::PageManager::ChangeTo("LevelPage", package);
+    zellora::PageManager::ChangeTo("LevelPage", zellora::LevelPage::MakeParam(package));
     Settle();
     Key(KeyCode::RightArrow);
     // The first level not cleared, with four to a row: 1-4 cleared, 5 cleared, 6 open, 7 on locked.

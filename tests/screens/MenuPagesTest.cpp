@@ -7,6 +7,7 @@
 #include "persistence/SaveSystem.h"
 #include "screens/LevelPage.h"
 #include "screens/LevelStart.h"
+#include "screens/MainPage.h"
 #include "screens/PackagePage.h"
 #include "screens/ScreenWidgets.h"
 #include "services/DeviceClock.h"
@@ -232,7 +233,7 @@ TEST_F(MenuTest, TheMainPageOpensTheDailyPopupAndTheUpdateNoticeByTheirRules) {
         if (c.played) eng::Prefs::SetString(zellora::PlayerPrefsKey::FirstPlayKey, "false");
         if (c.updateCount) eng::Prefs::SetString(zellora::PlayerPrefsKey::UpdateCountKey, c.updateCount);
         eng::LogCapture log;
-        zellora::PageManager::ChangeTo("MainPage", c.enteredDaily);
+        zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(c.enteredDaily));
         Settle();
         bool daily = log.Contains(eng::LogLevel::Error, "DailyPuzzlePopup") || Popup() == "DailyPuzzlePopup";
         bool update = false;
@@ -254,7 +255,7 @@ TEST_F(MenuTest, TheMainPageShowsTheClockDateAndTheBackKeyAsksBeforeQuitting) {
     EXPECT_EQ(Text("Page/MainPage/DailyButton/Calendar/Day"), "9");
     // Without a time the button waits hidden, and shows once the clock has one.
     zellora::ServerTime::Instance()->IsTimeLoaded = false;
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
     EXPECT_FALSE(Shown("Page/MainPage/DailyButton"));
     zellora::ServerTime::Instance()->IsTimeLoaded = true;

@@ -11,6 +11,7 @@
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
 #include "screens/HintFreePopup.h"
+#include "screens/MainPage.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
 #include "ui/TransitionManager.h"
@@ -204,7 +205,7 @@ TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswers
 
 TEST_F(GameTest, AQuickReopenOfTheClearPopupHidesItsButtonForAFullSecond) {
     Start();
-    std::vector<std::any> param{std::any(int32_t{0}), std::any()};
+    std::any param = zellora::ClearPopup::MakeParam(0);
     zellora::PopupManager::ShowPopup("ClearPopup", param);
     Settle(0.6);
     driver->Back();
@@ -222,8 +223,7 @@ TEST_F(GameTest, OverManyClearsEveryPraiseAppears) {
     Start();
     std::set<std::string> seen;
     for (int k = 0; k < 60 && seen.size() < zellora::ClearPopup::clearMessages.size(); ++k) {
-        zellora::PopupManager::ShowPopup("ClearPopup",
-                                         std::vector<std::any>{std::any(int32_t{0}), std::any()});
+        zellora::PopupManager::ShowPopup("ClearPopup", zellora::ClearPopup::MakeParam(0));
         Settle(0.6);
         seen.insert(Text("Popup/ClearPopup/Form/LevelComplete"));
         driver->Back();
@@ -575,7 +575,7 @@ TEST_F(GameTest, EnteredWithoutALevelThePageLogsAndKeepsWorking) {
     driver->Back();
     Settle();
     EXPECT_EQ(Page(), "PlayPage") << "no package: back has nowhere to go";
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
     EXPECT_EQ(Page(), "MainPage");
 }

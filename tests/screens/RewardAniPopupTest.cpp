@@ -32,9 +32,7 @@ protected:
         auto& wallet = zellora::WalletManager::Instance();
         wallet.Use("hint", wallet.GetItemCount("hint"));
         wallet.Gain("hint", before + amount);
-        zellora::PopupManager::ShowPopup(
-            "RewardAniPopup",
-            std::vector<std::any>{std::vector<std::string>{"hint"}, std::vector<int32_t>{amount}});
+        zellora::PopupManager::ShowPopup("RewardAniPopup", RewardAniPopup::MakeParam({"hint"}, {amount}));
         return *scene.director->GetGameObject()->GetScene().FindObjectOfType<RewardAniPopup>();
     }
     // The flying icon's image while it is drawn (scaled above zero), else null.

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "persistence/GameInfoManager.h"
 #include "screens/HintFreePopup.h"
+#include "screens/MainPage.h"
 #include "screens/PausePopup.h"
 #include "screens/TutorialPopup.h"
 #include "services/ReviewPage.h"
@@ -29,7 +30,7 @@ TEST_F(GameTest, TutorialButtonsDimAndStopAtEitherEnd) {
     for (const Case& c :
          {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}, Case{99, true, false}}) {
         SCOPED_TRACE("opened at " + std::to_string(c.open));
-        zellora::PopupManager::ShowPopup("TutorialPopup", static_cast<int32_t>(c.open));
+        zellora::PopupManager::ShowPopup("TutorialPopup", zellora::TutorialPopup::MakeParam(c.open));
         Settle();
         int shown = std::min(c.open, last);
         for (size_t i = 0; i < tutorial->page.size(); ++i)
@@ -110,7 +111,7 @@ TEST_F(GameTest, PauseMusicSwitchPlaysThePagesMusicAndIsKeptAcrossARestart) {
 
     driver->Back();
     Settle();
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
     ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
     Settle();
@@ -164,7 +165,7 @@ TEST_F(GameTest, ThePausePopupIsTheSettingsOnTheTitleScreen) {
                           Case{true, "Settings", "Close"}}) {
         SCOPED_TRACE(c.title);
         if (c.onTitle) {
-            zellora::PageManager::ChangeTo("MainPage", false);
+            zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
             Settle();
             ASSERT_TRUE(driver->Tap("Page/MainPage/PauseButton"));
         } else {
@@ -227,8 +228,8 @@ TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
         std::any value;
         bool answered = false;
         std::any open;
-        if (std::string(name) == "PausePopup") open = std::vector<bool>{true, false};
-        if (std::string(name) == "TutorialPopup") open = static_cast<int32_t>(1);
+        if (std::string(name) == "PausePopup") open = zellora::PausePopup::MakeParam(true, false);
+        if (std::string(name) == "TutorialPopup") open = zellora::TutorialPopup::MakeParam(1);
         zellora::PopupManager::ShowPopup(name, open, [&](const std::any& v) {
             value = v;
             answered = true;
@@ -283,9 +284,9 @@ TEST_F(GameTest, ToastsLeaveEveryPopupsTitleAndButtonsReadable) {
     };
     const std::vector<Case> cases = {
         {"HintFreePopup", {}},
-        {"PausePopup", std::vector<bool>{true, false}},
-        {"PausePopup", std::vector<bool>{false, true}},
-        {"TutorialPopup", static_cast<int32_t>(0)},
+        {"PausePopup", zellora::PausePopup::MakeParam(true, false)},
+        {"PausePopup", zellora::PausePopup::MakeParam(false, true)},
+        {"TutorialPopup", zellora::TutorialPopup::MakeParam(0)},
         {"ExitPopup", {}},
         {"UpdatePopup", {}},
         {"DailyPuzzlePopup", {}},

@@ -17,6 +17,7 @@
 #include "engine/ResultValue.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "screens/GameFixture.h"
+#include "screens/MainPage.h"
 
 namespace {
 
@@ -202,16 +203,16 @@ TEST_F(EditPageTest, APointerOutsideTheVisibleAreaDrawsNothing) {
 
 TEST_F(EditPageTest, EnteringThePageKeepsTheViewItNames) {
     ShowEditView();
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
     EXPECT_FALSE(page->world->ActiveInHierarchy());
-    zellora::PageManager::ChangeTo("EditPage", false);
+    zellora::PageManager::ChangeTo("EditPage");
     Settle();
     EXPECT_TRUE(page->isCustom);
     EXPECT_TRUE(page->editView->ActiveInHierarchy());
     EXPECT_FALSE(page->playView->ActiveSelf());
     // The game's camera is back as it was on the other pages.
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
     EXPECT_FLOAT_EQ(eng::Camera::Main()->orthographicSize, 4.8f);
     EXPECT_FLOAT_EQ(eng::Camera::Main()->GetTransform()->Position().x, 0);
@@ -224,9 +225,9 @@ TEST_F(EditPageTest, AFirstVisitOpensTheFolderFirstPackage) {
     page->editPackage.reset();
     page->level.reset();
     Conditions().settings.packageName.clear();
-    zellora::PageManager::ChangeTo("MainPage", false);
+    zellora::PageManager::ChangeTo("MainPage", zellora::MainPage::MakeParam(false));
     Settle();
-    zellora::PageManager::ChangeTo("EditPage", false);
+    zellora::PageManager::ChangeTo("EditPage");
     Settle();
     EXPECT_EQ(Conditions().settings.packageName, "a-first");
     EXPECT_EQ(Conditions().levelLength, 2);
