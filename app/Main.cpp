@@ -9,12 +9,15 @@
 //   zellora --clock "YYYY-MM-DD HH:MM:SS"     the device time the game starts from (then real time runs on)
 //   zellora --frames N                        N frames of the game and exit (start-up figures)
 //   zellora --verbose                         every log line on the terminal, not only warnings and errors
+// Each run mode is a function of its own (RunScript, RunFrames, RunScreenshot, RunWindow) over one
+// start (StartSession) and one scene set-up (SetUpScene).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -216,20 +219,19 @@ eng::CommandLine MakeCommandLine(Options& o) {
 }
 
 // The resource folder beside the program: ../share/zellora when installed, ../resources in a build
-// folder. Empty, with `error`, when neither is a whole resource folder.
-std::string FindResources(std::string& error) {
+// folder; a failure saying why when neither is a whole resource folder.
+eng::Result<std::string> FindResources() {
     std::string program = eng::Application::ProgramFolder();
-    if (program.empty()) {
-        error = "cannot tell where the program is; choose the resource folder with --resources DIR";
-        return {};
-    }
+    if (program.empty())
+        return eng::Fail("cannot tell where the program is; choose the resource folder with --resources DIR");
     std::vector<std::string> folders;
     for (const char* relative : {"../share/zellora", "../resources"})
         folders.push_back((std::filesystem::path(program) / relative).lexically_normal().string());
     for (const std::string& folder : folders)
         if (eng::Resources::CheckFolder(folder)) return folder;
     // A folder that is there but broken says more than one that is not there at all.
-    error = "no resource folder beside the program (neither " + folders[0] + " nor " + folders[1] + ")";
+    std::string error =
+        "no resource folder beside the program (neither " + folders[0] + " nor " + folders[1] + ")";
     for (const std::string& folder : folders) {
         std::error_code ec;
         if (eng::Status whole = eng::Resources::CheckFolder(folder);
@@ -238,25 +240,20 @@ std::string FindResources(std::string& error) {
             break;
         }
     }
-    error += "; reinstall the game, or choose the folder with --resources DIR";
-    return {};
+    return eng::Fail(error + "; reinstall the game, or choose the folder with --resources DIR");
 }
 
 // The catalogues of --levels, registered ahead of the shipped ones.
-bool UseLevels(const std::string& folder) {
+eng::Status UseLevels(const std::string& folder) {
     for (const char* name : {"level", "dailylevel"}) {
         std::string path = folder + "/" + name;
         std::error_code ec;
         if (!std::filesystem::exists(path, ec) && std::string(name) == "dailylevel") continue;
         auto bytes = eng::Files::ReadAll(path);
-        if (!bytes) {
-            std::fprintf(stderr, "zellora: --levels: the catalogue cannot be read: %s\n",
-                         bytes.Error().c_str());
-            return false;
-        }
+        if (!bytes) return bytes.Failed("the catalogue cannot be read: ");
         eng::Resources::RegisterBytes(name, std::move(*bytes));
     }
-    return true;
+    return {};
 }
 
 // The device clock reads `start` when the game starts and runs on with real time from there.
@@ -311,19 +308,37 @@ eng::Status StartPlay(const Options& o) {
 // Set when the game reaches its script or its frame loop: an end before that is a failed start.
 bool reachedGame = false;
 
-int RunGame(int argc, char** argv) {
-#if defined(__GLIBC__)
-    // Sprite caches and music tracks are megabytes that come and go; a fixed threshold sends them
-    // to their own mappings, returned when freed, instead of the heap, where they stay resident.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+// The start stops short of a run mode with this exit status, having said why.
+using Stop = std::optional<int>;
+
+// What every run mode starts from: the options, the window and the drawn content.
+struct Session {
+    Session(const Options& o, const eng::CommandLine& cl) : options(o), commandLine(cl) {}
+
+    const Options& options;
+    const eng::CommandLine& commandLine;
+    // The package files' folder of --editor.
+    std::filesystem::path workFolder;
+    std::unique_ptr<eng::SdlPlatform> sdl;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page owns the frame loop and the lasting storage of the data folder.
+    std::unique_ptr<eng::WebPlatform> web;
 #endif
-    Options options;
-    const eng::CommandLine commandLine = MakeCommandLine(options);
-    if (int status = commandLine.Parse(argc, argv); status >= 0) return status;
-    if (options.clock) SetClock(*options.clock);
-    if (options.seed) eng::Random::InitState(*options.seed);
+    // What the frames run on: the window, or the page's frame loop over it.
+    eng::Platform* backend = nullptr;
+    // Drawn and synthesised on the first start and then kept in the cache folder; the scene refers
+    // to it for the whole run.
+    media::Atlas atlas;
+    // Outlives the engines of the run modes, so it is written after their last frame.
+    FrameTimesFile frameTimes;
+};
+
+// The options that act before anything else, and those that cannot be used as given.
+Stop TakeOptions(const Options& o, const eng::CommandLine& commandLine) {
+    if (o.clock) SetClock(*o.clock);
+    if (o.seed) eng::Random::InitState(*o.seed);
     // The demonstration has no levels: a level asked for with it would silently not start.
-    if (options.demo && !options.playPackage.empty())
+    if (o.demo && !o.playPackage.empty())
         return commandLine.Refuse("--demo and --play cannot be used together");
     // A folder the player named must work; the default one may fail, and the game then tells the
     // player on screen that progress is not being saved.
@@ -334,12 +349,11 @@ int RunGame(int argc, char** argv) {
             return 2;
         }
     }
-    std::string resourceError;
-    std::string resources = options.resources.empty() ? FindResources(resourceError) : options.resources;
-    if (resources.empty()) {
-        std::fprintf(stderr, "zellora: %s\n", resourceError.c_str());
-        return 1;
-    }
+    return {};
+}
+
+// The data folder becomes this copy's, and the log of the run goes there.
+Stop ClaimDataFolder(const std::string& resources) {
     // Two copies saving into one folder would each overwrite the other's progress.
     if (eng::Status claimed = eng::Application::ClaimDataFolder(); !claimed) {
         // The running copy looks for this request and brings its window forward.
@@ -357,33 +371,42 @@ int RunGame(int argc, char** argv) {
         !logging)
         eng::Log::Warning(logging.Error());
     eng::Log::Info(std::string("zellora ") + ZELLORA_VERSION + ", resources in " + resources);
+    return {};
+}
 
-    if (options.editor && !zellora::editormode::Available()) {
+// The work folder of --editor, made when missing; --workdir goes with --editor only.
+Stop ChooseWorkFolder(Session& s) {
+    if (s.options.editor && !zellora::editormode::Available()) {
         std::fprintf(stderr, "zellora: this build has no editor (Dear ImGui was not found)\n");
         return 2;
     }
-    if (!options.workdir.empty() && !options.editor) return commandLine.Refuse("--workdir goes with --editor");
-    std::filesystem::path workFolder;
-    if (options.editor) {
-        eng::Result<zellora::editormode::WorkFolderChoice> folder = zellora::editormode::WorkFolder(options.workdir);
-        if (!folder) {
-            std::fprintf(stderr, "zellora: --editor: %s\n", folder.Error().c_str());
-            return 1;
-        }
-        workFolder = folder->folder;
-        // A mistyped --workdir makes a new tree: said once, so the designer sees where it went.
-        if (folder->made) {
-            std::string line = "the package folder " + folder->packages.string() + " did not exist and was created";
-            eng::Log::Info(line);
-            std::fprintf(stderr, "zellora: --editor: %s\n", line.c_str());
-        }
+    if (!s.options.workdir.empty() && !s.options.editor)
+        return s.commandLine.Refuse("--workdir goes with --editor");
+    if (!s.options.editor) return {};
+    eng::Result<zellora::editormode::WorkFolderChoice> folder =
+        zellora::editormode::WorkFolder(s.options.workdir);
+    if (!folder) {
+        std::fprintf(stderr, "zellora: --editor: %s\n", folder.Error().c_str());
+        return 1;
     }
+    s.workFolder = folder->folder;
+    // A mistyped --workdir makes a new tree: said once, so the designer sees where it went.
+    if (folder->made) {
+        std::string line =
+            "the package folder " + folder->packages.string() + " did not exist and was created";
+        eng::Log::Info(line);
+        std::fprintf(stderr, "zellora: --editor: %s\n", line.c_str());
+    }
+    return {};
+}
 
+// The window (SDL's dummy drivers with --headless); the editor's is wide and keeps its own place.
+Stop OpenWindow(Session& s) {
     eng::SdlPlatformOptions sdlOptions;
-    sdlOptions.headless = options.headless;
-    sdlOptions.placementFile = options.editor ? "editor-window.json" : "window.json";
+    sdlOptions.headless = s.options.headless;
+    sdlOptions.placementFile = s.options.editor ? "editor-window.json" : "window.json";
     sdlOptions.answerShowRequests = true;
-    if (options.editor) {
+    if (s.options.editor) {
         // The board, the tray and the panel side by side.
         sdlOptions.title = "Zellora level editor";
         sdlOptions.width = 1400;
@@ -394,113 +417,174 @@ int RunGame(int argc, char** argv) {
         std::fprintf(stderr, "zellora: %s\n", created.Error().c_str());
         return 1;
     }
-    std::unique_ptr<eng::SdlPlatform> sdl = std::move(*created);
-
+    s.sdl = std::move(*created);
 #ifdef __EMSCRIPTEN__
-    // In a browser the page owns the frame loop and the lasting storage of the data folder.
-    eng::WebPlatform web(*sdl);
-    eng::Platform& backend = web;
+    s.web = std::make_unique<eng::WebPlatform>(*s.sdl);
+    s.backend = s.web.get();
     eng::web::KeepDataFolder(eng::Application::PersistentDataPath());
 #else
-    eng::Platform& backend = *sdl;
+    s.backend = s.sdl.get();
 #endif
+    return {};
+}
 
+// The resources, the catalogues of --levels, the drawn sprites and the sounds; the frame rate.
+Stop LoadContent(Session& s, const std::string& resources) {
     eng::Resources::AddRoot(resources);
-    if (!options.levels.empty() && !UseLevels(options.levels)) return 1;
-    // Drawn and synthesised on the first start and then kept in the cache folder; the scene refers
-    // to them for the whole run.
-    media::Atlas atlas = media::CachedAtlas("game-atlas", art::BuildGameAtlas);
+    if (!s.options.levels.empty()) {
+        if (eng::Status used = UseLevels(s.options.levels); !used) {
+            std::fprintf(stderr, "zellora: --levels: %s\n", used.Error().c_str());
+            return 1;
+        }
+    }
+    s.atlas = media::CachedAtlas("game-atlas", art::BuildGameAtlas);
     zellora::SoundManager::SetClipLibrary(media::CachedClips("game-sounds", art::SynthesizeGameSounds));
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
-    // Declared before the engines, so it is written after their last frame.
-    FrameTimesFile frameTimes;
-    frameTimes.path = options.frameTimes;
+    s.frameTimes.path = s.options.frameTimes;
+    return {};
+}
 
-    if (!options.script.empty()) {
-        eng::DriverOptions driverOptions;
-        driverOptions.backend = &backend;
-        eng::TestDriver driver(driverOptions);
-        if (!frameTimes.path.empty()) driver.GetEngine().SetFrameTimes(&frameTimes.times);
-        eng::ScriptRunner runner(driver);
-        eng::SdlPlatform* window = sdl.get();
-        runner.SetScreenshotHandler([&driver, window](const std::string& path) -> eng::Status {
-            window->RequestScreenshot(path);
-            driver.Frames(1);
-            return window->ScreenshotSaved();
-        });
-        zellora::ScriptSteps::Register(runner, driver);
-        if (options.editor) zellora::editormode::AddPanelPass(driver.Renderer());
-        if (options.demo) {
-            zellora::demo::BuildDemoScene(atlas);
-            zellora::demo::StartDemo();
-        } else {
-            // The screen reaches the engine in its first frame; the start-up reads its dpi.
-            driver.Frames(1);
-            zellora::BuildGameScene(atlas, options.editor ? zellora::editormode::Prepare(workFolder)
-                                                          : zellora::GameSceneOptions{});
-            if (eng::Status started = StartPlay(options); !started) return commandLine.Refuse(started.Error());
-        }
-        reachedGame = true;
-        int status = runner.RunMain(options.script);
-#ifdef __EMSCRIPTEN__
-        eng::web::ScriptDone(status, status == 0 ? "passed" : runner.Error());
-#endif
-        return status;
+// Everything before a run mode, in the order each failure is said.
+Stop StartSession(Session& s) {
+    if (Stop stop = TakeOptions(s.options, s.commandLine)) return stop;
+    eng::Result<std::string> resources =
+        s.options.resources.empty() ? FindResources() : eng::Result<std::string>(s.options.resources);
+    if (!resources) {
+        std::fprintf(stderr, "zellora: %s\n", resources.Error().c_str());
+        return 1;
     }
+    if (Stop stop = ClaimDataFolder(*resources)) return stop;
+    if (Stop stop = ChooseWorkFolder(s)) return stop;
+    if (Stop stop = OpenWindow(s)) return stop;
+    return LoadContent(s, *resources);
+}
 
-    eng::Engine engine(backend);
-    eng::ScreenRenderer renderer;
-    engine.SetRenderer(&renderer);
-    if (!frameTimes.path.empty()) engine.SetFrameTimes(&frameTimes.times);
-    if (options.editor) zellora::editormode::AddPanelPass(renderer);
-    if (options.demo) {
-        zellora::demo::BuildDemoScene(atlas);
+// The one scene set-up of every run mode: the demonstration (--demo), or the game's scene with
+// the editor's page first (--editor) or the player's start, then the level of --play. The game's
+// start-up reads the screen's dpi, so `firstFrame` brings the screen to the engine before it.
+eng::Status SetUpScene(const Session& s, eng::SceneRenderer& renderer,
+                       const std::function<void()>& firstFrame) {
+    if (s.options.editor) zellora::editormode::AddPanelPass(renderer);
+    if (s.options.demo) {
+        zellora::demo::BuildDemoScene(s.atlas);
         zellora::demo::StartDemo();
-    } else {
-        engine.RunFrames(1);
-        zellora::BuildGameScene(
-            atlas, options.editor ? zellora::editormode::Prepare(workFolder) : zellora::GameSceneOptions{});
-        if (eng::Status started = StartPlay(options); !started) {
-            engine.SetRenderer(nullptr);
-            return commandLine.Refuse(started.Error());
-        }
+        return {};
     }
-    // The wait that paces one frame to the next is of no use after the last one.
-    if (options.frames == 0) eng::Time::SetTargetFrameRate(0);
-    engine.Frame();
-    eng::Log::Verbose("First frame on screen after " +
-                      std::to_string(static_cast<int>(MillisecondsSinceStart())) + " ms");
-    if (options.frames >= 0) {
-        engine.RunFrames(options.frames - 1);
-        eng::Time::SetTargetFrameRate(0);
-        engine.RunFrames(options.frames > 0 ? 1 : 0);
-        // Start-up figures end at the last frame: the teardown (the audio device drains two
-        // buffers, tens of milliseconds) is no part of a start, and nothing here needs saving.
-        frameTimes.Save();
-        std::fflush(nullptr);
-        std::_Exit(0);
+    firstFrame();
+    zellora::BuildGameScene(s.atlas, s.options.editor ? zellora::editormode::Prepare(s.workFolder)
+                                                      : zellora::GameSceneOptions{});
+    return StartPlay(s.options);
+}
+
+// --script: the script's steps drive the frames; its exit status is the program's.
+int RunScript(Session& s) {
+    eng::DriverOptions driverOptions;
+    driverOptions.backend = s.backend;
+    eng::TestDriver driver(driverOptions);
+    if (!s.frameTimes.path.empty()) driver.GetEngine().SetFrameTimes(&s.frameTimes.times);
+    eng::ScriptRunner runner(driver);
+    eng::SdlPlatform* window = s.sdl.get();
+    runner.SetScreenshotHandler([&driver, window](const std::string& path) -> eng::Status {
+        window->RequestScreenshot(path);
+        driver.Frames(1);
+        return window->ScreenshotSaved();
+    });
+    zellora::ScriptSteps::Register(runner, driver);
+    if (eng::Status built = SetUpScene(s, driver.Renderer(), [&driver] { driver.Frames(1); }); !built)
+        return s.commandLine.Refuse(built.Error());
+    reachedGame = true;
+    int status = runner.RunMain(s.options.script);
+#ifdef __EMSCRIPTEN__
+    eng::web::ScriptDone(status, status == 0 ? "passed" : runner.Error());
+#endif
+    return status;
+}
+
+// The engine's own frame loop on the scene of the options, for every mode but a script.
+class Screen {
+public:
+    explicit Screen(Session& s) : engine(*s.backend) {
+        engine.SetRenderer(&renderer);
+        if (!s.frameTimes.path.empty()) engine.SetFrameTimes(&s.frameTimes.times);
     }
-    if (!options.screenshot.empty()) {
-        // The first frame above counts: the shot is the 61st, as it always was.
-        engine.RunFrames(59);
-        sdl->RequestScreenshot(options.screenshot);
+    // The renderer goes before the engine, which must not draw with it after.
+    ~Screen() { engine.SetRenderer(nullptr); }
+
+    // Sets up the scene and shows its first frame; stops with the usage when --play is refused.
+    Stop Open(const Session& s) {
+        if (eng::Status built = SetUpScene(s, renderer, [this] { engine.RunFrames(1); }); !built)
+            return s.commandLine.Refuse(built.Error());
+        // The wait that paces one frame to the next is of no use after the last one.
+        if (s.options.frames == 0) eng::Time::SetTargetFrameRate(0);
         engine.Frame();
-        engine.SetRenderer(nullptr);
-        if (eng::Status saved = sdl->ScreenshotSaved(); !saved) {
-            std::fprintf(stderr, "zellora: --screenshot: %s\n", saved.Error().c_str());
-            return 1;
-        }
-        return 0;
+        eng::Log::Verbose("First frame on screen after " +
+                          std::to_string(static_cast<int>(MillisecondsSinceStart())) + " ms");
+        return {};
     }
+
+    eng::Engine engine;
+    eng::ScreenRenderer renderer;
+};
+
+// --frames N: N frames after the first one, then the program ends (start-up figures).
+int RunFrames(Session& s) {
+    Screen screen(s);
+    if (Stop stop = screen.Open(s)) return *stop;
+    screen.engine.RunFrames(s.options.frames - 1);
+    eng::Time::SetTargetFrameRate(0);
+    screen.engine.RunFrames(s.options.frames > 0 ? 1 : 0);
+    // Start-up figures end at the last frame: the teardown (the audio device drains two buffers,
+    // tens of milliseconds) is no part of a start, and nothing here needs saving.
+    s.frameTimes.Save();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+// --screenshot FILE: the screen after one second, saved as PNG.
+int RunScreenshot(Session& s) {
+    Screen screen(s);
+    if (Stop stop = screen.Open(s)) return *stop;
+    // The first frame counts: the shot is the 61st, as it always was.
+    screen.engine.RunFrames(59);
+    s.sdl->RequestScreenshot(s.options.screenshot);
+    screen.engine.Frame();
+    if (eng::Status saved = s.sdl->ScreenshotSaved(); !saved) {
+        std::fprintf(stderr, "zellora: --screenshot: %s\n", saved.Error().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// The game (or the editor, or the demonstration) in its window until the player quits.
+int RunWindow(Session& s) {
+    Screen screen(s);
+    if (Stop stop = screen.Open(s)) return *stop;
     reachedGame = true;
 #ifdef __EMSCRIPTEN__
-    eng::web::RunMainLoop(engine);
+    eng::web::RunMainLoop(screen.engine);
 #else
-    engine.Run();
-    engine.SetRenderer(nullptr);
+    screen.engine.Run();
     return 0;
 #endif
+}
+
+int RunGame(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Sprite caches and music tracks are megabytes that come and go; a fixed threshold sends them
+    // to their own mappings, returned when freed, instead of the heap, where they stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    Options options;
+    const eng::CommandLine commandLine = MakeCommandLine(options);
+    if (int status = commandLine.Parse(argc, argv); status >= 0) return status;
+    Session session{options, commandLine};
+    if (Stop stop = StartSession(session)) return *stop;
+    // A script drives its own frames; otherwise --frames comes before --screenshot.
+    if (!options.script.empty()) return RunScript(session);
+    if (options.frames >= 0) return RunFrames(session);
+    if (!options.screenshot.empty()) return RunScreenshot(session);
+    return RunWindow(session);
 }
 
 }  // namespace

@@ -215,4 +215,31 @@ TEST_F(Game, TheEditorSaysOnceThatItMadeTheWorkFolder) {
     EXPECT_EQ(again.err, "");
 }
 
+// What fails once the options are taken (a catalogue, the editor's folder) is one line naming the
+// option and why, with exit status 1 and no usage: the options themselves were right.
+TEST_F(Game, StartFailuresAfterTheOptionsAreOneLine) {
+    fs::create_directories(dir + "/levels/dailylevel");
+    std::ofstream(dir + "/levels/level") << "not read: the daily catalogue fails first";
+    std::ofstream(dir + "/file") << "";
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--levels", "levels", "--frames", "0"},
+         "zellora: --levels: the catalogue cannot be read: levels/dailylevel: a folder, not a file\n"},
+        {{"--editor", "--workdir", "file/work", "--frames", "0"},
+         "zellora: --editor: cannot use file/work/Assets/LevelData/Level as the package folder: Not a "
+         "directory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        Outcome r = Start(c.args);
+        if (r.err.find("this build has no editor") != std::string::npos) continue;
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.err, c.line);
+        EXPECT_EQ(r.out, "");
+    }
+}
+
 }  // namespace
