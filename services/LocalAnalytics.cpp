@@ -22,51 +22,42 @@ namespace {
 // Appends `data` with one write, so a line is never interleaved with another. Only to a regular
 // file: a pipe or a device in its place is refused without blocking, and a link is refused as every
 // other file of the data folder refuses one (the events would land wherever it points).
-bool Append(const std::string& path, const std::string& data, std::string& error) {
-    if (eng::Status allowed = eng::Files::WritesAllowed(path); !allowed) {
-        error = allowed.Error();
-        return false;
-    }
+eng::Status Append(const std::string& path, const std::string& data) {
+    if (eng::Status allowed = eng::Files::WritesAllowed(path); !allowed) return allowed;
     int fd = ::open(path.c_str(),
                     O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         // A pipe nobody reads answers "no such device"; a link, "too many levels of links".
-        error = errno == ENXIO   ? "not a regular file"
-                : errno == ELOOP ? "a link, not a file"
-                                 : std::strerror(errno);
-        return false;
+        return eng::Fail(errno == ENXIO   ? "not a regular file"
+                         : errno == ELOOP ? "a link, not a file"
+                                          : std::strerror(errno));
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = "not a regular file";
         ::close(fd);
-        return false;
+        return eng::Fail("not a regular file");
     }
     size_t written = 0;
     while (written < data.size()) {
         ssize_t n = ::write(fd, data.data() + written, data.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = std::strerror(errno);
+            std::string reason = std::strerror(errno);
             ::close(fd);
-            return false;
+            return eng::Fail(reason);
         }
         written += static_cast<size_t>(n);
     }
-    if (::close(fd) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
+    if (::close(fd) != 0) return eng::Fail(std::strerror(errno));
+    return {};
 }
 
 eng::Task Check(std::function<void(DependencyStatus)> done) {
     co_await eng::NextFrame();
     std::string path = LocalAnalytics::DefaultInstance()->FilePath();
-    std::string error;
     DependencyStatus status = DependencyStatus::Available;
-    if (!Append(path, "", error)) {
-        eng::Log::Warning("Analytics: the events file " + path + " cannot be written (" + error +
+    if (eng::Status opened = Append(path, ""); !opened) {
+        eng::Log::Warning("Analytics: the events file " + path + " cannot be written (" + opened.Error() +
                           "); events stay off");
         status = DependencyStatus::UnavailableOther;
     }
@@ -85,12 +76,11 @@ bool AnalyticsApp::LogEvent(const std::string& name, const Parameters& parameter
     line["event"] = name;
     line["parameters"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : parameters) line["parameters"][key] = value;
-    std::string error;
     // Invalid UTF-8 in a name or value is replaced rather than refusing the whole event.
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (!Append(FilePath(), text, error)) {
+    if (eng::Status appended = Append(FilePath(), text); !appended) {
         eng::Log::Warning("Analytics: event " + name + " could not be written to " + FilePath() + " (" +
-                          error + ")");
+                          appended.Error() + ")");
         return false;
     }
     return true;

@@ -30,20 +30,18 @@ struct MusicStream::Converter {
 MusicStream::MusicStream() = default;
 MusicStream::~MusicStream() = default;
 
-bool MusicStream::Start(const media::AudioClip& clip, uint16_t format, int channels, int rate, int volume,
-                        bool loop, std::string& error) {
+Status MusicStream::Start(const media::AudioClip& clip, uint16_t format, int channels, int rate, int volume,
+                          bool loop) {
     Stop();
     if (clip.samples.empty() || clip.sampleRate <= 0) {
-        error = "no samples";
-        return false;
+        return Fail("no samples");
     }
     auto converter = std::make_unique<Converter>();
     const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     if (clip.sampleRate == rate) {
         if (SDL_BuildAudioCVT(&converter->cvt, AUDIO_S16SYS, 1, clip.sampleRate, format,
                               static_cast<Uint8>(channels), rate) < 0) {
-            error = SDL_GetError();
-            return false;
+            return Fail(SDL_GetError());
         }
         _block.resize(kBlockSamples * sizeof(int16_t) *
                       static_cast<size_t>(std::max(converter->cvt.len_mult, 1)));
@@ -51,8 +49,7 @@ bool MusicStream::Start(const media::AudioClip& clip, uint16_t format, int chann
         converter->resampler =
             SDL_NewAudioStream(AUDIO_S16SYS, 1, clip.sampleRate, format, static_cast<Uint8>(channels), rate);
         if (converter->resampler == nullptr) {
-            error = SDL_GetError();
-            return false;
+            return Fail(SDL_GetError());
         }
         // Blocks of a whole number of the rates' common periods, so no fraction of an output sample is
         // lost at a block's end and the pitch stays true.
@@ -74,7 +71,7 @@ bool MusicStream::Start(const media::AudioClip& clip, uint16_t format, int chann
     _blockLength = 0;
     _blockRead = 0;
     _playing.store(true, std::memory_order_release);
-    return true;
+    return {};
 }
 
 void MusicStream::Stop() {

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
+
+#include "engine/Result.h"
 
 namespace media {
 struct AudioClip;
@@ -25,9 +26,9 @@ public:
 
     // Starts the clip from its beginning for a device of this format, channel count and rate, at a
     // mixer volume (0 to 128). The clip's samples are read while it plays: they must stay put until
-    // Stop or the next Start. False, with the reason in error, when the device's form cannot be made.
-    bool Start(const media::AudioClip& clip, uint16_t format, int channels, int rate, int volume, bool loop,
-               std::string& error);
+    // Stop or the next Start. Fails, saying why, when the device's form cannot be made.
+    Status Start(const media::AudioClip& clip, uint16_t format, int channels, int rate, int volume,
+                 bool loop);
     void Stop();
     // Mixes the next len bytes of the track into stream at the volume, as the mixer mixes a channel;
     // after a track that does not loop has ended, nothing is added.

@@ -180,9 +180,11 @@ void SdlAudio::PlayMusic(const media::AudioClip& clip, float volume, bool loop) 
         _music.Stop();
         return;
     }
-    std::string error;
-    if (!_music.Start(clip, _deviceFormat, _deviceChannels, _deviceRate, MixVolume(volume), loop, error)) {
-        Log::Warning("Audio: music \"" + clip.name + "\" cannot be converted for the device: " + error);
+    if (Status started =
+            _music.Start(clip, _deviceFormat, _deviceChannels, _deviceRate, MixVolume(volume), loop);
+        !started) {
+        Log::Warning("Audio: music \"" + clip.name +
+                     "\" cannot be converted for the device: " + started.Error());
         return;
     }
     Mix_HookMusic(PullMusic, &_music);

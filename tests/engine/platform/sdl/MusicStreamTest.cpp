@@ -93,9 +93,8 @@ TEST(MusicStream, AtTheClipsRateTheDeviceGetsTheWholeConversionByteForByte) {
         // Past the end: twice round for a looping track, silence after one that stops.
         const size_t total = converted.size() * 2 + 4 * static_cast<size_t>(c.channels) * 100;
         eng::MusicStream stream;
-        std::string error;
-        ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, c.channels, clip.sampleRate, c.volume, c.loop, error))
-            << error;
+        eng::Status started = stream.Start(clip, AUDIO_S16SYS, c.channels, clip.sampleRate, c.volume, c.loop);
+        ASSERT_TRUE(started) << started.Error();
         const std::vector<uint8_t> got = Pull(stream, total, c.calls);
         const std::vector<uint8_t> want = Mixed(converted, total, c.loop, c.volume);
         ASSERT_EQ(got.size(), want.size());
@@ -110,15 +109,14 @@ TEST(MusicStream, ATrackThatDoesNotLoopEndsWithItsLastByte) {
     const media::AudioClip clip = TestClip(3000);
     const size_t bytes = WholeConversion(clip, 2).size();
     eng::MusicStream stream;
-    std::string error;
-    ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, 2, clip.sampleRate, 128, false, error));
+    ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, 2, clip.sampleRate, 128, false));
     std::vector<uint8_t> out(bytes, 0);
     stream.Mix(out.data(), static_cast<int>(bytes - 4));
     EXPECT_TRUE(stream.Playing());
     stream.Mix(out.data() + bytes - 4, 4);
     EXPECT_FALSE(stream.Playing());
     // Starting again plays from the beginning; stopping ends it at once and adds nothing more.
-    ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, 2, clip.sampleRate, 128, false, error));
+    ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, 2, clip.sampleRate, 128, false));
     EXPECT_TRUE(stream.Playing());
     stream.Stop();
     EXPECT_FALSE(stream.Playing());
@@ -126,7 +124,8 @@ TEST(MusicStream, ATrackThatDoesNotLoopEndsWithItsLastByte) {
     stream.Mix(after.data(), 64);
     EXPECT_EQ(after, std::vector<uint8_t>(64, 0));
     // An empty clip does not start.
-    EXPECT_FALSE(stream.Start(media::AudioClip{}, AUDIO_S16SYS, 2, 44100, 128, true, error));
+    eng::Status empty = stream.Start(media::AudioClip{}, AUDIO_S16SYS, 2, 44100, 128, true);
+    EXPECT_EQ(empty.Error(), "no samples");
     EXPECT_FALSE(stream.Playing());
 }
 
@@ -136,12 +135,12 @@ TEST(MusicStream, AtAnotherRateTheTrackIsResampledWithoutSeamsOrDrift) {
     const size_t frame = 2 * sizeof(int16_t);
     const size_t expected =
         static_cast<size_t>(std::llround(clip.samples.size() * double(rate) / clip.sampleRate));
-    std::string error;
     // The mixer's call sizes do not change what it gets.
     std::vector<uint8_t> first, second;
     for (auto* into : {&first, &second}) {
         eng::MusicStream stream;
-        ASSERT_TRUE(stream.Start(clip, AUDIO_S16SYS, 2, rate, 128, false, error)) << error;
+        eng::Status started = stream.Start(clip, AUDIO_S16SYS, 2, rate, 128, false);
+        ASSERT_TRUE(started) << started.Error();
         *into = Pull(stream, (expected + 2000) * frame,
                      into == &first ? std::vector<int>{4096} : std::vector<int>{12, 30000, 400});
         EXPECT_FALSE(stream.Playing());
@@ -156,7 +155,7 @@ TEST(MusicStream, AtAnotherRateTheTrackIsResampledWithoutSeamsOrDrift) {
     EXPECT_NEAR(static_cast<double>(last / frame), static_cast<double>(expected), 8.0);
     // Looping goes on past the end with sound.
     eng::MusicStream looping;
-    ASSERT_TRUE(looping.Start(clip, AUDIO_S16SYS, 2, rate, 128, true, error));
+    ASSERT_TRUE(looping.Start(clip, AUDIO_S16SYS, 2, rate, 128, true));
     const std::vector<uint8_t> round = Pull(looping, (expected * 2 + 1000) * frame, {4096});
     EXPECT_TRUE(looping.Playing());
     const size_t tailStart = (expected * 2) * frame;
