@@ -1,5 +1,6 @@
 #include "screens/PackagePage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,7 @@ namespace zellora {
 namespace {
 constexpr float kEntryWidth = 480;
 constexpr float kEntryHeight = 124;
+constexpr float kEntrySpacing = 16;
 // The header above the pager: back, title, count, indicators and the page buttons.
 constexpr float kHeaderHeight = 190;
 constexpr float kTitleSize = 34;
@@ -159,11 +161,20 @@ PackagePage* PackagePage::Build(eng::Transform* pageRoot) {
         items->SetLayout({0, 1}, {1, 1}, {0.5f, 1});
         items->SetSizeDelta({0, 0});
         items->SetAnchoredPosition({0, 0});
-        auto* layout = items->GetGameObject()->AddComponent<eng::LineLayout>();
-        layout->vertical = true;
-        layout->spacing = 16;
+        // Only the rows in sight have entries: a catalogue of thousands costs what one screen shows.
+        auto* layout = items->GetGameObject()->AddComponent<eng::RecycledList>();
+        layout->rowHeight = kEntryHeight;
+        layout->spacing = kEntrySpacing;
+        layout->margin = 2 * (kEntryHeight + kEntrySpacing);
         layout->padding = {30, 30, 12, 40};
         layout->fitContent = true;
+        layout->viewport = listFace->GetRectTransform();
+        auto mode = static_cast<PlayMode>(i);
+        layout->bind = [self, mode](int row) -> eng::RectTransform* {
+            PackagePrefab* entry = self->MakeEntry(mode, row);
+            return entry ? dynamic_cast<eng::RectTransform*>(entry->GetTransform()) : nullptr;
+        };
+        layout->unbind = [self](int, eng::RectTransform* entry) { self->ReturnEntry(entry); };
         list->content = items;
         lists[i] = items;
     }
@@ -212,6 +223,48 @@ eng::RectTransform* PackagePage::Container(PlayMode mode) const {
     return normal;
 }
 
+eng::RecycledList* PackagePage::List(PlayMode mode) const {
+    eng::RectTransform* container = Container(mode);
+    return container ? container->GetGameObject()->GetComponent<eng::RecycledList>() : nullptr;
+}
+
+PackagePrefab* PackagePage::MakeEntry(PlayMode mode, int row) {
+    const auto& list = rows[static_cast<int>(mode)];
+    if (row < 0 || row >= static_cast<int>(list.size())) return nullptr;
+    auto* entry = Pool::Get<PackagePrefab>("Package", Container(mode));
+    if (!entry) return nullptr;
+    entry->SetData(list[static_cast<size_t>(row)]);
+    packages.push_back(entry);
+    return entry;
+}
+
+void PackagePage::ReturnEntry(eng::RectTransform* entry) {
+    auto* prefab = entry ? entry->GetGameObject()->GetComponent<PackagePrefab>() : nullptr;
+    if (!prefab) return;
+    packages.erase(std::remove(packages.begin(), packages.end(), prefab), packages.end());
+    prefab->package.reset();
+    Pool::Return(prefab);
+}
+
+bool PackagePage::Find(const std::string& keyOrName, PlayMode& mode, int& row) const {
+    for (int m = 0; m < 3; ++m)
+        for (size_t i = 0; i < rows[m].size(); ++i) {
+            const auto& p = rows[m][i];
+            if (p && (p->key == keyOrName || p->DisplayName() == keyOrName)) {
+                mode = static_cast<PlayMode>(m);
+                row = static_cast<int>(i);
+                return true;
+            }
+        }
+    return false;
+}
+
+PackagePrefab* PackagePage::EntryAt(PlayMode mode, int row) const {
+    eng::RecycledList* list = List(mode);
+    eng::RectTransform* entry = list ? list->EntryAt(row) : nullptr;
+    return entry ? entry->GetGameObject()->GetComponent<PackagePrefab>() : nullptr;
+}
+
 std::any PackagePage::MakeParam(int32_t screen) {
     return screen;
 }
@@ -229,8 +282,6 @@ void PackagePage::OnEnter(const std::any& param) {
     eng::Result<Param> given = ReadParam(param);
     if (!given) eng::Log::Error(given.Error());
     beforePageIndex = given && given->screen ? *given->screen : page->CurrentIndex();
-    for (PackagePrefab* entry : packages) Pool::Return(entry);
-    packages.clear();
     PackagePrefInit(PlayMode::Normal);
     PackagePrefInit(PlayMode::Fake);
     PackagePrefInit(PlayMode::Rotate);
@@ -254,19 +305,15 @@ void PackagePage::OnEnter(const std::any& param) {
 
 void PackagePage::PackagePrefInit(PlayMode mode) {
     eng::RectTransform* container = Container(mode);
-    for (const auto& p : PackageInfo::PackageData) {
-        if (!p || !LevelStart::InMode(*p, mode)) continue;
-        if (auto* entry = Pool::Get<PackagePrefab>("Package", container)) {
-            entry->SetData(p);
-            packages.push_back(entry);
-        }
-    }
-    if (auto* entry = Pool::Get<PackagePrefab>("Package", container)) {
-        entry->SetData(nullptr);
-        packages.push_back(entry);
-    }
+    auto& list = rows[static_cast<int>(mode)];
+    list.clear();
+    for (const auto& p : PackageInfo::PackageData)
+        if (p && LevelStart::InMode(*p, mode)) list.push_back(p);
+    list.push_back(nullptr);
+    // The entries shown before go back to the pool; the rows in sight get theirs at the next layout.
+    if (eng::RecycledList* recycled = List(mode)) recycled->SetCount(static_cast<int>(list.size()));
     // Each entry shows the list from its top.
-    if (auto* list = container->Parent()->GetGameObject()->GetComponent<ScrollRectEx>()) list->StopMovement();
+    if (auto* scroll = container->Parent()->GetGameObject()->GetComponent<ScrollRectEx>()) scroll->StopMovement();
 }
 
 eng::Task PackagePage::OnInit() {
@@ -290,9 +337,13 @@ void PackagePage::OnMoveTo(int index) {
 eng::GameObject* PackagePage::DefaultFocus() {
     int index = page->CurrentIndex();
     if (index < 0 || index > 2) return nullptr;
-    eng::RectTransform* shown = Container(static_cast<PlayMode>(index));
-    for (PackagePrefab* entry : packages)
-        if (!entry->IsComingSoon() && entry->GetTransform()->Parent() == shown) return entry->GetGameObject();
+    eng::RecycledList* list = List(static_cast<PlayMode>(index));
+    if (!list) return nullptr;
+    // The rows in sight get their entries now, not at the next layout.
+    list->Apply();
+    for (const auto& [row, entry] : list->Bound())
+        if (auto* prefab = entry->GetGameObject()->GetComponent<PackagePrefab>(); prefab && !prefab->IsComingSoon())
+            return prefab->GetGameObject();
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <any>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/Level.h"
@@ -18,6 +19,7 @@
 
 namespace eng {
 class Button;
+class RecycledList;
 class GameObject;
 class Image;
 class RectTransform;
@@ -72,7 +74,10 @@ public:
     eng::Text* starCount = nullptr;
     eng::Text* title = nullptr;
 
+    // The entries made now: those of the rows each list shows, and a margin above and below.
     std::vector<PackagePrefab*> packages;
+    // Each screen's rows, in catalogue order; the last, null, is the coming-soon entry.
+    std::vector<std::shared_ptr<Package>> rows[3];
     int beforePageIndex = 0;
 
     // What the page is entered with: the screen to show; none keeps the screen shown now.
@@ -100,12 +105,19 @@ public:
 
     // The list container of a mode's screen.
     eng::RectTransform* Container(PlayMode mode) const;
+    eng::RecycledList* List(PlayMode mode) const;
+    // Where a package (by key or shown name) stands: its screen and row; false when it is on none.
+    bool Find(const std::string& keyOrName, PlayMode& mode, int& row) const;
+    // The entry of a row while it is made, else null.
+    PackagePrefab* EntryAt(PlayMode mode, int row) const;
 
 protected:
     void OnDestroy() override;
 
 private:
     void PackagePrefInit(PlayMode mode);
+    PackagePrefab* MakeEntry(PlayMode mode, int row);
+    void ReturnEntry(eng::RectTransform* entry);
     eng::Task OnInit();
     void RemoveListeners();
 

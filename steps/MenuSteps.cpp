@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "screens/DailyPuzzlePopup.h"
 #include "screens/LevelPage.h"
@@ -49,11 +51,15 @@ void SteadyDrag(eng::TestDriver& driver, eng::Vector2 from, eng::Vector2 to, int
     driver.Release(to);
 }
 
-// Drags the vertical list in `view` until `item` stands inside it; false when it cannot get there.
-Status ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transform* item) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
+// Drags the vertical list in `view` until the item `name` (its screen rectangle from `rectOf`, made
+// or not) stands inside it; false when it cannot get there.
+Status ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, const std::string& name,
+                      const std::function<eng::Rect()>& rectOf) {
+    // Rows far down a long list are brought nearer by longer drags, a screen's worth at most.
+    for (int attempt = 0; attempt < 400; ++attempt) {
         eng::Rect v = ScreenRect(view);
-        eng::Rect r = ScreenRect(item);
+        eng::Canvas::UpdateCanvases(view->GetGameObject()->GetScene());
+        eng::Rect r = rectOf();
         float low = v.y + r.height * 0.5f + 4;
         float high = v.y + v.height - r.height * 0.5f - 4;
         float middle = r.y + r.height * 0.5f;
@@ -70,11 +76,15 @@ Status ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transf
         eng::Vector2 from{v.x + v.width * 0.5f, v.y + v.height * 0.5f - step * 0.5f};
         SteadyDrag(driver, from, {from.x, from.y + step}, 12);
         driver.Frames(30);
-        eng::Rect after = ScreenRect(item);
-        if (std::fabs(after.y - r.y) < 0.5f)
-            return Fail(item->GetGameObject()->Name() + " cannot be scrolled into view");
+        eng::Canvas::UpdateCanvases(view->GetGameObject()->GetScene());
+        eng::Rect after = rectOf();
+        if (std::fabs(after.y - r.y) < 0.5f) return Fail(name + " cannot be scrolled into view");
     }
-    return Fail(item->GetGameObject()->Name() + " did not come into view");
+    return Fail(name + " did not come into view");
+}
+
+Status ScrollIntoView(eng::TestDriver& driver, eng::Transform* view, eng::Transform* item) {
+    return ScrollIntoView(driver, view, item->GetGameObject()->Name(), [item] { return ScreenRect(item); });
 }
 
 eng::Result<PackagePage*> ShownPackagePage() {
@@ -85,14 +95,6 @@ eng::Result<PackagePage*> ShownPackagePage() {
 eng::Result<LevelPage*> ShownLevelPage() {
     if (auto* page = dynamic_cast<LevelPage*>(PageManager::CurrentPage())) return page;
     return Fail("the level page is not shown (the page is \"" + PageManager::CurrentPageName() + "\")");
-}
-
-PackagePrefab* FindEntry(PackagePage& page, const std::string& keyOrName) {
-    for (PackagePrefab* entry : page.packages)
-        if (entry->package && !entry->IsComingSoon() &&
-            (entry->package->key == keyOrName || entry->package->DisplayName() == keyOrName))
-            return entry;
-    return nullptr;
 }
 
 LevelPrefab* FindButton(LevelPage& page, int stage) {
@@ -157,19 +159,29 @@ Status SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext) {
     return {};
 }
 
+eng::Result<PackagePrefab*> ShowEntry(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName) {
+    PlayMode mode = PlayMode::Normal;
+    int row = 0;
+    if (!page.Find(keyOrName, mode, row)) return Fail("no entry for the package \"" + keyOrName + "\" on the package page");
+    int screen = static_cast<int>(mode);
+    for (int guard = 0; guard < 3 && page.page->CurrentIndex() != screen; ++guard)
+        if (Status swiped = SwipePager(driver, page, page.page->CurrentIndex() < screen); !swiped) return swiped.Failed();
+    eng::RecycledList* list = page.List(mode);
+    eng::Transform* view = page.Container(mode)->Parent();
+    if (Status shown = ScrollIntoView(driver, view, keyOrName, [list, row] { return list->RowWorldRect(row); });
+        !shown)
+        return shown.Failed();
+    eng::Canvas::UpdateCanvases(view->GetGameObject()->GetScene());
+    PackagePrefab* entry = page.EntryAt(mode, row);
+    if (!entry) return Fail("the entry of the package \"" + keyOrName + "\" is in view but was not made");
+    return entry;
+}
+
 Status OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName) {
     Steady(driver);
-    PackagePrefab* entry = FindEntry(page, keyOrName);
-    if (!entry) return Fail("no entry for the package \"" + keyOrName + "\" on the package page");
-    int screen = -1;
-    for (int i = 0; i < 3; ++i)
-        if (entry->GetTransform()->Parent() == page.Container(static_cast<PlayMode>(i))) screen = i;
-    for (int guard = 0; guard < 3 && page.page->CurrentIndex() != screen; ++guard)
-        if (Status swiped = SwipePager(driver, page, page.page->CurrentIndex() < screen); !swiped)
-            return swiped;
-    eng::Transform* view = entry->GetTransform()->Parent()->Parent();
-    if (Status shown = ScrollIntoView(driver, view, entry->GetTransform()); !shown) return shown;
-    TapMiddle(driver, entry->GetTransform());
+    eng::Result<PackagePrefab*> entry = ShowEntry(driver, page, keyOrName);
+    if (!entry) return entry.Failed();
+    TapMiddle(driver, (*entry)->GetTransform());
     return {};
 }
 
@@ -180,7 +192,7 @@ Status OpenLevel(eng::TestDriver& driver, int stage) {
     LevelPrefab* button = FindButton(**page, stage);
     if (!button) return Fail("no level " + std::to_string(stage) + " on the level page");
     if (Status shown = ScrollIntoView(driver, (*page)->scrollRect, button->GetTransform()); !shown)
-        return shown;
+        return shown.Failed();
     TapMiddle(driver, button->GetTransform());
     return {};
 }
@@ -210,8 +222,16 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         Steady(*d);
         eng::Result<PackagePage*> page = ShownPackagePage();
         if (!page) return page.Failed();
-        PackagePrefab* entry = FindEntry(**page, a[0]);
-        if (!entry) return Fail("no entry for the package \"" + a[0] + "\" on the package page");
+        PlayMode mode = PlayMode::Normal;
+        int row = 0;
+        if (!(*page)->Find(a[0], mode, row)) return Fail("no entry for the package \"" + a[0] + "\" on the package page");
+        // An entry far down its list is made only once it is scrolled to.
+        PackagePrefab* entry = (*page)->EntryAt(mode, row);
+        if (!entry) {
+            eng::Result<PackagePrefab*> shownEntry = ShowEntry(*d, **page, a[0]);
+            if (!shownEntry) return shownEntry.Failed();
+            entry = *shownEntry;
+        }
         const std::string& shown = entry->starCount->text;
         if (shown == a[1]) return {};
         return Fail("expected \"" + a[0] + "\" to show \"" + a[1] + "\", found \"" + shown + "\"");

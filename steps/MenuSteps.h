@@ -29,6 +29,9 @@ class LevelPrefab;
 namespace MenuSteps {
 // Drags the pager one screen; `toNext` drags leftwards, to the next screen. Waits until it rests.
 eng::Status SwipePager(eng::TestDriver& driver, PackagePage& page, bool toNext);
+// The package's entry (key or name), its screen swiped to and its list dragged until it stands in
+// view, as a player would: entries are made only for the rows in sight.
+eng::Result<PackagePrefab*> ShowEntry(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName);
 // Drags the entry's list until the entry stands inside the list's view, then taps it.
 eng::Status OpenPackage(eng::TestDriver& driver, PackagePage& page, const std::string& keyOrName);
 eng::Status OpenLevel(eng::TestDriver& driver, int stage);

@@ -1,4 +1,4 @@
-// Catalogue loads at 10, 100 and 1,000 packages of 20 levels (made by make-scale-catalogues.sh
+// Catalogue loads at 10, 100, 1,000 and 10,000 packages of 20 levels (made by make-scale-catalogues.sh
 // with zellora-levels on the first run, kept in the build folder): the whole PackageInfo::Init of
 // the start-up, resource file read included. The time should grow with the size, no faster.
 #include <benchmark/benchmark.h>
@@ -16,7 +16,7 @@ namespace {
 const std::string& ScaleFolder() {
     static const std::string folder = [] {
         std::string out = std::string(ZELLORA_BUILD_DIR) + "/scale";
-        if (!std::filesystem::exists(out + "/x100/level")) {
+        if (!std::filesystem::exists(out + "/x1000/made-from")) {
             std::string command = "sh '" + std::string(ZELLORA_SOURCE_DIR) +
                                   "/bench/core/make-scale-catalogues.sh' '" + ZELLORA_LEVELS_TOOL + "' '" +
                                   out + "'";
@@ -42,6 +42,6 @@ void BM_LoadCatalogue(benchmark::State& state) {
     zellora::PackageInfo::PackageData.clear();
     eng::Resources::ClearRoots();
 }
-BENCHMARK(BM_LoadCatalogue)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCatalogue)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,19 @@
 #pragma once
 // The whole game over the test driver and a headless window for the screens' benchmarks: the
-// shipped catalogue, every tutorial marked seen and no consent dialog or notice over the page measured.
+// shipped catalogue (or a larger one), every tutorial marked seen and no consent dialog or notice
+// over the page measured.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "art/GameArt.h"
 #include "art/GameSounds.h"
 #include "engine/Application.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
@@ -22,10 +26,27 @@
 
 namespace screenbench {
 
+// The catalogue file of `packages` packages: the shipped one for 24, else 1,000 or 10,000 packages of
+// 20 generated levels, made by make-scale-catalogues.sh with the level designers' command on the
+// first run and kept in the build folder. Empty for another size.
+inline std::string CatalogueFile(int packages) {
+    if (packages == 24) return std::string(ZELLORA_RESOURCE_DIR) + "/level";
+    std::string out = std::string(ZELLORA_BUILD_DIR) + "/scale";
+    if (!std::filesystem::exists(out + "/x1000/made-from")) {
+        std::string command = "sh '" + std::string(ZELLORA_SOURCE_DIR) + "/bench/core/make-scale-catalogues.sh' '" +
+                              ZELLORA_LEVELS_TOOL + "' '" + out + "'";
+        if (std::system(command.c_str()) != 0) return {};
+    }
+    if (packages == 1000) return out + "/x100/level";
+    if (packages == 10000) return out + "/x1000/level";
+    return {};
+}
+
 class GameBench {
 public:
-    // Null driver (and the benchmark skipped) when no headless window can be made.
-    explicit GameBench(benchmark::State& state) {
+    // Null driver (and the benchmark skipped) when no headless window can be made. `packages`:
+    // the catalogue's size (CatalogueFile).
+    explicit GameBench(benchmark::State& state, int packages = 24) {
         eng::Log::SetEcho(false);
         std::string folder = "/tmp/zellora-bench-screens";
         std::filesystem::create_directories(folder);
@@ -40,6 +61,15 @@ public:
             return;
         }
         eng::Resources::AddRoot(ZELLORA_RESOURCE_DIR);
+        std::string catalogue = CatalogueFile(packages);
+        auto bytes = catalogue.empty() ? std::nullopt : std::optional(eng::Files::ReadAll(catalogue, 1u << 30));
+        if (!bytes || !*bytes) {
+            state.SkipWithError("no catalogue of that size");
+            sdl.reset();
+            return;
+        }
+        // Ahead of the resource folder's, as the game's --levels does.
+        eng::Resources::RegisterBytes("level", std::move(**bytes));
         static const media::Atlas atlas = art::BuildGameAtlas();
         zellora::SoundManager::SetClipLibrary(art::SynthesizeGameSounds());
         for (auto key : {zellora::PlayerPrefsKey::FirstPlayKey, zellora::PlayerPrefsKey::FirstFakePlayKey,

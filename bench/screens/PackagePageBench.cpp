@@ -1,7 +1,11 @@
-// One frame of the package page while the player swipes its pager: the scene's update only (input,
-// components, the pager and the lists, tasks, tweens, layout), without drawing; and the page's
-// entry, which rebuilds its three lists from the records. With the shipped catalogue and with a
-// thousand packages.
+// The package page's frames as the player sees them (update, layout and drawing on the headless
+// window), at 24 packages (as shipped), 1,000 and 10,000 (catalogues made by the level designers'
+// command, see GameBench.h):
+// - Enter: the page entered again (its lists filled from the catalogue and the records) and the
+//   frame that shows it;
+// - Idle: a frame where nothing moves;
+// - Swipe: a frame while a finger drags the pager across;
+// - Arrow: a frame with an arrow key moving the focus down or up the list (the list follows it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,77 +18,70 @@
 
 namespace {
 
-// The package page shown on its Fake screen, over the shipped catalogue grown to `packages` by
-// copies (0: as shipped).
-zellora::PackagePage* ShowPackagePage(screenbench::GameBench& game, benchmark::State& state,
-                                      size_t packages) {
-    zellora::PackageList& catalogue = zellora::PackageInfo::PackageData;
-    size_t shipped = catalogue.size();
-    for (size_t i = 0; shipped > 0 && catalogue.size() < packages; ++i) {
-        auto copy = std::make_shared<zellora::Package>(*catalogue[i % shipped]);
-        copy->key += "-" + std::to_string(i);
-        copy->name += " " + std::to_string(i);
-        copy->realRecord.reset();
-        catalogue.push_back(copy);
-    }
-    zellora::PageManager::ChangeTo("PackagePage", zellora::PackagePage::MakeParam(1));
+// The package page shown on its Normal screen, where every generated package is listed.
+zellora::PackagePage* ShowPackagePage(screenbench::GameBench& game, benchmark::State& state) {
+    zellora::PageManager::ChangeTo("PackagePage", zellora::PackagePage::MakeParam(0));
     game.driver->Seconds(1.2);
     auto* page = dynamic_cast<zellora::PackagePage*>(zellora::PageManager::CurrentPage());
     if (!page) state.SkipWithError("the package page is not shown");
-    state.counters["packages"] = static_cast<double>(catalogue.size());
+    state.counters["packages"] = static_cast<double>(zellora::PackageInfo::PackageData.size());
     return page;
 }
 
+void BM_PackagePageEnterFrame(benchmark::State& state) {
+    screenbench::GameBench game(state, static_cast<int>(state.range(0)));
+    if (!game.driver) return;
+    zellora::PackagePage* page = ShowPackagePage(game, state);
+    if (!page) return;
+    for (auto _ : state) {
+        page->OnEnter(zellora::PackagePage::MakeParam(0));
+        game.driver->Frames(1);
+    }
+}
+BENCHMARK(BM_PackagePageEnterFrame)->Arg(24)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PackagePageIdleFrame(benchmark::State& state) {
+    screenbench::GameBench game(state, static_cast<int>(state.range(0)));
+    if (!game.driver) return;
+    if (!ShowPackagePage(game, state)) return;
+    for (auto _ : state) game.driver->Frames(1);
+}
+BENCHMARK(BM_PackagePageIdleFrame)->Arg(24)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_PackagePageSwipeFrame(benchmark::State& state) {
-    screenbench::GameBench game(state);
+    screenbench::GameBench game(state, static_cast<int>(state.range(0)));
     if (!game.driver) return;
     eng::TestDriver& driver = *game.driver;
-    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
+    zellora::PackagePage* page = ShowPackagePage(game, state);
     if (!page) return;
-    // The finger goes down on the Fake screen's list and swings left and right across it.
+    // The finger goes down on the Normal screen's list and swings left and right across it.
     eng::Vector2 at{270, 400};
     driver.Press(at);
     driver.Move({at.x - 30, at.y});
-    driver.GetEngine().SetRenderer(nullptr);
     float dx = 0, step = -6;
     for (auto _ : state) {
-        if (dx < -200 || dx > 200) step = -step;
+        if (dx < -200 || dx > 0) step = -step;
         dx += step;
         driver.Move({at.x + dx, at.y});
     }
     // 1 when the swipe really held the pager all along.
     state.counters["dragging"] = page->page->dragging ? 1 : 0;
-    driver.GetEngine().SetRenderer(&driver.Renderer());
     driver.Release({at.x + dx, at.y});
 }
-BENCHMARK(BM_PackagePageSwipeFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackagePageSwipeFrame)->Arg(24)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// One frame with an arrow key down on the package page's list, the keyboard focus moving from
-// entry to entry (and the list scrolling after it): the frame's update only, without drawing.
-void BM_PackagePageKeyFrame(benchmark::State& state) {
-    screenbench::GameBench game(state);
+void BM_PackagePageArrowFrame(benchmark::State& state) {
+    screenbench::GameBench game(state, static_cast<int>(state.range(0)));
     if (!game.driver) return;
     eng::TestDriver& driver = *game.driver;
-    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
-    if (!page) return;
+    if (!ShowPackagePage(game, state)) return;
     driver.Key(eng::KeyCode::DownArrow);
-    driver.GetEngine().SetRenderer(nullptr);
     int moves = 0;
     for (auto _ : state) {
         // Down the list and back up, ten entries each way.
         driver.Key(moves++ / 10 % 2 == 0 ? eng::KeyCode::DownArrow : eng::KeyCode::UpArrow);
     }
-    driver.GetEngine().SetRenderer(&driver.Renderer());
 }
-BENCHMARK(BM_PackagePageKeyFrame)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-void BM_PackagePageEnter(benchmark::State& state) {
-    screenbench::GameBench game(state);
-    if (!game.driver) return;
-    zellora::PackagePage* page = ShowPackagePage(game, state, static_cast<size_t>(state.range(0)));
-    if (!page) return;
-    for (auto _ : state) page->OnEnter(static_cast<int32_t>(1));
-}
-BENCHMARK(BM_PackagePageEnter)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackagePageArrowFrame)->Arg(24)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

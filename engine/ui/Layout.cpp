@@ -111,4 +111,79 @@ void GridLayout::Arrange(RectTransform& self, std::span<RectTransform* const> ch
     }
 }
 
+void RecycledList::SetCount(int count) {
+    UnbindAll();
+    _count = std::max(0, count);
+}
+
+void RecycledList::UnbindAll() {
+    std::vector<std::pair<int, RectTransform*>> gone;
+    gone.swap(_bound);
+    if (unbind)
+        for (auto& [row, entry] : gone) unbind(row, entry);
+}
+
+void RecycledList::OnDestroy() {
+    // The entries are the caller's (pooled): they are handed back, not destroyed with the list.
+    _bound.clear();
+}
+
+RectTransform* RecycledList::EntryAt(int row) const {
+    auto at = std::lower_bound(_bound.begin(), _bound.end(), row,
+                               [](const std::pair<int, RectTransform*>& b, int r) { return b.first < r; });
+    return at != _bound.end() && at->first == row ? at->second : nullptr;
+}
+
+Rect RecycledList::RowWorldRect(int row) const {
+    auto* self = dynamic_cast<RectTransform*>(GetTransform());
+    if (!self) return {};
+    Rect own = self->GetRect();
+    float top = own.y + own.height - padding.top - static_cast<float>(row) * (rowHeight + spacing);
+    Vector3 a = self->TransformPoint({own.x + padding.left, top - rowHeight, 0});
+    Vector3 b = self->TransformPoint({own.x + own.width - padding.right, top, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void RecycledList::Arrange(RectTransform& self, std::span<RectTransform* const>) {
+    float pitch = rowHeight + spacing;
+    // The height a line layout gives the same rows.
+    float total = padding.top + padding.bottom +
+                  (_count > 0 ? static_cast<float>(_count) * rowHeight + static_cast<float>(_count - 1) * spacing : 0);
+    if (fitContent && std::fabs(self.Size().y - total) > 1e-3f) self.SetSizeWithCurrentAnchors(1, total);
+    Rect own = self.GetRect();
+    // The band seen, as distances down from this rectangle's top edge.
+    int first = 0, last = _count - 1;
+    RectTransform* view = viewport ? viewport : dynamic_cast<RectTransform*>(self.Parent());
+    if (view && pitch > 0) {
+        Rect v = view->WorldRect();
+        float top = own.y + own.height;
+        float a = top - self.WorldToLocal({v.x, v.y + v.height}).y - margin;
+        float b = top - self.WorldToLocal({v.x, v.y}).y + margin;
+        if (a > b) std::swap(a, b);
+        first = std::max(0, static_cast<int>(std::floor((a - padding.top - rowHeight) / pitch)) + 1);
+        last = std::min(_count - 1, static_cast<int>(std::floor((b - padding.top) / pitch)));
+    }
+    // Entries of rows that left the band go back first, so the rows coming in can reuse them.
+    _kept.clear();
+    for (auto& bound : _bound) {
+        if (bound.first >= first && bound.first <= last)
+            _kept.push_back(bound);
+        else if (unbind)
+            unbind(bound.first, bound.second);
+    }
+    size_t k = 0;
+    _bound.clear();
+    for (int row = first; row <= last; ++row) {
+        RectTransform* entry = nullptr;
+        if (k < _kept.size() && _kept[k].first == row)
+            entry = _kept[k++].second;
+        else if (bind)
+            entry = bind(row);
+        if (entry) _bound.emplace_back(row, entry);
+    }
+    float width = own.width - padding.left - padding.right;
+    for (auto& [row, entry] : _bound)
+        PlaceChild(*entry, padding.left, padding.top + static_cast<float>(row) * pitch, {width, rowHeight});
+}
+
 }  // namespace eng

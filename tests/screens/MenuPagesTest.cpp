@@ -56,9 +56,8 @@ protected:
         return out;
     }
     std::string EntryText(const std::string& key) {
-        for (zellora::PackagePrefab* e : Packages().packages)
-            if (e->package && !e->IsComingSoon() && e->package->key == key) return e->starCount->text;
-        return "<none>";
+        eng::Result<zellora::PackagePrefab*> e = zellora::MenuSteps::ShowEntry(*driver, Packages(), key);
+        return e ? (*e)->starCount->text : "<none>";
     }
     int Screen() { return Packages().page->CurrentIndex(); }
     bool Shown(const char* path) { return driver->IsActive(path).value_or(false); }
@@ -290,6 +289,47 @@ TEST_F(MenuTest, AnEmptyCatalogueShowsOnlyTheComingSoonEntriesAndAnEmptyPackageA
     EXPECT_EQ(Text("Page/LevelPage/Progress/StarCount"), "0/0");
 }
 
+// Thousands of packages: entries only for the rows in sight of each screen, each list as long as
+// all its rows, and the rows at the far end shown, with the right packages, once it is scrolled there.
+TEST_F(MenuTest, AThousandsLongListMakesEntriesOnlyForWhatItShows) {
+    Start();
+    SkipTutorials();
+    auto model = First(PlayMode::Normal);
+    size_t normal = 0;
+    for (const auto& p : PackageInfo::PackageData)
+        if (zellora::LevelStart::InMode(*p, PlayMode::Normal)) ++normal;
+    for (int i = 0; i < 3000; ++i) {
+        auto p = std::make_shared<zellora::Package>(*model);
+        p->key = "many" + std::to_string(i);
+        p->name = "Many " + std::to_string(i);
+        p->realRecord.reset();
+        PackageInfo::PackageData.push_back(p);
+    }
+    ToPackagePage();
+    EXPECT_LE(Packages().packages.size(), 40u);
+    eng::RectTransform* content = Packages().Container(PlayMode::Normal);
+    size_t rows = normal + 3000 + 1;
+    EXPECT_NEAR(content->Size().y, 12 + 40 + rows * 124.0f + (rows - 1) * 16.0f, 0.5f);
+
+    auto* scroll = content->Parent()->GetGameObject()->GetComponent<zellora::ScrollRectEx>();
+    ASSERT_TRUE(scroll);
+    scroll->SetVerticalNormalizedPosition(0);
+    Settle();
+    EXPECT_LE(Packages().packages.size(), 40u);
+    zellora::PackagePrefab* last = Packages().EntryAt(PlayMode::Normal, static_cast<int>(rows) - 2);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->package->key, "many2999");
+    EXPECT_EQ(last->title->text, "Many 2999");
+    zellora::PackagePrefab* soon = Packages().EntryAt(PlayMode::Normal, static_cast<int>(rows) - 1);
+    ASSERT_TRUE(soon);
+    EXPECT_TRUE(soon->IsComingSoon());
+    EXPECT_EQ(Packages().EntryAt(PlayMode::Normal, 0), nullptr) << "the top rows' entries went back to the pool";
+    ASSERT_EQ(zellora::MenuSteps::OpenPackage(*driver, Packages(), "many2990").Error(), "");
+    Settle();
+    ASSERT_EQ(Page(), "LevelPage");
+    EXPECT_EQ(Levels().package->key, "many2990");
+}
+
 TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
     Start();
     SkipTutorials();
@@ -308,10 +348,15 @@ TEST_F(MenuTest, LongListsScrollAndLongNamesStayInsideTheirPlace) {
                          ->GetComponent<eng::RectTransform>()
                          ->WorldRect();
     EXPECT_GE(Packages().starCount->GetRectTransform()->WorldRect().x, star.x + star.width);
-    for (zellora::PackagePrefab* entry : Packages().packages)
-        if (!entry->IsComingSoon()) {
-            EXPECT_TRUE(zellora::ui::TextFits(*entry->title)) << entry->title->text;
-        }
+    // Down the list: every entry made on the way (the rows in sight and the margin) fits its name.
+    for (int i = 0; i <= 30; i += 5) {
+        std::string key = "long" + std::to_string(std::min(i, 29));
+        ASSERT_TRUE(zellora::MenuSteps::ShowEntry(*driver, Packages(), key)) << key;
+        for (zellora::PackagePrefab* entry : Packages().packages)
+            if (!entry->IsComingSoon()) {
+                EXPECT_TRUE(zellora::ui::TextFits(*entry->title)) << entry->title->text;
+            }
+    }
     OpenPackage("long29");
     EXPECT_EQ(Levels().package->key, "long29");
     EXPECT_TRUE(zellora::ui::TextFits(*Levels().packageName)) << Levels().packageName->text;
@@ -372,9 +417,8 @@ TEST_F(MenuTest, PackageNamesAndDescriptionsFitTheirPlacesAsTheyAreDrawn) {
     }
     ToPackagePage();
     auto entry = [&](const std::string& key) -> zellora::PackagePrefab* {
-        for (zellora::PackagePrefab* e : Packages().packages)
-            if (e->package && !e->IsComingSoon() && e->package->key == key) return e;
-        return nullptr;
+        eng::Result<zellora::PackagePrefab*> e = zellora::MenuSteps::ShowEntry(*driver, Packages(), key);
+        return e ? *e : nullptr;
     };
     zellora::PackagePrefab* fit = entry("fitdesc");
     ASSERT_TRUE(fit);

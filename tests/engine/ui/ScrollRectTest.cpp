@@ -217,6 +217,114 @@ TEST_F(LayoutTest, GridLayoutFillsRowsOfCells) {
     }
 }
 
+// A list of thousands of rows in a view three rows high: only the rows in view and the margin have
+// entries, each where a line layout of all the rows would put it, and the entries of rows that
+// scroll away are handed back and reused for the rows that come in.
+TEST_F(LayoutTest, ARecycledListMakesEntriesOnlyForTheRowsInSight) {
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    eng::RectTransform* view = UIFactory::CreateRect("View", canvas->GetTransform(), {300, 3 * 50 + 2 * 10});
+    view->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    view->SetAnchoredPosition({0, -100});
+    eng::RectTransform* content = UIFactory::CreateRect("Content", view, {0, 0});
+    content->SetLayout({0, 1}, {1, 1}, {0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
+    auto* list = content->GetGameObject()->AddComponent<eng::RecycledList>();
+    list->rowHeight = 50;
+    list->spacing = 10;
+    list->padding = {5, 5, 12, 40};
+    list->margin = 60;
+    list->fitContent = true;
+    list->viewport = view;
+    std::vector<eng::RectTransform*> idle;
+    int made = 0;
+    std::vector<int> bindings;
+    list->bind = [&](int row) {
+        bindings.push_back(row);
+        eng::RectTransform* entry = nullptr;
+        if (!idle.empty()) {
+            entry = idle.back();
+            idle.pop_back();
+            entry->GetGameObject()->SetActive(true);
+        } else {
+            entry = UIFactory::CreateRect("Entry", content, {10, 10});
+            ++made;
+        }
+        return entry;
+    };
+    list->unbind = [&](int, eng::RectTransform* entry) {
+        entry->GetGameObject()->SetActive(false);
+        idle.push_back(entry);
+    };
+    const int rows = 10000;
+    list->SetCount(rows);
+
+    // The same rows under a line layout, for where each entry must stand.
+    eng::RectTransform* lined = UIFactory::CreateRect("Lined", canvas->GetTransform(), {300, 10});
+    lined->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1});
+    lined->SetAnchoredPosition({0, -100});
+    auto* line = lined->GetGameObject()->AddComponent<eng::LineLayout>();
+    line->spacing = 10;
+    line->padding = {5, 5, 12, 40};
+    line->fitContent = true;
+    for (int i = 0; i < 40; ++i) UIFactory::CreateRect("Row", lined, {10, 50});
+
+    struct Case {
+        // How far the content is scrolled up, and the rows that then have entries.
+        float scrolled;
+        int first;
+        int last;
+    };
+    // Rows are 60 apart from 12 down; the view is 170 high and the margin 60 each way.
+    const Case cases[] = {{0, 0, 3}, {1, 0, 3}, {60, 0, 4}, {130, 1, 5}, {600, 8, 13}, {599000, 9982, 9986},
+                          {599872, 9996, 9999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scrolled " + std::to_string(c.scrolled));
+        content->SetAnchoredPosition({0, c.scrolled});
+        lined->SetAnchoredPosition({0, -100 + c.scrolled});
+        Frames();
+        EXPECT_NEAR(content->Size().y, lined->Size().y + (rows - 40) * 60.0f, 1e-2f);
+        ASSERT_EQ(list->Bound().size(), static_cast<size_t>(c.last - c.first + 1));
+        EXPECT_EQ(list->Bound().front().first, c.first);
+        EXPECT_EQ(list->Bound().back().first, c.last);
+        EXPECT_EQ(list->EntryAt(c.first - 1), nullptr);
+        EXPECT_EQ(list->EntryAt(c.last + 1), nullptr);
+        for (const auto& [row, entry] : list->Bound()) {
+            eng::Rect r = entry->WorldRect();
+            eng::Rect want = list->RowWorldRect(row);
+            EXPECT_NEAR(r.x, want.x, 1e-3f);
+            EXPECT_NEAR(r.y, want.y, 1e-2f);
+            EXPECT_NEAR(r.width, 290, 1e-3f);
+            EXPECT_NEAR(r.height, 50, 1e-3f);
+            if (row < 40) {
+                eng::Rect l = dynamic_cast<eng::RectTransform*>(lined->Children()[static_cast<size_t>(row)])->WorldRect();
+                EXPECT_NEAR(r.x, l.x, 1e-3f) << "row " << row;
+                EXPECT_NEAR(r.y, l.y, 1e-3f) << "row " << row;
+                EXPECT_NEAR(r.width, l.width, 1e-3f) << "row " << row;
+            }
+        }
+    }
+    // Never more entries than one band's worth, however far it went.
+    EXPECT_LE(made, 7);
+
+    // A nearby scroll hands back only the rows that left and binds only those that came.
+    content->SetAnchoredPosition({0, 600});
+    Frames();
+    bindings.clear();
+    content->SetAnchoredPosition({0, 660});
+    Frames();
+    EXPECT_EQ(bindings, std::vector<int>{14});
+    bindings.clear();
+    Frames();
+    EXPECT_TRUE(bindings.empty()) << "a still frame binds nothing";
+
+    // A new count hands every entry back; an empty list keeps only its padding.
+    list->SetCount(0);
+    EXPECT_TRUE(list->Bound().empty());
+    Frames();
+    EXPECT_TRUE(list->Bound().empty());
+    EXPECT_NEAR(content->Size().y, 52, 1e-3f);
+}
+
 namespace {
 // A vertical list that hands sideways drags, whole, to the views around it.
 class RoutingScroll : public ScrollRect {
