@@ -86,6 +86,9 @@ struct Options {
     // Frames to run after the first one of the game; -1: until the player quits.
     int frames = -1;
     std::string frameTimes;
+    // --window-size: the window (or the headless screen) in points; 0 x 0 keeps the default.
+    int width = 0;
+    int height = 0;
 };
 
 // The frame times of --frame-times, written when the run ends however it ends.
@@ -184,6 +187,17 @@ eng::CommandLine MakeCommandLine(Options& o) {
                auto seed = eng::CommandLine::WholeNumber(v[0], 0, UINT32_MAX);
                if (!seed) return eng::Fail("needs a whole number from 0 to 4294967295");
                o.seed = static_cast<uint32_t>(*seed);
+               return {};
+           });
+    cl.Add("--window-size", {"WxH"},
+           "open the window (or the headless screen) W x H points, e.g. 1280x720; the pages follow its shape",
+           [&o](const std::vector<std::string>& v) -> eng::Status {
+               size_t x = v[0].find('x');
+               auto w = eng::CommandLine::WholeNumber(v[0].substr(0, x), 120, 16384);
+               auto h = eng::CommandLine::WholeNumber(x == std::string::npos ? "" : v[0].substr(x + 1), 120, 16384);
+               if (!w || !h) return eng::Fail("\"" + v[0] + "\" is not WIDTHxHEIGHT, each 120 to 16384, e.g. 1280x720");
+               o.width = static_cast<int>(*w);
+               o.height = static_cast<int>(*h);
                return {};
            });
     cl.AddFlag("--editor", "open the level designers' editor page", [&o] { o.editor = true; });
@@ -411,6 +425,11 @@ Stop OpenWindow(Session& s) {
         sdlOptions.title = "Zellora level editor";
         sdlOptions.width = 1400;
         sdlOptions.height = 800;
+    }
+    if (options.width > 0) {
+        sdlOptions.width = options.width;
+        sdlOptions.height = options.height;
+        sdlOptions.sizeGiven = true;
     }
     auto created = eng::SdlPlatform::Create(sdlOptions);
     if (!created) {

@@ -28,23 +28,29 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     int w = std::max(currentLevel.width, PlayGrids::boardMaxX);
     int h = std::max(currentLevel.height, PlayGrids::boardMaxY);
 
+    if (sideBySide) {
+        // Beside the tray the board takes the height: levels of up to as many rows as the usual
+        // board have cells as large as that height allows, whatever their width.
+        InitSideBySide(currentLevel, std::max(currentLevel.width, 1), h);
+        return;
+    }
     eng::Vector3 frame = trayFrame->Position();
-    trayFrame->SetPosition({frame.x, bottomRoot->Position().y + trayTop->LocalPosition().y, frame.z});
+    trayFrame->SetPosition({0, bottomRoot->Position().y + trayTop->LocalPosition().y, frame.z});
     float boundary = trayTop->Position().y;
     float top = topRoot->Position().y;
     board->SetPosition({0, (boundary + top) * 0.5f, 0});
 
-    float screenWidth = ScreenSize::GetScreenSize().x;
+    eng::Vector2 screen = ScreenSize::GetScreenSize();
+    if (column.x > 0 && column.y > 0) screen = column;
+    float screenWidth = screen.x;
     totalBoardScreenSize = {screenWidth, top - boundary};
     float s = FitCellSize(totalBoardScreenSize, w, h);
     grids.board.sizeX = s;
     grids.board.sizeY = s * 0.866f;
     // A board moved off a control may take the whole screen above the tray, up to the controls
     // over it (the camera looks at the scene's origin, as the board's place across assumes).
-    if (!keepClear.empty()) {
-        eng::Vector2 screen = ScreenSize::GetScreenSize();
+    if (!keepClear.empty())
         KeepCellsClear(currentLevel, {-screen.x * 0.5f, boundary, screen.x * 0.5f, screen.y * 0.5f});
-    }
 
     totalTrayScreenSize = {screenWidth, boundary - bottomRoot->Position().y};
     float t = FitCellSize(totalTrayScreenSize, PlayGrids::trayMaxX, PlayGrids::trayMaxY);
@@ -52,6 +58,30 @@ void PlayUICtrl::Init(const Level& currentLevel) {
     grids.tray.sizeY = t * 0.866f;
     grids.tray.width = PlayGrids::trayMaxX;
     grids.tray.height = PlayGrids::trayMaxY;
+}
+
+void PlayUICtrl::InitSideBySide(const Level& currentLevel, int w, int h) {
+    const SideBySide& rooms = *sideBySide;
+    const Hex::Box& b = rooms.board;
+    const Hex::Box& t = rooms.tray;
+    // The tray frame hangs from its top edge: that edge goes half the frame's height over the
+    // middle of the tray's room, so the pieces are centred in it.
+    eng::Vector3 frame = trayFrame->Position();
+    trayFrame->SetPosition(
+        {(t.minX + t.maxX) * 0.5f, (t.minY + t.maxY) * 0.5f + trayTop->LocalPosition().y * 0.5f, frame.z});
+    board->SetPosition({(b.minX + b.maxX) * 0.5f, (b.minY + b.maxY) * 0.5f, 0});
+    totalBoardScreenSize = {b.maxX - b.minX, b.maxY - b.minY};
+    float s = FitCellSize(totalBoardScreenSize, w, h);
+    grids.board.sizeX = s;
+    grids.board.sizeY = s * 0.866f;
+    if (!keepClear.empty()) KeepCellsClear(currentLevel, b);
+
+    totalTrayScreenSize = {t.maxX - t.minX, t.maxY - t.minY};
+    float cell = FitCellSize(totalTrayScreenSize, rooms.trayWidth, rooms.trayHeight);
+    grids.tray.sizeX = cell;
+    grids.tray.sizeY = cell * 0.866f;
+    grids.tray.width = rooms.trayWidth;
+    grids.tray.height = rooms.trayHeight;
 }
 
 namespace {
@@ -111,6 +141,7 @@ void PlayUICtrl::KeepCellsClear(const Level& level, Hex::Box area) {
     };
     Placement at = plain;
     Hex::Box room = area;
+    const float middle = (area.minX + area.maxX) * 0.5f;
     // Each pass takes the room beside one more control (above, below or to both sides of it,
     // whichever keeps the cells largest, then nearest their place); the room only shrinks and the
     // cells stay in it, so a control once cleared stays clear and the passes end.
@@ -121,17 +152,17 @@ void PlayUICtrl::KeepCellsClear(const Level& level, Hex::Box area) {
         Hex::Box sides[3] = {room, room, room};
         sides[0].minY = std::max(room.minY, control->maxY + gap);
         sides[1].maxY = std::min(room.maxY, control->minY - gap);
-        // The board stays centred across the screen: beside a control the room narrows on both
+        // The board stays centred across its area: beside a control the room narrows on both
         // sides alike (a control over the middle leaves no room beside it).
-        float half = std::min(-room.minX, room.maxX);
-        if (control->maxX < 0)
-            half = std::min(half, -(control->maxX + gap));
-        else if (control->minX > 0)
-            half = std::min(half, control->minX - gap);
+        float half = std::min(middle - room.minX, room.maxX - middle);
+        if (control->maxX < middle)
+            half = std::min(half, middle - (control->maxX + gap));
+        else if (control->minX > middle)
+            half = std::min(half, control->minX - gap - middle);
         else
             half = 0;
-        sides[2].minX = -half;
-        sides[2].maxX = half;
+        sides[2].minX = middle - half;
+        sides[2].maxX = middle + half;
         std::optional<Placement> best;
         Hex::Box bestRoom;
         float bestMove = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Sizes the board and tray grids to the screen areas between the play page's markers.
+#include <optional>
 #include <vector>
 
 #include "core/HexGrid.h"
@@ -27,6 +28,20 @@ public:
     // PlayUICtrl that LoadLevel is given.
     PlayGrids grids;
 
+    // The scene width and height the stacked board and tray take, centred on the scene's origin
+    // (zero: the whole screen): a page laid out in a column keeps them inside it.
+    eng::Vector2 column{};
+    // The board and the tray side by side (a wide screen): each in its own scene rectangle, the
+    // tray laid out on a grid of trayWidth x trayHeight cells. Unset, they stack between the
+    // markers.
+    struct SideBySide {
+        Hex::Box board;
+        Hex::Box tray;
+        int trayWidth = PlayGrids::trayMaxX;
+        int trayHeight = PlayGrids::trayMaxY;
+    };
+    std::optional<SideBySide> sideBySide;
+
     eng::Vector2 totalBoardScreenSize{};
     eng::Vector2 totalTrayScreenSize{};
 
@@ -44,8 +59,9 @@ public:
     static float FitCellSize(eng::Vector2 area, int w, int h);
 
 private:
+    void InitSideBySide(const Level& currentLevel, int w, int h);
     // Moves (or shrinks) the board laid out in `area` until no cell of the level lies under a
-    // rectangle of keepClear.
+    // rectangle of keepClear; it stays centred across the area.
     void KeepCellsClear(const Level& level, Hex::Box area);
 };
 

@@ -916,4 +916,22 @@ bool PuzzleCtrl::Resume(const std::vector<BoardModel::Placement>& placements, co
     return true;
 }
 
+bool PuzzleCtrl::Relayout() {
+    if (!playUICtrl || _model.PieceCount() == 0 || isClear || _model.IsCleared()) return false;
+    LetGo();
+    std::vector<BoardModel::Placement> placements = _model.Placements();
+    std::vector<int> hints;
+    for (int i = 0; i < _model.SolutionCount(); ++i)
+        if (_model.PieceAt(i).hintShown) hints.push_back(i);
+    auto undo = std::move(_undo);
+    auto redo = std::move(_redo);
+    const Level level = currentLevel;
+    if (!LoadLevel(level, playUICtrl)) return false;
+    Resume(placements, hints);
+    _undo = std::move(undo);
+    _redo = std::move(redo);
+    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    return true;
+}
+
 }  // namespace zellora

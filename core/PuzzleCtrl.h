@@ -78,6 +78,10 @@ public:
     // this level's (a turn on a level without turns, a piece where it does not fit, a hint of no
     // solution piece) or would leave it cleared.
     bool Resume(const std::vector<BoardModel::Placement>& placements, const std::vector<int>& hints);
+    // Lays the level in play out again on its layout's grids as they are now (a resized window):
+    // every piece's turns and place, the revealed hints and the undo history stay; a held piece
+    // goes back first. False, changing nothing, with no level in play or once it is cleared.
+    bool Relayout();
 
     // Keyboard play. Tab, Shift+Tab and the arrows choose a piece (in tray order); Enter picks it
     // up over the board, the arrows then move it cell by cell, Enter drops it by the pointer's snap

@@ -45,6 +45,7 @@
 #include "ui/PageManager.h"
 #include "ui/PoolManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenShape.h"
 #include "ui/ScreenSize.h"
 #include "ui/SoundManager.h"
 #include "ui/TransitionManager.h"
@@ -53,7 +54,7 @@ namespace zellora {
 
 namespace {
 eng::Canvas* Layer(const char* name, int order) {
-    return eng::UIFactory::CreateCanvas(name, order, {ui::Width, ui::Height}, 0.5f);
+    return eng::UIFactory::CreateWholeCanvas(name, order, {ui::Width, ui::Height});
 }
 
 void RegisterPools() {
@@ -95,6 +96,8 @@ GameScene BuildGameScene(const media::Atlas& atlas, const GameSceneOptions& opti
     // 9.6 world units of height: 100 reference pixels a unit.
     scene.camera->orthographicSize = 4.8f;
     cam->GetTransform()->SetLocalPosition({0, 0, -10});
+    // Keeps that scale on a screen of any shape, the camera's view following the window's size.
+    cam->AddComponent<ScreenShape>();
 
     scene.eventSystem = eng::UIFactory::CreateEventSystem();
     // On the event system's object, so locked input locks the keys too.

@@ -14,6 +14,7 @@
 #include "persistence/PlayRecords.h"
 #include "screens/LevelStart.h"
 #include "screens/PlayPage.h"
+#include "screens/PageColumn.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonTween.h"
@@ -96,9 +97,9 @@ void LevelPrefab::OnClick() {
 }
 
 LevelPage* LevelPage::Build(eng::Transform* pageRoot) {
-    eng::RectTransform* root = ui::PageShell("LevelPage", pageRoot);
+    eng::RectTransform* root = ui::ColumnPageShell("LevelPage", pageRoot);
     auto* self = root->GetGameObject()->AddComponent<LevelPage>();
-    ui::Sprite("Backdrop", root, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
+    ui::Backdrop(root, ui::Hex(0x1C2247));
 
     eng::ScrollRect* view =
         eng::UIFactory::CreateScrollView("Levels", root, {ui::Width, ui::Height - kHeaderHeight});

@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/PackagePage.h"
+#include "screens/PageColumn.h"
 #include "screens/PausePopup.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ServerTime.h"
@@ -23,9 +24,9 @@
 namespace zellora {
 
 MainPage* MainPage::Build(eng::Transform* pageRoot) {
-    eng::RectTransform* page = ui::PageShell("MainPage", pageRoot);
+    eng::RectTransform* page = ui::ColumnPageShell("MainPage", pageRoot);
     auto* self = page->GetGameObject()->AddComponent<MainPage>();
-    ui::Sprite("Backdrop", page, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
+    ui::Backdrop(page, ui::Hex(0x1C2247));
     // A honeycomb of piece colours behind the name.
     const int colours[] = {2, 5, 7, 9, 11, 13, 16};
     for (int i = 0; i < 7; ++i) {

@@ -13,6 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "screens/LevelPage.h"
 #include "screens/MainPage.h"
+#include "screens/PageColumn.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonTween.h"
@@ -126,9 +127,9 @@ const char* PackagePage::ModeTitle(int index) {
 }
 
 PackagePage* PackagePage::Build(eng::Transform* pageRoot) {
-    eng::RectTransform* root = ui::PageShell("PackagePage", pageRoot);
+    eng::RectTransform* root = ui::ColumnPageShell("PackagePage", pageRoot);
     auto* self = root->GetGameObject()->AddComponent<PackagePage>();
-    ui::Sprite("Backdrop", root, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
+    ui::Backdrop(root, ui::Hex(0x1C2247));
 
     // The pager fills the screen under the header; each screen holds a vertical list.
     eng::Image* pagerFace = eng::UIFactory::CreateImage("Pager", root, {0, 0}, eng::Color::Clear());

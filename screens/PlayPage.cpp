@@ -32,6 +32,7 @@
 #include "ui/PageManager.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenParam.h"
+#include "ui/ScreenShape.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -131,9 +132,10 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     float boardHeight = kBoardTop - (kTrayBottom + kTrayHeight);
     self->boardBack = WorldSprite("BoardBack", world->GetTransform(), "round_rect", {0, boardMid, 5},
                                   {5.1f, boardHeight + 0.1f}, ui::Hex(0x262D50), -20);
-    WorldSprite("TrayBack", world->GetTransform(), "round_rect",
-                {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5}, {5.2f, kTrayHeight}, ui::Hex(0x101429),
-                -20);
+    self->trayBack = WorldSprite("TrayBack", world->GetTransform(), "round_rect",
+                                 {0, kTrayBottom + kTrayHeight * 0.5f - 0.05f, 5}, {5.2f, kTrayHeight},
+                                 ui::Hex(0x101429), -20);
+    self->_layout.Remember(page, self->trayBack);
     world->SetActive(false);
     self->playArea = world;
     self->puzzleCtrl = area.puzzleCtrl;
@@ -167,6 +169,7 @@ void PlayPage::OnEnter(const std::any& param) {
     });
     _walletToken = WalletManager::Instance().OnChange.Add([this](const std::string&) { SetItemCount(); });
     SetItemCount();
+    ApplyShape();
     LoadLevel();
 }
 
@@ -193,6 +196,7 @@ void PlayPage::OnApplicationPause(bool paused) {
 }
 
 void PlayPage::Update() {
+    if (ScreenShape::Generation() != _shapeGeneration) Relayout();
     // The clock stops while a popup (pause, tutorial, hint offer) covers the board.
     if (!currentLevel || !_ctrl.Get() || _ctrl->IsClear() || !PopupManager::OpenPopups().empty()) return;
     // Held to what the records can keep, so a level left open for a year still clears with a real time.
@@ -218,8 +222,7 @@ void PlayPage::SetItemCount() {
 
 void PlayPage::LoadLevel() {
     if (!currentPackage || !currentLevel) return;
-    // Long names shrink, then lose their end, rather than run under the back and pause buttons.
-    ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
+    FitTitle();
     modeLabel->GetGameObject()->SetActive(true);
     modeLabel->text = ModeLabel(*currentLevel);
     KeepBoardClearOfControls();
@@ -237,6 +240,28 @@ void PlayPage::LoadLevel() {
     ResumeBoard();
     FitBoardBack();
     ShowTutorial();
+}
+
+void PlayPage::FitTitle() {
+    if (!currentPackage || !currentLevel) return;
+    // Long names shrink, then lose their end, rather than run under the back and pause buttons.
+    ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
+}
+
+void PlayPage::ApplyShape() {
+    _shapeGeneration = ScreenShape::Generation();
+    if (playUICtrl) _layout.Apply(*playUICtrl, ScreenShape::LayoutSize(), ScreenShape::Wide());
+}
+
+void PlayPage::Relayout() {
+    ApplyShape();
+    if (!currentPackage || !currentLevel || !puzzleCtrl || !playUICtrl) return;
+    FitTitle();
+    // A cleared board stays as it is for the clear flow; the next level is laid out afresh.
+    if (puzzleCtrl->IsClear() || puzzleCtrl->Model().PieceCount() == 0) return;
+    KeepBoardClearOfControls();
+    playUICtrl->Init(puzzleCtrl->CurrentLevel());
+    if (puzzleCtrl->Relayout()) FitBoardBack();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "core/Level.h"
 #include "core/PlayArea.h"
 #include "core/ResumeFile.h"
+#include "screens/PlayLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Result.h"
 #include "engine/Task.h"
@@ -43,6 +44,8 @@ public:
     eng::Button* undoButton = nullptr;
     // The frame behind the board, fitted to each level's cells.
     eng::SpriteRenderer* boardBack = nullptr;
+    // The frame behind the tray, placed for the screen's shape.
+    eng::SpriteRenderer* trayBack = nullptr;
 
     std::shared_ptr<Package> currentPackage;
     std::shared_ptr<Level> currentLevel;
@@ -86,6 +89,9 @@ public:
 
     void SetItemCount();
     void LoadLevel();
+    // Lays the page out for the screen as it is now, and the level in play with it (its pieces,
+    // hints and history kept).
+    void Relayout();
 
     // The level's time so far: game time on this page while no popup covers it.
     double PlaySeconds() const { return _playSeconds; }
@@ -105,6 +111,9 @@ private:
     // cell of any level lies under one.
     void KeepBoardClearOfControls();
     void FitBoardBack();
+    void FitTitle();
+    // Places the controls and the board's rooms for the screen's shape.
+    void ApplyShape();
     void OnPuzzleClear();
     void ClearLog();
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
@@ -122,6 +131,9 @@ private:
     PlayRecords::ClearResult RecordClear();
 
     eng::Ref<PuzzleCtrl> _ctrl;
+    PlayLayout _layout;
+    // The screen size (ScreenShape::Generation) the page was last laid out for.
+    int _shapeGeneration = -1;
     int _clearToken = 0;
     int _moveToken = 0;
     double _playSeconds = 0;

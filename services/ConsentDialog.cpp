@@ -56,7 +56,7 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
         eng::Log::Error("The consent dialog cannot be shown: there is no scene");
         return nullptr;
     }
-    eng::Canvas* canvas = eng::UIFactory::CreateCanvas("ConsentDialog", kSortingOrder, {1080, 1920}, 0.5f);
+    eng::Canvas* canvas = eng::UIFactory::CreateWholeCanvas("ConsentDialog", kSortingOrder, {1080, 1920});
     eng::Transform* root = canvas->GetTransform();
     // The backdrop takes every touch: nothing behind the dialog reacts until it is accepted.
     eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0, 0, 0, 0.7f});

@@ -16,7 +16,7 @@ namespace zellora {
 
 eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video) {
     if (!eng::Scene::Active()) return nullptr;
-    eng::Canvas* canvas = eng::UIFactory::CreateCanvas("RewardedVideo", kSortingOrder, {1080, 1920}, 0.5f);
+    eng::Canvas* canvas = eng::UIFactory::CreateWholeCanvas("RewardedVideo", kSortingOrder, {1080, 1920});
     eng::Transform* root = canvas->GetTransform();
 
     // The backdrop takes every touch, so nothing under the video reacts while it runs.

@@ -86,7 +86,7 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
         return nullptr;
     }
     if (TextPanel* old = Shown().Get()) eng::GameObject::Destroy(old->GetGameObject());
-    eng::Canvas* canvas = eng::UIFactory::CreateCanvas("TextPanel", kSortingOrder, {1080, 1920}, 0.5f);
+    eng::Canvas* canvas = eng::UIFactory::CreateWholeCanvas("TextPanel", kSortingOrder, {1080, 1920});
     eng::Transform* root = canvas->GetTransform();
     eng::Image* backdrop = eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0, 0, 0, 0.7f});
     backdrop->GetRectTransform()->Stretch();

@@ -139,6 +139,8 @@ void Canvas::OnDisable() {
 
 float Canvas::ScaleFactorFor(int w, int h) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
+    if (keepReferenceInside)
+        return std::min(static_cast<float>(w) / referenceResolution.x, static_cast<float>(h) / referenceResolution.y);
     // Blended in log space so that matching halfway between a wide and a tall screen is fair to both.
     float lw = std::log2(static_cast<float>(w) / referenceResolution.x);
     float lh = std::log2(static_cast<float>(h) / referenceResolution.y);

@@ -61,6 +61,9 @@ public:
     Vector2 referenceResolution{};
     // 0 scales to match the width, 1 the height; between them, a blend.
     float matchWidthOrHeight = 0;
+    // Scales by the smaller of the two ratios instead, so the whole reference rectangle is on any
+    // screen and the canvas grows past it along the screen's longer side.
+    bool keepReferenceInside = false;
 
     // Screen pixels per layout unit for a screen of this size.
     float ScaleFactorFor(int screenWidth, int screenHeight) const;

@@ -26,6 +26,14 @@ Canvas* CreateCanvas(const std::string& name, int sortingOrder, Vector2 referenc
     return c;
 }
 
+Canvas* CreateWholeCanvas(const std::string& name, int sortingOrder, Vector2 referenceResolution) {
+    Canvas* c = CreateCanvas(name, sortingOrder, referenceResolution);
+    if (!c) return nullptr;
+    c->keepReferenceInside = true;
+    c->FitToScreen(Screen::Width(), Screen::Height());
+    return c;
+}
+
 EventSystem* CreateEventSystem(const std::string& name) {
     GameObject* o = GameObject::Create(name);
     return o ? o->AddComponent<EventSystem>() : nullptr;

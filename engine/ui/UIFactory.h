@@ -19,6 +19,8 @@ RectTransform* CreateRect(const std::string& name, Transform* parent, Vector2 si
 // A root canvas; a zero reference resolution keeps one layout unit per pixel.
 Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0, Vector2 referenceResolution = {},
                      float matchWidthOrHeight = 0);
+// A root canvas that keeps its whole reference rectangle on any screen (Canvas::keepReferenceInside).
+Canvas* CreateWholeCanvas(const std::string& name, int sortingOrder, Vector2 referenceResolution);
 EventSystem* CreateEventSystem(const std::string& name = "EventSystem");
 Image* CreateImage(const std::string& name, Transform* parent, Vector2 size = {100, 100},
                    Color color = Color::White());

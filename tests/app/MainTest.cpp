@@ -90,6 +90,9 @@ TEST_F(Game, BadOptionValuesGiveOneLineAndTheUsage) {
         {{"--frame-times", "pipe.png"}, "--frame-times: pipe.png is not a regular file"},
         {{"--demo", "--play", "normal01", "1"}, "--demo and --play cannot be used together"},
         {{"--workdir", "work"}, "--workdir goes with --editor"},
+        {{"--window-size", "1280"}, "--window-size: \"1280\" is not WIDTHxHEIGHT, each 120 to 16384"},
+        {{"--window-size", "0x720"}, "--window-size: \"0x720\" is not WIDTHxHEIGHT"},
+        {{"--window-size", "1280x99999"}, "--window-size: \"1280x99999\" is not WIDTHxHEIGHT"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args.back());
@@ -105,6 +108,22 @@ TEST_F(Game, BadOptionValuesGiveOneLineAndTheUsage) {
     struct stat st {};
     ASSERT_EQ(::stat("/dev/full", &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device is left as it was";
+}
+
+// The headless screen takes the size asked for: the first screen is saved at it.
+TEST_F(Game, TheWindowSizeIsTheScreensSize) {
+    Outcome r = Start({"--window-size", "1280x720", "--screenshot", "wide.png"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string png = Slurp(dir + "/wide.png");
+    ASSERT_GE(png.size(), 24u);
+    // The PNG header's width and height, big-endian.
+    auto word = [&png](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(png[at + i]);
+        return v;
+    };
+    EXPECT_EQ(word(16), 1280u);
+    EXPECT_EQ(word(20), 720u);
 }
 
 // Screenshots are written as every other file is: never into a pipe (which would block), atomically,

@@ -45,9 +45,10 @@ void PathsUnder(eng::Transform* t, const std::string& path, std::vector<std::str
     }
 }
 
-// On every shipped level, normal and daily, of every mode, as the play page lays it out, no object
-// of the page (its buttons, the title, the mode label and what hangs from them) lies over a free
-// or fixed board cell: checked by the script step, which names the object, the level and the cell.
+// On every shipped level, normal and daily, of every mode, as the play page lays it out on a
+// portrait phone, a desktop window and a window barely wider than tall, no object of
+// the page (its buttons, the title, the mode label and what hangs from them) lies over a free or
+// fixed board cell: checked by the script step, which names the object, the level and the cell.
 TEST_F(GameTest, NoControlOfThePlayPageCoversABoardCellOnAnyShippedLevel) {
     Start();
     SkipTutorials();
@@ -65,21 +66,33 @@ TEST_F(GameTest, NoControlOfThePlayPageCoversABoardCellOnAnyShippedLevel) {
     eng::ScriptRunner runner(*driver);
     zellora::GameSteps::Register(runner, *driver);
 
-    int levels = 0;
-    for (const zellora::PackageList* list :
-         {&zellora::PackageInfo::PackageData, &zellora::PackageInfo::DailyPackageData})
-        for (const auto& package : *list)
-            for (const auto& level : package->levels) {
-                page.currentPackage = package;
-                page.currentLevel = level;
-                page.LoadLevel();
-                ASSERT_GT(Ctrl().BoardPictureCount(), 0) << level->RecordKey();
-                eng::Status clear = runner.RunText(script, level->RecordKey());
-                EXPECT_TRUE(clear) << clear.Error();
-                ++levels;
-            }
-    EXPECT_GT(levels, 0);
-    std::printf("%d shipped levels, %zu objects of the play page each\n", levels, paths.size());
+    // The window is resized under the page, which lays itself out again for each shape.
+    const std::pair<int, int> screens[] = {{540, 960}, {1280, 720}, {800, 700}};
+    for (auto [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        eng::ScreenInfo info;
+        info.width = width;
+        info.height = height;
+        info.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        platform.SetScreen(info);
+        driver->Frames(2);
+        int levels = 0;
+        for (const zellora::PackageList* list :
+             {&zellora::PackageInfo::PackageData, &zellora::PackageInfo::DailyPackageData})
+            for (const auto& package : *list)
+                for (const auto& level : package->levels) {
+                    page.currentPackage = package;
+                    page.currentLevel = level;
+                    page.LoadLevel();
+                    ASSERT_GT(Ctrl().BoardPictureCount(), 0) << level->RecordKey();
+                    eng::Status clear = runner.RunText(script, level->RecordKey());
+                    EXPECT_TRUE(clear) << clear.Error();
+                    ++levels;
+                }
+        EXPECT_GT(levels, 0);
+        std::printf("%dx%d: %d shipped levels, %zu objects of the play page each\n", width, height, levels,
+                    paths.size());
+    }
 }
 
 }  // namespace

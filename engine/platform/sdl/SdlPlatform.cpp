@@ -169,8 +169,10 @@ Status SdlPlatform::Init(const SdlPlatformOptions& options) {
         if (last.known) {
             x = last.x;
             y = last.y;
-            w = last.width;
-            h = last.height;
+            if (!_options.sizeGiven) {
+                w = last.width;
+                h = last.height;
+            }
             if (last.fullscreen) _options.fullscreen = true;
         }
     }
@@ -237,7 +239,8 @@ void SdlPlatform::UpdateOutputSize() {
         _outputWidth = _windowWidth;
         _outputHeight = _windowHeight;
     }
-    _view = Letterbox::Fit(_outputWidth, _outputHeight, _options.width, _options.height);
+    // The game lays its pages out for the window's own shape: the whole output is drawn on.
+    _view = Letterbox::Fit(_outputWidth, _outputHeight, _outputWidth, _outputHeight);
     float ddpi = 0;
     int display = SDL_GetWindowDisplayIndex(_window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) {
@@ -388,7 +391,7 @@ ScreenInfo SdlPlatform::Screen() const {
 }
 
 void SdlPlatform::DrawFrame(const media::DrawList& frame) {
-    // The bars around the letterboxed area.
+    // Nothing of an earlier frame shows where this one draws nothing.
     SDL_RenderSetViewport(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop backend: a resizable portrait window (letterboxed to its aspect), mouse, touch and
+// The desktop backend: a resizable window of any shape (the game lays itself out for it), mouse, touch and
 // keyboard input, drawing of draw lists, text, audio and PNG screenshots. Headless mode runs on the
 // dummy video and audio drivers with the software renderer, which gives the same pixels everywhere.
 #include <map>
@@ -38,10 +38,12 @@ struct Letterbox {
 
 struct SdlPlatformOptions {
     std::string title = "Zellora";
-    // Size at start in window points; also the aspect kept when the window is resized. A window that
-    // does not fit the desktop is shrunk to fit, keeping the aspect.
+    // Size at start in window points. A window that does not fit the desktop is shrunk to fit,
+    // keeping the aspect.
     int width = 540;
     int height = 960;
+    // The size was asked for (--window-size): it wins over the size the placement file kept.
+    bool sizeGiven = false;
     // Dummy video and audio drivers, the software renderer, and exactly width x height pixels.
     bool headless = false;
     bool fullscreen = false;
@@ -68,7 +70,7 @@ public:
 
     double RealTime() override;
     void PollInput(PlatformInput& out) override;
-    // The letterboxed drawing area in output pixels (high-DPI pixels where the desktop has them).
+    // The whole drawing area in output pixels (high-DPI pixels where the desktop has them).
     ScreenInfo Screen() const override;
     void Present(const media::DrawList& frame) override;
     bool PresentDrew() const override { return _drew; }

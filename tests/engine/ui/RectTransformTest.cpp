@@ -121,6 +121,34 @@ TEST_F(RectTransformTest, CanvasScalesItsReferenceResolutionToTheScreen) {
     }
 }
 
+// Kept inside, the whole reference rectangle is on every screen and the canvas grows along the
+// longer side.
+TEST_F(RectTransformTest, CanvasKeepingItsReferenceInsideGrowsAlongTheLongerSide) {
+    struct Case {
+        int width, height;
+        float scale;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {540, 960, 1, {540, 960}},
+        {1280, 720, 0.75f, {1706.667f, 960}},
+        {360, 800, 360.0f / 540.0f, {540, 1200}},
+    };
+    eng::Canvas* canvas = UIFactory::CreateWholeCanvas("Canvas", 0, {540, 960});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        eng::ScreenInfo s = Portrait();
+        s.width = c.width;
+        s.height = c.height;
+        platform.SetScreen(s);
+        Frames();
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
+        auto* rt = static_cast<RectTransform*>(canvas->GetTransform());
+        EXPECT_NEAR(rt->Size().x, c.size.x, 1e-2f);
+        EXPECT_NEAR(rt->Size().y, c.size.y, 1e-2f);
+    }
+}
+
 TEST_F(RectTransformTest, CanvasWithoutReferenceResolutionKeepsPixels) {
     eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
     EXPECT_EQ(canvas->ScaleFactor(), 1.0f);
