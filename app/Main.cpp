@@ -426,9 +426,9 @@ Stop OpenWindow(Session& s) {
         sdlOptions.width = 1400;
         sdlOptions.height = 800;
     }
-    if (options.width > 0) {
-        sdlOptions.width = options.width;
-        sdlOptions.height = options.height;
+    if (s.options.width > 0) {
+        sdlOptions.width = s.options.width;
+        sdlOptions.height = s.options.height;
         sdlOptions.sizeGiven = true;
     }
     auto created = eng::SdlPlatform::Create(sdlOptions);
