@@ -1,5 +1,6 @@
 # What `cmake --install` puts where, and the Debian package made from it (`make package`):
-# the programs, the resource folder, a desktop entry, the icon in the usual sizes and manual pages.
+# the programs, the resource folder, a desktop entry and its AppStream metainfo, the icon in the usual
+# sizes and manual pages.
 include(GNUInstallDirs)
 
 # Only a plain build is installed or packaged (the sanitizer and fuzz builds are for tests).
@@ -11,6 +12,12 @@ install(TARGETS zellora zellora-levels zellora-demo RUNTIME DESTINATION ${CMAKE_
 # The game looks for its resources at ../share/zellora beside its program.
 install(DIRECTORY ${ZELLORA_RESOURCE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zellora)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zellora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What software centres show: the release of this version, and screenshots named as the README's
+# pictures under the homepage.
+set(ZELLORA_HOMEPAGE "https://zellora.example.org" CACHE STRING "The game's homepage, the screenshots' base address")
+set(ZELLORA_RELEASE_DATE "2027-01-02")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/zellora.metainfo.xml.in ${CMAKE_BINARY_DIR}/org.zellora.zellora.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/org.zellora.zellora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The icon is drawn by the game's own art code at every size.
 set(ZELLORA_ICON_DIR ${CMAKE_BINARY_DIR}/icons)

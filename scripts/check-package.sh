@@ -26,8 +26,22 @@ for f in usr/share/zellora/resources.list usr/share/applications/zellora.desktop
   usr/share/man/man6/zellora.6.gz usr/share/man/man1/zellora-levels.1.gz; do
   [ -s "$tmp/root/$f" ] || fail "the package has no /$f"
 done
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$tmp/root/usr/share/applications/zellora.desktop" || fail "the desktop entry is not valid"
+# The desktop entry and the software centres' metainfo beside it, as Debian's tools read them
+# (scripts/setup.sh installs both); the metainfo's release is this version, its launcher the entry
+# packaged and its screenshots the README's pictures.
+metainfo=usr/share/metainfo/org.zellora.zellora.metainfo.xml
+[ -s "$tmp/root/$metainfo" ] || fail "the package has no /$metainfo"
+desktop-file-validate "$tmp/root/usr/share/applications/zellora.desktop" || fail "the desktop entry is not valid"
+if [ -s "$tmp/root/$metainfo" ]; then
+  appstreamcli validate --no-net --pedantic "$tmp/root/$metainfo" >"$tmp/appstream.log" 2>&1 ||
+    fail "the metainfo is not valid: $(cat "$tmp/appstream.log")"
+  version=$("$bin/zellora" --version | awk '{print $2}')
+  grep -q "<release version=\"$version\"" "$tmp/root/$metainfo" || fail "the metainfo has no release $version"
+  grep -q '<launchable type="desktop-id">zellora.desktop</launchable>' "$tmp/root/$metainfo" ||
+    fail "the metainfo does not launch zellora.desktop"
+  for picture in $(grep -o 'pictures/[a-z0-9-]*\.png' "$tmp/root/$metainfo"); do
+    [ -s "$root/docs/$picture" ] || fail "the metainfo shows $picture, which the README's pictures do not have"
+  done
 fi
 
 # Runs a program; sets `status`, `out` (stdout) and `err` (stderr) without stopping the script.
