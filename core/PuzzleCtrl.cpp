@@ -726,6 +726,7 @@ void PuzzleCtrl::Update() {
     eng::KeyNavigator* navigator = eng::KeyNavigator::Current();
     bool buttonsHaveKeys = navigator && (navigator->Focused() || navigator->KeysUsedThisFrame());
     if (Input::Control()) {
+        if (!historyKeys) return;
         if (Input::GetKeyDown(K::Z)) {
             if (Input::Shift())
                 Redo();

@@ -73,6 +73,8 @@ public:
     bool Redo();
     // Raised when what can be undone or redone changes.
     Event<> OnHistoryChange;
+    // False where the page takes Ctrl+Z and Ctrl+Y for changes of its own (the editor's workbench).
+    bool historyKeys = true;
     // Brings back a level as it was left (every piece's turns and place, the revealed hints), with
     // no history; right after LoadLevel. False, changing nothing, when the state cannot be one of
     // this level's (a turn on a level without turns, a piece where it does not fit, a hint of no

@@ -370,7 +370,9 @@ std::shared_ptr<Level> EditGenerator::ConvertData() {
     level->blocks = ConvertLevel();
     level->fixblocks = ConvertFixBlock();
     level->isFake = settings.isFake;
-    level->fakeCount = settings.fakeCount;
+    // The decoy count of the settings belongs to Fake levels: on a Normal one the file would carry a
+    // count of decoys the level does not have.
+    level->fakeCount = settings.isFake ? settings.fakeCount : 0;
     level->isRotate = settings.isRotate;
     level->width = width;
     level->height = height;

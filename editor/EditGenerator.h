@@ -13,6 +13,7 @@
 #include "core/HexGrid.h"
 #include "core/Level.h"
 #include "editor/GeneratorSettings.h"
+#include "engine/Result.h"
 #include "engine/Random.h"
 
 namespace zellora {
@@ -100,6 +101,14 @@ public:
     // New colours and tray order for the level at `index`; a Rotate level also gets new start turns.
     bool ShuffleIndex(const std::string& _packageName, int32_t index);
 
+    // The workbench's commands that return the reason they refuse. Positions count from 0.
+    // A copy of the level at `index` goes in right after it.
+    eng::Status DuplicateLevel(const std::string& _packageName, int32_t index);
+    // The level at `from` goes to `to`; the levels between shift by one.
+    eng::Status MoveLevel(const std::string& _packageName, int32_t from, int32_t to);
+    // The level at `index` becomes `level` (a hand-edited one), keeping its key and stage.
+    eng::Status ReplaceLevel(const std::string& _packageName, int32_t index, const Level& level);
+
     // The file of package `name` under `workDir`.
     std::filesystem::path PackagePath(const std::string& name) const;
 
@@ -123,7 +132,8 @@ private:
     std::vector<int32_t> _queue;
     // Work spent on the current level, in the units of `workLimit`.
     int64_t _work = 0;
-    bool WritePackage(Package& package);
+    // Logs a failure too, for the operations that report by the log.
+    eng::Status WritePackage(Package& package);
     // The second error line of a run that gives up: how many attempts failed on which rule.
     std::string FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,
                             int32_t made) const;

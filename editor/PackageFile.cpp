@@ -94,14 +94,14 @@ std::shared_ptr<Package> EditGenerator::GetPackage() {
     return std::make_shared<Package>(std::move(package).Value());
 }
 
-bool EditGenerator::WritePackage(Package& package) {
+eng::Status EditGenerator::WritePackage(Package& package) {
     package.key = Lower(settings.packageName);
     if (eng::Status written = WriteTextFileAtomic(PackagePath(settings.packageName), PackageToText(package));
         !written) {
         eng::Log::Error("The package \"" + settings.packageName + "\" is not saved: " + written.Error());
-        return false;
+        return written.Failed("the package \"" + settings.packageName + "\" is not saved: ");
     }
-    return true;
+    return {};
 }
 
 bool EditGenerator::Save(int32_t index) {
@@ -119,7 +119,7 @@ bool EditGenerator::Save(int32_t index) {
         for (const auto& level : generatorLevels) levels.insert(levels.begin() + index, level);
     }
     Renumber(*package);
-    return WritePackage(*package);
+    return WritePackage(*package).Ok();
 }
 
 bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2) {
@@ -136,7 +136,7 @@ bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1,
     }
     std::swap(levels[index1], levels[index2]);
     Renumber(*package);
-    return WritePackage(*package);
+    return WritePackage(*package).Ok();
 }
 
 bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
@@ -146,7 +146,7 @@ bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
     auto& levels = package->levels;
     if (index >= 0 && index < static_cast<int32_t>(levels.size())) levels.erase(levels.begin() + index);
     Renumber(*package);
-    return WritePackage(*package);
+    return WritePackage(*package).Ok();
 }
 
 bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
@@ -156,7 +156,7 @@ bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std
     if (!package) return false;
     package->name = displayName;
     package->desc = desc;
-    return WritePackage(*package);
+    return WritePackage(*package).Ok();
 }
 
 bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index) {
@@ -178,7 +178,64 @@ bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index)
         for (size_t i = 0; i < level.blocks.size(); ++i)
             level.rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
     }
-    return WritePackage(*package);
+    return WritePackage(*package).Ok();
+}
+
+namespace {
+// The package's levels read for a command, or why it cannot run; `index` must name a level.
+eng::Result<Package> ReadForCommand(const std::filesystem::path& path, const std::string& name, int32_t index,
+                                    const char* what) {
+    std::error_code ec;
+    if (std::string problem = PackageNameProblem(name); !problem.empty()) return eng::Fail(problem);
+    if (!std::filesystem::exists(path, ec)) return eng::Fail(std::string(what) + ": there is no package " + name);
+    eng::Result<Package> package = ReadPackageFile(path);
+    if (!package) return package.Failed(std::string(what) + ": ");
+    auto n = static_cast<int32_t>(package->levels.size());
+    if (index < 0 || index >= n || !package->levels[index])
+        return eng::Fail(std::string(what) + ": no level at position " + std::to_string(index + 1) + " of " + name +
+                         " (" + (n == 0 ? "it has no levels" : "positions are 1 to " + std::to_string(n)) + ")");
+    return package;
+}
+}  // namespace
+
+eng::Status EditGenerator::DuplicateLevel(const std::string& _packageName, int32_t index) {
+    settings.packageName = _packageName;
+    eng::Result<Package> package = ReadForCommand(PackagePath(settings.packageName), settings.packageName, index, "Duplicate");
+    if (!package) return package.Failed();
+    auto& levels = package->levels;
+    levels.insert(levels.begin() + index + 1, std::make_shared<Level>(*levels[index]));
+    Renumber(*package);
+    if (eng::Status written = WritePackage(*package); !written) return written.Failed("Duplicate: ");
+    return {};
+}
+
+eng::Status EditGenerator::MoveLevel(const std::string& _packageName, int32_t from, int32_t to) {
+    settings.packageName = _packageName;
+    eng::Result<Package> package = ReadForCommand(PackagePath(settings.packageName), settings.packageName, from, "Move");
+    if (!package) return package.Failed();
+    auto& levels = package->levels;
+    auto n = static_cast<int32_t>(levels.size());
+    if (to < 0 || to >= n)
+        return eng::Fail("Move: no position " + std::to_string(to + 1) + " in " + settings.packageName + " (positions are 1 to " +
+                         std::to_string(n) + ")");
+    std::shared_ptr<Level> moved = levels[from];
+    levels.erase(levels.begin() + from);
+    levels.insert(levels.begin() + to, moved);
+    Renumber(*package);
+    if (eng::Status written = WritePackage(*package); !written) return written.Failed("Move: ");
+    return {};
+}
+
+eng::Status EditGenerator::ReplaceLevel(const std::string& _packageName, int32_t index, const Level& level) {
+    settings.packageName = _packageName;
+    eng::Result<Package> package = ReadForCommand(PackagePath(settings.packageName), settings.packageName, index, "Save level");
+    if (!package) return package.Failed();
+    auto edited = std::make_shared<Level>(level);
+    edited->key = package->levels[index]->key;
+    edited->stage = index;
+    package->levels[index] = edited;
+    if (eng::Status written = WritePackage(*package); !written) return written.Failed("Save level: ");
+    return {};
 }
 
 }  // namespace zellora

@@ -61,21 +61,35 @@ Status Command(eng::TestDriver& driver, const Args& a) {
     EditPage* page = *found;
     EditLevelConditions& c = *page->conditions;
     const std::string& name = a[0];
-    // Each command's own count, said as the runner says it for a step.
-    const std::map<std::string, size_t> counts = {{"switch-view", 0}, {"update-info", 0}, {"swap", 2},
-                                                  {"load", 1},        {"delete", 1},      {"shuffle", 1},
-                                                  {"generate", 1},    {"generate-at", 1}};
-    auto count = counts.find(name);
-    if (count == counts.end()) return Fail("unknown editor command \"" + name + "\"");
+    // Each command's own arguments, said as the runner says them for a step.
+    const std::map<std::string, std::string> forms = {
+        {"switch-view", ""},  {"update-info", ""},     {"swap", " N M"},      {"load", " N"},
+        {"delete", " N"},     {"shuffle", " N"},       {"generate", " N"},    {"generate-at", " N"},
+        {"undo", ""},         {"redo", ""},            {"duplicate", " N"},   {"move", " N M"},
+        {"copy-board", ""},   {"paste-board", ""},     {"save-board", " FILE"}, {"load-board", " FILE"}};
+    auto form = forms.find(name);
+    if (form == forms.end()) return Fail("unknown editor command \"" + name + "\"");
     size_t given = a.size() - 1;
-    if (given != count->second)
-        return Fail("expected " + name +
-                    (count->second == 0   ? ""
-                     : count->second == 1 ? " N"
-                                          : " N M") +
-                    ", found " + std::to_string(given) + (given == 1 ? " argument" : " arguments"));
+    auto wanted = static_cast<size_t>(std::count(form->second.begin(), form->second.end(), ' '));
+    if (given != wanted)
+        return Fail("expected " + name + form->second + ", found " + std::to_string(given) +
+                    (given == 1 ? " argument" : " arguments"));
+    if (name == "save-board" || name == "load-board") {
+        Status done = name == "save-board" ? page->SaveBoard(a[1]) : page->LoadBoard(a[1]);
+        driver.Frames(1);
+        return done;
+    }
     eng::Result<std::vector<int32_t>> n = Ints(a, 1, "a level position");
     if (!n) return n.Failed();
+    if (name == "undo") page->OnClickUndo();
+    if (name == "redo") page->OnClickRedo();
+    if (name == "duplicate") page->OnClickDuplicate((*n)[0]);
+    if (name == "move") page->OnClickMove((*n)[0], (*n)[1]);
+    if (name == "copy-board") page->CopyBoard();
+    if (name == "paste-board") {
+        Status pasted = page->PasteBoard();
+        if (!pasted) return pasted;
+    }
     if (name == "switch-view") page->OnClickEdit();
     if (name == "update-info") c.PackageInfoUpdate();
     if (name == "swap") c.ChangeLevel((*n)[0], (*n)[1]);
@@ -145,7 +159,9 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     });
     runner.Register(
         "editor-command",
-        {"switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info", 1, 3},
+        {"switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info|undo|redo|"
+         "duplicate N|move N M|save-board FILE|load-board FILE|copy-board|paste-board",
+         1, 3},
         [d](const Args& a) { return Command(*d, a); });
     runner.Register("paint", {"left|right|middle COL ROW [COL ROW]", 3, 5},
                     [d](const Args& a) { return Paint(*d, a); });

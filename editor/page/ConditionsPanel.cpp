@@ -68,10 +68,27 @@ void EditPage::DrawPanel() {
         return pressed;
     };
     const ImGuiIO& io = ImGui::GetIO();
-    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - kPanelWidth - 8, 8), ImGuiCond_Once);
-    ImGui::SetNextWindowSize(ImVec2(kPanelWidth, io.DisplaySize.y - 16), ImGuiCond_Once);
+    // Fixed to the right edge: dragged or widened, the panel would cover the drawing, and a stroke
+    // under it paints nothing.
+    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x - kPanelWidth - 8, 8), ImGuiCond_Always);
+    ImGui::SetNextWindowSize(ImVec2(kPanelWidth, io.DisplaySize.y - 16), ImGuiCond_Always);
     ImGui::SetNextWindowBgAlpha(0.92f);
-    ImGui::Begin("Level conditions", nullptr, ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin("Level conditions", nullptr,
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize);
+
+    // Undo and redo of every change, each button saying what it would take back or do again.
+    auto historyButton = [&](const char* label, const WorkbenchHistory::Step* step, bool back) {
+        ImGui::BeginDisabled(step == nullptr);
+        if (button(label)) StepHistory(back);
+        ImGui::EndDisabled();
+        if (step && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ImGui::SetTooltip("%s %s", back ? "Undo" : "Redo", step->what.c_str());
+    };
+    historyButton("Undo", history.NextUndo(), true);
+    ImGui::SameLine();
+    historyButton("Redo", history.NextRedo(), false);
+    ImGui::SameLine();
+    ImGui::TextColored(kQuiet, "%s", history.NextUndo() ? ("last: " + history.NextUndo()->what).c_str() : "nothing to undo");
 
     // Package: which file, its name and description.
     // The field follows the package opened elsewhere (a script, the file list) unless it is being typed in.
@@ -123,6 +140,13 @@ void EditPage::DrawPanel() {
     ImGui::SetNextItemWidth(90);
     int other = _swapWith;
     if (ImGui::InputInt("##swap", &other)) _swapWith = other;
+    if (button("Duplicate")) OnClickDuplicate(c.levelIndex);
+    ImGui::SameLine();
+    if (button("Move to")) OnClickMove(c.levelIndex, _moveTo);
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(90);
+    int to = _moveTo;
+    if (ImGui::InputInt("##move", &to)) _moveTo = to;
 
     // Generation settings, each with its problem beside it.
     ImGui::Separator();
@@ -157,12 +181,30 @@ void EditPage::DrawPanel() {
     if (std::string p = problem("fakeCount"); !p.empty()) ImGui::TextColored(kProblem, "%s", p.c_str());
     if (std::string p = problem("packageName"); !p.empty() && c.settings.packageName.empty())
         ImGui::TextColored(kProblem, "%s", p.c_str());
+    ImGui::Checkbox("only unique levels", &c.onlyUnique);
+    ImGui::SameLine();
+    IntField("seed (0: none)", c.seed, c.seed < 0 ? "a seed is 0 or more" : "");
     if (button("Generate")) c.GeneratorLevel(c.levelLength);
     ImGui::SameLine();
     if (button("Generate at position")) c.AddGeneratorLevel(c.levelIndex);
     ImGui::SameLine();
     if (button(isCustom ? "Play view" : "Edit view")) OnClickEdit();
     ImGui::Checkbox("copy the shown level into the drawing", &c.isGetBoard);
+    // The drawing as board text, shared with a text editor and `zellora-levels generate --board`.
+    if (_boardFile.empty()) _boardFile = (generator.workDir / "board.txt").string();
+    ImGui::SetNextItemWidth(200);
+    ImGui::InputText("##boardfile", &_boardFile);
+    Note(panelControls, "board file");
+    ImGui::SameLine();
+    if (button("Save board"))
+        if (eng::Status s = SaveBoard(_boardFile); !s) Say(s.Error(), true);
+    ImGui::SameLine();
+    if (button("Load board"))
+        if (eng::Status s = LoadBoard(_boardFile); !s) Say(s.Error(), true);
+    if (button("Copy board")) CopyBoard();
+    ImGui::SameLine();
+    if (button("Paste board"))
+        if (eng::Status s = PasteBoard(); !s) Say(s.Error(), true);
 
     // The shown level and the solver's verdict on it.
     ImGui::Separator();
@@ -223,6 +265,9 @@ void EditPage::DrawPanel() {
         }
         ImGui::EndTable();
     }
+
+    // What a designer should look at before shipping the package.
+    for (const std::string& f : findings) ImGui::TextColored(kProblem, "%s", f.c_str());
 
     // What the last commands said.
     ImGui::Separator();

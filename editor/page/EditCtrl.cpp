@@ -29,7 +29,21 @@ void EditCtrl::OnEnable() {
     _right = MouseManager::onMouseDragRight.Add([this](eng::Vector3 p) { OnPointer(Tool::Erase, p, false); });
     _middle = MouseManager::onMouseDragWheel.Add([this](eng::Vector3 p) { OnPointer(Tool::Fix, p, false); });
     _hasLast = false;
-    if (editGrid) editGrid->Init();
+    _stroking = false;
+    // The drawing outlives a switch to the play view: the background is laid out again under it.
+    if (editGrid) {
+        IntGrid drawing = editGrid->GetBoard();
+        editGrid->Init();
+        editGrid->SetDrawing(drawing);
+    }
+}
+
+void EditCtrl::Update() {
+    if (!_stroking || eng::Input::GetMouseButton(0) || eng::Input::GetMouseButton(1) ||
+        eng::Input::GetMouseButton(2))
+        return;
+    _stroking = false;
+    if (onStroke && editGrid) onStroke(_strokeBefore, editGrid->GetBoard());
 }
 
 void EditCtrl::OnDisable() {
@@ -65,6 +79,10 @@ void EditCtrl::OnPointer(Tool tool, eng::Vector3 screen, bool pressStart) {
     if (_strokeOnPanel || (covered && covered(screen))) {
         _hasLast = false;
         return;
+    }
+    if (!_stroking) {
+        _stroking = true;
+        _strokeBefore = editGrid->GetBoard();
     }
     eng::Vector3 world = camera->ScreenToWorldPoint(screen);
     // A quick stroke reports points far apart; the cells between them are painted too, in steps of

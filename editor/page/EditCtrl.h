@@ -19,6 +19,8 @@ public:
     eng::Vector2 screenSize{};
     // Screen points this answers true for belong to something drawn over the view (the panels).
     std::function<bool(eng::Vector3 screen)> covered;
+    // Told when a stroke ends (its button is up), with the drawing before and after it.
+    std::function<void(const IntGrid& before, const IntGrid& after)> onStroke;
 
     void SetBoard(const Level& level);
     // One pointer event of a button: paints along the way from the previous event of the same press.
@@ -29,6 +31,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Apply(Tool tool, eng::Vector3 world);
@@ -37,6 +40,9 @@ private:
     int _middle = 0;
     bool _hasLast = false;
     bool _strokeOnPanel = false;
+    // The drawing when the open stroke began; a stroke is open while `_stroking`.
+    bool _stroking = false;
+    IntGrid _strokeBefore;
     eng::Vector3 _last{};
 };
 

@@ -104,6 +104,16 @@ IntGrid EditGrid::GetBoard() const {
     return grid;
 }
 
+void EditGrid::SetDrawing(const IntGrid& board) {
+    ClearDrawing();
+    for (size_t x = 0; x < board.size(); ++x)
+        for (size_t y = 0; y < board[x].size(); ++y) {
+            auto cx = static_cast<int32_t>(x), cy = static_cast<int32_t>(y);
+            if (board[x][y] == 0) CreateBlock(cx, cy);
+            if (board[x][y] == -2) CreateFixBlock(cx, cy);
+        }
+}
+
 void EditGrid::SetBoard(const Level& level) {
     Init();
     if (level.width <= 0) return;

@@ -39,6 +39,9 @@ public:
     // Replaces the drawing by a level's board: its real pieces' cells (decoys left out) and its
     // fixed cells; cells outside the grid are dropped.
     void SetBoard(const Level& level);
+    // Replaces the drawing by a generator board as GetBoard gives it; cells outside the grid are
+    // dropped. The background stays as it is.
+    void SetDrawing(const IntGrid& board);
 
     int32_t FreeCells() const { return static_cast<int32_t>(blocks.size()); }
     int32_t FixedCells() const { return static_cast<int32_t>(fixblocks.size()); }

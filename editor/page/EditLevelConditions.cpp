@@ -27,9 +27,10 @@ eng::Status EditLevelConditions::Set(const std::string& field, const std::string
         {"blockCount", &s.blockCount},
         {"fakeCount", &s.fakeCount},
         {"overlapBlockCount", &s.overlapBlockCount},
+        {"seed", &seed},
     };
     const std::map<std::string, bool*> flags = {
-        {"isFake", &s.isFake}, {"isRotate", &s.isRotate}, {"isGetBoard", &isGetBoard}};
+        {"isFake", &s.isFake}, {"isRotate", &s.isRotate}, {"isGetBoard", &isGetBoard}, {"onlyUnique", &onlyUnique}};
     const std::map<std::string, std::string*> texts = {{"packageName", &s.packageName},
                                                        {"PackageDisplayName", &PackageDisplayName},
                                                        {"PackageDesc", &PackageDesc}};

@@ -23,6 +23,11 @@ public:
     GeneratorSettings settings = StartSettings();
     // Switching views copies the shown level into the drawing.
     bool isGetBoard = false;
+    // Only levels with exactly one solution are kept, as `zellora-levels generate --unique` keeps.
+    bool onlyUnique = false;
+    // Above 0, the random source is seeded with it before each run, as `generate --seed` seeds it,
+    // so the editor and the command line make the same levels from one board.
+    int32_t seed = 0;
 
     // Positions from 1.
     Event<int32_t> OnLevelLoad;

@@ -7,13 +7,20 @@
 #include "core/PlayUICtrl.h"
 #include "core/PuzzleCtrl.h"
 #include "core/board/BoardModel.h"
+#include "editor/BoardText.h"
+#include "editor/LevelCommands.h"
 #include "editor/PackageText.h"
+#include "editor/solver/PackageFindings.h"
+#include "core/RecordKeys.h"
 #include "editor/page/EditCtrl.h"
 #include "editor/page/EditGrid.h"
 #include "editor/page/EditLevelConditions.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
+#include "engine/Random.h"
 #include "engine/imgui/ImGuiLayer.h"
 #include "screens/MainPage.h"
 #include "screens/ScreenWidgets.h"
@@ -62,6 +69,16 @@ EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
         eng::ImGuiLayer* layer = eng::ImGuiLayer::Current();
         return layer && layer->Covers(screen);
     };
+    self->editCtrl->onStroke = [self](const IntGrid& before, const IntGrid& after) {
+        WorkbenchHistory::Step step;
+        step.what = "a stroke on the drawing";
+        step.drawing = true;
+        step.drawingBefore = before;
+        step.drawingAfter = after;
+        self->history.Add(std::move(step));
+    };
+    // The workbench's Ctrl+Z and Ctrl+Y undo its own changes, not the moves of a preview.
+    self->puzzleCtrl->historyKeys = false;
     // Both views start inactive; entering the page shows the one `isCustom` names.
     self->playView->SetActive(false);
     self->editView->SetActive(false);
@@ -228,6 +245,11 @@ void EditPage::LoadPackage(const std::string& packageName) {
     conditions->levelLength = static_cast<int32_t>(package->levels.size());
     _unique.clear();
     for (const auto& l : package->levels) _unique.push_back(JudgeLevel(*l).solutions);
+    findings.clear();
+    for (const PackageFinding& f : FindPackageProblems(*package, 1))
+        findings.push_back("Level " + std::to_string(f.level + 1) + ": " + f.text);
+    if (eng::Result<PackageList> folder = ReadPackageFolder(generator.workDir.string()); folder)
+        for (const std::string& c : RecordKeyCollisions({{"the work folder", &*folder}})) findings.push_back(c);
     _verdictLevel.reset();
     _judgedLevel.reset();
 }
@@ -327,7 +349,8 @@ void EditPage::OnClickLoad(int32_t index) {
 
 void EditPage::OnClickChange(int32_t index1, int32_t index2) {
     if (!InPackage(index1, "Swap") || !InPackage(index2, "Swap")) return;
-    if (!Run([&] { return generator.ChangeLevel(conditions->settings.packageName, index1 - 1, index2 - 1); }))
+    if (!Change("the swap of levels " + std::to_string(index1) + " and " + std::to_string(index2),
+                [&] { return generator.ChangeLevel(conditions->settings.packageName, index1 - 1, index2 - 1); }))
         return;
     LoadPackage(conditions->settings.packageName);
     if (InPackage(index1, "Swap")) {
@@ -339,7 +362,9 @@ void EditPage::OnClickChange(int32_t index1, int32_t index2) {
 
 void EditPage::OnClickShuffleIndex(int32_t index) {
     if (!InPackage(index, "Shuffle")) return;
-    if (!Run([&] { return generator.ShuffleIndex(conditions->settings.packageName, index - 1); })) return;
+    if (!Change("the new colours of level " + std::to_string(index),
+                [&] { return generator.ShuffleIndex(conditions->settings.packageName, index - 1); }))
+        return;
     LoadPackage(conditions->settings.packageName);
     if (InPackage(index, "Shuffle")) {
         level = editPackage->levels[static_cast<size_t>(index - 1)];
@@ -350,7 +375,9 @@ void EditPage::OnClickShuffleIndex(int32_t index) {
 
 void EditPage::OnClickDelete(int32_t index) {
     if (!InPackage(index, "Delete")) return;
-    if (!Run([&] { return generator.Delete(conditions->settings.packageName, index - 1); })) return;
+    if (!Change("the deletion of level " + std::to_string(index),
+                [&] { return generator.Delete(conditions->settings.packageName, index - 1); }))
+        return;
     LoadPackage(conditions->settings.packageName);
     const auto& levels = editPackage->levels;
     if (levels.empty()) {
@@ -364,7 +391,7 @@ void EditPage::OnClickDelete(int32_t index) {
 }
 
 void EditPage::OnClickPackageInfoUpdate() {
-    if (!Run([&] {
+    if (!Change("the package's name and description", [&] {
             return generator.PackageInfoUpdate(conditions->settings.packageName,
                                                conditions->PackageDisplayName, conditions->PackageDesc);
         }))
@@ -378,7 +405,14 @@ void EditPage::Generate(int32_t at, int32_t shown) {
     settings.isCustomBoard = isCustom;
     if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
     size_t before = editPackage ? editPackage->levels.size() : 0;
-    bool ok = Run([&] { return generator.GeneratorLevel(settings, at); });
+    if (conditions->seed > 0) eng::Random::InitState(static_cast<uint32_t>(conditions->seed));
+    generator.acceptLevel = nullptr;
+    if (conditions->onlyUnique) {
+        generator.refusedWhy = "not unique, or undecided within the solver's budget";
+        generator.acceptLevel = [](const Level& l) { return JudgeLevel(l).Unique(); };
+    }
+    bool ok = Change(at < 0 ? "the levels generated" : "the levels generated at " + std::to_string(at + 1),
+                     [&] { return generator.GeneratorLevel(settings, at); });
     LoadPackage(conditions->settings.packageName);
     size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
     if (made > 0)
@@ -414,6 +448,148 @@ void EditPage::OnClickAddGenerator(int32_t index) {
         return;
     }
     Generate(index - 1, index - 1);
+}
+
+template <class F>
+bool EditPage::Change(const std::string& what, F operation) {
+    fs::path path = generator.PackagePath(conditions->settings.packageName);
+    eng::Result<WorkbenchHistory::Content> before = WorkbenchHistory::Read(path);
+    bool ok = Run(operation);
+    // A run that made some levels and then gave up changed the file too.
+    if (!before)
+        Say("This change cannot be undone: " + before.Error(), true);
+    else if (eng::Status kept = history.AddFileChange(what, path, *before); !kept)
+        Say(kept.Error(), true);
+    return ok;
+}
+
+void EditPage::Reload(int32_t shown) {
+    LoadPackage(conditions->settings.packageName);
+    const auto& levels = editPackage->levels;
+    if (levels.empty()) {
+        level.reset();
+        puzzleCtrl->LoadLevel(Level{}, playUICtrl);
+        return;
+    }
+    level = levels[static_cast<size_t>(std::clamp<int32_t>(shown, 1, static_cast<int32_t>(levels.size())) - 1)];
+    LoadLevel();
+}
+
+void EditPage::StepHistory(bool back) {
+    eng::Result<WorkbenchHistory::Step> step = back ? history.Undo() : history.Redo();
+    if (!step) {
+        Say(step.Error(), true);
+        return;
+    }
+    if (step->drawing) {
+        editCtrl->editGrid->SetDrawing(back ? step->drawingBefore : step->drawingAfter);
+    } else {
+        // The step may be another package's than the one open: it is opened, as the change shows there.
+        std::string name = step->file.stem().string();
+        int32_t shown = name == conditions->settings.packageName ? ShownPosition() : 1;
+        conditions->settings.packageName = name;
+        Reload(shown);
+    }
+    Say(std::string(back ? "Undone: " : "Done again: ") + step->what);
+}
+
+void EditPage::OnClickUndo() {
+    StepHistory(true);
+}
+
+void EditPage::OnClickRedo() {
+    StepHistory(false);
+}
+
+void EditPage::OnClickDuplicate(int32_t index) {
+    if (!InPackage(index, "Duplicate")) return;
+    eng::Status done = eng::Ok();
+    Change("the copy of level " + std::to_string(index), [&] {
+        done = generator.DuplicateLevel(conditions->settings.packageName, index - 1);
+        return done.Ok();
+    });
+    if (!done) return Say(done.Error(), true);
+    Reload(index + 1);
+    Say("Level " + std::to_string(index) + " copied to position " + std::to_string(index + 1));
+}
+
+void EditPage::OnClickMove(int32_t from, int32_t to) {
+    if (!InPackage(from, "Move") || !InPackage(to, "Move")) return;
+    eng::Status done = eng::Ok();
+    Change("the move of level " + std::to_string(from) + " to " + std::to_string(to), [&] {
+        done = generator.MoveLevel(conditions->settings.packageName, from - 1, to - 1);
+        return done.Ok();
+    });
+    if (!done) return Say(done.Error(), true);
+    Reload(to);
+    Say("Level " + std::to_string(from) + " moved to position " + std::to_string(to));
+}
+
+eng::Status EditPage::SetDrawing(const IntGrid& board, const std::string& what) {
+    EditGrid* grid = editCtrl->editGrid;
+    IntGrid before = grid->GetBoard();
+    grid->SetDrawing(board);
+    IntGrid after = grid->GetBoard();
+    // The grid is 15 x 10 cells: a board larger than that would lose cells without a word.
+    if (after != board && !board.empty()) {
+        grid->SetDrawing(before);
+        return eng::Fail(what + ": the board does not fit the editor's grid of " + std::to_string(grid->grid.width) +
+                         " x " + std::to_string(grid->grid.height) + " cells; the drawing is left as it was");
+    }
+    WorkbenchHistory::Step step;
+    step.what = what;
+    step.drawing = true;
+    step.drawingBefore = std::move(before);
+    step.drawingAfter = std::move(after);
+    history.Add(std::move(step));
+    return {};
+}
+
+eng::Status EditPage::SaveBoard(const fs::path& file) {
+    IntGrid board = editCtrl->editGrid->GetBoard();
+    if (board.empty()) return eng::Fail("Save board: nothing is drawn");
+    if (eng::Status written = eng::Files::WriteAtomic(file.string(), BoardText(board)); !written)
+        return written.Failed("Save board: ");
+    Say("Board saved to " + file.string());
+    return {};
+}
+
+eng::Status EditPage::LoadBoard(const fs::path& file) {
+    eng::Result<std::vector<uint8_t>> bytes = eng::Files::ReadAll(file.string());
+    if (!bytes) return bytes.Failed("Load board: ");
+    eng::Result<IntGrid> board = ParseBoardText(std::string(bytes->begin(), bytes->end()));
+    if (!board) return board.Failed("Load board: " + file.string() + ": ");
+    if (eng::Status set = SetDrawing(*board, "the board read from " + file.filename().string()); !set) return set;
+    Say("Board read from " + file.string());
+    return {};
+}
+
+void EditPage::CopyBoard() {
+    IntGrid board = editCtrl->editGrid->GetBoard();
+    if (board.empty()) return Say("Copy board: nothing is drawn", true);
+    if (eng::Engine* engine = eng::Engine::Instance()) engine->GetPlatform().SetClipboardText(BoardText(board));
+    Say("Board copied as text");
+}
+
+eng::Status EditPage::PasteBoard() {
+    eng::Engine* engine = eng::Engine::Instance();
+    std::string text = engine ? engine->GetPlatform().ClipboardText() : std::string();
+    eng::Result<IntGrid> board = ParseBoardText(text);
+    if (!board) return board.Failed("Paste board: the clipboard holds no board: ");
+    if (eng::Status set = SetDrawing(*board, "the board pasted"); !set) return set;
+    Say("Board pasted");
+    return {};
+}
+
+void EditPage::Update() {
+    using eng::Input;
+    if (!Input::Control()) return;
+    // Ctrl+Z in a text field of the panel is the field's.
+    if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current(); layer && layer->TypingText()) return;
+    if (Input::GetKeyDown(eng::KeyCode::Z))
+        StepHistory(!Input::Shift());
+    else if (Input::GetKeyDown(eng::KeyCode::Y))
+        StepHistory(false);
 }
 
 }  // namespace zellora

@@ -15,6 +15,7 @@
 #include "core/Level.h"
 #include "core/PuzzleCtrl.h"
 #include "editor/EditGenerator.h"
+#include "editor/WorkbenchHistory.h"
 #include "editor/page/EditLevelConditions.h"
 #include "editor/solver/HexSolver.h"
 #include "editor/solver/LevelVerdict.h"
@@ -62,6 +63,9 @@ public:
     // The read failure alone when the file is there but does not parse, for the messages of the
     // operations it stops.
     std::string packageUnreadable;
+    // The package's findings, as `zellora-levels check` says them: levels of another mode, repeated
+    // tilings, look-alike decoys, and record files the work folder's packages would share.
+    std::vector<std::string> findings;
     // Where the panel's buttons and fields were drawn last, by label: screen pixels, origin bottom-left.
     std::map<std::string, eng::Vector2> panelControls;
 
@@ -85,6 +89,24 @@ public:
     void OnClickPackageInfoUpdate();
     void OnClickGenerator(int32_t index);
     void OnClickAddGenerator(int32_t index);
+    // Positions from 1. A copy of the level goes right after it; a moved level shifts the ones
+    // between.
+    void OnClickDuplicate(int32_t index);
+    void OnClickMove(int32_t from, int32_t to);
+    // Takes back or does again the last change of the drawing or the package file; a package file
+    // changed outside the editor since is left as it is, and the panel says so.
+    void OnClickUndo();
+    void OnClickRedo();
+
+    // The drawing as board text (the form `zellora-levels generate --board` reads): saved to a
+    // file, read from one, copied to the clipboard and pasted back. Reading one is a drawing step.
+    eng::Status SaveBoard(const std::filesystem::path& file);
+    eng::Status LoadBoard(const std::filesystem::path& file);
+    void CopyBoard();
+    eng::Status PasteBoard();
+
+    // Every change the workbench made, for undo and redo.
+    WorkbenchHistory history;
 
     // Shows `level` in the play view (nothing while the play view is inactive).
     void LoadLevel();
@@ -121,6 +143,15 @@ private:
     bool Run(F operation);
     bool InPackage(int32_t position, const char* what);
     void Generate(int32_t at, int32_t shown);
+    // Runs a command that rewrites the package file and keeps it as a step of the history.
+    template <class F>
+    bool Change(const std::string& what, F operation);
+    // Shows the package again after its file changed, keeping the shown position where it can.
+    void Reload(int32_t shown);
+    void StepHistory(bool back);
+    // Replaces the drawing, as one step of the history.
+    eng::Status SetDrawing(const IntGrid& board, const std::string& what);
+    void Update() override;
     void ChangeCamera(bool entering);
 
     // The listened objects, which may go first at scene teardown.
@@ -142,6 +173,8 @@ private:
     std::string _nameEdit;
     std::string _nameOpened;
     int32_t _swapWith = 1;
+    int32_t _moveTo = 1;
+    std::string _boardFile;
     std::string _nameProblem;
 };
 

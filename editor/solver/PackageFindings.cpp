@@ -78,7 +78,7 @@ std::string ModeName(const Puzzle& level) {
     return "Normal";
 }
 
-std::vector<PackageFinding> FindPackageProblems(const Package& package) {
+std::vector<PackageFinding> FindPackageProblems(const Package& package, int32_t firstNumber) {
     std::vector<PackageFinding> out;
     const Level* first = nullptr;
     std::map<Tiling, int32_t> seen;
@@ -93,7 +93,7 @@ std::vector<PackageFinding> FindPackageProblems(const Package& package) {
                                          ModeName(*first)});
         auto [it, added] = seen.emplace(TilingOf(*level), position);
         if (!added)
-            out.push_back({position, "the same tiling as level " + std::to_string(it->second) +
+            out.push_back({position, "the same tiling as level " + std::to_string(it->second + firstNumber) +
                                          " (a player solves both alike)"});
         FindLookAlikeDecoys(*level, position, out);
     }

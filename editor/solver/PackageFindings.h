@@ -20,7 +20,8 @@ struct PackageFinding {
 std::string ModeName(const Puzzle& level);
 
 // One finding per level and problem, in level order; empty when the package is clean. Null levels
-// are passed over (the check reports them as missing).
-std::vector<PackageFinding> FindPackageProblems(const Package& package);
+// are passed over (the check reports them as missing). A text naming another level numbers it from
+// `firstNumber` (the check counts from 0, the editor's panel from 1).
+std::vector<PackageFinding> FindPackageProblems(const Package& package, int32_t firstNumber = 0);
 
 }  // namespace zellora

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/PuzzleCtrl.h"
+#include "editor/LevelCommands.h"
 #include "editor/PackageText.h"
 #include "editor/page/EditCtrl.h"
 #include "editor/page/EditGrid.h"
@@ -403,3 +404,112 @@ TEST_F(EditPageTest, ThePanelShowsTheShownLevelsVerdict) {
 }
 
 }  // namespace
+
+// The workbench's history through its keys and buttons: a stroke is one step, commands restore the
+// file byte for byte, and the drawing outlives a visit to the play view.
+TEST_F(EditPageTest, StrokesAndCommandsUndoAndRedoAndTheDrawingStays) {
+    MakePackage("hist", 3);
+    std::string three = Bytes("hist");
+    page->OnClickDelete(2);
+    page->OnClickDuplicate(1);
+    ASSERT_EQ(Read("hist").levels.size(), 3u);
+    eng::InjectedPlatform& input = driver->GetPlatform();
+    input.PressKey(eng::KeyCode::Z, true);
+    driver->Frames(1);
+    input.PressKey(eng::KeyCode::Z, true);
+    driver->Frames(1);
+    EXPECT_EQ(Bytes("hist"), three);
+    EXPECT_EQ(LastMessage(), "Undone: the deletion of level 2");
+    // The preview's own moves are not what the keys take back here.
+    input.PressKey(eng::KeyCode::Y, true);
+    driver->Frames(1);
+    EXPECT_EQ(Read("hist").levels.size(), 2u);
+    page->OnClickMove(2, 1);
+    EXPECT_FALSE(page->history.CanRedo());
+    page->OnClickUndo();
+    EXPECT_EQ(Read("hist").levels.size(), 2u);
+
+    ShowEditView();
+    EditGrid& g = Grid();
+    eng::Camera* camera = eng::Camera::Main();
+    auto at = [&](int c, int r) {
+        eng::Vector3 s = camera->WorldToScreenPoint(g.board->TransformPoint(g.grid.PuzzleToWorld(c, r)));
+        return eng::Vector2{s.x, s.y};
+    };
+    input.Press(at(2, 2).x, at(2, 2).y, 0);
+    driver->Frames(1);
+    input.Move(at(5, 2).x, at(5, 2).y);
+    driver->Frames(1);
+    input.Release(at(5, 2).x, at(5, 2).y, 0);
+    driver->Frames(2);
+    ASSERT_EQ(g.FreeCells(), 4);
+    page->OnClickEdit();
+    Settle(0.1);
+    page->OnClickEdit();
+    Settle(0.1);
+    EXPECT_EQ(Grid().FreeCells(), 4);
+    page->OnClickUndo();
+    EXPECT_EQ(Grid().FreeCells(), 0);
+    page->OnClickRedo();
+    EXPECT_EQ(Grid().FreeCells(), 4);
+
+    // A file changed behind the editor's back stays as its writer left it.
+    std::ofstream(File("hist"), std::ios::app) << " ";
+    std::string theirs = Bytes("hist");
+    page->OnClickUndo();
+    EXPECT_EQ(Grid().FreeCells(), 0);
+    page->OnClickUndo();
+    EXPECT_EQ(Bytes("hist"), theirs);
+    EXPECT_NE(LastMessage().find("hist.txt was changed outside the editor since"), std::string::npos) << LastMessage();
+}
+
+// The drawing goes out as board text and comes back the same, through a file and the clipboard,
+// and the command line makes the editor's levels from that file with the same seed.
+TEST_F(EditPageTest, BoardsMoveBetweenTheEditorTheClipboardAndTheCommandLine) {
+    ASSERT_TRUE(page->OpenPackage("drawn"));
+    ShowEditView();
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 3; ++y) Grid().CreateBlock(x, y);
+    Grid().DeleteCard(3, 2);
+    Grid().CreateFixBlock(3, 2);
+    IntGrid drawn = Grid().GetBoard();
+    fs::path file = work / "board.txt";
+    ASSERT_TRUE(page->SaveBoard(file).Ok());
+    page->CopyBoard();
+    Grid().SetDrawing({});
+    ASSERT_TRUE(page->PasteBoard().Ok());
+    EXPECT_EQ(Grid().GetBoard(), drawn);
+    Grid().SetDrawing({});
+    ASSERT_TRUE(page->LoadBoard(file).Ok());
+    EXPECT_EQ(Grid().GetBoard(), drawn);
+    // Loading is a step: undone, the drawing is empty again.
+    page->OnClickUndo();
+    EXPECT_EQ(Grid().FreeCells(), 0);
+    page->OnClickRedo();
+    driver->GetPlatform().SetClipboardText("no board ~");
+    eng::Status pasted = page->PasteBoard();
+    EXPECT_FALSE(pasted.Ok());
+    EXPECT_NE(pasted.Error().find("not '.', '#', '-' or a space"), std::string::npos) << pasted.Error();
+    EXPECT_EQ(Grid().GetBoard(), drawn);
+    std::ofstream(work / "wide.txt") << std::string(16, '.') << "\n";
+    EXPECT_NE(page->LoadBoard(work / "wide.txt").Error().find("does not fit the editor's grid"), std::string::npos);
+    EXPECT_EQ(Grid().GetBoard(), drawn);
+
+    Conditions().settings.levelCount = 3;
+    Conditions().settings.blockCount = 3;
+    Conditions().settings.minBlockTile = 3;
+    Conditions().settings.maxBlockTile = 6;
+    Conditions().seed = 41;
+    Conditions().GeneratorLevel(0);
+    Settle(0.1);
+    std::string editor = Bytes("drawn");
+    ASSERT_EQ(Read("drawn").levels.size(), 3u);
+    fs::remove(File("drawn"));
+    std::ostringstream out, err;
+    const zellora::GeneratorSettings& s = Conditions().settings;
+    std::vector<std::string> args = {"--workdir", work.string(), "--package", "drawn", "--board", file.string(),
+                                     "--count", "3", "--pieces", "3", "--tiles", "3:6", "--seed", "41",
+                                     "--repeat", std::to_string(s.overlapBlockCount)};
+    ASSERT_EQ(zellora::RunGenerate(args, out, err), 0) << err.str();
+    EXPECT_EQ(Bytes("drawn"), editor);
+}
