@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/DemoPages.h"
 #include "app/DemoPopups.h"
 #include "app/DemoWidgets.h"

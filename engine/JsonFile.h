@@ -4,7 +4,7 @@
 // first run; a damaged one is reported once, kept aside, and the feature starts from its defaults.
 // Writes are atomic.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "engine/WindowState.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/JsonFile.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A desktop window's size, position and full-screen state as kept in its file between starts,
 // read without the window system: what a saved state must be before any display is asked.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Result.h"
 

@@ -1,5 +1,6 @@
 #include "persistence/DisplayOptions.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/JsonFile.h"

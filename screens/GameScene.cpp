@@ -1,5 +1,7 @@
 #include "screens/GameScene.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Director.h"
 #include "core/MouseManager.h"
 #include "core/PackageInfo.h"

@@ -1,6 +1,7 @@
 #include "services/ServiceSettings.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -19,7 +20,7 @@ std::string NumberText(double value) {
 }  // namespace
 
 ServiceSettings::ServiceSettings(std::string asset)
-    : _asset(std::move(asset)), _json(nlohmann::json::object()) {
+    : _asset(std::move(asset)), _json(std::make_shared<const nlohmann::json>(nlohmann::json::object())) {
     auto loaded = eng::Resources::LoadSettings(_asset);
     if (!loaded) {
         Warn("missing or not valid JSON; every value takes its default");
@@ -29,11 +30,11 @@ ServiceSettings::ServiceSettings(std::string asset)
         Warn("is not a JSON object; every value takes its default");
         return;
     }
-    _json = *loaded;
+    _json = std::move(loaded);
 }
 
 bool ServiceSettings::Has(std::string_view key) const {
-    return _json.contains(key);
+    return _json->contains(key);
 }
 
 void ServiceSettings::Warn(std::string_view what) const {
@@ -41,8 +42,8 @@ void ServiceSettings::Warn(std::string_view what) const {
 }
 
 std::string ServiceSettings::String(std::string_view key, std::string fallback) const {
-    auto it = _json.find(key);
-    if (it == _json.end()) {
+    auto it = _json->find(key);
+    if (it == _json->end()) {
         Warn("no \"" + std::string(key) + "\"; using the default");
         return fallback;
     }
@@ -54,8 +55,8 @@ std::string ServiceSettings::String(std::string_view key, std::string fallback) 
 }
 
 double ServiceSettings::Number(std::string_view key, double fallback, double min, double max) const {
-    auto it = _json.find(key);
-    if (it == _json.end()) {
+    auto it = _json->find(key);
+    if (it == _json->end()) {
         Warn("no \"" + std::string(key) + "\"; using " + NumberText(fallback));
         return fallback;
     }
@@ -69,8 +70,8 @@ double ServiceSettings::Number(std::string_view key, double fallback, double min
 }
 
 bool ServiceSettings::Bool(std::string_view key, bool fallback) const {
-    auto it = _json.find(key);
-    if (it == _json.end()) {
+    auto it = _json->find(key);
+    if (it == _json->end()) {
         Warn("no \"" + std::string(key) + "\"; using " + (fallback ? "true" : "false"));
         return fallback;
     }
@@ -83,10 +84,10 @@ bool ServiceSettings::Bool(std::string_view key, bool fallback) const {
 
 std::string ServiceSettings::Choice(std::string_view key, std::string fallback,
                                     std::initializer_list<std::string_view> choices) const {
-    auto it = _json.find(key);
+    auto it = _json->find(key);
     std::string list;
     for (std::string_view c : choices) list += (list.empty() ? "\"" : ", \"") + std::string(c) + "\"";
-    if (it == _json.end()) {
+    if (it == _json->end()) {
         Warn("no \"" + std::string(key) + "\"; using \"" + fallback + "\"");
         return fallback;
     }

@@ -2,7 +2,8 @@
 // Reading the services' settings assets (JSON through the engine's resources) with a clear logged
 // line, naming the asset and the key, for every missing or malformed value; the default is used
 // then.
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -24,14 +25,15 @@ public:
     // A text value that must be one of `choices` (listed in the message when it is not).
     std::string Choice(std::string_view key, std::string fallback,
                        std::initializer_list<std::string_view> choices) const;
-    const nlohmann::json& Json() const { return _json; }
+    const nlohmann::json& Json() const { return *_json; }
 
     // One logged warning: Settings "<asset>": <what>.
     void Warn(std::string_view what) const;
 
 private:
     std::string _asset;
-    nlohmann::json _json;
+    // The loaded asset as the resources cache it, or an empty object.
+    std::shared_ptr<const nlohmann::json> _json;
 };
 
 }  // namespace zellora

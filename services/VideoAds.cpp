@@ -1,6 +1,7 @@
 #include "services/VideoAds.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

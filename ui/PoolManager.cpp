@@ -1,6 +1,7 @@
 #include "ui/PoolManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -2,6 +2,7 @@
 // level after the first), one engine frame while a piece is dragged over the board, and keeping the
 // board for a resume after a step.
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>

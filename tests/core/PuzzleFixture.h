@@ -3,6 +3,7 @@
 // templates, the game atlas, MouseManager and the play controller. Sounds are recorded by name,
 // one flat popup can be opened, and pointer helpers work in scene coordinates.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <initializer_list>
 #include <memory>

@@ -1,8 +1,9 @@
 #include <fcntl.h>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <filesystem>
 
 #include <fstream>
 #include <functional>

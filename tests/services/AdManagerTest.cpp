@@ -1,5 +1,6 @@
 #include "services/AdManager.h"
 
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/GameObject.h"

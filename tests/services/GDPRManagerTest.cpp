@@ -1,5 +1,7 @@
 #include "services/GDPRManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Canvas.h"

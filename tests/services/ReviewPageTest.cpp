@@ -1,5 +1,7 @@
 #include "services/ReviewPage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
 #include "services/ServicesFixture.h"
 

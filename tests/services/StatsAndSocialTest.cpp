@@ -1,4 +1,6 @@
 #include "engine/Application.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "services/GDPRManager.h"

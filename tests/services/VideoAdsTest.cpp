@@ -1,5 +1,7 @@
 #include "services/VideoAds.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/GameObject.h"
 #include "services/ServiceSettings.h"
 #include "services/ServicesFixture.h"

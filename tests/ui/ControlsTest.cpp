@@ -1,4 +1,6 @@
 #include "ScreenFixture.h"
+
+#include <nlohmann/json.hpp>
 #include "engine/Tween.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/ButtonToggle.h"

@@ -1,5 +1,7 @@
 #include "ui/MessageManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ScreenFixture.h"
 #include "UiFixture.h"
 #include "engine/ui/Image.h"

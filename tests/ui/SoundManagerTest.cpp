@@ -1,5 +1,7 @@
 #include "ui/SoundManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "UiFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

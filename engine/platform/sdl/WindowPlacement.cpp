@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/WindowPlacement.h"
 
+#include <nlohmann/json.hpp>
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
