@@ -2,6 +2,7 @@
 //   zellora [--data-dir DIR]                  a 540 x 960 window
 //   zellora --resources DIR --levels DIR      other resources; a designer's catalogues
 //   zellora --play PACKAGE STAGE              starts that level (package key or name, stage from 1)
+//   zellora --play-code CODE                  starts the endless level of CODE
 //   zellora --headless --screenshot FILE      one second of the first screen, saved as PNG
 //   zellora --headless --script FILE          runs a script of driver steps; exit status 1 when a check fails
 //   zellora --demo ...                        the demonstration scene of the screen framework instead
@@ -32,6 +33,7 @@
 #include "art/GameArt.h"
 #include "art/GameSounds.h"
 #include "core/PackageInfo.h"
+#include "endless/page/EndlessPage.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Engine.h"
@@ -76,6 +78,7 @@ struct Options {
     std::string screenshot;
     std::string playPackage;
     int64_t playStage = 0;
+    std::string playCode;
     std::optional<zellora::DateTime> clock;
     // Seeds the shared random source when set: the same seed and script give the same screens.
     std::optional<uint32_t> seed;
@@ -158,6 +161,12 @@ eng::CommandLine MakeCommandLine(Options& o) {
                if (!stage) return eng::Fail("the stage \"" + v[1] + "\" is not a whole number from 1");
                o.playPackage = v[0];
                o.playStage = *stage;
+               return {};
+           });
+    // The code is read and its level made once the scene is built (StartPlay).
+    cl.Add("--play-code", {"CODE"}, "start the endless level of CODE",
+           [&o](const std::vector<std::string>& v) -> eng::Status {
+               o.playCode = v[0];
                return {};
            });
     cl.Add("--script", {"FILE"}, "play a script of driver steps; exit status 1 when a check fails",
@@ -278,6 +287,13 @@ void SetClock(const zellora::DateTime& start) {
         [start, since] { return start.AddSeconds(eng::SecondsCountingSuspend() - since); });
 }
 
+// The players' scene: the game's pages and, beside them, the endless pages.
+zellora::GameSceneOptions PlayerScene() {
+    zellora::GameSceneOptions options;
+    options.extraPages = zellora::BuildEndlessPages;
+    return options;
+}
+
 // Waits for the main page (after the consent dialog) and then starts one level.
 class CommandLinePlay : public eng::Component {
 public:
@@ -302,6 +318,11 @@ private:
 // Starts the level of --play once the start-up has shown the main page. A failure naming the
 // packages there are, or the stages the package has, when the level does not exist.
 eng::Status StartPlay(const Options& o) {
+    if (!o.playCode.empty()) {
+        if (!o.playPackage.empty()) return eng::Fail("--play and --play-code cannot be used together");
+        eng::Status started = zellora::PlayCodeAfterStartUp(o.playCode);
+        return started ? started : started.Failed("--play-code " + o.playCode + ": ");
+    }
     if (o.playPackage.empty()) return {};
     std::shared_ptr<zellora::Package> package = zellora::LevelStart::FindPackage(o.playPackage);
     if (!package) {
@@ -492,7 +513,7 @@ eng::Status SetUpScene(const Session& s, eng::SceneRenderer& renderer,
     }
     firstFrame();
     zellora::BuildGameScene(s.atlas, s.options.editor ? zellora::editormode::Prepare(s.workFolder)
-                                                      : zellora::GameSceneOptions{});
+                                                      : PlayerScene());
     return StartPlay(s.options);
 }
 

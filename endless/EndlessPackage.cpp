@@ -7,7 +7,7 @@ std::string EndlessPackageKey(const EndlessCode& code) {
 }
 
 std::string EndlessTitle(EndlessKind kind) {
-    return ModeName(kind.mode) + " \u00B7 " + DifficultyName(kind.difficulty);
+    return ModeName(kind.mode) + " - " + DifficultyName(kind.difficulty);
 }
 
 std::shared_ptr<Package> EndlessPackage(const EndlessLevel& made) {

@@ -200,6 +200,18 @@ bool Application::OpenURL(const std::string& url) {
     return e->GetPlatform().OpenURL(url);
 }
 
+bool Application::SetClipboardText(const std::string& text) {
+    Engine* e = Engine::Instance();
+    if (!e) return false;
+    e->GetPlatform().SetClipboardText(text);
+    return true;
+}
+
+std::string Application::ClipboardText() {
+    Engine* e = Engine::Instance();
+    return e ? e->GetPlatform().ClipboardText() : std::string();
+}
+
 bool Application::IsFocused() {
     return S().focused;
 }

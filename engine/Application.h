@@ -43,6 +43,9 @@ public:
     // Hands the link to the backend's opener; false when refused or nothing can open it.
     static bool OpenURL(const std::string& url);
     static bool IsFocused();
+    // The clipboard of the running engine's backend; false or empty without one.
+    static bool SetClipboardText(const std::string& text);
+    static std::string ClipboardText();
 
     // Listeners get true when the app goes to the background, false when it comes back.
     static int AddPauseListener(std::function<void(bool)> listener);

@@ -60,6 +60,9 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
     main->btnDailyPuzzle = daily->GetGameObject();
     ui::Button("SoonButton", page, "blue_btn", "More levels", {0, -245}, {300, 76},
                [main] { main->TobeContinue(); });
+    // Endless puzzles live on a page of their own, built beside the game's pages and opened by name.
+    ui::Button("EndlessButton", page, "yellow_btn", "Endless", {0, -345}, {300, 76},
+               [] { PageManager::ChangeTo("EndlessPage"); });
     ui::Button(
         "PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
         "icon_pause");

@@ -7,6 +7,7 @@
 #include "core/PlayUICtrl.h"
 #include "core/PuzzleCtrl.h"
 #include "core/ResumeFile.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Physics.h"
 #include "engine/Prefs.h"
@@ -61,12 +62,20 @@ std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<L
     return std::vector<std::any>{std::any(std::move(package)), std::any(std::move(level))};
 }
 
+std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level,
+                            std::shared_ptr<PlaySource> source) {
+    return std::vector<std::any>{std::any(std::move(package)), std::any(std::move(level)),
+                                 std::any(std::move(source))};
+}
+
 eng::Result<PlayPage::Param> PlayPage::ReadParam(const std::any& param) {
-    const auto* package = ParamElement<std::shared_ptr<Package>>(param, 2, 0);
-    const auto* level = ParamElement<std::shared_ptr<Level>>(param, 2, 1);
-    if (!package || !level || !*package || !*level)
+    const size_t size = ParamArray(param, 3) ? 3 : 2;
+    const auto* package = ParamElement<std::shared_ptr<Package>>(param, size, 0);
+    const auto* level = ParamElement<std::shared_ptr<Level>>(param, size, 1);
+    const auto* source = size == 3 ? ParamElement<std::shared_ptr<PlaySource>>(param, size, 2) : nullptr;
+    if (!package || !level || !*package || !*level || (size == 3 && (!source || !*source)))
         return eng::Fail("PlayPage: entered without [package, level]; nothing to play");
-    return Param{*package, *level};
+    return Param{*package, *level, source ? *source : nullptr};
 }
 
 std::string PlayPage::ModeLabel(const Level& level) {
@@ -99,6 +108,13 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
     self->modeLabel = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
                                 ui::Hex(0xC9D3F5), true);
+    // Beside the mode, for levels named by a code.
+    self->codeButton = ui::Button("CodeButton", page, "round_rect", "", {88, 368}, {170, 38},
+                                  [self] { self->OnClickCode(); });
+    if (auto* image = self->codeButton->GetGameObject()->GetComponent<eng::Image>()) image->color = ui::Hex(0x12172B);
+    self->codeText = ui::Label("CodeText", self->codeButton->GetTransform(), "", {0, 1}, {170, 38}, 22,
+                               ui::Hex(0xFFD36B), true);
+    self->codeButton->GetGameObject()->SetActive(false);
 
     // Bottom bar: replay, hint with its count, free hint for a video.
     ui::Button(
@@ -153,6 +169,7 @@ void PlayPage::OnEnter(const std::any& param) {
     }
     currentPackage = given->package;
     currentLevel = given->level;
+    source = given->source;
     RemoveListeners();
     if (playArea) playArea->SetActive(true);
     _ctrl = eng::Ref<PuzzleCtrl>(puzzleCtrl);
@@ -225,6 +242,13 @@ void PlayPage::LoadLevel() {
     FitTitle();
     modeLabel->GetGameObject()->SetActive(true);
     modeLabel->text = ModeLabel(*currentLevel);
+    // A level with a code shows it beside its mode; the mode chip moves over to make room.
+    if (codeButton) {
+        codeButton->GetGameObject()->SetActive(source != nullptr);
+        if (source) codeText->text = source->Code();
+        if (auto* chip = dynamic_cast<eng::RectTransform*>(modeLabel->GetTransform()->Parent()))
+            chip->SetAnchoredPosition({source ? -82.0f : 0.0f, 368});
+    }
     KeepBoardClearOfControls();
     playUICtrl->Init(*currentLevel);
     _playSeconds = 0;
@@ -245,7 +269,10 @@ void PlayPage::LoadLevel() {
 void PlayPage::FitTitle() {
     if (!currentPackage || !currentLevel) return;
     // Long names shrink, then lose their end, rather than run under the back and pause buttons.
-    ui::FitText(title, currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1), 44, 26);
+    ui::FitText(title,
+                source ? source->Title()
+                       : currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1),
+                source ? 38.0f : 44.0f, 26);
 }
 
 void PlayPage::ApplyShape() {
@@ -433,6 +460,12 @@ void PlayPage::GiveKeys(bool forward) {
     if (puzzleCtrl) puzzleCtrl->TakeKeys(forward);
 }
 
+void PlayPage::OnClickCode() {
+    if (!source) return;
+    eng::Application::SetClipboardText(source->Code());
+    MessageManager::ShowMessage(kCodeCopied);
+}
+
 void PlayPage::OnClickUndo() {
     puzzleCtrl->Undo();
 }
@@ -460,7 +493,10 @@ void PlayPage::OnClickPause() {
             switch (*state) {
                 case PausePopup::PAUSESTATE::LEVEL:
                     self->EndLevel();
-                    PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(self->currentPackage));
+                    if (self->source)
+                        PageManager::ChangeTo(self->source->BackPage());
+                    else
+                        PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(self->currentPackage));
                     break;
                 case PausePopup::PAUSESTATE::HOME:
                     self->EndLevel();
@@ -480,7 +516,9 @@ void PlayPage::OnClickBack() {
     puzzleCtrl->LetGo();
     // Leaving by the back button ends the level: its next opening starts fresh.
     EndLevel();
-    if (currentPackage->isDaily)
+    if (source)
+        PageManager::ChangeTo(source->BackPage());
+    else if (currentPackage->isDaily)
         PageManager::ChangeTo("MainPage", MainPage::MakeParam(true));
     else
         PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(currentPackage));
@@ -488,6 +526,13 @@ void PlayPage::OnClickBack() {
 
 void PlayPage::OnPuzzleClear() {
     EndLevel();
+    // A level from beside the catalogue touches none of the catalogue's records.
+    if (source) {
+        GameInfoManager::GameInfo().isPlaying = false;
+        GameInfoManager::GameInfo().Save();
+        ShowClear(ClearPopup::MakeParam(0, source->RecordClear(_playSeconds, _moves)));
+        return;
+    }
     Level& level = *currentLevel;
     level.record().isClear = true;
     // A level started from the command line or a script may still be locked; once cleared it shows
@@ -505,7 +550,10 @@ void PlayPage::OnPuzzleClear() {
         DailyReward::NoteCompleted(currentPackage);
     }
     ClearLog();
-    std::any clearParam = ClearPopup::MakeParam(static_cast<int32_t>(level.stage), RecordClear());
+    ShowClear(ClearPopup::MakeParam(static_cast<int32_t>(level.stage), RecordClear()));
+}
+
+void PlayPage::ShowClear(const std::any& clearParam) {
     Sound::Play("clear", 1);
     eng::Ref<PlayPage> self(this);
     puzzleCtrl->ClearAnimation([self, clearParam] {
@@ -553,7 +601,16 @@ eng::Task PlayPage::OnPuzzleClearAfter(int clearState, bool isBreak) {
             break;
         case ClearPopup::CLEARSTATE::NEXT: {
             size_t next = static_cast<size_t>(currentLevel->stage) + 1;
-            if (next < currentPackage->levels.size()) {
+            if (source) {
+                auto [package, level] = source->Next();
+                if (package && level) {
+                    currentPackage = std::move(package);
+                    currentLevel = std::move(level);
+                    LoadLevel();
+                } else {
+                    PageManager::ChangeTo(source->BackPage());
+                }
+            } else if (next < currentPackage->levels.size()) {
                 currentLevel = currentPackage->levels[next];
                 LoadLevel();
             } else if (currentPackage->isDaily) {

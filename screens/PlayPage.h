@@ -17,6 +17,7 @@
 #include "engine/Result.h"
 #include "engine/Task.h"
 #include "persistence/PlayRecords.h"
+#include "screens/PlaySource.h"
 #include "ui/PageHandler.h"
 
 namespace eng {
@@ -47,18 +48,31 @@ public:
     // The frame behind the tray, placed for the screen's shape.
     eng::SpriteRenderer* trayBack = nullptr;
 
+    // The code of a level from a source, under the title; a tap copies it. Hidden for catalogue levels.
+    eng::Button* codeButton = nullptr;
+    eng::Text* codeText = nullptr;
+
     std::shared_ptr<Package> currentPackage;
     std::shared_ptr<Level> currentLevel;
+    // Where the level in play comes from when it is not the catalogue's; null for catalogue levels.
+    std::shared_ptr<PlaySource> source;
 
-    // What the page is entered with: the level to play and its package.
+    // What the page is entered with: the level to play and its package, and for a level from beside
+    // the catalogue its source (null for catalogue levels).
     struct Param {
         std::shared_ptr<Package> package;
         std::shared_ptr<Level> level;
+        std::shared_ptr<PlaySource> source;
     };
-    // The parameter the page is entered with: [package, level].
+    // The parameter the page is entered with: [package, level], or [package, level, source].
     static std::any MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level);
-    // Refuses anything but [package, level] with both present.
+    static std::any MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level,
+                              std::shared_ptr<PlaySource> source);
+    // Refuses anything but [package, level] with both present, or [package, level, source] with all three.
     static eng::Result<Param> ReadParam(const std::any& param);
+    // The toast when a level's code is copied.
+    static constexpr const char* kCodeCopied = "Code copied";
+    void OnClickCode();
     // The mode label of a level.
     static std::string ModeLabel(const Level& level);
     // The package's display name with its spaces removed, as analytics shows it.
@@ -115,6 +129,8 @@ private:
     // Places the controls and the board's rooms for the screen's shape.
     void ApplyShape();
     void OnPuzzleClear();
+    // The clear animation, then the clear popup with `clearParam` and what follows it.
+    void ShowClear(const std::any& clearParam);
     void ClearLog();
     eng::Task OnPuzzleClearAfter(int clearState, bool isBreak);
     void RemoveListeners();

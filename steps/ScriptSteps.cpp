@@ -1,5 +1,6 @@
 #include "steps/ScriptSteps.h"
 
+#include "steps/EndlessSteps.h"
 #include "steps/GameSteps.h"
 #include "steps/MenuSteps.h"
 #ifdef ZELLORA_WITH_EDITOR_STEPS
@@ -11,6 +12,7 @@ namespace zellora::ScriptSteps {
 void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     GameSteps::Register(runner, driver);
     MenuSteps::Register(runner, driver);
+    EndlessSteps::Register(runner, driver);
 #ifdef ZELLORA_WITH_EDITOR_STEPS
     EditorSteps::Register(runner, driver);
 #endif

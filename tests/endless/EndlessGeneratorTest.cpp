@@ -149,7 +149,7 @@ TEST(EndlessGeneratorTest, ThePackageOfALevelIsKeyedByItsCode) {
     EXPECT_EQ(package->levels[0]->key, package->key);
     EXPECT_EQ(package->levels[0]->stage, 0);
     EXPECT_EQ(LevelFingerprint(*package->levels[0]), LevelFingerprint(*made->level));
-    EXPECT_EQ(EndlessTitle(code.kind), "Fake \u00B7 Hard");
+    EXPECT_EQ(EndlessTitle(code.kind), "Fake - Hard");
 }
 
 }  // namespace
