@@ -102,7 +102,7 @@ test: check-layers unit asan fuzz test-package test-web
 # The README's pictures: the screenshots script on a fixed date and random seed, a few of its shots kept in docs/.
 SHOTS = $(abspath $(BUILD))/shots
 DOC_PICTURES = main package-normal level play-normal daily editor-edit editor-play marks clear-best level-bests \
-  keys-main keys-level keys-popup play-wide
+  keys-main keys-level keys-popup play-wide endless endless-normal endless-fake endless-rotate
 docs-pictures: build
 	rm -rf $(SHOTS) && mkdir -p $(SHOTS) docs/pictures
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
@@ -119,6 +119,8 @@ docs-pictures: build
 	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
 	  --window-size 1280x720 --data-dir wide-data --clock "2028-03-15 10:00:00" \
 	  --script $(CURDIR)/app/scripts/wide-screenshots.zscript
+	cd $(SHOTS) && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $(abspath $(BUILD))/bin/zellora --headless --seed 1 \
+	  --data-dir endless-data --clock "2028-03-15 10:00:00" --script $(CURDIR)/app/scripts/endless-screenshots.zscript
 	for p in $(DOC_PICTURES); do cp $(SHOTS)/$$p.png docs/pictures/$$p.png || exit 1; done
 
 format:
