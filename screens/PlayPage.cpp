@@ -242,13 +242,7 @@ void PlayPage::LoadLevel() {
     FitTitle();
     modeLabel->GetGameObject()->SetActive(true);
     modeLabel->text = ModeLabel(*currentLevel);
-    // A level with a code shows it beside its mode; the mode chip moves over to make room.
-    if (codeButton) {
-        codeButton->GetGameObject()->SetActive(source != nullptr);
-        if (source) codeText->text = source->Code();
-        if (auto* chip = dynamic_cast<eng::RectTransform*>(modeLabel->GetTransform()->Parent()))
-            chip->SetAnchoredPosition({source ? -82.0f : 0.0f, 368});
-    }
+    ShowCode();
     KeepBoardClearOfControls();
     playUICtrl->Init(*currentLevel);
     _playSeconds = 0;
@@ -278,6 +272,23 @@ void PlayPage::FitTitle() {
 void PlayPage::ApplyShape() {
     _shapeGeneration = ScreenShape::Generation();
     if (playUICtrl) _layout.Apply(*playUICtrl, ScreenShape::LayoutSize(), ScreenShape::Wide());
+    // The layout puts the mode chip back where it was built.
+    _chipShift = 0;
+    ShowCode();
+}
+
+void PlayPage::ShowCode() {
+    if (!codeButton || !modeLabel) return;
+    codeButton->GetGameObject()->SetActive(source != nullptr);
+    if (source) codeText->text = source->Code();
+    // A level with a code shows it beside its mode: the mode chip moves over to make room, from
+    // wherever the screen's layout put it.
+    auto* chip = dynamic_cast<eng::RectTransform*>(modeLabel->GetTransform()->Parent());
+    const float shift = source ? -82.0f : 0.0f;
+    if (!chip || shift == _chipShift) return;
+    eng::Vector2 at = chip->AnchoredPosition();
+    chip->SetAnchoredPosition({at.x + shift - _chipShift, at.y});
+    _chipShift = shift;
 }
 
 void PlayPage::Relayout() {

@@ -129,6 +129,10 @@ private:
     // Places the controls and the board's rooms for the screen's shape.
     void ApplyShape();
     void OnPuzzleClear();
+    // The code of a level from a source beside its mode chip; for other levels the chip alone.
+    void ShowCode();
+    // How far the mode chip stands from where the layout put it.
+    float _chipShift = 0;
     // The clear animation, then the clear popup with `clearParam` and what follows it.
     void ShowClear(const std::any& clearParam);
     void ClearLog();
