@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "core/board/Hex.h"
@@ -37,7 +38,10 @@ struct Tiling {
     int32_t width = 0, height = 0;
     std::vector<uint8_t> fixed;
     std::vector<std::vector<uint8_t>> pieces;
-    auto operator<=>(const Tiling&) const = default;
+    // By hand: the browser build's standard library has no three-way comparison of vectors.
+    bool operator<(const Tiling& o) const {
+        return std::tie(rotate, width, height, fixed, pieces) < std::tie(o.rotate, o.width, o.height, o.fixed, o.pieces);
+    }
 };
 
 Tiling TilingOf(const Level& level) {
