@@ -598,7 +598,13 @@ int RunScreenshot(Session& s) {
 
 // The game (or the editor, or the demonstration) in its window until the player quits.
 int RunWindow(Session& s) {
+#ifdef __EMSCRIPTEN__
+    // The page's frame loop runs on after this function is left (the browser unwinds the stack
+    // without destructors, and the next frames reuse it): the screen is kept in static storage.
+    static Screen screen(s);
+#else
     Screen screen(s);
+#endif
     if (Stop stop = screen.Open(s)) return *stop;
     reachedGame = true;
 #ifdef __EMSCRIPTEN__
@@ -615,10 +621,19 @@ int RunGame(int argc, char** argv) {
     // to their own mappings, returned when freed, instead of the heap, where they stay resident.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+#ifdef __EMSCRIPTEN__
+    // What the page's frame loop reaches after this function is left stays in static storage (see
+    // RunWindow).
+    static Options options;
+    static const eng::CommandLine commandLine = MakeCommandLine(options);
+    if (int status = commandLine.Parse(argc, argv); status >= 0) return status;
+    static Session session{options, commandLine};
+#else
     Options options;
     const eng::CommandLine commandLine = MakeCommandLine(options);
     if (int status = commandLine.Parse(argc, argv); status >= 0) return status;
     Session session{options, commandLine};
+#endif
     if (Stop stop = StartSession(session)) return *stop;
     // A script drives its own frames; otherwise --frames comes before --screenshot.
     if (!options.script.empty()) return RunScript(session);
