@@ -22,3 +22,16 @@ if [ ! -f "$web/build.ninja" ] || ! grep -qs "ZELLORA_WEB_PREFIX:STRING=$prefix$
     -DZELLORA_HOST_RESOURCES="$(pwd)/$desktop/resources"
 fi
 cmake --build "$web" -j "${JOBS:-$(nproc)}"
+
+# The icons of the manifest, drawn by the desktop build's art code (its icons folder), and the
+# offline worker named for this build's files: a new build is a new worker and a new kept set.
+bin=$web/bin
+mkdir -p "$bin/icons"
+for size in 48 128 192 256 512; do
+  icon=$desktop/icons/${size}x${size}/apps/zellora.png
+  [ -s "$icon" ] || { echo "build-web: no $icon (build the desktop's zellora_icons)" >&2; exit 1; }
+  cp "$icon" "$bin/icons/zellora-$size.png"
+done
+digest=$(cat "$bin/index.html" "$bin/zellora.js" "$bin/zellora.wasm" "$bin/zellora.data" "$bin/manifest.webmanifest" \
+  "$bin"/icons/zellora-*.png | sha256sum | cut -c1-16)
+sed "s/@BUILD@/$digest/" app/web/sw.js >"$bin/sw.js.tmp" && mv "$bin/sw.js.tmp" "$bin/sw.js"

@@ -24,6 +24,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".js": "text/javascript",
         ".data": "application/octet-stream",
+        ".webmanifest": "application/manifest+json",
     }
 
     def __init__(self, *args, results=None, quiet=False, **kwargs):

@@ -9,7 +9,7 @@ sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
-packages=(emscripten chromium dpkg-dev python3 python3-pil xz-utils)
+packages=(emscripten chromium dpkg-dev python3 python3-pil python3-websocket xz-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

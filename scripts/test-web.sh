@@ -5,7 +5,10 @@
 # storage and loads itself again with web-reload.zscript, which finds the level still cleared. The
 # screenshot is compared with the desktop build's picture of the same moment. Both scripts play on
 # the scripts' own data folder (the player's database is never made), and a misspelt script name
-# is said on the page. The server and the browser are stopped by their pids.
+# is said on the page. Then scripts/web-touch.py plays the player's own game by touch through
+# chromium's DevTools protocol at a phone's size and a desktop's, with the server stopped half-way
+# (the offline worker's kept files start the game, the records still there). The server and the
+# browser are stopped by their pids.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=${1:-build-web}
@@ -70,10 +73,14 @@ visit "script=web-play&report=1&then=web-reload" web-reload
 # A misspelt script name is said on the page, and nothing is played.
 visit "script=no-such-script&report=1" no-such-script
 
-# The desktop build's picture of the same moment, for comparison.
+# The desktop build's picture of the same moment on a screen of the page's size, for comparison.
+[ -f "$tmp/results/web-play/play.png" ] || fail "the page sent no screenshot"
+shot_size=$("$python" -c 'import sys; from PIL import Image; w, h = Image.open(sys.argv[1]).size; print(f"{w}x{h}")' \
+  "$tmp/results/web-play/play.png")
 mkdir -p "$tmp/desktop/shots"
 (cd "$tmp/desktop" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$OLDPWD/$desktop/bin/zellora" --headless \
-  --data-dir "$tmp/desktop/data" --script "$OLDPWD/app/scripts/web-play.zscript" >"$tmp/desktop.log" 2>&1) ||
+  --window-size "$shot_size" --data-dir "$tmp/desktop/data" --script "$OLDPWD/app/scripts/web-play.zscript" \
+  >"$tmp/desktop.log" 2>&1) ||
   fail "the desktop build could not play web-play.zscript: $(tail -3 "$tmp/desktop.log")"
 
 "$python" - "$tmp/results" "$tmp/desktop/shots/play.png" "$web/bin" "$web/test-web.txt" <<'PY' || fail "the page's results do not hold"
@@ -103,9 +110,12 @@ if not os.path.isfile(shot):
 web = Image.open(shot).convert("RGB")
 ref = Image.open(desktop_shot).convert("RGB")
 w, h = web.size
-# The canvas keeps the game's 9:16 and is as large as the window lets it be.
-if w < 270 or abs(w * 16 - h * 9) > 16 * 2:
-    print(f"test-web: the screenshot is {w}x{h}, not a 9:16 picture of the game", file=sys.stderr)
+# The canvas fills the window (540 wide, taller than wide, as chromium's window is).
+if w != 540 or h < 600:
+    print(f"test-web: the screenshot is {w}x{h}, not the whole of the 540 wide window", file=sys.stderr)
+    ok = False
+if ref.size != web.size:
+    print(f"test-web: the desktop's picture is {ref.size}, the page's {web.size}", file=sys.stderr)
     ok = False
 diff = ImageStat.Stat(ImageChops.difference(web.resize(ref.size, Image.BILINEAR), ref)).mean
 colours = len(web.getcolors(1 << 22) or [])
@@ -128,3 +138,10 @@ if ok:
         out.write(line + "\n")
 sys.exit(0 if ok else 1)
 PY
+
+# By touch, as a player on a phone and at a desktop, and offline once the server is stopped.
+touch_line=$("$python" scripts/web-touch.py "http://127.0.0.1:$port/index.html" "$server" "$tmp/touch") ||
+  fail "the game by touch: see above"
+server=""
+echo "$touch_line"
+echo "$touch_line" >>"$web/test-web.txt"

@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
            "write the game's icon as DIR/NxN/apps/zellora.png in the usual sizes and exit", text(iconDir));
     if (int status = cl.Parse(argc, argv); status >= 0) return status;
     if (!iconDir.empty()) {
-        for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        for (int size : {16, 24, 32, 48, 64, 128, 192, 256, 512}) {
             std::string folder = iconDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
