@@ -63,7 +63,7 @@ std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<L
 }
 
 std::any PlayPage::MakeParam(std::shared_ptr<Package> package, std::shared_ptr<Level> level,
-                            std::shared_ptr<PlaySource> source) {
+                             std::shared_ptr<PlaySource> source) {
     return std::vector<std::any>{std::any(std::move(package)), std::any(std::move(level)),
                                  std::any(std::move(source))};
 }
@@ -111,7 +111,8 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     // Beside the mode, for levels named by a code.
     self->codeButton = ui::Button("CodeButton", page, "round_rect", "", {88, 368}, {170, 38},
                                   [self] { self->OnClickCode(); });
-    if (auto* image = self->codeButton->GetGameObject()->GetComponent<eng::Image>()) image->color = ui::Hex(0x12172B);
+    if (auto* image = self->codeButton->GetGameObject()->GetComponent<eng::Image>())
+        image->color = ui::Hex(0x12172B);
     self->codeText = ui::Label("CodeText", self->codeButton->GetTransform(), "", {0, 1}, {170, 38}, 22,
                                ui::Hex(0xFFD36B), true);
     self->codeButton->GetGameObject()->SetActive(false);
