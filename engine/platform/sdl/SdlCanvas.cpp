@@ -40,41 +40,6 @@ uint32_t PackTint(media::Color c) {
            static_cast<uint32_t>(c.b) << 8 | c.a;
 }
 
-// Bilinear sample of a sprite rectangle, clamped to it so neighbours never bleed in; adds the
-// premultiplied colour and the alpha to acc.
-void SampleSprite(const media::Image& sheet, int rx, int ry, int rw, int rh, float sx, float sy,
-                  float acc[4]) {
-    sx = std::clamp(sx - 0.5f, 0.0f, static_cast<float>(rw - 1));
-    sy = std::clamp(sy - 0.5f, 0.0f, static_cast<float>(rh - 1));
-    int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
-    int x1 = std::min(x0 + 1, rw - 1), y1 = std::min(y0 + 1, rh - 1);
-    float ax = sx - x0, ay = sy - y0;
-    const media::Color c[4] = {sheet.At(rx + x0, ry + y0), sheet.At(rx + x1, ry + y0),
-                               sheet.At(rx + x0, ry + y1), sheet.At(rx + x1, ry + y1)};
-    const float w[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
-    for (int i = 0; i < 4; ++i) {
-        float a = c[i].a * w[i];
-        acc[0] += c[i].r * a;
-        acc[1] += c[i].g * a;
-        acc[2] += c[i].b * a;
-        acc[3] += a;
-    }
-}
-
-// Premultiplied ARGB from premultiplied sums over `samples` samples, tinted.
-uint32_t ResolvePixel(const float acc[4], int samples, uint32_t tint) {
-    if (acc[3] <= 0) return 0;
-    auto ch = [](float v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
-    const float tr = (tint >> 24 & 0xFF) / 255.0f, tg = (tint >> 16 & 0xFF) / 255.0f;
-    const float tb = (tint >> 8 & 0xFF) / 255.0f, ta = (tint & 0xFF) / 255.0f;
-    // acc holds colour times alpha (0..255 each), so acc / samples / 255 is the premultiplied colour.
-    const float k = ta / (255.0f * samples);
-    uint32_t a = ch(acc[3] / samples * ta);
-    uint32_t r = std::min(ch(acc[0] * k * tr), a), g = std::min(ch(acc[1] * k * tg), a);
-    uint32_t b = std::min(ch(acc[2] * k * tb), a);
-    return a << 24 | r << 16 | g << 8 | b;
-}
-
 // dst = src + dst * (1 - src alpha), two channels per multiply; the window stays opaque.
 inline uint32_t BlendPremultiplied(uint32_t dst, uint32_t src) {
     uint32_t ia = 255 - (src >> 24);
@@ -134,6 +99,14 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
     for (; i < n; ++i) d[i] = BlendPremultiplied(d[i], alpha == 255 ? s[i] : Fade(s[i], alpha));
 }
 }  // namespace
+
+void SdlCanvas::Pixels::Take(media::Raster raster) {
+    data = std::move(raster.data);
+    width = raster.width;
+    height = raster.height;
+    oneRow = raster.oneRow;
+    FindSpans();
+}
 
 void SdlCanvas::Pixels::FindSpans() {
     spans.clear();
@@ -226,50 +199,15 @@ SdlCanvas::CachedText* SdlCanvas::Text(const media::TextDraw& t) {
 const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, const SpriteKey& key) {
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
-        it->second.lastFrame = _frame;
+        it->second.Use(_frame);
         return it->second.pixels;
     }
     ++_spriteRasters;
     CachedSprite entry;
     entry.lastFrame = _frame;
-    const int dw = key.drawWidth, dh = key.drawHeight;
-    if (dw <= kMaxCopySide && dh <= kMaxCopySide) {
-        // Each target pixel averages a grid of bilinear samples over its footprint on the sheet, in
-        // premultiplied alpha, so downscaled edges stay smooth and no dark fringe appears.
-        const media::Image& sheet = atlas.Sheet();
-        const float fx = static_cast<float>(key.width) / dw, fy = static_cast<float>(key.height) / dh;
-        const int nx = std::clamp(static_cast<int>(std::ceil(fx)), 1, 8);
-        const int ny = std::clamp(static_cast<int>(std::ceil(fy)), 1, 8);
-        auto rasterRow = [&](int y, uint32_t* out) {
-            for (int x = 0; x < dw; ++x) {
-                float acc[4] = {0, 0, 0, 0};
-                for (int j = 0; j < ny; ++j)
-                    for (int i = 0; i < nx; ++i)
-                        SampleSprite(sheet, key.x, key.y, key.width, key.height, (x + (i + 0.5f) / nx) * fx,
-                                     (y + (j + 0.5f) / ny) * fy, acc);
-                out[x] = ResolvePixel(acc, nx * ny, key.tint);
-            }
-        };
-        // Rows are kept whole only from the first that differs from the top one: a plain colour
-        // stretched tall never holds more than two rows.
-        const size_t rowLength = static_cast<size_t>(dw);
-        entry.pixels = {std::vector<uint32_t>(rowLength), dw, dh, {}, {}, true};
-        rasterRow(0, entry.pixels.data.data());
-        std::vector<uint32_t> row(rowLength);
-        for (int y = 1; y < dh; ++y) {
-            uint32_t* out = row.data();
-            if (!entry.pixels.oneRow) out = entry.pixels.data.data() + static_cast<size_t>(y) * rowLength;
-            rasterRow(y, out);
-            if (!entry.pixels.oneRow || std::equal(row.begin(), row.end(), entry.pixels.data.begin()))
-                continue;
-            std::vector<uint32_t>& data = entry.pixels.data;
-            data.resize(rowLength * static_cast<size_t>(dh));
-            for (int above = 1; above < y; ++above)
-                std::copy_n(data.begin(), rowLength, data.begin() + static_cast<long>(above * rowLength));
-            std::copy(row.begin(), row.end(), data.begin() + static_cast<long>(y * rowLength));
-            entry.pixels.oneRow = false;
-        }
-        entry.pixels.FindSpans();
+    if (key.drawWidth <= kMaxCopySide && key.drawHeight <= kMaxCopySide) {
+        entry.pixels.Take(media::RasterScaled(atlas.Sheet(), {key.x, key.y, key.width, key.height}, key.drawWidth,
+                                              key.drawHeight, key.tint));
     }
     _spriteBytes += entry.pixels.Bytes();
     return _sprites.emplace(key, std::move(entry)).first->second.pixels;
@@ -278,41 +216,18 @@ const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, cons
 const SdlCanvas::Pixels& SdlCanvas::TurnedSprite(const media::Atlas& atlas, const SpriteKey& key) {
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
-        it->second.lastFrame = _frame;
+        it->second.Use(_frame);
         return it->second.pixels;
     }
     ++_spriteRasters;
     CachedSprite entry;
     entry.lastFrame = _frame;
-    const float e1x = key.e1x / 4.0f, e1y = key.e1y / 4.0f, e2x = key.e2x / 4.0f, e2y = key.e2y / 4.0f;
-    const float det = e1x * e2y - e2x * e1y;
-    const int w = static_cast<int>(std::ceil(std::fabs(e1x) + std::fabs(e2x))) + 2;
-    const int h = static_cast<int>(std::ceil(std::fabs(e1y) + std::fabs(e2y))) + 2;
-    if (std::fabs(det) > 1e-3f && w <= kMaxCopySide && h <= kMaxCopySide) {
-        const media::Image& sheet = atlas.Sheet();
-        // Enough samples per pixel for the scale, at least 2 x 2 so the turned edges are smooth.
-        const float scale = std::max(key.width / std::hypot(e1x, e1y), key.height / std::hypot(e2x, e2y));
-        const int n = std::clamp(static_cast<int>(std::ceil(scale)), 2, 8);
-        entry.pixels = {std::vector<uint32_t>(static_cast<size_t>(w) * h), w, h, {}, {}};
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                float acc[4] = {0, 0, 0, 0};
-                for (int j = 0; j < n; ++j) {
-                    for (int i = 0; i < n; ++i) {
-                        // Offset from the quad's first corner, solved for the quad's own (s, t).
-                        float qx = x + (i + 0.5f) / n - w / 2.0f + (e1x + e2x) / 2;
-                        float qy = y + (j + 0.5f) / n - h / 2.0f + (e1y + e2y) / 2;
-                        float s = (qx * e2y - e2x * qy) / det;
-                        float t = (e1x * qy - qx * e1y) / det;
-                        if (s < 0 || s > 1 || t < 0 || t > 1) continue;
-                        SampleSprite(sheet, key.x, key.y, key.width, key.height, s * key.width,
-                                     (1 - t) * key.height, acc);
-                    }
-                }
-                entry.pixels.data[static_cast<size_t>(y) * w + x] = ResolvePixel(acc, n * n, key.tint);
-            }
-        }
-        entry.pixels.FindSpans();
+    // The copy is two pixels wider and taller than the turned quad.
+    const int w = static_cast<int>(std::ceil((std::abs(key.e1x) + std::abs(key.e2x)) / 4.0f)) + 2;
+    const int h = static_cast<int>(std::ceil((std::abs(key.e1y) + std::abs(key.e2y)) / 4.0f)) + 2;
+    if (w <= kMaxCopySide && h <= kMaxCopySide) {
+        entry.pixels.Take(media::RasterTurned(atlas.Sheet(), {key.x, key.y, key.width, key.height}, key.e1x,
+                                              key.e1y, key.e2x, key.e2y, key.tint));
     }
     _spriteBytes += entry.pixels.Bytes();
     return _sprites.emplace(key, std::move(entry)).first->second.pixels;
@@ -528,8 +443,7 @@ void SdlCanvas::DrawTextCommand(const media::TextDraw& t, bool direct) {
 }
 
 void SdlCanvas::DropStale() {
-    const bool textsFull = _texts.size() > kCacheLimit,
-               spritesFull = _sprites.size() > kCacheLimit || _spriteBytes > kSpriteBytesLimit;
+    const bool textsFull = _texts.size() > kCacheLimit;
     for (auto it = _texts.begin(); it != _texts.end();) {
         uint64_t age = _frame - it->second.lastFrame;
         if (age > kKeepFrames || (textsFull && age > 0)) {
@@ -541,15 +455,31 @@ void SdlCanvas::DropStale() {
         }
     }
     for (auto it = _sprites.begin(); it != _sprites.end();) {
-        uint64_t age = _frame - it->second.lastFrame;
         // A one-row copy costs a row to keep but a whole raster to make again: a popup's dimming
-        // comes back without a slow frame, until the cache is full.
-        const bool stale = age > kKeepFrames && !it->second.pixels.oneRow;
-        if (stale || (spritesFull && age > 0)) {
+        // comes back without a slow frame.
+        if (_frame - it->second.lastFrame > kKeepFrames && !it->second.pixels.oneRow) {
             _spriteBytes -= it->second.pixels.Bytes();
             it = _sprites.erase(it);
-        } else
+        } else {
             ++it;
+        }
+    }
+    if (_sprites.size() <= kCacheLimit && _spriteBytes <= kSpriteBytesLimit) return;
+    // Past a limit, copies go until three quarters of it is left: first those drawn in one frame
+    // only (sparks turned a new way every frame), then those drawn longest ago, never what this frame
+    // draws. The popup's and the board's copies, drawn again and again, outlive a burst of sparks.
+    std::vector<std::unordered_map<SpriteKey, CachedSprite, SpriteKeyHash>::iterator> old;
+    for (auto it = _sprites.begin(); it != _sprites.end(); ++it)
+        if (it->second.lastFrame != _frame) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) {
+        const bool onceA = a->second.frames == 1, onceB = b->second.frames == 1;
+        if (onceA != onceB) return onceA;
+        return a->second.lastFrame < b->second.lastFrame;
+    });
+    for (const auto& it : old) {
+        if (_sprites.size() <= kCacheLimit * 3 / 4 && _spriteBytes <= kSpriteBytesLimit / 4 * 3) break;
+        _spriteBytes -= it->second.pixels.Bytes();
+        _sprites.erase(it);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/media/DrawList.h"
+#include "engine/media/SpriteRaster.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -66,6 +67,8 @@ private:
                    rowStart.size() * sizeof(uint32_t);
         }
         void FindSpans();
+        // The raster's pixels, with their spans found.
+        void Take(media::Raster raster);
     };
     struct CachedText {
         SDL_Surface* surface = nullptr;
@@ -89,6 +92,12 @@ private:
     struct CachedSprite {
         Pixels pixels;
         uint64_t lastFrame = 0;
+        // How many frames drew it.
+        uint32_t frames = 1;
+        void Use(uint64_t frame) {
+            if (frame != lastFrame) ++frames;
+            lastFrame = frame;
+        }
     };
     // The window surface while the canvas draws into it directly.
     struct Direct {

@@ -104,6 +104,56 @@ void BM_BuildAndPresentFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndPresentFrame)->Unit(benchmark::kMillisecond);
 
+// A frame where everything is drawn at a size or angle not drawn before, so every sprite is made
+// anew: 140 sparks turning and shrinking (a package's last clear) over a popup growing through its
+// opening, with the whole-screen dimming under it. Goal: under 8 ms a frame.
+void BM_PresentFrameOfNewSizes(benchmark::State& state) {
+    Scene& s = TheScene();
+    if (!s.platform) {
+        state.SkipWithError("no headless window");
+        return;
+    }
+    const media::SpriteId spark = s.atlas.Find("particle");
+    const media::SpriteId white = s.atlas.Find("white");
+    const media::SpriteId panel = s.atlas.Find("panel");
+    const media::SpriteId star = s.atlas.Find("star");
+    media::DrawList dl;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        dl.Begin(kWidth, kHeight);
+        media::SpriteDraw dim;
+        dim.position = {kWidth / 2.0f, kHeight / 2.0f};
+        dim.size = {kWidth + static_cast<float>(frame % 50), static_cast<float>(kHeight)};
+        dim.tint = media::Color(5, 8, 26);
+        dim.alpha = 0.7f;
+        dl.Sprite(s.atlas, white, dim);
+        const float grow = 0.5f + static_cast<float>(frame % 97) / 97.0f;
+        media::SpriteDraw form;
+        form.position = {360, 640};
+        form.size = {420 * grow, 460 * grow};
+        dl.Sprite(s.atlas, panel, form);
+        for (int i = 0; i < 3; ++i) {
+            media::SpriteDraw d;
+            d.position = {260.0f + i * 100, 560};
+            d.size = {90 * grow, 90 * grow};
+            dl.Sprite(s.atlas, star, d);
+        }
+        for (int i = 0; i < 140; ++i) {
+            media::SpriteDraw d;
+            d.position = {40.0f + (i % 14) * 48, 200.0f + (i / 14) * 80};
+            const float side = 4.0f + static_cast<float>((i * 7 + frame) % 37);
+            d.size = {side, side};
+            d.rotation = static_cast<float>(i * 13 + frame * 7);
+            d.tint = media::Color(255, 216, 74);
+            dl.Sprite(s.atlas, spark, d);
+        }
+        s.platform->Present(dl);
+    }
+    state.counters["sprite_rasters"] = static_cast<double>(s.platform->Stats().spriteRasters);
+}
+BENCHMARK(BM_PresentFrameOfNewSizes)->Unit(benchmark::kMillisecond);
+
 void BM_BuildAtlas(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::BuildGameAtlas().Sheet().Data());
 }
