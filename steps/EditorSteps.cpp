@@ -66,7 +66,9 @@ Status Command(eng::TestDriver& driver, const Args& a) {
         {"switch-view", ""},  {"update-info", ""},     {"swap", " N M"},      {"load", " N"},
         {"delete", " N"},     {"shuffle", " N"},       {"generate", " N"},    {"generate-at", " N"},
         {"undo", ""},         {"redo", ""},            {"duplicate", " N"},   {"move", " N M"},
-        {"copy-board", ""},   {"paste-board", ""},     {"save-board", " FILE"}, {"load-board", " FILE"}};
+        {"copy-board", ""},   {"paste-board", ""},     {"save-board", " FILE"}, {"load-board", " FILE"},
+        {"save-level", ""},   {"split", " COL ROW"},   {"merge", " N M"},     {"turn", " SLOT"},
+        {"decoy", " PIECE"}};
     auto form = forms.find(name);
     if (form == forms.end()) return Fail("unknown editor command \"" + name + "\"");
     size_t given = a.size() - 1;
@@ -81,6 +83,15 @@ Status Command(eng::TestDriver& driver, const Args& a) {
     }
     eng::Result<std::vector<int32_t>> n = Ints(a, 1, "a level position");
     if (!n) return n.Failed();
+    if (name == "save-level") {
+        Status saved = page->SaveLevel();
+        driver.Frames(1);
+        return saved;
+    }
+    if (name == "split") page->SplitCell(Point((*n)[0], (*n)[1]));
+    if (name == "merge") page->MergePieces((*n)[0], (*n)[1]);
+    if (name == "turn") page->TurnSlot((*n)[0]);
+    if (name == "decoy") page->ToggleDecoy((*n)[0]);
     if (name == "undo") page->OnClickUndo();
     if (name == "redo") page->OnClickRedo();
     if (name == "duplicate") page->OnClickDuplicate((*n)[0]);
@@ -160,9 +171,28 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     runner.Register(
         "editor-command",
         {"switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info|undo|redo|"
-         "duplicate N|move N M|save-board FILE|load-board FILE|copy-board|paste-board",
+         "duplicate N|move N M|save-board FILE|load-board FILE|copy-board|paste-board|save-level|"
+         "split COL ROW|merge N M|turn SLOT|decoy PIECE",
          1, 3},
         [d](const Args& a) { return Command(*d, a); });
+    runner.Register("edit-cell", {"COL ROW PIECE", 3, 3}, [d](const Args& a) -> Status {
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
+        eng::Result<std::vector<int32_t>> n = Ints(a, 0, "a column, row or piece");
+        if (!n) return n.Failed();
+        (*page)->EditCell(Point((*n)[0], (*n)[1]), (*n)[2]);
+        d->Frames(1);
+        return {};
+    });
+    runner.Register("expect-editor-verdict", {"unique|not-unique", 1, 1}, [](const Args& a) -> Status {
+        if (Status word = Runner::OneOf(a[0], {"unique", "not-unique"}); !word) return word;
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
+        if (!(*page)->level) return Fail("no level is shown");
+        const LevelVerdict& v = (*page)->Judgement();
+        if (v.Unique() == (a[0] == "unique")) return {};
+        return Fail("expected the verdict " + a[0] + ", found " + v.Summary());
+    });
     runner.Register("paint", {"left|right|middle COL ROW [COL ROW]", 3, 5},
                     [d](const Args& a) { return Paint(*d, a); });
     runner.Register("tap-panel", {"LABEL", 1, any}, [d](const Args& a) -> Status {

@@ -123,6 +123,9 @@ void EditPage::DrawPanel() {
     ImGui::InputText("description", &c.PackageDesc);
     Note(panelControls, "description");
     if (button("Update info")) c.PackageInfoUpdate();
+    ImGui::SameLine();
+    // The only way out: Escape stays in the editor, where a stray press would lose the view.
+    if (button("Leave editor")) LeaveEditor();
 
     // The level the commands work on.
     ImGui::Separator();
@@ -230,6 +233,37 @@ void EditPage::DrawPanel() {
                                j.guesses);
         else
             ImGui::TextColored(kProblem, "verdict: %s", j.Summary().c_str());
+        // Hand edits of the shown level; the verdict above follows every one.
+        auto small = [](const char* label, int32_t& v) {
+            ImGui::SetNextItemWidth(80);
+            int x = v;
+            if (ImGui::InputInt(label, &x)) v = x;
+        };
+        small("col", _editColumn);
+        ImGui::SameLine();
+        small("row", _editRow);
+        ImGui::SameLine();
+        small("piece", _editPiece);
+        ImGui::SameLine();
+        small("other", _editOther);
+        Point cell(_editColumn, _editRow);
+        if (button("Cell to piece")) EditCell(cell, _editPiece);
+        ImGui::SameLine();
+        if (button("Split at cell")) SplitCell(cell);
+        ImGui::SameLine();
+        if (button("Merge other in")) MergePieces(_editPiece, _editOther);
+        if (level->isRotate && button("Turn slot")) TurnSlot(_editPiece);
+        if (level->isRotate) ImGui::SameLine();
+        if (button("Decoy on/off")) ToggleDecoy(_editPiece);
+        ImGui::SameLine();
+        ImGui::BeginDisabled(!Edited());
+        if (button("Save level"))
+            if (eng::Status s = SaveLevel(); !s) Say(s.Error(), true);
+        ImGui::EndDisabled();
+        if (Edited()) {
+            ImGui::SameLine();
+            ImGui::TextColored(kProblem, "unsaved hand edits");
+        }
     } else {
         ImGui::TextColored(kQuiet, "No level shown");
     }

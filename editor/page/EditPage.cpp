@@ -9,6 +9,7 @@
 #include "core/board/BoardModel.h"
 #include "editor/BoardText.h"
 #include "editor/LevelCommands.h"
+#include "editor/LevelEdits.h"
 #include "editor/PackageText.h"
 #include "editor/solver/PackageFindings.h"
 #include "core/RecordKeys.h"
@@ -149,6 +150,12 @@ void EditPage::OnLeave() {
 void EditPage::OnEscape() {
     // Escape in a text field of the panel leaves the field, not the page.
     if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current(); layer && layer->TypingText()) return;
+    Say("Escape stays in the editor; Leave editor (beside Update info) goes to the main page", false, false);
+}
+
+void EditPage::LeaveEditor() {
+    if (Edited()) Say("The unsaved hand edits of level " + std::to_string(_editedPosition) + " are dropped");
+    _editedPosition = 0;
     PageManager::ChangeTo("MainPage", MainPage::MakeParam(false));
 }
 
@@ -219,6 +226,8 @@ void EditPage::LoadLevel() {
 }
 
 void EditPage::LoadPackage(const std::string& packageName) {
+    if (_editedPosition > 0) Say("The unsaved hand edits of level " + std::to_string(_editedPosition) + " are dropped");
+    _editedPosition = 0;
     auto package = std::make_shared<Package>();
     packageError.clear();
     packageUnreadable.clear();
@@ -311,18 +320,14 @@ void EditPage::Say(const std::string& text, bool error, bool log) {
 template <class F>
 bool EditPage::Run(F operation) {
     // A package without a file yet is a new one, not a fault: its first change makes the file.
-    const std::string missing = "Package file " +
-                                generator.PackagePath(conditions->settings.packageName).string() +
-                                " does not exist";
+    std::error_code ec;
+    fs::path path = generator.PackagePath(conditions->settings.packageName);
+    bool existed = fs::exists(path, ec);
     eng::LogCapture log;
     bool ok = operation();
-    for (const eng::LogEntry& e : log.Entries()) {
-        if (e.level == eng::LogLevel::Info) continue;
-        if (e.text == missing)
-            Say("New package file " + conditions->settings.packageName + ".txt", false, false);
-        else
-            Say(e.text, e.level == eng::LogLevel::Error, false);
-    }
+    for (const eng::LogEntry& e : log.Entries())
+        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error, false);
+    if (!existed && fs::exists(path, ec)) Say("New package file " + conditions->settings.packageName + ".txt", false, false);
     return ok;
 }
 
@@ -590,6 +595,68 @@ void EditPage::Update() {
         StepHistory(!Input::Shift());
     else if (Input::GetKeyDown(eng::KeyCode::Y))
         StepHistory(false);
+}
+
+void EditPage::ShowEdit(eng::Result<Level> edited, const std::string& what) {
+    int32_t position = ShownPosition();
+    if (position == 0) return Say(what + ": no level of the package is shown", true);
+    if (!edited) return Say(what + ": " + edited.Error(), true);
+    auto shown = std::make_shared<Level>(std::move(edited).Value());
+    editPackage->levels[static_cast<size_t>(position - 1)] = shown;
+    level = shown;
+    _editedPosition = position;
+    if (static_cast<size_t>(position - 1) < _unique.size()) _unique[static_cast<size_t>(position - 1)] = JudgeLevel(*shown).solutions;
+    LoadLevel();
+    Say(what + ": " + Judgement().Summary());
+}
+
+void EditPage::EditCell(Point cell, int32_t piece) {
+    if (!level) return Say("Move cell: no level is shown", true);
+    ShowEdit(LevelEdits::MoveCell(*level, cell, piece),
+             "Cell " + std::to_string(cell.x) + " " + std::to_string(cell.y) + " to piece " + std::to_string(piece));
+}
+
+void EditPage::SplitCell(Point cell) {
+    if (!level) return Say("Split: no level is shown", true);
+    ShowEdit(LevelEdits::SplitAt(*level, cell),
+             "Split at cell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
+}
+
+void EditPage::MergePieces(int32_t into, int32_t from) {
+    if (!level) return Say("Merge: no level is shown", true);
+    ShowEdit(LevelEdits::Merge(*level, into, from),
+             "Piece " + std::to_string(from) + " merged into " + std::to_string(into));
+}
+
+void EditPage::TurnSlot(int32_t slot) {
+    if (!level) return Say("Turn: no level is shown", true);
+    ShowEdit(LevelEdits::TurnStart(*level, slot), "Tray slot " + std::to_string(slot) + " turned");
+}
+
+void EditPage::ToggleDecoy(int32_t piece) {
+    if (!level) return Say("Decoy: no level is shown", true);
+    bool decoy = piece >= level->SolutionCount();
+    ShowEdit(LevelEdits::ToggleDecoy(*level, piece),
+             "Piece " + std::to_string(piece) + (decoy ? " is a real piece" : " is a decoy"));
+}
+
+eng::Status EditPage::SaveLevel() {
+    if (_editedPosition == 0 || !level) return eng::Fail("Save level: the shown level has no hand edits to save");
+    const LevelVerdict& v = Judgement();
+    if (!v.Sound()) return eng::Fail("Save level: refused: " + v.problems.front());
+    if (!v.Solvable()) return eng::Fail("Save level: refused: " + v.Summary() + " (its pieces no longer fill its board)");
+    int32_t position = _editedPosition;
+    Level edited = *level;
+    eng::Status saved = eng::Ok();
+    Change("the hand edits of level " + std::to_string(position), [&] {
+        saved = generator.ReplaceLevel(conditions->settings.packageName, position - 1, edited);
+        return saved.Ok();
+    });
+    if (!saved) return saved;
+    _editedPosition = 0;
+    Reload(position);
+    Say("Level " + std::to_string(position) + " saved: " + Judgement().Summary());
+    return {};
 }
 
 }  // namespace zellora

@@ -75,7 +75,10 @@ public:
 
     void OnEnter(const std::any& param) override;
     void OnLeave() override;
+    // Escape does not leave the editor (the panel's Leave editor does): it leaves a text field, or
+    // says where the way out is.
     void OnEscape() override;
+    void LeaveEditor();
 
     // The view switch.
     void OnClickEdit();
@@ -104,6 +107,19 @@ public:
     eng::Status LoadBoard(const std::filesystem::path& file);
     void CopyBoard();
     eng::Status PasteBoard();
+
+    // Hand edits of the shown level (cells as column and row of its board, pieces and tray slots
+    // from 0): the play view and the verdict show the edited level at once; Save level writes it
+    // into the package at its position, refused with the reason while it breaks a rule or has no
+    // solution. Another command that reads the package again drops unsaved edits, saying so.
+    void EditCell(Point cell, int32_t piece);
+    void SplitCell(Point cell);
+    void MergePieces(int32_t into, int32_t from);
+    void TurnSlot(int32_t slot);
+    void ToggleDecoy(int32_t piece);
+    eng::Status SaveLevel();
+    // Whether the shown level has hand edits not yet saved.
+    bool Edited() const { return _editedPosition > 0; }
 
     // Every change the workbench made, for undo and redo.
     WorkbenchHistory history;
@@ -149,6 +165,8 @@ private:
     // Shows the package again after its file changed, keeping the shown position where it can.
     void Reload(int32_t shown);
     void StepHistory(bool back);
+    // Shows an edited level in place of the shown one, or says why the edit was refused.
+    void ShowEdit(eng::Result<Level> edited, const std::string& what);
     // Replaces the drawing, as one step of the history.
     eng::Status SetDrawing(const IntGrid& board, const std::string& what);
     void Update() override;
@@ -174,6 +192,10 @@ private:
     std::string _nameOpened;
     int32_t _swapWith = 1;
     int32_t _moveTo = 1;
+    // The position (from 1) whose level has unsaved hand edits, or 0.
+    int32_t _editedPosition = 0;
+    // The panel's hand-edit fields.
+    int32_t _editColumn = 0, _editRow = 0, _editPiece = 0, _editOther = 1;
     std::string _boardFile;
     std::string _nameProblem;
 };

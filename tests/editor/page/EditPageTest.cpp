@@ -9,6 +9,7 @@
 
 #include "core/PuzzleCtrl.h"
 #include "editor/LevelCommands.h"
+#include "editor/LevelEdits.h"
 #include "editor/PackageText.h"
 #include "editor/page/EditCtrl.h"
 #include "editor/page/EditGrid.h"
@@ -512,4 +513,65 @@ TEST_F(EditPageTest, BoardsMoveBetweenTheEditorTheClipboardAndTheCommandLine) {
                                      "--repeat", std::to_string(s.overlapBlockCount)};
     ASSERT_EQ(zellora::RunGenerate(args, out, err), 0) << err.str();
     EXPECT_EQ(Bytes("drawn"), editor);
+}
+
+// A hand edit shows at once with its verdict; Save level refuses a level that breaks a rule and
+// writes one that holds, as a step that undoes; Escape stays on the page.
+TEST_F(EditPageTest, HandEditsAreShownJudgedSavedAndUndone) {
+    MakePackage("hand", 2);
+    std::string saved = Bytes("hand");
+    const Level shown = *page->level;
+    // A cell of a piece of two or more cells next to another piece: moved there.
+    zellora::Point cell;
+    int32_t to = -1;
+    for (size_t p = 0; p < shown.blocks.size() && to < 0; ++p) {
+        if (shown.blocks[p].size() < 2) continue;
+        for (uint8_t c : shown.blocks[p]) {
+            zellora::Point at(c % shown.width, c / shown.width);
+            for (size_t q = 0; q < shown.blocks.size() && to < 0; ++q)
+                if (q != p)
+                    for (uint8_t d : shown.blocks[q])
+                        if (zellora::Hex::AreNeighbours(at, zellora::Point(d % shown.width, d / shown.width))) {
+                            cell = at;
+                            to = static_cast<int32_t>(q);
+                            break;
+                        }
+            if (to >= 0) break;
+        }
+    }
+    ASSERT_GE(to, 0);
+    page->EditCell(cell, to);
+    ASSERT_TRUE(page->Edited()) << LastMessage();
+    EXPECT_EQ(page->ShownPosition(), 1);
+    EXPECT_NE(page->level->blocks, shown.blocks);
+    EXPECT_EQ(page->puzzleCtrl->CurrentLevel().blocks, page->level->blocks);
+    EXPECT_NE(LastMessage().find(page->Judgement().Summary()), std::string::npos) << LastMessage();
+    EXPECT_EQ(Bytes("hand"), saved);
+    // Refused edits say why and change nothing.
+    page->EditCell(zellora::Point(40, 40), 0);
+    EXPECT_NE(LastMessage().find("outside the"), std::string::npos) << LastMessage();
+
+    // The moved cell may leave its piece in two parts: such a level is refused, a sound one saved.
+    if (!page->Judgement().Sound()) {
+        eng::Status refused = page->SaveLevel();
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Error(), "Save level: refused: " + page->Judgement().problems.front());
+        page->EditCell(cell, zellora::LevelEdits::PieceAt(shown, cell));
+        ASSERT_EQ(page->level->blocks.size(), shown.blocks.size());
+    }
+    ASSERT_TRUE(page->Judgement().Sound()) << page->Judgement().Summary();
+    ASSERT_TRUE(page->SaveLevel().Ok());
+    EXPECT_FALSE(page->Edited());
+    EXPECT_EQ(Read("hand").levels[0]->blocks, page->level->blocks);
+    EXPECT_NE(Bytes("hand"), saved);
+    page->OnClickUndo();
+    EXPECT_EQ(Bytes("hand"), saved);
+
+    driver->GetPlatform().PressBack();
+    Settle(0.5);
+    EXPECT_EQ(Page(), "EditPage");
+    EXPECT_NE(LastMessage().find("Escape stays in the editor"), std::string::npos) << LastMessage();
+    page->LeaveEditor();
+    Settle(1.0);
+    EXPECT_EQ(Page(), "MainPage");
 }
