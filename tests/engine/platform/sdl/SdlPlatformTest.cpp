@@ -296,7 +296,7 @@ TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
 }
 
 TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
-    const std::string path = ::testing::TempDir() + "zellora_shot.png";
+    const std::string path = ::testing::TempDir() + "zellora_shot_" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
     media::DrawList dl;
     dl.Begin(kW, kH, kClear);
@@ -323,7 +323,8 @@ TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
     EXPECT_FALSE(eng::SdlPlatform::SavePng(platform->Render(dl), "/no/such/folder/shot.png"));
     EXPECT_FALSE(eng::SdlPlatform::SavePng(media::Image(), path));
     // A pipe is refused at once instead of blocking the write, a device instead of being replaced.
-    const std::string pipe = ::testing::TempDir() + "zellora_shot_pipe.png";
+    // One name per process: the sanitizer build runs this test at the same time.
+    const std::string pipe = ::testing::TempDir() + "zellora_shot_pipe_" + std::to_string(::getpid()) + ".png";
     std::filesystem::remove(pipe);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const std::string& target : {pipe, std::string("/dev/full")}) {
