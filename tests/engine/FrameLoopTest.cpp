@@ -3,6 +3,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "EngineFixture.h"
 #include "engine/FrameTimes.h"
 #include "engine/media/DrawList.h"
@@ -135,7 +137,9 @@ TEST(FrameTimes, EachFrameAddsItsNumberWorkTimeAndWhetherItWasDrawn) {
         EXPECT_EQ(read[i].drawn, drawn[i]);
     }
 
-    std::string folder = (std::filesystem::temp_directory_path() / "zellora-frame-times").string();
+    // One folder per process: the sanitizer build runs this test at the same time.
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("zellora-frame-times-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(times.Save(folder + "/times.txt").Ok());
     std::ifstream saved(folder + "/times.txt");

@@ -1,5 +1,6 @@
 // The window's placement file and the second start's show request, on SDL's dummy display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ protected:
     WindowPlacementTest() {
         eng::Log::SetEcho(false);
         folder = std::filesystem::temp_directory_path() /
-                 ("zellora-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 ("zellora-window-" + std::to_string(::getpid()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
