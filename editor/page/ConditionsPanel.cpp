@@ -235,7 +235,7 @@ void EditPage::DrawPanel() {
             ImGui::TextColored(kProblem, "verdict: %s", j.Summary().c_str());
         // Hand edits of the shown level; the verdict above follows every one.
         auto small = [](const char* label, int32_t& v) {
-            ImGui::SetNextItemWidth(80);
+            ImGui::SetNextItemWidth(76);
             int x = v;
             if (ImGui::InputInt(label, &x)) v = x;
         };
@@ -244,14 +244,14 @@ void EditPage::DrawPanel() {
         small("row", _editRow);
         ImGui::SameLine();
         small("piece", _editPiece);
-        ImGui::SameLine();
-        small("other", _editOther);
         Point cell(_editColumn, _editRow);
         if (button("Cell to piece")) EditCell(cell, _editPiece);
         ImGui::SameLine();
         if (button("Split at cell")) SplitCell(cell);
         ImGui::SameLine();
-        if (button("Merge other in")) MergePieces(_editPiece, _editOther);
+        if (button("Merge in piece")) MergePieces(_editPiece, _editOther);
+        ImGui::SameLine();
+        small("##other", _editOther);
         if (level->isRotate && button("Turn slot")) TurnSlot(_editPiece);
         if (level->isRotate) ImGui::SameLine();
         if (button("Decoy on/off")) ToggleDecoy(_editPiece);
@@ -267,6 +267,11 @@ void EditPage::DrawPanel() {
     } else {
         ImGui::TextColored(kQuiet, "No level shown");
     }
+
+    // What a designer should look at before shipping the package.
+    ImGui::PushStyleColor(ImGuiCol_Text, kProblem);
+    for (const std::string& f : findings) ImGui::TextWrapped("%s", f.c_str());
+    ImGui::PopStyleColor();
 
     // The package's levels; a row loads its level.
     if (editPackage && ImGui::BeginTable("levels", 5,
@@ -299,9 +304,6 @@ void EditPage::DrawPanel() {
         }
         ImGui::EndTable();
     }
-
-    // What a designer should look at before shipping the package.
-    for (const std::string& f : findings) ImGui::TextColored(kProblem, "%s", f.c_str());
 
     // What the last commands said.
     ImGui::Separator();

@@ -254,11 +254,7 @@ void EditPage::LoadPackage(const std::string& packageName) {
     conditions->levelLength = static_cast<int32_t>(package->levels.size());
     _unique.clear();
     for (const auto& l : package->levels) _unique.push_back(JudgeLevel(*l).solutions);
-    findings.clear();
-    for (const PackageFinding& f : FindPackageProblems(*package, 1))
-        findings.push_back("Level " + std::to_string(f.level + 1) + ": " + f.text);
-    if (eng::Result<PackageList> folder = ReadPackageFolder(generator.workDir.string()); folder)
-        for (const std::string& c : RecordKeyCollisions({{"the work folder", &*folder}})) findings.push_back(c);
+    UpdateFindings();
     _verdictLevel.reset();
     _judgedLevel.reset();
 }
@@ -597,6 +593,15 @@ void EditPage::Update() {
         StepHistory(false);
 }
 
+void EditPage::UpdateFindings() {
+    findings.clear();
+    if (!editPackage) return;
+    for (const PackageFinding& f : FindPackageProblems(*editPackage, 1))
+        findings.push_back("Level " + std::to_string(f.level + 1) + ": " + f.text);
+    if (eng::Result<PackageList> folder = ReadPackageFolder(generator.workDir.string()); folder)
+        for (const std::string& c : RecordKeyCollisions({{"the work folder", &*folder}})) findings.push_back(c);
+}
+
 void EditPage::ShowEdit(eng::Result<Level> edited, const std::string& what) {
     int32_t position = ShownPosition();
     if (position == 0) return Say(what + ": no level of the package is shown", true);
@@ -605,6 +610,7 @@ void EditPage::ShowEdit(eng::Result<Level> edited, const std::string& what) {
     editPackage->levels[static_cast<size_t>(position - 1)] = shown;
     level = shown;
     _editedPosition = position;
+    UpdateFindings();
     if (static_cast<size_t>(position - 1) < _unique.size()) _unique[static_cast<size_t>(position - 1)] = JudgeLevel(*shown).solutions;
     LoadLevel();
     Say(what + ": " + Judgement().Summary());

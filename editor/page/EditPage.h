@@ -167,6 +167,8 @@ private:
     void StepHistory(bool back);
     // Shows an edited level in place of the shown one, or says why the edit was refused.
     void ShowEdit(eng::Result<Level> edited, const std::string& what);
+    // The findings of the package as shown (hand edits included) and of the work folder's files.
+    void UpdateFindings();
     // Replaces the drawing, as one step of the history.
     eng::Status SetDrawing(const IntGrid& board, const std::string& what);
     void Update() override;
