@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "screens/MainPage.h"
+#include "screens/PageColumn.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/AtlasManager.h"
 #include "ui/PageManager.h"
@@ -33,9 +34,9 @@ std::string RecordLine(const EndlessRecords::Kind& record) {
 }  // namespace
 
 EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
-    eng::RectTransform* page = ui::PageShell("EndlessPage", pageRoot);
+    eng::RectTransform* page = ui::ColumnPageShell("EndlessPage", pageRoot);
     auto* self = page->GetGameObject()->AddComponent<EndlessPage>();
-    ui::Sprite("Backdrop", page, "white", {0, 0}, {0, 0}, ui::Hex(0x1C2247))->GetRectTransform()->Stretch();
+    ui::Backdrop(page, ui::Hex(0x1C2247));
     ui::Button(
         "BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
         "icon_back");
