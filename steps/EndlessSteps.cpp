@@ -67,6 +67,14 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (PageManager::CurrentPageName() == "EndlessPage" && !TransitionManager::Locked()) return {};
         return WaitForPage(*d, "PlayPage");
     });
+    runner.Register("expect-fingerprint", {"HEX", 1, 1}, [](const Args& a) -> Status {
+        eng::GameObject* page = eng::GameObject::Find("Page/PlayPage");
+        auto* play = page ? page->GetComponent<PlayPage>() : nullptr;
+        if (!play || !play->currentLevel) return Fail("the play page has no level");
+        const std::string shown = LevelFingerprint(*play->currentLevel);
+        if (shown == a[0]) return {};
+        return Fail("expected the level with fingerprint " + a[0] + ", found " + shown);
+    });
     runner.Register("expect-code", {"CODE|any", 1, 1}, [](const Args& a) -> Status {
         eng::GameObject* page = eng::GameObject::Find("Page/PlayPage");
         auto* play = page ? page->GetComponent<PlayPage>() : nullptr;
