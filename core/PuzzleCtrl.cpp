@@ -76,13 +76,13 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         eng::Log::Error("Level " + _currentLevel.RecordKey() + " is not valid: " + problem);
         InitMap();
         InitRoots();
-        _model.Clear();
+        _play.Clear();
         return false;
     }
     currentLevel = _currentLevel;
     playUICtrl = _playUICtrl;
     isRotateMode = currentLevel.isRotate;
-    _model.Load(currentLevel, playUICtrl->grids.board);
+    _play.Load(currentLevel, playUICtrl->grids.board);
     InitMap();
     CreateMap();
     CreateFixBlocks();
@@ -91,16 +91,14 @@ bool PuzzleCtrl::LoadLevel(const Level& _currentLevel, PlayUICtrl* _playUICtrl) 
         // A half-built set of pieces would be playable without any board record behind it.
         InitMap();
         InitRoots();
-        _model.Clear();
+        _play.Clear();
         return false;
     }
     const Coordinate& tray = playUICtrl->grids.tray;
-    while (!_model.LayOutTray(tray.width, tray.height))
+    while (!_play.LayOutTray(tray.width, tray.height))
         playUICtrl->SetTraySize(tray.width + 4, tray.height + 2);
     FixPositions();
-    _undo.clear();
-    _redo.clear();
-    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    if (OnMovesChange.HasListeners()) OnMovesChange.Invoke();
     return true;
 }
 
@@ -254,10 +252,13 @@ void PuzzleCtrl::Rotate(int index, int angle, bool onBoard) {
         eng::Log::Error("PuzzleCtrl.Rotate: no piece " + std::to_string(index));
         return;
     }
-    _model.Turn(index, angle);
+    LevelInPlay::Outcome made =
+        _play.Make(Move::Turn(index, ((_model.PieceAt(index).turns + angle) % 6 + 6) % 6));
+    if (made == LevelInPlay::Outcome::Refused) return;
     TurnObjects(index, angle, onBoard ? grid : trayParent);
     SyncAddresses(index);
     SetOverlapPointColor();
+    Announce(made);
 }
 
 void PuzzleCtrl::TurnObjects(int index, int angle, eng::Transform* parent) {
@@ -346,11 +347,10 @@ void PuzzleCtrl::OnMouseDown(eng::Vector3) {
 }
 
 void PuzzleCtrl::OnDown(BlockRootObj* piece) {
-    BeginMove();
     PlaySound("block_click");
     const BoardModel::Piece& before = _model.PieceAt(piece->rootIndex);
     _press = {before.onBoard, before.at, eng::Input::MousePosition(), false};
-    _model.Lift(piece->rootIndex);
+    _play.Hold(piece->rootIndex);
     if (isRotateMode && piece->GetTransform()->Parent() == trayParent) {
         isRotate = true;
         downPos = eng::Input::MousePosition();
@@ -440,13 +440,11 @@ void PuzzleCtrl::OnMouseUp(eng::Vector3) {
 void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     if (isRotate) {
         Rotate(piece->rootIndex, 1, false);
-        OnMove.Invoke();
         isRotate = false;
         downPos = {};
         piece->SetOutline(false);
         eng::Vector3 lp = piece->GetTransform()->LocalPosition();
         piece->GetTransform()->SetLocalPosition({lp.x, lp.y, 0});
-        CommitMove();
         return;
     }
     // A tap that did not move leaves the piece where it was: the lift of the press must not
@@ -458,16 +456,17 @@ void PuzzleCtrl::OnUp(BlockRootObj* piece) {
     else if (_press.onBoard)
         snap = _press.at;
     BlockRootObj* shadow = ShadowOf(piece);
-    if (snap ? !(_press.onBoard && *snap == _press.at) : _press.onBoard) OnMove.Invoke();
+    // Back where it was picked up is no move.
+    bool moved = snap ? !(_press.onBoard && *snap == _press.at) : _press.onBoard;
+    if (!moved) _play.LetGo();
     if (snap) {
         piece->GetTransform()->SetParent(boardParent, true);
-        _model.Place(piece->rootIndex, *snap);
         piece->GetTransform()->SetLocalPosition(BoardGrid().PuzzleToWorld(*snap));
         PlaySound("block_down");
     }
     if (shadow) shadow->GetGameObject()->SetActive(false);
     if (!snap) SendHome(piece, shadow, _press.moved);
-    CommitMove();
+    if (moved) MakeMove(snap ? Move::Place(piece->rootIndex, *snap) : Move::PickUp(piece->rootIndex));
     if (_model.IsCleared()) {
         isClear = true;
         if (OnPuzzleClear.HasListeners()) OnPuzzleClear.Invoke();
@@ -491,9 +490,9 @@ void PuzzleCtrl::LetGo() {
     }
     BlockRootObj* shadow = ShadowOf(piece);
     if (shadow) shadow->GetGameObject()->SetActive(false);
+    _play.LetGo();
     if (_press.onBoard) {
         piece->GetTransform()->SetParent(boardParent, true);
-        _model.Place(piece->rootIndex, _press.at);
         piece->GetTransform()->SetLocalPosition(BoardGrid().PuzzleToWorld(_press.at));
         return;
     }
@@ -565,7 +564,8 @@ bool PuzzleCtrl::UseHint() {
         return false;
     }
     if (hint.kind != BoardModel::HintChoice::Kind::Reveal) return false;
-    _model.ShowHint(hint.piece);
+    // The page keeps the board itself once the hint is paid for.
+    _play.Make(Move::Hint(hint.piece));
     BlockRootObj* hintRoot = blockHintRoots[static_cast<size_t>(hint.piece)];
     hintRoot->SetHint();
     hintRoot->SetUsedHint(true);
@@ -593,10 +593,7 @@ void PuzzleCtrl::StartHintAnimation(BlockRootObj* hintRoot) {
 }
 
 void PuzzleCtrl::UseReply() {
-    BeginMove();
-    _model.Replay();
-    OnMove.Invoke();
-    CommitMove();
+    MakeMove(Move::Replay());
     for (size_t i = 0; i < blockRoots.size(); ++i) {
         BlockRootObj* piece = blockRoots[i];
         piece->GetTransform()->SetParent(trayParent, true);
@@ -624,46 +621,41 @@ Hex::Bounds PuzzleCtrl::BoardBounds() const {
     return CellBounds(blockBoards);
 }
 
-void PuzzleCtrl::BeginMove() {
-    _moveStart = _model.Placements();
+void PuzzleCtrl::MakeMove(const Move& move) {
+    Announce(_play.Make(move));
 }
 
-void PuzzleCtrl::CommitMove() {
-    if (_moveStart.empty() || _model.Placements() == _moveStart) return;
-    _undo.push_back(std::move(_moveStart));
-    _redo.clear();
-    _moveStart.clear();
-    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+void PuzzleCtrl::Announce(LevelInPlay::Outcome made) {
+    if (made == LevelInPlay::Outcome::Step && OnMovesChange.HasListeners()) OnMovesChange.Invoke();
 }
 
 bool PuzzleCtrl::CanUndo() const {
-    return !_undo.empty() && !isClear && !currentRoot;
+    return _play.CanUndo() && !isClear && !currentRoot;
 }
 
 bool PuzzleCtrl::CanRedo() const {
-    return !_redo.empty() && !isClear && !currentRoot;
+    return _play.CanRedo() && !isClear && !currentRoot;
 }
 
 bool PuzzleCtrl::Undo() {
-    return CanUndo() && StepHistory(_undo, _redo);
-}
-
-bool PuzzleCtrl::Redo() {
-    return CanRedo() && StepHistory(_redo, _undo);
-}
-
-bool PuzzleCtrl::StepHistory(std::vector<std::vector<BoardModel::Placement>>& from,
-                             std::vector<std::vector<BoardModel::Placement>>& to) {
+    if (!CanUndo()) return false;
     // Pieces still flying home land first, so that nothing lands on top of the restored places.
     for (eng::Sequence& flight : _flights)
         if (flight.IsActive()) flight.Complete(true);
-    std::vector<BoardModel::Placement> shown = _model.Placements();
-    to.push_back(shown);
-    _model.Restore(from.back());
-    from.pop_back();
-    ShowPieces(shown);
+    return ShowStep(_play.Undo());
+}
+
+bool PuzzleCtrl::Redo() {
+    if (!CanRedo()) return false;
+    for (eng::Sequence& flight : _flights)
+        if (flight.IsActive()) flight.Complete(true);
+    return ShowStep(_play.Redo());
+}
+
+bool PuzzleCtrl::ShowStep(const std::vector<LevelInPlay::Change>& changes) {
+    ShowPieces(changes);
     PlaySound("block_click");
-    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    if (OnMovesChange.HasListeners()) OnMovesChange.Invoke();
     if (_model.IsCleared()) {
         isClear = true;
         if (OnPuzzleClear.HasListeners()) OnPuzzleClear.Invoke();
@@ -671,11 +663,11 @@ bool PuzzleCtrl::StepHistory(std::vector<std::vector<BoardModel::Placement>>& fr
     return true;
 }
 
-void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
+void PuzzleCtrl::ShowPieces(const std::vector<LevelInPlay::Change>& changes) {
     const Coordinate& board = BoardGrid();
-    for (int i = 0; i < _model.PieceCount(); ++i) {
+    for (const LevelInPlay::Change& change : changes) {
+        int i = change.piece;
         size_t k = static_cast<size_t>(i);
-        const BoardModel::Piece& model = _model.PieceAt(i);
         BlockRootObj* root = blockRoots[k];
         BlockRootObj* shadow = blockShadowRoots[k];
         eng::Transform* home = blockTrayRoots[k]->GetTransform();
@@ -690,23 +682,24 @@ void PuzzleCtrl::ShowPieces(const std::vector<BoardModel::Placement>& shown) {
             t->SetLocalScale(home->LocalScale());
         }
         shadow->GetGameObject()->SetActive(true);
-        int turns = ((model.turns - shown[k].turns) % 6 + 6) % 6;
+        int turns = ((change.to.turns - change.from.turns) % 6 + 6) % 6;
         if (turns != 0) {
             TurnObjects(i, turns, trayParent);
             SyncAddresses(i);
         }
-        if (model.onBoard) {
+        if (change.to.onBoard) {
             eng::Transform* t = root->GetTransform();
             t->SetParent(boardParent, true);
-            t->SetLocalPosition(board.PuzzleToWorld(model.at));
+            t->SetLocalPosition(board.PuzzleToWorld(change.to.at));
             t->SetLocalScale(eng::Vector3::One());
             // As after a drop: the shadow waits, hidden, on the board.
             shadow->GetGameObject()->SetActive(false);
             shadow->GetTransform()->SetParent(boardParent, true);
         }
         root->SetIsPermit(true);
-        root->SetOutline(false);
     }
+    // No piece is held here, so an outline is the keyboard's choice: a step hides it until the next key.
+    for (BlockRootObj* root : blockRoots) root->SetOutline(false);
     if (isRotateMode) SetOverlapPointColor();
 }
 
@@ -726,7 +719,7 @@ void PuzzleCtrl::Update() {
     eng::KeyNavigator* navigator = eng::KeyNavigator::Current();
     bool buttonsHaveKeys = navigator && (navigator->Focused() || navigator->KeysUsedThisFrame());
     if (Input::Control()) {
-        if (!historyKeys) return;
+        if (!undoKeys) return;
         if (Input::GetKeyDown(K::Z)) {
             if (Input::Shift())
                 Redo();
@@ -811,14 +804,13 @@ void PuzzleCtrl::KeyHold() {
     }
     // A piece on its way home is picked up once it lands, as with the pointer.
     if (!piece->IsPermit()) return;
-    BeginMove();
     PlaySound("block_click");
     const BoardModel::Piece& model = _model.PieceAt(_focus);
     bool wasOnBoard = model.onBoard;
     Point at = model.at;
     // A carry by the keys is a move, never a tap.
     _press = {wasOnBoard, at, eng::Input::MousePosition(), true};
-    _model.Lift(_focus);
+    _play.Hold(_focus);
     // Over its own place when it comes off the board, else over the first place where it fits.
     _cursor = _model.BoardCells().empty() ? Point() : _model.BoardCells()[0].point;
     if (wasOnBoard) {
@@ -870,8 +862,10 @@ void PuzzleCtrl::KeyPutBack() {
     if (shadow) shadow->GetGameObject()->SetActive(false);
     SendHome(piece, shadow);
     // Taken off the board, the piece went back to the tray: a move; from the tray, none.
-    if (_press.onBoard) OnMove.Invoke();
-    CommitMove();
+    if (_press.onBoard)
+        MakeMove(Move::PickUp(piece->rootIndex));
+    else
+        _play.LetGo();
     ShowFocus(true);
 }
 
@@ -879,59 +873,36 @@ void PuzzleCtrl::KeyTurn() {
     BlockRootObj* piece = Piece(BlockRootType::Root, _focus);
     // As taps do, turns only reach pieces resting in the tray.
     if (!piece || _model.PieceAt(_focus).onBoard || !piece->IsPermit()) return;
-    BeginMove();
     PlaySound("block_click");
     Rotate(_focus, 1, false);
-    OnMove.Invoke();
-    CommitMove();
 }
 
-bool PuzzleCtrl::Resume(const std::vector<BoardModel::Placement>& placements, const std::vector<int>& hints) {
-    if (_model.PieceCount() == 0 || isClear || currentRoot ||
-        placements.size() != static_cast<size_t>(_model.PieceCount()))
-        return false;
-    std::vector<BoardModel::Placement> shown = _model.Placements();
-    // Only Rotate levels turn their pieces.
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (!isRotateMode && placements[i].turns != shown[i].turns) return false;
-    for (int h : hints)
-        if (h < 0 || h >= _model.SolutionCount()) return false;
-    _model.Restore(placements);
-    // A piece that does not fit where it was kept, or a full board (that level was cleared, not
-    // left), means the state is not one this level can have been left in.
-    if (_model.Placements() != placements || _model.IsCleared()) {
-        _model.Restore(shown);
-        return false;
-    }
-    ShowPieces(shown);
-    for (int h : hints) {
-        if (_model.PieceAt(h).hintShown) continue;
-        _model.ShowHint(h);
-        BlockRootObj* hint = blockHintRoots[static_cast<size_t>(h)];
+bool PuzzleCtrl::Resume(const std::vector<Move>& settled, int movesMade) {
+    if (isClear || currentRoot) return false;
+    std::vector<bool> shown;
+    for (int i = 0; i < _model.SolutionCount(); ++i) shown.push_back(_model.PieceAt(i).hintShown);
+    std::optional<std::vector<LevelInPlay::Change>> changes = _play.Resume(settled, movesMade);
+    if (!changes) return false;
+    ShowPieces(*changes);
+    for (int i = 0; i < _model.SolutionCount(); ++i) {
+        if (shown[static_cast<size_t>(i)] || !_model.PieceAt(i).hintShown) continue;
+        BlockRootObj* hint = blockHintRoots[static_cast<size_t>(i)];
         hint->SetHint();
         hint->SetUsedHint(true);
     }
-    _undo.clear();
-    _redo.clear();
-    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    if (OnMovesChange.HasListeners()) OnMovesChange.Invoke();
     return true;
 }
 
 bool PuzzleCtrl::Relayout() {
     if (!playUICtrl || _model.PieceCount() == 0 || isClear || _model.IsCleared()) return false;
     LetGo();
-    std::vector<BoardModel::Placement> placements = _model.Placements();
-    std::vector<int> hints;
-    for (int i = 0; i < _model.SolutionCount(); ++i)
-        if (_model.PieceAt(i).hintShown) hints.push_back(i);
-    auto undo = std::move(_undo);
-    auto redo = std::move(_redo);
+    const LevelInPlay kept = _play;
     const Level level = currentLevel;
     if (!LoadLevel(level, playUICtrl)) return false;
-    Resume(placements, hints);
-    _undo = std::move(undo);
-    _redo = std::move(redo);
-    if (OnHistoryChange.HasListeners()) OnHistoryChange.Invoke();
+    Resume(kept.Settled(), kept.MovesMade());
+    _play.TakeMoves(kept);
+    if (OnMovesChange.HasListeners()) OnMovesChange.Invoke();
     return true;
 }
 

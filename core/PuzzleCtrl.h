@@ -22,6 +22,8 @@
 #include "core/Level.h"
 #include "core/PlayUICtrl.h"
 #include "core/board/BoardModel.h"
+#include "core/board/LevelInPlay.h"
+#include "core/board/Move.h"
 #include "engine/Component.h"
 #include "engine/Physics.h"
 #include "engine/Tween.h"
@@ -43,9 +45,6 @@ public:
 
     // Raised once per level, by the release that covers the last board cell.
     Event<> OnPuzzleClear;
-    // Raised by each move the player makes: a placement, a pick-up back to the tray, a turn, a
-    // replay (a tap that leaves a piece where it was is none). For the records of play.
-    Event<> OnMove;
     eng::Camera* camera = nullptr;
 
     bool IsClear() const { return isClear; }
@@ -65,24 +64,24 @@ public:
     void OnMouseUp(eng::Vector3 position);
 
     // The player's moves on this level (placements, pick-ups, turns, replays) taken back and done
-    // again. A revealed hint stays revealed; nothing moves once the level is cleared or while a
-    // piece is held.
+    // again, as the level in play has them. A revealed hint stays revealed; nothing moves once the
+    // level is cleared or while a piece is held.
     bool CanUndo() const;
     bool CanRedo() const;
     bool Undo();
     bool Redo();
-    // Raised when what can be undone or redone changes.
-    Event<> OnHistoryChange;
+    // Raised when the moves change: a step made (a move that changes the board), undone or redone,
+    // a new level, a resume.
+    Event<> OnMovesChange;
     // False where the page takes Ctrl+Z and Ctrl+Y for changes of its own (the editor's workbench).
-    bool historyKeys = true;
-    // Brings back a level as it was left (every piece's turns and place, the revealed hints), with
-    // no history; right after LoadLevel. False, changing nothing, when the state cannot be one of
-    // this level's (a turn on a level without turns, a piece where it does not fit, a hint of no
-    // solution piece) or would leave it cleared.
-    bool Resume(const std::vector<BoardModel::Placement>& placements, const std::vector<int>& hints);
+    bool undoKeys = true;
+    // Brings back a level as it was left, from its settled moves (LevelInPlay::Settled) with
+    // `movesMade` moves counted so far and no step to undo; right after LoadLevel. False, changing
+    // nothing, when the moves cannot be this level's (LevelInPlay::Resume).
+    bool Resume(const std::vector<Move>& settled, int movesMade);
     // Lays the level in play out again on its layout's grids as they are now (a resized window):
-    // every piece's turns and place, the revealed hints and the undo history stay; a held piece
-    // goes back first. False, changing nothing, with no level in play or once it is cleared.
+    // every piece's turns and place, the revealed hints and the moves stay; a held piece goes back
+    // first. False, changing nothing, with no level in play or once it is cleared.
     bool Relayout();
 
     // Keyboard play. Tab, Shift+Tab and the arrows choose a piece (in tray order); Enter picks it
@@ -98,7 +97,9 @@ public:
     void TakeKeys(bool forward);
 
     // The level being played, as plain data: cells, pieces, turns and places.
-    const BoardModel& Model() const { return _model; }
+    const BoardModel& Model() const { return _play.Board(); }
+    // The level with its moves: what undo and redo walk, and the moves counted for the records.
+    const LevelInPlay& Play() const { return _play; }
     const Level& CurrentLevel() const { return currentLevel; }
     // The board grid the level is laid out on: its layout's (the PlayUICtrl LoadLevel was given).
     const Coordinate& BoardGrid() const;
@@ -137,7 +138,7 @@ private:
     bool CreateRoot(std::vector<BlockRootObj*>& roots, BlockRootType type);
     // Moves the pieces where the model laid the tray out, and centres the tray.
     void FixPositions();
-    // Turns piece `index` by `angle` x 60 degrees counter-clockwise: the model, then its objects.
+    // Turns piece `index` by `angle` x 60 degrees counter-clockwise: a move, then its objects.
     void Rotate(int index, int angle, bool onBoard);
     // Turns the Root, Shadow and Tray objects of piece `index` about its pivot cell, under `parent`.
     void TurnObjects(int index, int angle, eng::Transform* parent);
@@ -169,16 +170,17 @@ private:
     void KeyPutBack();
     void KeyTurn();
     void PlaceOverCursor(BlockRootObj* piece);
-    // Makes the moves since the last BeginMove one step of the history (none when nothing moved).
-    void BeginMove();
-    void CommitMove();
-    // Moves `steps` back (undo) or forward (redo); false when there is nothing to move to.
-    bool StepHistory(std::vector<std::vector<BoardModel::Placement>>& from,
-                     std::vector<std::vector<BoardModel::Placement>>& to);
-    // Puts every piece's objects where the model has it, turning them from how `shown` had them.
-    void ShowPieces(const std::vector<BoardModel::Placement>& shown);
+    // Makes a move of the player's on the level, and announces its step if it is one.
+    void MakeMove(const Move& move);
+    void Announce(LevelInPlay::Outcome made);
+    // Shows an undo or a redo: the changed pieces, the sound, the step announced, a clear.
+    bool ShowStep(const std::vector<LevelInPlay::Change>& changes);
+    // Puts the objects of each changed piece where its change leaves it.
+    void ShowPieces(const std::vector<LevelInPlay::Change>& changes);
 
-    BoardModel _model;
+    LevelInPlay _play;
+    // Its board, read here; every change goes through _play.
+    const BoardModel& _model = _play.Board();
     std::vector<BlockBoard*> blockBoards;
     std::vector<BlockRootObj*> blockRoots;
     std::vector<BlockRootObj*> blockShadowRoots;
@@ -217,9 +219,6 @@ private:
     int _focus = -1;
     bool _keyHeld = false;
     Point _cursor;
-    std::vector<BoardModel::Placement> _moveStart;
-    std::vector<std::vector<BoardModel::Placement>> _undo;
-    std::vector<std::vector<BoardModel::Placement>> _redo;
     // Scratch for TurnObjects: the cells' world places after the turn.
     std::vector<eng::Vector3> _turnedCells;
 };

@@ -163,6 +163,16 @@ ResumeState ResumeState::Of(const BoardModel& model, double seconds, int moves) 
     return state;
 }
 
+std::vector<Move> ResumeState::Settled() const {
+    std::vector<Move> moves;
+    for (size_t i = 0; i < placements.size(); ++i)
+        moves.push_back(Move::Turn(static_cast<int32_t>(i), placements[i].turns));
+    for (size_t i = 0; i < placements.size(); ++i)
+        if (placements[i].onBoard) moves.push_back(Move::Place(static_cast<int32_t>(i), placements[i].at));
+    for (int h : hints) moves.push_back(Move::Hint(h));
+    return moves;
+}
+
 std::string ResumeFile::LevelKey(const Package& package, const Level& level) {
     return (package.isDaily ? "daily/" : "") + level.key + "/" + std::to_string(level.stage);
 }

@@ -10,6 +10,7 @@
 
 #include "core/Level.h"
 #include "core/board/BoardModel.h"
+#include "core/board/Move.h"
 
 namespace zellora {
 
@@ -24,6 +25,8 @@ struct ResumeState {
 
     // The state of a board as the model has it.
     static ResumeState Of(const BoardModel& model, double seconds, int moves);
+    // The board as the moves that bring it back (LevelInPlay::Settled's form).
+    std::vector<Move> Settled() const;
 };
 
 class ResumeFile {

@@ -178,10 +178,7 @@ void PlayPage::OnEnter(const std::any& param) {
         ShowUndo();
         OnPuzzleClear();
     });
-    _moveToken = puzzleCtrl->OnMove.Add([this] {
-        if (_moves < PlayRecords::kMaxMoves) ++_moves;
-    });
-    _historyToken = puzzleCtrl->OnHistoryChange.Add([this] {
+    _movesToken = puzzleCtrl->OnMovesChange.Add([this] {
         ShowUndo();
         KeepBoard();
     });
@@ -224,10 +221,8 @@ void PlayPage::Update() {
 void PlayPage::RemoveListeners() {
     // At scene teardown the board may already be gone.
     if (_clearToken && _ctrl.Get()) _ctrl->OnPuzzleClear.Remove(_clearToken);
-    if (_moveToken && _ctrl.Get()) _ctrl->OnMove.Remove(_moveToken);
-    _moveToken = 0;
-    if (_historyToken && _ctrl.Get()) _ctrl->OnHistoryChange.Remove(_historyToken);
-    _historyToken = 0;
+    if (_movesToken && _ctrl.Get()) _ctrl->OnMovesChange.Remove(_movesToken);
+    _movesToken = 0;
     if (_walletToken) WalletManager::Instance().OnChange.Remove(_walletToken);
     _clearToken = 0;
     _walletToken = 0;
@@ -247,7 +242,6 @@ void PlayPage::LoadLevel() {
     KeepBoardClearOfControls();
     playUICtrl->Init(*currentLevel);
     _playSeconds = 0;
-    _moves = 0;
     GameInfoManager::GameInfo().isPlaying = true;
     GameInfoManager::GameInfo().Save();
     _resumable = false;
@@ -431,7 +425,7 @@ void PlayPage::Replay() {
 
 void PlayPage::ResumeBoard() {
     std::optional<ResumeState> state = ResumeFile::Find(*currentPackage, *currentLevel);
-    if (state && !puzzleCtrl->Resume(state->placements, state->hints)) {
+    if (state && !puzzleCtrl->Resume(state->Settled(), state->moves)) {
         eng::Log::Warning("The unfinished level " + ResumeFile::LevelKey(*currentPackage, *currentLevel) +
                           " was kept in a state it cannot be in; it starts afresh");
         ResumeFile::Forget(*currentPackage, *currentLevel);
@@ -441,7 +435,6 @@ void PlayPage::ResumeBoard() {
     _resumable = true;
     if (!state) return;
     _playSeconds = state->seconds;
-    _moves = state->moves;
     _kept = std::move(state);
     MessageManager::ShowMessage(kResumed);
 }
@@ -451,14 +444,15 @@ void PlayPage::KeepBoard() {
     const BoardModel& model = _ctrl->Model();
     // A full board is a clear, which ends the level instead.
     if (model.PieceCount() == 0 || _ctrl->IsClear() || model.IsCleared()) return;
-    _kept = ResumeState::Of(model, _playSeconds, _moves);
+    _kept = ResumeState::Of(model, _playSeconds, MoveCount());
     ResumeFile::Keep(*currentPackage, *currentLevel, *_kept);
 }
 
 void PlayPage::KeepClock() {
     if (!_resumable || !_kept || !currentPackage || !currentLevel) return;
     _kept->seconds = _playSeconds;
-    _kept->moves = _moves;
+    // At scene teardown the board may already be gone, with the count kept by the last step.
+    if (_ctrl.Get()) _kept->moves = MoveCount();
     ResumeFile::Keep(*currentPackage, *currentLevel, *_kept);
 }
 
@@ -466,6 +460,10 @@ void PlayPage::EndLevel() {
     _resumable = false;
     _kept.reset();
     if (currentPackage && currentLevel) ResumeFile::Forget(*currentPackage, *currentLevel);
+}
+
+int PlayPage::MoveCount() const {
+    return _ctrl.Get() ? std::min(_ctrl->Play().MovesMade(), PlayRecords::kMaxMoves) : 0;
 }
 
 void PlayPage::GiveKeys(bool forward) {
@@ -542,7 +540,7 @@ void PlayPage::OnPuzzleClear() {
     if (source) {
         GameInfoManager::GameInfo().isPlaying = false;
         GameInfoManager::GameInfo().Save();
-        ShowClear(ClearPopup::MakeParam(0, source->RecordClear(_playSeconds, _moves)));
+        ShowClear(ClearPopup::MakeParam(0, source->RecordClear(_playSeconds, MoveCount())));
         return;
     }
     Level& level = *currentLevel;
@@ -584,7 +582,7 @@ void PlayPage::ShowClear(const std::any& clearParam) {
 PlayRecords::ClearResult PlayPage::RecordClear() {
     const Level& level = *currentLevel;
     PlayRecords::ClearResult result =
-        PlayRecords::RecordClear(PlayRecords::LevelKey(level.key, level.stage), _playSeconds, _moves);
+        PlayRecords::RecordClear(PlayRecords::LevelKey(level.key, level.stage), _playSeconds, MoveCount());
     // A daily package counts for the streak when completed on its own day, or on the day after
     // the calendar offered it as today's.
     const PackageList& daily = PackageInfo::DailyPackageData;

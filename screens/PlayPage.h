@@ -109,8 +109,8 @@ public:
 
     // The level's time so far: game time on this page while no popup covers it.
     double PlaySeconds() const { return _playSeconds; }
-    // The moves made on the level so far (each step the undo history records).
-    int MoveCount() const { return _moves; }
+    // The moves made on the level so far, as the level in play counts them.
+    int MoveCount() const;
 
 protected:
     void OnDestroy() override;
@@ -155,11 +155,9 @@ private:
     // The screen size (ScreenShape::Generation) the page was last laid out for.
     int _shapeGeneration = -1;
     int _clearToken = 0;
-    int _moveToken = 0;
     double _playSeconds = 0;
-    int _moves = 0;
     int _walletToken = 0;
-    int _historyToken = 0;
+    int _movesToken = 0;
     // A level is in play and kept for a resume (not while it loads, nor once it is cleared or left).
     bool _resumable = false;
     // What was kept last: a close saves it with the clock as it stands then, since the board may be

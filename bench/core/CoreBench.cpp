@@ -1,6 +1,6 @@
 // The play controller's costs on an 18-piece level: laying the level out (pools warm, as on every
-// level after the first), one engine frame while a piece is dragged over the board, and keeping the
-// board for a resume after a step.
+// level after the first), one engine frame while a piece is dragged over the board, an undo and a
+// redo, and keeping the board for a resume after a step.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "art/GameArt.h"
 #include "core/MouseManager.h"
@@ -116,6 +117,24 @@ void BM_DragFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+// An undo and a redo of the largest step there is: a replay that sent 17 placed pieces of an
+// 18-piece level back to the tray (their objects put back on the board and home again).
+void BM_UndoRedo(benchmark::State& state) {
+    Play play;
+    play.Load(EighteenPieces(false));
+    zellora::PuzzleCtrl* ctrl = play.area.puzzleCtrl;
+    std::vector<zellora::Move> placed;
+    for (int i = 1; i < ctrl->Model().PieceCount(); ++i)
+        placed.push_back(zellora::Move::Place(i, ctrl->Model().PieceAt(i).solution[0]));
+    if (!ctrl->Resume(placed, 0)) state.SkipWithError("the pieces were not placed");
+    ctrl->UseReply();
+    for (auto _ : state)
+        if (!ctrl->Undo() || !ctrl->Redo()) {
+            state.SkipWithError("nothing to undo or redo");
+            break;
+        }
+}
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMicrosecond);
 // What a step costs besides the move itself: the board of an 18-piece level written to the resume
 // file (atomically, flushed to the disk) beside range(0) - 1 other levels kept there.
 void BM_ResumeKeep(benchmark::State& state) {

@@ -255,6 +255,14 @@ void BoardModel::Lift(int i) {
     _pieces[static_cast<size_t>(i)].onBoard = false;
 }
 
+void BoardModel::LiftAll(const std::vector<bool>& lifted) {
+    auto marked = [&](int32_t i) { return i >= 0 && static_cast<size_t>(i) < lifted.size() && lifted[i]; };
+    for (Cell& c : _board)
+        if (marked(c.index)) c.index = -1;
+    for (size_t i = 0; i < _pieces.size(); ++i)
+        if (marked(static_cast<int32_t>(i))) _pieces[i].onBoard = false;
+}
+
 void BoardModel::Turn(int i, int turns) {
     Piece& piece = _pieces[static_cast<size_t>(i)];
     if (piece.cells.empty()) return;

@@ -119,6 +119,8 @@ public:
     void Place(int i, Point anchor);
     // Takes piece i off the board: every board cell it covered is free again.
     void Lift(int i);
+    // Takes the pieces `lifted` marks (by piece index) off the board at once.
+    void LiftAll(const std::vector<bool>& lifted);
     // Turns piece i about its pivot by `turns` x 60 degrees counter-clockwise where it lies.
     void Turn(int i, int turns);
     // Every piece back to the tray, every board cell free; turns and hints stay.

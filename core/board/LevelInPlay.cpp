@@ -22,6 +22,8 @@ void LevelInPlay::Load(const Puzzle& level, const GridShape& board) {
 
 bool LevelInPlay::LayOutTray(int32_t width, int32_t height) {
     Forget();
+    // The moves start with every board cell free.
+    _board.Replay();
     return _board.LayOutTray(width, height);
 }
 
@@ -153,7 +155,9 @@ std::vector<LevelInPlay::Change> LevelInPlay::Redo() {
 
 void LevelInPlay::Put(const std::vector<Change>& changes, bool forward) {
     // Every moved piece off the board first, so that none lands where another still lies.
-    for (const Change& c : changes) _board.Lift(c.piece);
+    std::vector<bool> lifted(static_cast<size_t>(_board.PieceCount()), false);
+    for (const Change& c : changes) lifted[static_cast<size_t>(c.piece)] = true;
+    _board.LiftAll(lifted);
     for (const Change& c : changes) {
         const BoardModel::Placement& to = forward ? c.to : c.from;
         int by = (to.turns - _board.PieceAt(c.piece).turns + 6) % 6;
@@ -199,6 +203,15 @@ std::optional<std::vector<LevelInPlay::Change>> LevelInPlay::Resume(const std::v
     Forget();
     _made = std::max(0, made);
     return changes;
+}
+
+bool LevelInPlay::TakeMoves(const LevelInPlay& before) {
+    if (_held >= 0 || before._held >= 0 || Settled() != before.Settled()) return false;
+    _moves = before._moves;
+    _changes = before._changes;
+    _position = before._position;
+    _made = before._made;
+    return true;
 }
 
 }  // namespace zellora

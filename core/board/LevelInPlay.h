@@ -78,6 +78,10 @@ public:
     // refused, a piece is held, or they would clear the board (such a level was cleared, not left);
     // otherwise the pieces that moved from the laid-out tray.
     std::optional<std::vector<Change>> Resume(const std::vector<Move>& moves, int made);
+    // Goes on with the moves of `before`, the same level laid out again and brought back by its
+    // Settled moves: undo, redo and the count stay as they were. False, taking nothing, when the
+    // two boards do not stand alike.
+    bool TakeMoves(const LevelInPlay& before);
 
 private:
     // The move on `board`; false, changing nothing, when refused.

@@ -79,7 +79,7 @@ EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
         self->history.Add(std::move(step));
     };
     // The workbench's Ctrl+Z and Ctrl+Y undo its own changes, not the moves of a preview.
-    self->puzzleCtrl->historyKeys = false;
+    self->puzzleCtrl->undoKeys = false;
     // Both views start inactive; entering the page shows the one `isCustom` names.
     self->playView->SetActive(false);
     self->editView->SetActive(false);

@@ -188,6 +188,8 @@ TEST(LevelInPlayTest, UndoAndRedoWalkEveryKindOfMoveAndANewMoveDropsTheRest) {
     EXPECT_FALSE(play.CanUndo());
     EXPECT_EQ(play.MovesMade(), 0);
     EXPECT_TRUE(play.Moves().empty());
+    EXPECT_EQ(Describe(play), "- - - h0 h2");
+    ExpectRecordsAgree(play.Board(), "laid out again");
 }
 
 TEST(LevelInPlayTest, ACarriedPieceIsNoMoveUntilItIsDropped) {
@@ -329,6 +331,26 @@ TEST(LevelInPlayTest, TheSettledMovesBringALevelBackWithNoStepsAndItsCount) {
         again.Undo();
         EXPECT_EQ(Describe(again), Describe(play));
         EXPECT_FALSE(again.CanUndo());
+
+        // Laid out again on another tray (a resized window), the level goes on with its moves.
+        play.Undo();
+        LevelInPlay wider;
+        wider.Load(Pairs(rotate), GridShape(4, 2, 1.0f, 0.866f));
+        ASSERT_TRUE(wider.LayOutTray(21, 8));
+        EXPECT_FALSE(wider.TakeMoves(play)) << "the boards stand otherwise";
+        ASSERT_TRUE(wider.Resume(play.Settled(), play.MovesMade()));
+        ASSERT_TRUE(wider.TakeMoves(play));
+        EXPECT_EQ(wider.MovesMade(), play.MovesMade());
+        EXPECT_TRUE(wider.CanRedo());
+        wider.Redo();
+        play.Redo();
+        EXPECT_EQ(Describe(wider), Describe(play));
+        while (play.CanUndo()) {
+            play.Undo();
+            wider.Undo();
+            EXPECT_EQ(Describe(wider), Describe(play)) << rotate;
+        }
+        EXPECT_FALSE(wider.CanUndo());
     }
 }
 
