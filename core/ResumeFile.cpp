@@ -52,30 +52,34 @@ std::optional<Entry> ReadEntry(const nlohmann::json& j, bool& recounted) {
         pieces->size() > static_cast<size_t>(BoardModel::kMaxPieces))
         return std::nullopt;
     Entry e{level->get<std::string>(), content->get<std::string>(), {}};
+    // The file lists each piece with its turns and place: read as the turns, then the places.
+    std::vector<Move>& board = e.state.board;
+    std::vector<Move> places;
     for (const nlohmann::json& piece : *pieces) {
         if (!piece.is_object()) return std::nullopt;
         auto turns = piece.find("turns");
         if (turns == piece.end() || !turns->is_number_integer() || *turns < 0 || *turns > 5)
             return std::nullopt;
-        BoardModel::Placement p;
-        p.turns = turns->get<int32_t>();
+        int32_t i = static_cast<int32_t>(board.size());
+        board.push_back(Move::Turn(i, turns->get<int32_t>()));
         if (auto at = piece.find("at"); at != piece.end()) {
             if (!at->is_array() || at->size() != 2 || !IsInt32((*at)[0]) || !IsInt32((*at)[1]))
                 return std::nullopt;
-            p.onBoard = true;
-            p.at = Point((*at)[0].get<int32_t>(), (*at)[1].get<int32_t>());
+            places.push_back(Move::Place(i, Point((*at)[0].get<int32_t>(), (*at)[1].get<int32_t>())));
         }
-        e.state.placements.push_back(p);
     }
+    int count = static_cast<int>(board.size());
+    board.insert(board.end(), places.begin(), places.end());
     if (auto hints = j.find("hints"); hints != j.end()) {
         if (!hints->is_array()) return std::nullopt;
+        std::vector<int> shown;
         for (const nlohmann::json& h : *hints) {
-            if (!h.is_number_integer() || h < 0 || h >= static_cast<int64_t>(e.state.placements.size()))
-                return std::nullopt;
-            e.state.hints.push_back(h.get<int>());
+            if (!h.is_number_integer() || h < 0 || h >= count) return std::nullopt;
+            shown.push_back(h.get<int>());
         }
-        std::sort(e.state.hints.begin(), e.state.hints.end());
-        e.state.hints.erase(std::unique(e.state.hints.begin(), e.state.hints.end()), e.state.hints.end());
+        std::sort(shown.begin(), shown.end());
+        shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+        for (int h : shown) board.push_back(Move::Hint(h));
     }
     // The clock and the count are the records' business: a bad one starts from zero, the board stays.
     if (auto s = j.find("seconds"); s != j.end()) {
@@ -92,14 +96,24 @@ std::optional<Entry> ReadEntry(const nlohmann::json& j, bool& recounted) {
 }
 
 nlohmann::json WriteEntry(const Entry& e) {
+    // Back to the file's form: each piece with its turns and, on the board, its place.
     nlohmann::json pieces = nlohmann::json::array();
-    for (const BoardModel::Placement& p : e.state.placements) {
-        nlohmann::json piece = {{"turns", p.turns}};
-        if (p.onBoard) piece["at"] = {p.at.x, p.at.y};
-        pieces.push_back(std::move(piece));
+    std::vector<int> hints;
+    for (const Move& m : e.state.board) {
+        if (m.kind == Move::Kind::Hint) {
+            hints.push_back(m.piece);
+            continue;
+        }
+        if (m.piece < 0 || m.piece >= BoardModel::kMaxPieces) continue;
+        while (pieces.size() <= static_cast<size_t>(m.piece)) pieces.push_back(nlohmann::json{{"turns", 0}});
+        nlohmann::json& piece = pieces[static_cast<size_t>(m.piece)];
+        if (m.kind == Move::Kind::Turn) piece["turns"] = m.turns;
+        if (m.kind == Move::Kind::Place) piece["at"] = {m.at.x, m.at.y};
     }
-    return {{"level", e.level},       {"content", e.content},       {"pieces", pieces},
-            {"hints", e.state.hints}, {"seconds", e.state.seconds}, {"moves", e.state.moves}};
+    std::sort(hints.begin(), hints.end());
+    hints.erase(std::unique(hints.begin(), hints.end()), hints.end());
+    return {{"level", e.level}, {"content", e.content},       {"pieces", pieces},
+            {"hints", hints},   {"seconds", e.state.seconds}, {"moves", e.state.moves}};
 }
 
 bool Save(const Store& s);
@@ -156,21 +170,13 @@ std::vector<Entry>::iterator Lookup(Store& s, const std::string& level) {
 }
 }  // namespace
 
-ResumeState ResumeState::Of(const BoardModel& model, double seconds, int moves) {
-    ResumeState state{model.Placements(), {}, seconds, moves};
-    for (int i = 0; i < model.SolutionCount(); ++i)
-        if (model.PieceAt(i).hintShown) state.hints.push_back(i);
-    return state;
+size_t ResumeState::Pieces() const {
+    return static_cast<size_t>(
+        std::count_if(board.begin(), board.end(), [](const Move& m) { return m.kind == Move::Kind::Turn; }));
 }
 
-std::vector<Move> ResumeState::Settled() const {
-    std::vector<Move> moves;
-    for (size_t i = 0; i < placements.size(); ++i)
-        moves.push_back(Move::Turn(static_cast<int32_t>(i), placements[i].turns));
-    for (size_t i = 0; i < placements.size(); ++i)
-        if (placements[i].onBoard) moves.push_back(Move::Place(static_cast<int32_t>(i), placements[i].at));
-    for (int h : hints) moves.push_back(Move::Hint(h));
-    return moves;
+ResumeState ResumeState::Of(const LevelInPlay& level, double seconds, int moves) {
+    return {level.Settled(), seconds, moves};
 }
 
 std::string ResumeFile::LevelKey(const Package& package, const Level& level) {
@@ -213,8 +219,7 @@ std::optional<ResumeState> ResumeFile::Find(const Package& package, const Level&
     std::string key = LevelKey(package, level);
     auto it = Lookup(s, key);
     if (it == s.entries.end()) return std::nullopt;
-    if (it->content == Fingerprint(level) && it->state.placements.size() == level.blocks.size())
-        return it->state;
+    if (it->content == Fingerprint(level) && it->state.Pieces() == level.blocks.size()) return it->state;
     eng::Log::Warning("The level " + key + " has changed since it was left unfinished; it starts afresh");
     s.entries.erase(it);
     Save(s);

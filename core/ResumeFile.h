@@ -9,24 +9,24 @@
 #include <vector>
 
 #include "core/Level.h"
-#include "core/board/BoardModel.h"
+#include "core/board/LevelInPlay.h"
 #include "core/board/Move.h"
 
 namespace zellora {
 
 struct ResumeState {
-    // Every piece's turns and place, in piece order.
-    std::vector<BoardModel::Placement> placements;
-    // The solution pieces whose hints are shown, ascending.
-    std::vector<int> hints;
+    // The board as it was left, as the moves that bring it back from the level's start
+    // (LevelInPlay::Settled): every piece's turn, then the places of those on the board, then the
+    // hints shown, ascending.
+    std::vector<Move> board;
     // The records of play so far (PlayPage::PlaySeconds, MoveCount).
     double seconds = 0;
     int moves = 0;
 
-    // The state of a board as the model has it.
-    static ResumeState Of(const BoardModel& model, double seconds, int moves);
-    // The board as the moves that bring it back (LevelInPlay::Settled's form).
-    std::vector<Move> Settled() const;
+    // The number of pieces the board lists (one turn each).
+    size_t Pieces() const;
+    // The state of a level in play.
+    static ResumeState Of(const LevelInPlay& level, double seconds, int moves);
 };
 
 class ResumeFile {

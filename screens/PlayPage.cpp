@@ -415,7 +415,9 @@ void PlayPage::Replay() {
     _resumable = resumable;
     if (!_resumable) return;
     // Replay starts the level over, for its next opening too; only hints already paid for stay.
-    if (ResumeState::Of(puzzleCtrl->Model(), 0, 0).hints.empty()) {
+    const std::vector<Move> settled = puzzleCtrl->Play().Settled();
+    if (std::none_of(settled.begin(), settled.end(),
+                     [](const Move& m) { return m.kind == Move::Kind::Hint; })) {
         _kept.reset();
         ResumeFile::Forget(*currentPackage, *currentLevel);
     } else {
@@ -425,7 +427,7 @@ void PlayPage::Replay() {
 
 void PlayPage::ResumeBoard() {
     std::optional<ResumeState> state = ResumeFile::Find(*currentPackage, *currentLevel);
-    if (state && !puzzleCtrl->Resume(state->Settled(), state->moves)) {
+    if (state && !puzzleCtrl->Resume(state->board, state->moves)) {
         eng::Log::Warning("The unfinished level " + ResumeFile::LevelKey(*currentPackage, *currentLevel) +
                           " was kept in a state it cannot be in; it starts afresh");
         ResumeFile::Forget(*currentPackage, *currentLevel);
@@ -444,7 +446,7 @@ void PlayPage::KeepBoard() {
     const BoardModel& model = _ctrl->Model();
     // A full board is a clear, which ends the level instead.
     if (model.PieceCount() == 0 || _ctrl->IsClear() || model.IsCleared()) return;
-    _kept = ResumeState::Of(model, _playSeconds, MoveCount());
+    _kept = ResumeState::Of(_ctrl->Play(), _playSeconds, MoveCount());
     ResumeFile::Keep(*currentPackage, *currentLevel, *_kept);
 }
 

@@ -143,7 +143,7 @@ void BM_ResumeKeep(benchmark::State& state) {
     package.key = "bench";
     Level level = EighteenPieces(true);
     play.Load(level);
-    zellora::ResumeState board = zellora::ResumeState::Of(play.area.puzzleCtrl->Model(), 30, 12);
+    zellora::ResumeState board = zellora::ResumeState::Of(play.area.puzzleCtrl->Play(), 30, 12);
     for (int s = 1; s < state.range(0); ++s) {
         level.stage = s;
         zellora::ResumeFile::Keep(package, level, board);

@@ -130,12 +130,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool marks = DisplayOptions::ColourMarks();
     std::optional<ResumeState> resumed = ResumeFile::Find(package, level);
     if (resumed) {
-        Require(resumed->placements.size() == level.blocks.size());
+        Require(resumed->Pieces() == level.blocks.size());
         Require(PlayRecords::IsStorableTime(resumed->seconds) && resumed->moves >= 0);
-        for (const BoardModel::Placement& p : resumed->placements) Require(p.turns >= 0 && p.turns <= 5);
-        for (size_t i = 0; i < resumed->hints.size(); ++i)
-            Require(resumed->hints[i] >= 0 && resumed->hints[i] < static_cast<int>(level.blocks.size()) &&
-                    (i == 0 || resumed->hints[i - 1] < resumed->hints[i]));
+        int lastHint = -1;
+        for (const Move& m : resumed->board) {
+            Require(m.piece >= 0 && m.piece < static_cast<int>(level.blocks.size()));
+            if (m.kind == Move::Kind::Turn) Require(m.turns >= 0 && m.turns <= 5);
+            if (m.kind == Move::Kind::Hint) {
+                Require(m.piece > lastHint);
+                lastHint = m.piece;
+            }
+        }
         Require(ResumeFile::Keep(package, level, *resumed));
     }
     eng::Result<eng::WindowState> window = eng::WindowState::FromJson(doc);
@@ -161,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::optional<ResumeState> again = ResumeFile::Find(package, level);
     Require(again.has_value() == resumed.has_value());
     if (again)
-        Require(again->placements == resumed->placements && again->hints == resumed->hints &&
-                again->seconds == resumed->seconds && again->moves == resumed->moves);
+        Require(again->board == resumed->board && again->seconds == resumed->seconds &&
+                again->moves == resumed->moves);
     Require(second.Count(eng::LogLevel::Warning) == 0 && second.Count(eng::LogLevel::Error) == 0);
     return 0;
 }

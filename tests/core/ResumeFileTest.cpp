@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "core/ResumeFile.h"
 #include "engine/Application.h"
@@ -14,6 +15,7 @@ namespace {
 
 using zellora::BoardModel;
 using zellora::Level;
+using zellora::Move;
 using zellora::Package;
 using zellora::ResumeFile;
 using zellora::ResumeState;
@@ -80,13 +82,12 @@ protected:
         ResumeFile::Unload();
         eng::Log::SetEcho(true);
     }
+    // Piece 0 on (1, 0), piece 1 turned three times in the tray.
+    static std::vector<Move> Board() { return {Move::Turn(0, 0), Move::Turn(1, 3), Move::Place(0, {1, 0})}; }
     static ResumeState StateWith(int moves) {
         ResumeState s;
-        s.placements.resize(2);
-        s.placements[0].onBoard = true;
-        s.placements[0].at = {1, 0};
-        s.placements[1].turns = 3;
-        s.hints = {1};
+        s.board = Board();
+        s.board.push_back(Move::Hint(1));
         s.seconds = 12.5;
         s.moves = moves;
         return s;
@@ -103,8 +104,7 @@ TEST_F(ResumeFileStore, AStateComesBackFromTheFileUnderItsOwnLevelOnly) {
     ResumeFile::Unload();
     auto found = ResumeFile::Find(normal, level);
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->placements, StateWith(7).placements);
-    EXPECT_EQ(found->hints, std::vector<int>{1});
+    EXPECT_EQ(found->board, StateWith(7).board);
     EXPECT_DOUBLE_EQ(found->seconds, 12.5);
     EXPECT_EQ(found->moves, 7);
     // A daily package may have the key of a normal one; another stage is another level.
@@ -115,6 +115,20 @@ TEST_F(ResumeFileStore, AStateComesBackFromTheFileUnderItsOwnLevelOnly) {
     ResumeFile::Forget(normal, level);
     ResumeFile::Unload();
     EXPECT_FALSE(ResumeFile::Find(normal, level));
+}
+
+// Players' files are in this layout: each piece with its turns and, on the board, its place.
+TEST_F(ResumeFileStore, AStateIsWrittenInTheFilesLayout) {
+    Package package;
+    package.key = "pack";
+    Level level = TwoPieces();
+    ASSERT_TRUE(ResumeFile::Keep(package, level, StateWith(7)));
+    std::ifstream in(ResumeFile::Path());
+    nlohmann::json written = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json expected = nlohmann::json::parse(
+        R"({"version": 1, "levels": [{"level": "pack/0", "content": ")" + ResumeFile::Fingerprint(level) +
+        R"(", "pieces": [{"turns": 0, "at": [1, 0]}, {"turns": 3}], "hints": [1], "seconds": 12.5, "moves": 7}]})");
+    EXPECT_EQ(written, expected) << written.dump();
 }
 
 TEST_F(ResumeFileStore, TheLevelLeftLongestAgoMakesRoomForANewOne) {
@@ -177,8 +191,7 @@ TEST_F(ResumeFileStore, DamagedEntriesAreLeftOutOnceAndTheRestStays) {
     eng::LogCapture log;
     auto kept = ResumeFile::Find(package, level);
     ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->placements, StateWith(0).placements);
-    EXPECT_EQ(kept->hints, std::vector<int>{1});
+    EXPECT_EQ(kept->board, StateWith(0).board);
     EXPECT_EQ(kept->seconds, 0);
     EXPECT_EQ(kept->moves, 0);
     for (int stage = 1; stage <= 12; ++stage) {
@@ -221,7 +234,7 @@ TEST_F(ResumeFileStore, AClockOrCountNoGameCanHaveStartsFromZero) {
         eng::LogCapture log;
         auto kept = ResumeFile::Find(package, level);
         ASSERT_TRUE(kept);
-        EXPECT_EQ(kept->placements, StateWith(0).placements);
+        EXPECT_EQ(kept->board, Board());
         EXPECT_EQ(kept->seconds, c.seconds);
         EXPECT_EQ(kept->moves, c.moves);
         bool bad = c.seconds == 0 || c.moves == 0;

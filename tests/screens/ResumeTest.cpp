@@ -49,16 +49,19 @@ protected:
 
     std::shared_ptr<zellora::Package> Whirl() { return zellora::LevelStart::FindPackage("rotate02"); }
     std::vector<BoardModel::Placement> Board() { return Ctrl().Model().Placements(); }
-    std::vector<int> Hints() { return zellora::ResumeState::Of(Ctrl().Model(), 0, 0).hints; }
+    std::vector<int> Hints() {
+        std::vector<int> shown;
+        for (int i = 0; i < Ctrl().Model().SolutionCount(); ++i)
+            if (Ctrl().Model().PieceAt(i).hintShown) shown.push_back(i);
+        return shown;
+    }
     int Wallet() { return zellora::WalletManager::Instance().GetItemCount("hint"); }
     // What the next start would find for the level, read from the file.
     bool Kept(const std::shared_ptr<zellora::Package>& package, size_t stage) {
         ResumeFile::Unload();
         return ResumeFile::Find(*package, *package->levels[stage]).has_value();
     }
-    void Step() {
-        ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), "");
-    }
+    void Step() { ASSERT_EQ(zellora::GameSteps::SolveStep(*driver, Ctrl()).Error(), ""); }
     // Turns tray piece i once by the keys: Tab until it is chosen, then R.
     void TurnByKeys(int i) {
         for (int k = 0; k < 20 && Ctrl().FocusedPiece() != i; ++k) driver->Key(eng::KeyCode::Tab);
