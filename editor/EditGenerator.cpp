@@ -39,7 +39,7 @@ bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, in
     return nx >= 0 && nx < width && ny >= 0 && ny < height;
 }
 
-bool EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) {
+eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) {
     generatorLevels.clear();
     settings = run;
     shapeCount = 0;
@@ -48,7 +48,7 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) 
     std::vector<SettingProblem> problems = settings.Problems();
     if (!problems.empty()) {
         eng::Log::Error(problems.front().message);
-        return false;
+        return eng::Fail(problems.front().message);
     }
     if (settings.isCustomBoard) {
         blockCountGroup.clear();
@@ -108,21 +108,20 @@ bool EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) 
             if (onProgress) onProgress(made, settings.levelCount);
             continue;
         }
-        if (_work > workLimit) {
-            eng::Log::Error("Gave up on level " + std::to_string(made + 1) +
-                            ": the work limit per level was reached (" + std::to_string(workLimit) +
-                            " board cells scanned while growing pieces)");
-            eng::Log::Error(FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
-                                        failures[kRefused], made));
-            Save(index);
-            return false;
-        }
-        if (++failCount >= kFailLimit) {
-            eng::Log::Error("fail count > 100");
-            eng::Log::Error(FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
-                                        failures[kRefused], made));
-            Save(index);
-            return false;
+        bool overWork = _work > workLimit;
+        if (overWork || ++failCount >= kFailLimit) {
+            std::string why = FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
+                                          failures[kRefused], made);
+            std::string first = overWork ? "Gave up on level " + std::to_string(made + 1) +
+                                               ": the work limit per level was reached (" +
+                                               std::to_string(workLimit) + " board cells scanned while growing pieces)"
+                                         : "fail count > 100";
+            eng::Log::Error(first);
+            eng::Log::Error(why);
+            if (overWork) why = first + ". " + why;
+            // The levels made before the one given up on are kept.
+            if (eng::Status saved = Save(index); !saved) why += "; " + saved.Error();
+            return eng::Fail(why);
         }
     }
     return Save(index);

@@ -59,8 +59,9 @@ public:
 
     // One run: makes `run.levelCount` levels and puts them into the package at `index` (-1
     // appends). Settings with a problem are refused (the first problem logged) and write nothing.
-    // Returns false when the run was refused, gave up, or its levels could not be written.
-    bool GeneratorLevel(const GeneratorSettings& run, int32_t index);
+    // Fails with the reason when the run was refused, gave up (the levels made before are still
+    // written), or its levels could not be written.
+    eng::Status GeneratorLevel(const GeneratorSettings& run, int32_t index);
 
     Point IndexToPuzzle(int32_t index) const { return Point(index % width, index / width); }
 
@@ -90,16 +91,17 @@ public:
     IntGrid MakeFakeBlock();
 
     // Package text files. Each operation that takes a name stores it as `settings.packageName` first.
-    // A missing file reads as an empty package (logged); a file that does not parse gives null
-    // (logged), and the changing operations then leave it untouched.
-    std::shared_ptr<Package> GetPackage();
-    bool Save(int32_t index);
-    bool ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2);
-    bool Delete(const std::string& _packageName, int32_t index);
-    bool PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
-                           const std::string& desc);
+    // A missing file reads as an empty package (logged); a file that does not parse is a failure
+    // (logged), and the changing operations then leave it untouched. Each failure is logged as
+    // well as returned with its reason.
+    eng::Result<Package> GetPackage();
+    eng::Status Save(int32_t index);
+    eng::Status ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2);
+    eng::Status Delete(const std::string& _packageName, int32_t index);
+    eng::Status PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
+                                  const std::string& desc);
     // New colours and tray order for the level at `index`; a Rotate level also gets new start turns.
-    bool ShuffleIndex(const std::string& _packageName, int32_t index);
+    eng::Status ShuffleIndex(const std::string& _packageName, int32_t index);
 
     // The workbench's commands that return the reason they refuse. Positions count from 0.
     // A copy of the level at `index` goes in right after it.
@@ -137,7 +139,7 @@ private:
     // The second error line of a run that gives up: how many attempts failed on which rule.
     std::string FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,
                             int32_t made) const;
-    bool CheckName(const std::string& name) const;
+    eng::Status CheckName(const std::string& name) const;
 };
 
 }  // namespace zellora

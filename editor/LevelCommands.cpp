@@ -268,13 +268,13 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
             lastMade = Clock::now();
             show(false);
         };
-        bool ok = gen.GeneratorLevel(part, at - 1);
+        eng::Status done = gen.GeneratorLevel(part, at - 1);
         made = before + static_cast<int32_t>(gen.generatorLevels.size());
-        if (!ok) {
+        if (!done) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";
-            err << "generate: stopped after " << made << " of " << Count(count, "level")
-                << " (see the error above)\n";
+            err << "generate: stopped after " << made << " of " << Count(count, "level") << ": " << done.Error()
+                << "\n";
             return 1;
         }
         // Batches are sized by the time making their levels took, not saving them: a long

@@ -72,26 +72,32 @@ std::filesystem::path EditGenerator::PackagePath(const std::string& name) const 
 }
 
 // The name becomes part of a path: anything that could reach outside the package folder is refused.
-bool EditGenerator::CheckName(const std::string& name) const {
+eng::Status EditGenerator::CheckName(const std::string& name) const {
     std::string problem = PackageNameProblem(name);
-    if (!problem.empty()) eng::Log::Error(problem);
-    return problem.empty();
+    if (problem.empty()) return {};
+    eng::Log::Error(problem);
+    return eng::Fail(problem);
 }
 
-std::shared_ptr<Package> EditGenerator::GetPackage() {
-    if (!CheckName(settings.packageName)) return nullptr;
+namespace {
+// Logs a refusal for the log's readers and hands its reason back to the caller.
+eng::Failure Refuse(const std::string& reason) {
+    eng::Log::Error(reason);
+    return eng::Fail(reason);
+}
+}  // namespace
+
+eng::Result<Package> EditGenerator::GetPackage() {
+    if (eng::Status named = CheckName(settings.packageName); !named) return named.Failed();
     auto path = PackagePath(settings.packageName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         eng::Log::Error("Package file " + path.string() + " does not exist");
-        return std::make_shared<Package>();
+        return Package{};
     }
     eng::Result<Package> package = ReadPackageFile(path);
-    if (!package) {
-        eng::Log::Error(package.Error() + " (left unchanged)");
-        return nullptr;
-    }
-    return std::make_shared<Package>(std::move(package).Value());
+    if (!package) return Refuse(package.Error() + " (left unchanged)");
+    return package;
 }
 
 eng::Status EditGenerator::WritePackage(Package& package) {
@@ -104,13 +110,13 @@ eng::Status EditGenerator::WritePackage(Package& package) {
     return {};
 }
 
-bool EditGenerator::Save(int32_t index) {
+eng::Status EditGenerator::Save(int32_t index) {
+    if (eng::Status named = CheckName(settings.packageName); !named) return named;
     // The first save of a new package makes its file: no error for the file not being there yet.
     std::error_code ec;
-    bool fresh = CheckName(settings.packageName) &&
-                 !std::filesystem::exists(PackagePath(settings.packageName), ec) && !ec;
-    auto package = fresh ? std::make_shared<Package>() : GetPackage();
-    if (!package) return false;
+    bool fresh = !std::filesystem::exists(PackagePath(settings.packageName), ec) && !ec;
+    eng::Result<Package> package = fresh ? eng::Result<Package>(Package{}) : GetPackage();
+    if (!package) return package.Failed();
     auto& levels = package->levels;
     if (index < 0 || index >= static_cast<int32_t>(levels.size())) {
         levels.insert(levels.end(), generatorLevels.begin(), generatorLevels.end());
@@ -119,55 +125,49 @@ bool EditGenerator::Save(int32_t index) {
         for (const auto& level : generatorLevels) levels.insert(levels.begin() + index, level);
     }
     Renumber(*package);
-    return WritePackage(*package).Ok();
+    return WritePackage(*package);
 }
 
-bool EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2) {
+eng::Status EditGenerator::ChangeLevel(const std::string& _packageName, int32_t index1, int32_t index2) {
     settings.packageName = _packageName;
-    auto package = GetPackage();
-    if (!package) return false;
+    eng::Result<Package> package = GetPackage();
+    if (!package) return package.Failed();
     auto& levels = package->levels;
     auto n = static_cast<int32_t>(levels.size());
-    if (index1 < 0 || index1 >= n || index2 < 0 || index2 >= n) {
-        eng::Log::Error("ChangeLevel: positions " + std::to_string(index1) + " and " +
-                        std::to_string(index2) + " are not both among the " + std::to_string(n) +
-                        " levels of " + settings.packageName);
-        return false;
-    }
+    if (index1 < 0 || index1 >= n || index2 < 0 || index2 >= n)
+        return Refuse("ChangeLevel: positions " + std::to_string(index1) + " and " + std::to_string(index2) +
+                      " are not both among the " + std::to_string(n) + " levels of " + settings.packageName);
     std::swap(levels[index1], levels[index2]);
     Renumber(*package);
-    return WritePackage(*package).Ok();
+    return WritePackage(*package);
 }
 
-bool EditGenerator::Delete(const std::string& _packageName, int32_t index) {
+eng::Status EditGenerator::Delete(const std::string& _packageName, int32_t index) {
     settings.packageName = _packageName;
-    auto package = GetPackage();
-    if (!package) return false;
+    eng::Result<Package> package = GetPackage();
+    if (!package) return package.Failed();
     auto& levels = package->levels;
     if (index >= 0 && index < static_cast<int32_t>(levels.size())) levels.erase(levels.begin() + index);
     Renumber(*package);
-    return WritePackage(*package).Ok();
+    return WritePackage(*package);
 }
 
-bool EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
-                                      const std::string& desc) {
+eng::Status EditGenerator::PackageInfoUpdate(const std::string& _packageName, const std::string& displayName,
+                                             const std::string& desc) {
     settings.packageName = _packageName;
-    auto package = GetPackage();
-    if (!package) return false;
+    eng::Result<Package> package = GetPackage();
+    if (!package) return package.Failed();
     package->name = displayName;
     package->desc = desc;
-    return WritePackage(*package).Ok();
+    return WritePackage(*package);
 }
 
-bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index) {
+eng::Status EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index) {
     settings.packageName = _packageName;
-    auto package = GetPackage();
-    if (!package) return false;
-    if (index < 0 || index >= static_cast<int32_t>(package->levels.size()) || !package->levels[index]) {
-        eng::Log::Error("ShuffleIndex: no level at position " + std::to_string(index) + " in " +
-                        settings.packageName);
-        return false;
-    }
+    eng::Result<Package> package = GetPackage();
+    if (!package) return package.Failed();
+    if (index < 0 || index >= static_cast<int32_t>(package->levels.size()) || !package->levels[index])
+        return Refuse("ShuffleIndex: no level at position " + std::to_string(index) + " in " + settings.packageName);
     Level& level = *package->levels[index];
     level.key = _packageName;
     level.index = ShuffleList::Drawn(level.index);
@@ -178,7 +178,7 @@ bool EditGenerator::ShuffleIndex(const std::string& _packageName, int32_t index)
         for (size_t i = 0; i < level.blocks.size(); ++i)
             level.rotateIndex.push_back(static_cast<uint8_t>(eng::Random::Range(0, 6)));
     }
-    return WritePackage(*package).Ok();
+    return WritePackage(*package);
 }
 
 namespace {

@@ -30,7 +30,7 @@ void RunGeneration(benchmark::State& state, GeneratorSettings settings) {
         state.PauseTiming();
         fs::remove(gen.PackagePath("Bench"));
         state.ResumeTiming();
-        bool ok = gen.GeneratorLevel(settings, -1);
+        bool ok = gen.GeneratorLevel(settings, -1).Ok();
         if (!ok) state.SkipWithError("generation failed");
         levels += static_cast<int64_t>(gen.generatorLevels.size());
     }

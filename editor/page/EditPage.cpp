@@ -314,17 +314,16 @@ void EditPage::Say(const std::string& text, bool error, bool log) {
 }
 
 template <class F>
-bool EditPage::Run(F operation) {
+eng::Status EditPage::Run(F operation, bool sayFailure) {
     // A package without a file yet is a new one, not a fault: its first change makes the file.
     std::error_code ec;
     fs::path path = generator.PackagePath(conditions->settings.packageName);
     bool existed = fs::exists(path, ec);
-    eng::LogCapture log;
-    bool ok = operation();
-    for (const eng::LogEntry& e : log.Entries())
-        if (e.level != eng::LogLevel::Info) Say(e.text, e.level == eng::LogLevel::Error, false);
+    eng::Status done = operation();
+    // The generator logged the reason already.
+    if (!done && sayFailure) Say(done.Error(), true, false);
     if (!existed && fs::exists(path, ec)) Say("New package file " + conditions->settings.packageName + ".txt", false, false);
-    return ok;
+    return done;
 }
 
 bool EditPage::InPackage(int32_t position, const char* what) {
@@ -413,7 +412,8 @@ void EditPage::Generate(int32_t at, int32_t shown) {
         generator.acceptLevel = [](const Level& l) { return JudgeLevel(l).Unique(); };
     }
     bool ok = Change(at < 0 ? "the levels generated" : "the levels generated at " + std::to_string(at + 1),
-                     [&] { return generator.GeneratorLevel(settings, at); });
+                     [&] { return generator.GeneratorLevel(settings, at); })
+                  .Ok();
     LoadPackage(conditions->settings.packageName);
     size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
     if (made > 0)
@@ -452,16 +452,16 @@ void EditPage::OnClickAddGenerator(int32_t index) {
 }
 
 template <class F>
-bool EditPage::Change(const std::string& what, F operation) {
+eng::Status EditPage::Change(const std::string& what, F operation, bool sayFailure) {
     fs::path path = generator.PackagePath(conditions->settings.packageName);
     eng::Result<WorkbenchHistory::Content> before = WorkbenchHistory::Read(path);
-    bool ok = Run(operation);
+    eng::Status done = Run(operation, sayFailure);
     // A run that made some levels and then gave up changed the file too.
     if (!before)
         Say("This change cannot be undone: " + before.Error(), true);
     else if (eng::Status kept = history.AddFileChange(what, path, *before); !kept)
         Say(kept.Error(), true);
-    return ok;
+    return done;
 }
 
 void EditPage::Reload(int32_t shown) {
@@ -504,24 +504,20 @@ void EditPage::OnClickRedo() {
 
 void EditPage::OnClickDuplicate(int32_t index) {
     if (!InPackage(index, "Duplicate")) return;
-    eng::Status done = eng::Ok();
-    Change("the copy of level " + std::to_string(index), [&] {
-        done = generator.DuplicateLevel(conditions->settings.packageName, index - 1);
-        return done.Ok();
-    });
-    if (!done) return Say(done.Error(), true);
+    if (!Change("the copy of level " + std::to_string(index), [&] {
+            return generator.DuplicateLevel(conditions->settings.packageName, index - 1);
+        }))
+        return;
     Reload(index + 1);
     Say("Level " + std::to_string(index) + " copied to position " + std::to_string(index + 1));
 }
 
 void EditPage::OnClickMove(int32_t from, int32_t to) {
     if (!InPackage(from, "Move") || !InPackage(to, "Move")) return;
-    eng::Status done = eng::Ok();
-    Change("the move of level " + std::to_string(from) + " to " + std::to_string(to), [&] {
-        done = generator.MoveLevel(conditions->settings.packageName, from - 1, to - 1);
-        return done.Ok();
-    });
-    if (!done) return Say(done.Error(), true);
+    if (!Change("the move of level " + std::to_string(from) + " to " + std::to_string(to), [&] {
+            return generator.MoveLevel(conditions->settings.packageName, from - 1, to - 1);
+        }))
+        return;
     Reload(to);
     Say("Level " + std::to_string(from) + " moved to position " + std::to_string(to));
 }
@@ -653,11 +649,10 @@ eng::Status EditPage::SaveLevel() {
     if (!v.Solvable()) return eng::Fail("Save level: refused: " + v.Summary() + " (its pieces no longer fill its board)");
     int32_t position = _editedPosition;
     Level edited = *level;
-    eng::Status saved = eng::Ok();
-    Change("the hand edits of level " + std::to_string(position), [&] {
-        saved = generator.ReplaceLevel(conditions->settings.packageName, position - 1, edited);
-        return saved.Ok();
-    });
+    // The caller says why a save failed.
+    eng::Status saved = Change(
+        "the hand edits of level " + std::to_string(position),
+        [&] { return generator.ReplaceLevel(conditions->settings.packageName, position - 1, edited); }, false);
     if (!saved) return saved;
     _editedPosition = 0;
     Reload(position);

@@ -154,14 +154,14 @@ private:
     void Listen();
     void StopListening();
     void ShowViews();
-    // Runs a generator operation, passing what it logs on to the panel.
+    // Runs a generator operation; the panel shows the reason it fails unless the caller will.
     template <class F>
-    bool Run(F operation);
+    eng::Status Run(F operation, bool sayFailure);
     bool InPackage(int32_t position, const char* what);
     void Generate(int32_t at, int32_t shown);
     // Runs a command that rewrites the package file and keeps it as a step of the history.
     template <class F>
-    bool Change(const std::string& what, F operation);
+    eng::Status Change(const std::string& what, F operation, bool sayFailure = true);
     // Shows the package again after its file changed, keeping the shown position where it can.
     void Reload(int32_t shown);
     void StepHistory(bool back);

@@ -424,7 +424,11 @@ TEST_F(GeneratorFixture, HopelessRunsEndOnABoundAndSayWhy) {
     ASSERT_TRUE(hopeless.Problems().empty());
     gen.workLimit = 20000;
     eng::LogCapture log;
-    EXPECT_FALSE(gen.GeneratorLevel(hopeless, -1));
+    // The reason comes back with the refusal, both lines in one.
+    eng::Status gaveUp = gen.GeneratorLevel(hopeless, -1);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_EQ(gaveUp.Error().rfind("Gave up on level 1: the work limit per level was reached", 0), 0u) << gaveUp.Error();
+    EXPECT_NE(gaveUp.Error().find(". No level 1 after "), std::string::npos) << gaveUp.Error();
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Gave up on level 1: the work limit per level was reached"));
     EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
                              " where the pieces could not be grown without cutting off part of the board"));
@@ -448,7 +452,10 @@ TEST_F(GeneratorFixture, HopelessRunsEndOnABoundAndSayWhy) {
                             .maxBlockTile = 3,
                             .blockCount = 3};
     eng::LogCapture counted;
-    EXPECT_FALSE(gen.GeneratorLevel(picky, -1));
+    eng::Status refused = gen.GeneratorLevel(picky, -1);
+    EXPECT_EQ(refused.Error().rfind("No level 3 after 10000 attempts: 10000 refused by the level test (not unique)", 0),
+              0u)
+        << refused.Error();
     EXPECT_TRUE(counted.Contains(eng::LogLevel::Error, "fail count > 100"));
     EXPECT_TRUE(counted.Contains(eng::LogLevel::Error,
                                  "No level 3 after 10000 attempts: 10000 refused by the level test (not unique)"));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "editor/EditGenerator.h"
@@ -101,6 +102,35 @@ TEST_F(PackageFileFixture, EditingOperations) {
     EXPECT_FALSE(gen.ShuffleIndex("P", 5));
     EXPECT_EQ(log.Count(eng::LogLevel::Error), 2);
     EXPECT_EQ(Text("P"), before);
+}
+
+// A refused operation hands its reason back, the same text it logs, so no caller has to read the log.
+TEST_F(PackageFileFixture, RefusalsReturnTheirReason) {
+    SaveTagged("P", {10, 11, 12}, -1);
+    {
+        std::ofstream out(gen.PackagePath("Broken"), std::ios::binary);
+        out << "{\"key\":\"broken\",\"levels\":[";
+    }
+    struct Case {
+        const char* name;
+        std::function<eng::Status()> run;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"swap outside", [&] { return gen.ChangeLevel("P", 0, 3); }, "are not both among the 3 levels of P"},
+        {"shuffle outside", [&] { return gen.ShuffleIndex("P", 5); }, "no level at position 5 in P"},
+        {"name outside the folder", [&] { return gen.Delete("../P", 0); }, "is not a file name"},
+        {"file that does not parse", [&] { return gen.PackageInfoUpdate("Broken", "n", "d"); }, "(left unchanged)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::LogCapture log;
+        eng::Status done = c.run();
+        ASSERT_FALSE(done);
+        EXPECT_NE(done.Error().find(c.reason), std::string::npos) << done.Error();
+        EXPECT_TRUE(log.Contains(eng::LogLevel::Error, done.Error()));
+    }
+    EXPECT_EQ(Tags("P"), (std::vector<int>{10, 11, 12}));
 }
 
 TEST_F(PackageFileFixture, DeletingTheOnlyLevelLeavesAnEmptyList) {

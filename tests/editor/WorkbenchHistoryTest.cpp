@@ -36,13 +36,13 @@ protected:
             s.widthMin = s.widthMax = 4;
             s.heightMin = s.heightMax = 3;
             s.blockCount = 3;
-            ok = gen.GeneratorLevel(s, -1);
+            ok = gen.GeneratorLevel(s, -1).Ok();
         } else if (verb == "delete") {
-            ok = gen.Delete("pk", a);
+            ok = gen.Delete("pk", a).Ok();
         } else if (verb == "swap") {
-            ok = gen.ChangeLevel("pk", a, b);
+            ok = gen.ChangeLevel("pk", a, b).Ok();
         } else if (verb == "shuffle") {
-            ok = gen.ShuffleIndex("pk", a);
+            ok = gen.ShuffleIndex("pk", a).Ok();
         }
         EXPECT_TRUE(ok) << command;
         return history.AddFileChange(command, File(), before).Ok();

@@ -456,7 +456,8 @@ TEST_F(LevelsTool, CountsAreWrittenRight) {
     Result hopeless = Run({"generate", "--package", "H", "--workdir", dir, "--width", "1", "--height", "3",
                            "--holes", "0", "--tiles", "1:2", "--pieces", "2", "--unique"});
     EXPECT_EQ(hopeless.status, 1);
-    EXPECT_NE(hopeless.err.find("stopped after 0 of 1 level ("), std::string::npos) << hopeless.err;
+    // The reason itself, not a pointer to the log above.
+    EXPECT_NE(hopeless.err.find("stopped after 0 of 1 level: No level 1 after "), std::string::npos) << hopeless.err;
 }
 
 // --help is the manual page's source: each usage line stands alone in the form its maker reads as
