@@ -44,6 +44,7 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
     settings = run;
     shapeCount = 0;
     attempts = 0;
+    stopped = false;
 
     std::vector<SettingProblem> problems = settings.Problems();
     if (!problems.empty()) {
@@ -66,6 +67,10 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
     for (int32_t made = 0; made < settings.levelCount;) {
         std::shared_ptr<Level> level;
         for (int32_t attempt = 0; attempt < kAttempts && !level && _work <= workLimit; ++attempt) {
+            if (stopRequested && stopRequested()) {
+                stopped = true;
+                break;
+            }
             ++attempts;
             if (!settings.isCustomBoard) {
                 shapeCount = Draw(settings.shapeMin, settings.shapeMax);
@@ -107,6 +112,12 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
             ++made;
             if (onProgress) onProgress(made, settings.levelCount);
             continue;
+        }
+        if (stopped) {
+            std::string why = "stopped on request after " + std::to_string(made) + " of " +
+                              std::to_string(settings.levelCount) + " levels";
+            if (eng::Status saved = Save(index); !saved) why += "; " + saved.Error();
+            return eng::Fail(why);
         }
         bool overWork = _work > workLimit;
         if (overWork || ++failCount >= kFailLimit) {

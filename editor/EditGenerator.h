@@ -56,6 +56,10 @@ public:
     int64_t workLimit = kWorkLimit;
     // Attempts the last run made, at every level; none when its settings were refused.
     int64_t attempts = 0;
+    // Asked before each attempt: true stops the run there, the levels made so far written, and
+    // sets `stopped` (a tool stops on Ctrl+C through it, the editor on Cancel).
+    std::function<bool()> stopRequested;
+    bool stopped = false;
 
     // One run: makes `run.levelCount` levels and puts them into the package at `index` (-1
     // appends). Settings with a problem are refused (the first problem logged) and write nothing.

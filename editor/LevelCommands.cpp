@@ -7,6 +7,7 @@
 #include <iostream>
 #include <optional>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "core/CatalogueStream.h"
@@ -76,6 +77,38 @@ bool RefuseSharedRecords(const char* command, const std::vector<PackageSource>& 
     return !collisions.empty();
 }
 
+}  // namespace
+
+namespace {
+// Set by Ctrl+C during a run of generate; the run stops at its next attempt and keeps what it made.
+volatile sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+// SIGINT stops the run instead of the process while it lives; the handler before comes back after.
+class InterruptCatch {
+public:
+    InterruptCatch() {
+        interrupted = 0;
+        struct sigaction on {};
+        on.sa_handler = OnInterrupt;
+        sigemptyset(&on.sa_mask);
+        // A file write under way goes on rather than failing with EINTR.
+        on.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &on, &_before);
+    }
+    ~InterruptCatch() { sigaction(SIGINT, &_before, nullptr); }
+    InterruptCatch(const InterruptCatch&) = delete;
+    InterruptCatch& operator=(const InterruptCatch&) = delete;
+
+private:
+    struct sigaction _before {};
+};
+
+// The exit status of a run stopped by SIGINT, as a shell reports a process it ended.
+constexpr int kInterrupted = 128 + SIGINT;
 }  // namespace
 
 CatalogueCodec CatalogueFileCodec() {
@@ -257,6 +290,8 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     // a huge count never holds more than one batch in memory. Each batch goes in at the same
     // position, which keeps the order one run would give.
     int32_t batch = 1;
+    InterruptCatch interrupts;
+    gen.stopRequested = [] { return interrupted != 0; };
     do {
         GeneratorSettings part = settings;
         part.levelCount = std::min(batch, count - made);
@@ -270,6 +305,13 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         };
         eng::Status done = gen.GeneratorLevel(part, at - 1);
         made = before + static_cast<int32_t>(gen.generatorLevels.size());
+        if (!done && gen.stopped) {
+            show(true);
+            if (terminal && (count > 1 || unique)) err << "\n";
+            err << "generate: interrupted: kept " << Count(made, "level") << " of " << count << " in "
+                << gen.PackagePath(package).string() << "\n";
+            return kInterrupted;
+        }
         if (!done) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";

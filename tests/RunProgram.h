@@ -26,10 +26,11 @@ inline std::string SlurpText(const std::string& path) {
 }
 
 // `program` is a name in the build's bin/; `inChild` sets up the child (folder, environment,
-// limits) before it runs the program.
-inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                             const std::string& dir, unsigned alarmSeconds,
-                             const std::function<void()>& inChild = {}) {
+// limits) before it runs the program. The program runs on while the caller goes on (to signal it,
+// say); FinishProgram waits for it.
+inline pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& dir, unsigned alarmSeconds,
+                          const std::function<void()>& inChild = {}) {
     std::string out = dir + "/stdout", err = dir + "/stderr";
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -47,6 +48,11 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         ::execv(path.c_str(), argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+inline ProgramRun FinishProgram(pid_t pid, const std::string& dir) {
+    std::string out = dir + "/stdout", err = dir + "/stderr";
     ProgramRun r;
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -54,6 +60,12 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     r.out = SlurpText(out);
     r.err = SlurpText(err);
     return r;
+}
+
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& dir, unsigned alarmSeconds,
+                             const std::function<void()>& inChild = {}) {
+    return FinishProgram(StartProgram(program, args, dir, alarmSeconds, inChild), dir);
 }
 
 }  // namespace zellora::test

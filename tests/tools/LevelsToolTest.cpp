@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -458,6 +459,30 @@ TEST_F(LevelsTool, CountsAreWrittenRight) {
     EXPECT_EQ(hopeless.status, 1);
     // The reason itself, not a pointer to the log above.
     EXPECT_NE(hopeless.err.find("stopped after 0 of 1 level: No level 1 after "), std::string::npos) << hopeless.err;
+}
+
+// Ctrl+C in a long run of generate ends it cleanly: the levels made so far are in the file, the
+// run says how many, and it ends with the status a shell gives a process stopped by SIGINT.
+TEST_F(LevelsTool, GenerateStopsOnInterruptKeepingWhatItMade) {
+    pid_t pid = test::StartProgram("zellora-levels",
+                                   {"generate", "--package", "Long", "--workdir", dir, "--count", "100000000", "--seed",
+                                    "3"},
+                                   dir, 60);
+    // The first batch is one level, written at once; the alarm ends a run that never gets there.
+    for (int i = 0; i < 3000 && !std::filesystem::exists(Package("Long")); ++i) ::usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(Package("Long")));
+    ::kill(pid, SIGINT);
+    Result r = test::FinishProgram(pid, dir);
+    EXPECT_EQ(r.status, 130) << r.err;
+    auto kept = ReadPackageFile(Package("Long"));
+    ASSERT_TRUE(kept) << kept.Error();
+    size_t n = kept->levels.size();
+    EXPECT_GT(n, 0u);
+    EXPECT_LT(n, 100000000u);
+    EXPECT_NE(r.err.find("generate: interrupted: kept " + std::to_string(n) + (n == 1 ? " level" : " levels") +
+                         " of 100000000 in "),
+              std::string::npos)
+        << r.err;
 }
 
 // --help is the manual page's source: each usage line stands alone in the form its maker reads as
