@@ -442,30 +442,38 @@ int32_t Grade(const LevelVerdict& verdict, const Level& level) {
 }
 
 eng::Result<EndlessLevel> GenerateEndless(const EndlessCode& code) {
+    EndlessMaker maker(code);
+    for (;;)
+        if (std::optional<eng::Result<EndlessLevel>> made = maker.Step()) return std::move(*made);
+}
+
+std::optional<eng::Result<EndlessLevel>> EndlessMaker::Step() {
+    const EndlessCode& code = _code;
     const BandRecipe* recipe = RecipeOf(code.version, code.kind);
     if (!recipe)
-        return eng::Fail("This code names no puzzle (no puzzle version " + std::to_string(code.version) +
-                         ")");
-    for (int32_t walk = 0; walk < kSeedWalk; ++walk) {
-        const uint32_t seed = (code.seed + static_cast<uint32_t>(walk)) % EndlessCode::kSeedCount;
-        SeededRandom rng(SeedOf(code.version, code.kind, seed));
-        std::shared_ptr<Level> level;
-        for (int32_t t = 0; t < kBuildTries && !level; ++t) level = Build(*recipe, code.kind.mode, rng);
-        if (!level) continue;
-        LevelVerdict verdict = JudgeLevel(*level, recipe->budget);
-        if (!verdict.Unique()) continue;
-        const int32_t grade = Grade(verdict, *level);
-        if (grade < recipe->gradeLow || grade > recipe->gradeHigh) continue;
-        EndlessLevel out;
-        out.code = code;
-        out.level = std::move(level);
-        out.verdict = std::move(verdict);
-        out.grade = grade;
-        out.seedsTried = walk + 1;
-        return out;
-    }
-    return eng::Fail("This code names no puzzle: no seed from " + std::to_string(code.seed) +
-                     " on made one within " + std::to_string(kSeedWalk) + " tries");
+        return eng::Result<EndlessLevel>(eng::Fail("This code names no puzzle (no puzzle version " +
+                                                   std::to_string(code.version) + ")"));
+    if (_walk >= kSeedWalk)
+        return eng::Result<EndlessLevel>(eng::Fail("This code names no puzzle: no seed from " +
+                                                   std::to_string(code.seed) + " on made one within " +
+                                                   std::to_string(kSeedWalk) + " tries"));
+    const int32_t walk = _walk++;
+    const uint32_t seed = (code.seed + static_cast<uint32_t>(walk)) % EndlessCode::kSeedCount;
+    SeededRandom rng(SeedOf(code.version, code.kind, seed));
+    std::shared_ptr<Level> level;
+    for (int32_t t = 0; t < kBuildTries && !level; ++t) level = Build(*recipe, code.kind.mode, rng);
+    if (!level) return std::nullopt;
+    LevelVerdict verdict = JudgeLevel(*level, recipe->budget);
+    if (!verdict.Unique()) return std::nullopt;
+    const int32_t grade = Grade(verdict, *level);
+    if (grade < recipe->gradeLow || grade > recipe->gradeHigh) return std::nullopt;
+    EndlessLevel out;
+    out.code = code;
+    out.level = std::move(level);
+    out.verdict = std::move(verdict);
+    out.grade = grade;
+    out.seedsTried = walk + 1;
+    return eng::Result<EndlessLevel>(std::move(out));
 }
 
 std::string LevelFingerprint(const Puzzle& level) {

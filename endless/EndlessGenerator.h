@@ -58,6 +58,19 @@ inline constexpr int32_t kSeedWalk = 400;
 // band. Fails for a version without recipes and for a walk that finds none.
 eng::Result<EndlessLevel> GenerateEndless(const EndlessCode& code);
 
+// The same walk a seed at a time, for the browser, which has no threads: each step costs one
+// seed's level (a few milliseconds), so steps fit between frames. The result is GenerateEndless's.
+class EndlessMaker {
+public:
+    explicit EndlessMaker(const EndlessCode& code) : _code(code) {}
+    // Tries the next seed; the result once the walk has ended.
+    std::optional<eng::Result<EndlessLevel>> Step();
+
+private:
+    EndlessCode _code;
+    int32_t _walk = 0;
+};
+
 // A fingerprint of a level's content (board, pieces, tray order, turns, decoys), 16 hex digits.
 std::string LevelFingerprint(const Puzzle& level);
 

@@ -95,6 +95,7 @@ EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
 
 void BuildEndlessPages(eng::Transform* pages) {
     EndlessPage::Build(pages);
+    AddEndlessSlicer();
 }
 
 void EndlessPage::OnEnter(const std::any&) {

@@ -15,40 +15,59 @@
 
 namespace zellora {
 
-namespace {
-std::future<eng::Result<EndlessLevel>> Start(EndlessCode code) {
-#ifdef __EMSCRIPTEN__
-    // No threads in the browser: the level is made when it is taken.
-    constexpr auto kPolicy = std::launch::deferred;
-#else
-    constexpr auto kPolicy = std::launch::async;
-#endif
-    return std::async(kPolicy, [code] { return GenerateEndless(code); });
-}
-}  // namespace
-
 EndlessPreparer::~EndlessPreparer() {
     for (auto& making : _making)
         if (making.valid()) making.wait();
 }
 
 void EndlessPreparer::Prepare(EndlessKind kind) {
-    auto& making = _making[static_cast<size_t>(kind.Index())];
-    if (making.valid()) return;
+    auto k = static_cast<size_t>(kind.Index());
+    if (_making[k].valid() || _walks[k] || _made[k]) return;
     EndlessCode code;
     code.kind = kind;
     code.seed = eng::Random::Next() % EndlessCode::kSeedCount;
-    making = Start(code);
+    if (_sliced)
+        _walks[k].emplace(code);
+    else
+        _making[k] = std::async(std::launch::async, [code] { return GenerateEndless(code); });
 }
 
 bool EndlessPreparer::Ready(EndlessKind kind) const {
-    const auto& making = _making[static_cast<size_t>(kind.Index())];
-    return making.valid() && making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    auto k = static_cast<size_t>(kind.Index());
+    if (_sliced) return _made[k].has_value();
+    return _making[k].valid() && _making[k].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void EndlessPreparer::Slice(double seconds) {
+    if (!_sliced) return;
+    auto start = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    bool first = true;
+    for (size_t k = 0; k < kKinds; ++k) {
+        while (_walks[k] && (first || spent() < seconds)) {
+            first = false;
+            if (std::optional<eng::Result<EndlessLevel>> made = _walks[k]->Step()) {
+                _made[k] = std::move(*made);
+                _walks[k].reset();
+            }
+        }
+    }
 }
 
 eng::Result<EndlessLevel> EndlessPreparer::Take(EndlessKind kind) {
+    auto k = static_cast<size_t>(kind.Index());
     Prepare(kind);
-    eng::Result<EndlessLevel> made = _making[static_cast<size_t>(kind.Index())].get();
+    eng::Result<EndlessLevel> made = eng::Fail("no level");
+    if (_sliced) {
+        // Asked before its slices finished it: the rest of the walk now.
+        while (!_made[k])
+            if (std::optional<eng::Result<EndlessLevel>> step = _walks[k]->Step()) _made[k] = std::move(*step);
+        made = std::move(*_made[k]);
+        _made[k].reset();
+        _walks[k].reset();
+    } else {
+        made = _making[k].get();
+    }
     Prepare(kind);
     return made;
 }
@@ -109,6 +128,18 @@ protected:
     }
 };
 }  // namespace
+
+namespace {
+class EndlessSlicer : public eng::Component {
+protected:
+    // A quarter of a 60 Hz frame: the rest is the frame's own work.
+    void Update() override { ScenePreparer()->Slice(0.004); }
+};
+}  // namespace
+
+void AddEndlessSlicer() {
+    if (EndlessPreparer::kSlicedByDefault) eng::GameObject::Create("EndlessSlicer")->AddComponent<EndlessSlicer>();
+}
 
 std::shared_ptr<EndlessPreparer> ScenePreparer() {
     if (eng::GameObject* page = eng::GameObject::Find("Page/EndlessPage"))

@@ -1,6 +1,6 @@
 #pragma once
 // Endless levels on the play page: the next level of each kind made ahead on a worker thread (in
-// the browser, which has no threads, when it is asked for), the play page's source for them
+// the browser, which has no threads, a seed at a time between frames), the play page's source for them
 // (title, code, records, Next, back) and the ways a level is opened (a kind, a code, today's puzzle).
 #include <array>
 #include <future>
@@ -17,7 +17,14 @@ namespace zellora {
 
 class EndlessPreparer {
 public:
-    EndlessPreparer() = default;
+    // `sliced`: levels are made a seed at a time by Slice (the browser's way) instead of on a
+    // worker thread.
+    explicit EndlessPreparer(bool sliced = kSlicedByDefault) : _sliced(sliced) {}
+#ifdef __EMSCRIPTEN__
+    static constexpr bool kSlicedByDefault = true;
+#else
+    static constexpr bool kSlicedByDefault = false;
+#endif
     EndlessPreparer(const EndlessPreparer&) = delete;
     EndlessPreparer& operator=(const EndlessPreparer&) = delete;
     // Waits for the levels still being made.
@@ -30,10 +37,22 @@ public:
     eng::Result<EndlessLevel> Take(EndlessKind kind);
     // Whether the level of `kind` is ready to be taken without a wait.
     bool Ready(EndlessKind kind) const;
+    // A sliced preparer's work for one frame: seeds tried until `seconds` have passed (at least
+    // one). Nothing for a preparer with a worker thread.
+    void Slice(double seconds);
 
 private:
-    std::array<std::future<eng::Result<EndlessLevel>>, kEndlessModes * kDifficulties> _making;
+    static constexpr size_t kKinds = kEndlessModes * kDifficulties;
+    bool _sliced;
+    std::array<std::future<eng::Result<EndlessLevel>>, kKinds> _making;
+    // The sliced way: the walk under way, and its result once it has one.
+    std::array<std::optional<EndlessMaker>, kKinds> _walks;
+    std::array<std::optional<eng::Result<EndlessLevel>>, kKinds> _made;
 };
+
+// Gives the scene's preparer its slice every frame (in the browser; a worker thread does it on
+// the desktop).
+void AddEndlessSlicer();
 
 class EndlessSource : public PlaySource {
 public:
