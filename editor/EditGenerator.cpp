@@ -345,24 +345,9 @@ bool EditGenerator::WithinRotateSpan(const IntGrid& grid, int32_t value) const {
     return maxY - minY <= kRotateSpan && maxX - minX <= kRotateSpan;
 }
 
-EditGenerator::Shape EditGenerator::ShapeOf(const ByteArray& cells, int32_t width) {
-    const int32_t columns = std::max(width, 1);
-    Shape shape;
-    shape.reserve(cells.size());
-    for (uint8_t c : cells) {
-        Hex::Axial a = Hex::ToAxial(Point(c % columns, c / columns));
-        shape.emplace_back(a.q, a.r);
-    }
-    std::sort(shape.begin(), shape.end());
-    if (shape.empty()) return shape;
-    auto first = shape.front();
-    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
-    return shape;
-}
-
 bool EditGenerator::IsTwoEqualsBlock(const ByteLists* _board) {
     ByteLists pieces = _board ? Copy2(*_board) : ConvertLevel();
-    std::vector<Shape> shapes;
+    std::vector<PieceShape> shapes;
     shapes.reserve(pieces.size());
     for (const auto& piece : pieces) shapes.push_back(ShapeOf(piece, width));
     for (size_t i = 0; i < shapes.size(); ++i) {

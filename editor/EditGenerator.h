@@ -12,6 +12,7 @@
 
 #include "core/HexGrid.h"
 #include "core/Level.h"
+#include "core/board/PieceShape.h"
 #include "editor/GeneratorSettings.h"
 #include "engine/Result.h"
 #include "engine/Random.h"
@@ -81,11 +82,6 @@ public:
     // Piece growth and the repeated-shape test.
     bool GeneratorBlock(int32_t blockIndex, int32_t count);
     bool IsTwoEqualsBlock(const ByteLists* _board = nullptr);
-    // A piece's shape as the player sees it, the same wherever it lies on a board `width` columns
-    // wide: its cells in axial form (column, row less half the column), sorted, less the first.
-    // Offset addresses would not do: a move by an odd number of columns changes their row steps.
-    using Shape = std::vector<std::pair<int32_t, int32_t>>;
-    static Shape ShapeOf(const ByteArray& cells, int32_t width);
     static ByteLists Copy2(const ByteLists& _copyBoard) { return _copyBoard; }
 
     // Conversion of the finished board.

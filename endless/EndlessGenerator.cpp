@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/board/Hex.h"
+#include "core/board/PieceShape.h"
 #include "endless/SeededRandom.h"
 
 namespace zellora {
@@ -311,21 +312,6 @@ bool GrowPiece(Board& b, int piece, int32_t size, int permitted, bool rotate, Se
     return true;
 }
 
-// A piece's shape wherever it lies: its cells in axial form, sorted, less the first.
-using Shape = std::vector<std::pair<int32_t, int32_t>>;
-Shape ShapeOf(const ByteArray& cells, int32_t width) {
-    Shape shape;
-    for (uint8_t c : cells) {
-        Hex::Axial a = Hex::ToAxial(Point(c % width, c / width));
-        shape.emplace_back(a.q, a.r);
-    }
-    std::sort(shape.begin(), shape.end());
-    if (shape.empty()) return shape;
-    auto first = shape.front();
-    for (auto& cell : shape) cell = {cell.first - first.first, cell.second - first.second};
-    return shape;
-}
-
 // A decoy of `size` connected cells anywhere on the grid (its place does not matter, its shape does).
 ByteArray MakeDecoy(const Board& b, int32_t size, SeededRandom& rng) {
     std::vector<int> grid(b.cells.size(), 0);
@@ -391,13 +377,13 @@ std::shared_ptr<Level> Build(const BandRecipe& r, EndlessMode mode, SeededRandom
             if (b.cells[c] == static_cast<int>(k)) piece.push_back(static_cast<uint8_t>(c));
         level->blocks.push_back(std::move(piece));
     }
-    std::vector<Shape> shapes;
+    std::vector<PieceShape> shapes;
     for (const ByteArray& piece : level->blocks) shapes.push_back(ShapeOf(piece, b.width));
     if (mode == EndlessMode::Fake) {
         const int32_t decoys = rng.Between(r.decoysMin, r.decoysMax);
         for (int32_t f = 0; f < decoys; ++f) {
             ByteArray decoy = MakeDecoy(b, rng.Between(r.tileMin, r.tileMax), rng);
-            Shape shape = ShapeOf(decoy, b.width);
+            PieceShape shape = ShapeOf(decoy, b.width);
             // A decoy shaped as another piece could stand in for it: the one filling would not be
             // the one that leaves every decoy out.
             if (std::find(shapes.begin(), shapes.end(), shape) != shapes.end()) return nullptr;

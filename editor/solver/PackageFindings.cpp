@@ -5,31 +5,11 @@
 #include <tuple>
 #include <utility>
 
-#include "core/board/Hex.h"
+#include "core/board/PieceShape.h"
 
 namespace zellora {
 
 namespace {
-
-using Cells = std::vector<std::pair<int32_t, int32_t>>;
-
-// A piece's cells in axial form, moved so the smallest is at the origin: two pieces a player can
-// lay on the same cells give one form. Turned forms count as well on Rotate levels.
-Cells ShapeOf(const ByteArray& cells, int32_t width, bool turns) {
-    Cells best;
-    for (int t = 0; t < (turns ? 6 : 1); ++t) {
-        Cells shape;
-        for (uint8_t c : cells) {
-            Hex::Axial a = Hex::TurnAxial(Hex::ToAxial(Point(c % width, c / width)), t);
-            shape.emplace_back(a.q, a.r);
-        }
-        std::sort(shape.begin(), shape.end());
-        auto origin = shape.front();
-        for (auto& [q, r] : shape) q -= origin.first, r -= origin.second;
-        if (t == 0 || shape < best) best = std::move(shape);
-    }
-    return best;
-}
 
 // The board a level fills and the cells each solution piece covers there, in no order: two
 // levels of one mode with one tiling give one key whatever their tray order, colours or decoys.
@@ -60,9 +40,9 @@ Tiling TilingOf(const Level& level) {
 void FindLookAlikeDecoys(const Level& level, int32_t position, std::vector<PackageFinding>& out) {
     if (!level.isFake || level.width <= 0) return;
     int32_t solution = std::clamp<int32_t>(level.SolutionCount(), 0, static_cast<int32_t>(level.blocks.size()));
-    std::vector<Cells> shapes;
+    std::vector<PieceShape> shapes;
     for (const auto& piece : level.blocks)
-        shapes.push_back(piece.empty() ? Cells{} : ShapeOf(piece, level.width, level.isRotate));
+        shapes.push_back(piece.empty() ? PieceShape{} : ShapeOf(piece, level.width, level.isRotate));
     for (size_t d = solution; d < shapes.size(); ++d) {
         for (int32_t p = 0; p < solution; ++p) {
             if (shapes[d].empty() || shapes[d] != shapes[p]) continue;

@@ -104,10 +104,10 @@ PackageList Read(const char* folder) {
 // The generator's repeat test on the stored pieces, decoys included: a shape (as the player sees
 // it, anywhere on the board) may come at most `repeat` + 1 times.
 int MostRepeats(const Level& level) {
-    std::map<EditGenerator::Shape, int> shapes;
+    std::map<PieceShape, int> shapes;
     int most = 0;
     for (const auto& cells : level.blocks)
-        most = std::max(most, ++shapes[EditGenerator::ShapeOf(cells, level.width)]);
+        most = std::max(most, ++shapes[ShapeOf(cells, level.width)]);
     return most;
 }
 

@@ -127,14 +127,14 @@ TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
                 EXPECT_EQ(report.cells, 20);
                 EXPECT_EQ(level->fixblocks, (ByteArray{8, 15}));
             }
-            std::map<EditGenerator::Shape, int> shapes;
+            std::map<PieceShape, int> shapes;
             for (size_t i = 0; i < level->blocks.size(); ++i) {
                 const ByteArray& cells = level->blocks[i];
                 EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end()));
                 auto size = static_cast<int32_t>(cells.size());
                 EXPECT_GE(size, s.minBlockTile);
                 EXPECT_LE(size, s.maxBlockTile);
-                ++shapes[EditGenerator::ShapeOf(cells, level->width)];
+                ++shapes[ShapeOf(cells, level->width)];
                 if (s.isRotate) {
                     int minX = 99, maxX = -1, minY = 99, maxY = -1;
                     for (uint8_t c : cells) {

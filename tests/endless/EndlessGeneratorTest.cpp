@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/board/Hex.h"
+#include "core/board/PieceShape.h"
 #include "endless/EndlessPackage.h"
 
 namespace zellora {
@@ -45,19 +46,6 @@ TEST(EndlessGeneratorTest, CodesMakeTheLevelsTheyAlwaysMade) {
         ASSERT_TRUE(made) << c.code << ": " << made.Error();
         EXPECT_EQ(LevelFingerprint(*made->level), c.fingerprint) << c.code;
     }
-}
-
-// The shape of a piece wherever it lies, to compare decoys with the pieces of the solution.
-std::vector<std::pair<int, int>> ShapeOf(const ByteArray& cells, int32_t width) {
-    std::vector<std::pair<int, int>> shape;
-    for (uint8_t c : cells) {
-        Hex::Axial a = Hex::ToAxial(Point(c % width, c / width));
-        shape.emplace_back(a.q, a.r);
-    }
-    std::sort(shape.begin(), shape.end());
-    for (size_t i = shape.size(); i-- > 0;)
-        shape[i] = {shape[i].first - shape[0].first, shape[i].second - shape[0].second};
-    return shape;
 }
 
 TEST(EndlessGeneratorTest, EveryKindMakesUniqueLevelsInOrderedBands) {
