@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ostream>
+#include <sstream>
 #include <utility>
 
 namespace eng {
@@ -77,6 +79,11 @@ int CommandLine::Fail(std::FILE* err, const std::string& line) const {
     return kUsageError;
 }
 
+int CommandLine::Fail(std::ostream& err, const std::string& line) const {
+    err << _program << ": " << line << "\n" << Usage();
+    return kUsageError;
+}
+
 Result<int64_t> CommandLine::WholeNumber(const std::string& text, int64_t low, int64_t high) {
     int64_t value = 0;
     const char* end = text.data() + text.size();
@@ -88,8 +95,17 @@ Result<int64_t> CommandLine::WholeNumber(const std::string& text, int64_t low, i
 }
 
 int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::FILE* err) const {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+    std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    std::ostringstream said, wrong;
+    int status = Parse(args, said, wrong);
+    std::fputs(said.str().c_str(), out);
+    std::fputs(wrong.str().c_str(), err);
+    return status;
+}
+
+int CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
         std::string name = arg;
         std::vector<std::string> values;
         bool joined = false;
@@ -104,11 +120,11 @@ int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::F
             return Fail(err, "unexpected argument \"" + arg + "\"");
         }
         if (name == "--help") {
-            std::fputs(Help().c_str(), out);
+            out << Help();
             return 0;
         }
         if (name == "--version") {
-            std::fprintf(out, "%s %s\n", _program.c_str(), _version.c_str());
+            out << _program << " " << _version << "\n";
             return 0;
         }
         if (joined && option->values.size() != 1) {
@@ -119,8 +135,8 @@ int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::F
         }
         if (!joined) {
             for (size_t k = 0; k < option->values.size(); ++k) {
-                if (i + 1 >= argc) return Fail(err, name + " needs " + option->values[k]);
-                values.push_back(argv[++i]);
+                if (i + 1 >= args.size()) return Fail(err, name + " needs " + option->values[k]);
+                values.push_back(args[++i]);
             }
         }
         if (!option->handler) continue;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // Runs the handlers in command-line order. Returns -1 to go on, else the exit status the program
     // ends with: 0 after --help or --version (printed to `out`), 2 after a mistake (printed to `err`).
     int Parse(int argc, const char* const* argv, std::FILE* out = stdout, std::FILE* err = stderr) const;
+    // The same over the arguments after the program's name, for a command of a program that has
+    // several (its own program name and usage) and for callers that write to streams.
+    int Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const;
 
     // An option's whole number: decimal digits only, from `low` to `high`; a failure otherwise
     // (no message: each option says what it needs).
@@ -55,6 +59,7 @@ private:
     };
     const Option* Find(const std::string& name) const;
     int Fail(std::FILE* err, const std::string& line) const;
+    int Fail(std::ostream& err, const std::string& line) const;
 
     std::string _program;
     std::string _version;

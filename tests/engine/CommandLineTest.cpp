@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,18 @@ Parsed Parse(std::vector<const char*> args) {
     p.err = Read(err);
     std::fclose(out);
     std::fclose(err);
-    return p;
+    // The overload over a list and streams answers every case the same, handlers included.
+    Parsed first = p;
+    p = Parsed{};
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    std::ostringstream streamOut, streamErr;
+    EXPECT_EQ(cl.Parse(rest, streamOut, streamErr), first.status);
+    EXPECT_EQ(streamOut.str(), first.out);
+    EXPECT_EQ(streamErr.str(), first.err);
+    EXPECT_EQ(p.flag, first.flag);
+    EXPECT_EQ(p.dir, first.dir);
+    EXPECT_EQ(p.pair, first.pair);
+    return first;
 }
 
 TEST(CommandLineTest, OptionsReachTheirHandlersInOrder) {
