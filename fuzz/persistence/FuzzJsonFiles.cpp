@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Level.h"
 #include "core/ResumeFile.h"
 #include "engine/Log.h"
