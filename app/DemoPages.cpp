@@ -52,6 +52,7 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
     eng::RectTransform* safe = eng::UIFactory::CreateRect("Safe", page);
     safe->Stretch();
     safe->GetGameObject()->AddComponent<SafeArea>();
+    PopupManager* popups = &PopupsOf(*page);
 
     // Top bar: leaves upwards while a popup is open.
     eng::Image* bar = Sprite("TopBar", safe, "round_rect", {0, 425}, {500, 76}, Hex(0x2C3878));
@@ -60,7 +61,7 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
         ->alignment = eng::TextAnchor::MiddleLeft;
     Button(
         "OptionsButton", bar->GetTransform(), "blue_btn", "", {205, 2}, {64, 64},
-        [] { PopupManager::ShowPopup("OptionsPopup"); }, "icon_music");
+        [popups] { popups->ShowPopup("OptionsPopup"); }, "icon_music");
     bar->GetGameObject()->AddComponent<UIMoveHandler>()->state = UIMoveHandler::State::TOP;
 
     const int colors[7] = {4, 0, 2, 5, 9, 12, 15};
@@ -71,18 +72,18 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
     eng::RectTransform* buttons = Rect("Buttons", safe, {0, -230}, {340, 360});
     Button("PlayButton", buttons, "green_btn", "Play", {0, 135}, {320, 78},
            [] { PageManager::ChangeTo("ModesPage", DemoModesPage::MakeParam(0)); });
-    Button("DailyButton", buttons, "yellow_btn", "Daily Puzzle", {0, 45}, {320, 78}, [] {
-        PopupManager::QueuePopup(
+    Button("DailyButton", buttons, "yellow_btn", "Daily Puzzle", {0, 45}, {320, 78}, [popups] {
+        popups->QueuePopup(
             "InfoPopup",
             DemoInfoPopup::MakeParam(
                 {"Daily Puzzle", "A new puzzle every day arrives with the next update.", "", "OK"}));
     });
-    Button("StackButton", buttons, "blue_btn", "Two Popups", {0, -45}, {320, 78}, [] {
-        PopupManager::ShowPopup(
+    Button("StackButton", buttons, "blue_btn", "Two Popups", {0, -45}, {320, 78}, [popups] {
+        popups->ShowPopup(
             "InfoPopup",
             DemoInfoPopup::MakeParam(
                 {"Two popups", "The options wait in the queue until this one closes.", "", "Next"}));
-        PopupManager::QueuePopup("OptionsPopup");
+        popups->QueuePopup("OptionsPopup");
     });
     Button("ToastButton", buttons, "pink_btn", "Show a Toast", {0, -135}, {320, 78},
            [] { MessageManager::ShowMessage("Levels added soon."); });
@@ -94,7 +95,7 @@ DemoHomePage* DemoHomePage::Build(eng::Transform* pageRoot) {
 }
 
 void DemoHomePage::OnEscape() {
-    PopupManager::QueuePopup(
+    PopupsOf(*this).QueuePopup(
         "InfoPopup", DemoInfoPopup::MakeParam({"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"}),
         [](const std::any& answer) {
             const bool* leave = std::any_cast<bool>(&answer);

@@ -57,7 +57,7 @@ DemoOptionsPopup* DemoOptionsPopup::Build(eng::Transform* popupRoot) {
     Label("Title", form, "Options", {0, 148}, {360, 60}, 40, Hex(0x2A2F55), true);
     Button(
         "CloseButton", form, "pink_btn", "", {186, 176}, {64, 64},
-        [] { PopupManager::ClosePopup("OptionsPopup"); }, "icon_close");
+        [popups = &PopupsOf(*form)] { popups->ClosePopup("OptionsPopup"); }, "icon_close");
     Row(form, "Sound", "icon_sound", 55);
     Row(form, "Music", "icon_music", -35);
     auto* self = form->Parent()->GetGameObject()->AddComponent<DemoOptionsPopup>();
@@ -78,7 +78,7 @@ DemoOptionsPopup* DemoOptionsPopup::Build(eng::Transform* popupRoot) {
             Sound::PlayBGM(PageManager::CurrentPageName() == "ModesPage" ? "playbgm" : "mainbgm", 1);
     });
     Button("DoneButton", form, "green_btn", "Done", {0, -140}, {220, 72},
-           [] { PopupManager::ClosePopup("OptionsPopup"); });
+           [popups = &PopupsOf(*form)] { popups->ClosePopup("OptionsPopup"); });
     return self;
 }
 
@@ -93,7 +93,7 @@ void DemoOptionsPopup::OnLeave() {
 }
 
 void DemoOptionsPopup::OnEscape() {
-    PopupManager::ClosePopup("OptionsPopup");
+    PopupsOf(*this).ClosePopup("OptionsPopup");
 }
 
 DemoInfoPopup* DemoInfoPopup::Build(eng::Transform* popupRoot) {
@@ -102,9 +102,9 @@ DemoInfoPopup* DemoInfoPopup::Build(eng::Transform* popupRoot) {
     self->title = Label("Title", form, "", {0, 110}, {380, 60}, 36, Hex(0x2A2F55), true);
     self->body = Label("Body", form, "", {0, 20}, {360, 110}, 25, Hex(0x4A5078));
     self->cancel = Button("CancelButton", form, "gray_btn", "Cancel", {-95, -105}, {170, 70},
-                          [] { PopupManager::ClosePopup("InfoPopup", false); });
+                          [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", false); });
     self->ok = Button("OkButton", form, "green_btn", "OK", {95, -105}, {170, 70},
-                      [] { PopupManager::ClosePopup("InfoPopup", true); });
+                      [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", true); });
     return self;
 }
 
@@ -138,7 +138,7 @@ void DemoInfoPopup::OnLeave() {
 }
 
 void DemoInfoPopup::OnEscape() {
-    PopupManager::ClosePopup("InfoPopup", false);
+    PopupsOf(*this).ClosePopup("InfoPopup", false);
 }
 
 }  // namespace zellora::demo

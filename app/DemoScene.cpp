@@ -81,7 +81,7 @@ void BuildDemoScene(const media::Atlas& atlas) {
     transition->fadeOutTime = 0.25f;
 
     PageManager::Init();
-    PopupManager::Init();
+    PopupsOf(*transition).Init();
 }
 
 void StartDemo() {

@@ -21,7 +21,7 @@ int Director::DragThresholdPixels(float cm, float dpi) {
 void Director::Awake() {
     PackageInfo::Init();
     PageManager::Init();
-    PopupManager::Init();
+    PopupsOf(*this).Init();
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
     if (!eventSystem)

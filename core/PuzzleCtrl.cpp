@@ -316,7 +316,7 @@ BlockRootObj* PuzzleCtrl::ShadowOf(const BlockRootObj* piece) const {
 }
 
 void PuzzleCtrl::OnMouseDown(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || isClear || _keyHeld) return;
+    if (PopupsOf(*this).CurrentPopup() || isClear || _keyHeld) return;
     // A piece still held lost its release (one that came under a popup): it goes back to where it
     // was picked up before this press picks another, or both would hang from the pointer.
     if (currentRoot) LetGo();
@@ -379,7 +379,7 @@ void PuzzleCtrl::StartDrag(BlockRootObj* piece, eng::Vector3 pointer) {
 }
 
 void PuzzleCtrl::OnMouseDrag(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
+    if (PopupsOf(*this).CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
     OnDrag(currentRoot);
 }
 
@@ -430,7 +430,7 @@ void PuzzleCtrl::ShowShadow(BlockRootObj* shadow, std::optional<Point> snap) {
 }
 
 void PuzzleCtrl::OnMouseUp(eng::Vector3) {
-    if (PopupManager::CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
+    if (PopupsOf(*this).CurrentPopup() || !currentRoot || isClear || _keyHeld) return;
     // Let go before the release plays out, so that what it raises sees no piece held.
     BlockRootObj* piece = currentRoot;
     currentRoot = nullptr;
@@ -713,7 +713,7 @@ void PuzzleCtrl::Update() {
                                   K::Return, K::Escape, K::Tab,       K::Space,      K::R};
     if (std::none_of(std::begin(kKeys), std::end(kKeys), [](K key) { return Input::GetKeyDown(key); }))
         return;
-    if (_model.PieceCount() == 0 || isClear || PopupManager::CurrentPopup() || TransitionManager::Locked())
+    if (_model.PieceCount() == 0 || isClear || PopupsOf(*this).CurrentPopup() || TransitionManager::Locked())
         return;
     // While a button of the page has the focus, the arrows, Tab and Enter are its.
     eng::KeyNavigator* navigator = eng::KeyNavigator::Current();

@@ -84,7 +84,7 @@ void ClearPopup::OnLeave() {
 }
 
 void ClearPopup::OnClickNext() {
-    PopupManager::ClosePopup("ClearPopup", CLEARSTATE::NEXT);
+    PopupsOf(*this).ClosePopup("ClearPopup", CLEARSTATE::NEXT);
 }
 
 eng::Task ClearPopup::ShowNext(int opening) {

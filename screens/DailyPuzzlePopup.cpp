@@ -415,7 +415,7 @@ void DailyPuzzlePopup::OnClickStart() {
     if (selectItem && selectItem->GetDate() == _dateTime.Day())
         DailyReward::NoteStarted(*package, _dateTime.DayNumber());
     PackageInfo::currentPackage = package;
-    PopupManager::ClosePopup("DailyPuzzlePopup");
+    PopupsOf(*this).ClosePopup("DailyPuzzlePopup");
     PageManager::ChangeTo("PlayPage",
                           PlayPage::MakeParam(package, package->levels[static_cast<size_t>(index)]));
 }
@@ -497,7 +497,7 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
     _late.clear();
     // Over the calendar once it stands open, or its own opening would cover the animation.
     co_await eng::WaitUntil(
-        [this] { return PopupManager::CurrentPopup() == this && !TransitionManager::Locked(); });
+        [this] { return PopupsOf(*this).CurrentPopup() == this && !TransitionManager::Locked(); });
     int total = 0;
     std::string days;
     for (const DailyReward::Late& l : late) {
@@ -516,12 +516,12 @@ eng::Task DailyPuzzlePopup::ShowReward(int count) {
     std::any reward = RewardAniPopup::MakeParam({DailyReward::kItem}, {count});
     auto closed = std::make_shared<bool>(false);
     eng::Ref<DailyPuzzlePopup> self(this);
-    PopupManager::ShowPopup("RewardAniPopup", reward, [self, closed](const std::any&) {
+    PopupsOf(*this).ShowPopup("RewardAniPopup", reward, [self, closed](const std::any&) {
         if (self.Get()) self->StartRoutine(self->InitAsync());
         *closed = true;
     });
     bool opened = false;
-    for (const auto& open : PopupManager::OpenPopups()) opened |= open->name == "RewardAniPopup";
+    for (const auto& open : PopupsOf(*this).OpenPopups()) opened |= open->name == "RewardAniPopup";
     if (!opened) {
         *closed = true;
         StartRoutine(InitAsync());
@@ -538,7 +538,7 @@ eng::GameObject* DailyPuzzlePopup::DefaultFocus() {
 
 void DailyPuzzlePopup::OnClickClose() {
     if (_busy) return;
-    PopupManager::ClosePopup("DailyPuzzlePopup");
+    PopupsOf(*this).ClosePopup("DailyPuzzlePopup");
 }
 
 }  // namespace zellora

@@ -31,7 +31,7 @@ void ExitPopup::OnClickExit() {
 }
 
 void ExitPopup::OnClickClose() {
-    PopupManager::ClosePopup("ExitPopup");
+    PopupsOf(*this).ClosePopup("ExitPopup");
 }
 
 }  // namespace zellora

@@ -44,13 +44,13 @@ eng::Task HintFreePopup::AfterVideo(bool rewarded) {
     // The video's answer may come from outside the frame loop; screens change in the next frame.
     co_await eng::NextFrame();
     if (rewarded)
-        PopupManager::ClosePopup("HintFreePopup", true);
+        PopupsOf(*this).ClosePopup("HintFreePopup", true);
     else
         MessageManager::ShowMessage(kNoVideoMessage);
 }
 
 void HintFreePopup::OnClickClose() {
-    PopupManager::ClosePopup("HintFreePopup", false);
+    PopupsOf(*this).ClosePopup("HintFreePopup", false);
 }
 
 }  // namespace zellora

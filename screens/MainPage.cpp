@@ -100,18 +100,18 @@ void MainPage::ShowUpdatePopup() {
         auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), value);
         bool done = error == std::errc() && end == count.data() + count.size() && value == 1;
         if (eng::Prefs::HasKey(PlayerPrefsKey::UpdateCountKey) && done) return;
-        PopupManager::ShowPopup("UpdatePopup");
+        PopupsOf(*this).ShowPopup("UpdatePopup");
     }
     eng::Prefs::SetString(PlayerPrefsKey::UpdateCountKey, "1");
     eng::Prefs::Save();
 }
 
 void MainPage::OnClickPause() {
-    PopupManager::QueuePopup("PausePopup", PausePopup::MakeParam(true, false), [](const std::any&) {});
+    PopupsOf(*this).QueuePopup("PausePopup", PausePopup::MakeParam(true, false), [](const std::any&) {});
 }
 
 void MainPage::OnEscape() {
-    PopupManager::QueuePopup("ExitPopup");
+    PopupsOf(*this).QueuePopup("ExitPopup");
 }
 
 void Main::Init() {
@@ -159,7 +159,7 @@ void Main::OnClickDailyPuzzle() {
 }
 
 void Main::ShowDailyPopup() {
-    PopupManager::QueuePopup("DailyPuzzlePopup", {}, [](const std::any&) {});
+    PopupsOf(*this).QueuePopup("DailyPuzzlePopup", {}, [](const std::any&) {});
 }
 
 }  // namespace zellora

@@ -98,11 +98,11 @@ void PausePopup::OnLeave() {
 }
 
 void PausePopup::OnClickContinue() {
-    PopupManager::ClosePopup("PausePopup", isRate ? PAUSESTATE::NONE : PAUSESTATE::RETRY);
+    PopupsOf(*this).ClosePopup("PausePopup", isRate ? PAUSESTATE::NONE : PAUSESTATE::RETRY);
 }
 
 void PausePopup::OnClickHome() {
-    PopupManager::ClosePopup("PausePopup", isDaily ? PAUSESTATE::HOME : PAUSESTATE::LEVEL);
+    PopupsOf(*this).ClosePopup("PausePopup", isDaily ? PAUSESTATE::HOME : PAUSESTATE::LEVEL);
 }
 
 void PausePopup::OnClickRate() {
@@ -110,7 +110,7 @@ void PausePopup::OnClickRate() {
 }
 
 void PausePopup::OnClickClose() {
-    PopupManager::ClosePopup("PausePopup", PAUSESTATE::NONE);
+    PopupsOf(*this).ClosePopup("PausePopup", PAUSESTATE::NONE);
 }
 
 void PausePopup::OnClickSFX() {
@@ -138,7 +138,7 @@ void PausePopup::OnClickMarks() {
 }
 
 void PausePopup::OnClickTutorial() {
-    PopupManager::ShowPopup("TutorialPopup", TutorialPopup::MakeParam(0));
+    PopupsOf(*this).ShowPopup("TutorialPopup", TutorialPopup::MakeParam(0));
 }
 
 }  // namespace zellora

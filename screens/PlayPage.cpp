@@ -213,7 +213,7 @@ void PlayPage::OnApplicationPause(bool paused) {
 void PlayPage::Update() {
     if (ScreenShape::Generation() != _shapeGeneration) Relayout();
     // The clock stops while a popup (pause, tutorial, hint offer) covers the board.
-    if (!currentLevel || !_ctrl.Get() || _ctrl->IsClear() || !PopupManager::OpenPopups().empty()) return;
+    if (!currentLevel || !_ctrl.Get() || _ctrl->IsClear() || !PopupsOf(*this).OpenPopups().empty()) return;
     // Held to what the records can keep, so a level left open for a year still clears with a real time.
     _playSeconds = PlayRecords::StorableTime(_playSeconds + eng::Time::DeltaTime());
 }
@@ -366,7 +366,7 @@ void PlayPage::ShowTutorial() {
     } else {
         return;
     }
-    PopupManager::QueuePopup("TutorialPopup", TutorialPopup::MakeParam(page));
+    PopupsOf(*this).QueuePopup("TutorialPopup", TutorialPopup::MakeParam(page));
     eng::Prefs::SetString(key, "false");
     eng::Prefs::Save();
 }
@@ -397,7 +397,7 @@ void PlayPage::UseHint() {
 void PlayPage::UseRewardHint() {
     if (puzzleCtrl->IsClear() || NothingToReveal()) return;
     eng::Ref<PlayPage> self(this);
-    PopupManager::QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
+    PopupsOf(*this).QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
         const bool* watched = std::any_cast<bool>(&value);
         if (!self.Get() || !watched || !*watched) return;
         if (self->puzzleCtrl->UseHint()) {
@@ -498,7 +498,7 @@ void PlayPage::OnClickPause() {
     // A piece still under a finger goes back first, or its release would land it behind the popup.
     puzzleCtrl->LetGo();
     eng::Ref<PlayPage> self(this);
-    PopupManager::QueuePopup(
+    PopupsOf(*this).QueuePopup(
         "PausePopup", PausePopup::MakeParam(false, currentPackage->isDaily), [self](const std::any& value) {
             const auto* state = std::any_cast<PausePopup::PAUSESTATE>(&value);
             if (!self.Get() || !state) return;
@@ -568,8 +568,9 @@ void PlayPage::OnPuzzleClear() {
 void PlayPage::ShowClear(const std::any& clearParam) {
     Sound::Play("clear", 1);
     eng::Ref<PlayPage> self(this);
-    puzzleCtrl->ClearAnimation([self, clearParam] {
-        PopupManager::QueuePopup("ClearPopup", clearParam, [self](const std::any& value) {
+    PopupManager* popups = &PopupsOf(*this);
+    puzzleCtrl->ClearAnimation([self, clearParam, popups] {
+        popups->QueuePopup("ClearPopup", clearParam, [self](const std::any& value) {
             // The popup only ever answers NEXT; a missing answer moves on too rather than leave
             // the player on a finished board.
             int state = static_cast<int>(ClearPopup::CLEARSTATE::NEXT);

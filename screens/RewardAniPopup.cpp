@@ -133,7 +133,7 @@ void RewardAniPopup::OnEnter(const std::any& param) {
         eng::Ref<RewardAniPopup> self(this);
         StartRoutine([](eng::Ref<RewardAniPopup> s) -> eng::Task {
             co_await eng::NextFrame();
-            if (s.Get()) PopupManager::ClosePopup("RewardAniPopup");
+            if (s.Get()) PopupsOf(*s.Get()).ClosePopup("RewardAniPopup");
         }(self));
         return;
     }
@@ -190,7 +190,7 @@ eng::Task RewardAniPopup::CoRewardAnimation(std::string key, int delay) {
     if (icon) Pool::Return(icon);
     if (lock) lock->UnLock();
     ++rewardCount;
-    if (rewardCount == static_cast<int32_t>(keys.size())) PopupManager::ClosePopup("RewardAniPopup");
+    if (rewardCount == static_cast<int32_t>(keys.size())) PopupsOf(*this).ClosePopup("RewardAniPopup");
 }
 
 }  // namespace zellora

@@ -231,7 +231,7 @@ void TutorialPopup::OnClickNext() {
 }
 
 void TutorialPopup::OnClickClose() {
-    PopupManager::ClosePopup("TutorialPopup");
+    PopupsOf(*this).ClosePopup("TutorialPopup");
 }
 
 }  // namespace zellora

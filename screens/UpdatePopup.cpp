@@ -27,7 +27,7 @@ void UpdatePopup::OnLeave() {
 }
 
 void UpdatePopup::OnClickClose() {
-    PopupManager::ClosePopup("UpdatePopup");
+    PopupsOf(*this).ClosePopup("UpdatePopup");
 }
 
 }  // namespace zellora

@@ -73,8 +73,8 @@ namespace {
 // Carries the next solution piece over its place; `release` drops it there.
 Status Carry(eng::TestDriver& driver, PuzzleCtrl& ctrl, bool release) {
     if (ctrl.IsClear()) return Fail("the level is already cleared");
-    if (PopupManager::CurrentPopup())
-        return Fail("the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+    if (PopupHandler* top = PopupsOf(driver.GetScene()).CurrentPopup())
+        return Fail("the popup \"" + top->Name() + "\" is open over the board");
     eng::Camera* camera = ctrl.camera ? ctrl.camera : eng::Camera::Main();
     if (!camera) return Fail("the scene has no camera to aim the pointer through");
     const BoardModel& model = ctrl.Model();
@@ -230,8 +230,8 @@ eng::KeyCode KeyOf(BoardModel::Arrow arrow) {
 }
 
 Status KeyStep(eng::TestDriver& driver, PuzzleCtrl& ctrl) {
-    if (PopupManager::CurrentPopup())
-        return Fail("the popup \"" + PopupManager::CurrentPopup()->Name() + "\" is open over the board");
+    if (PopupHandler* top = PopupsOf(driver.GetScene()).CurrentPopup())
+        return Fail("the popup \"" + top->Name() + "\" is open over the board");
     const BoardModel& model = ctrl.Model();
     int n = model.SolutionCount();
     if (n == 0) return Fail("no level on the board");
@@ -368,8 +368,8 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         if (shown == a[0]) return {};
         return Fail("expected the page \"" + a[0] + "\", found \"" + shown + "\"");
     });
-    runner.Register("expect-popup", {"NAME|none", 1, 1}, [](const Args& a) -> Status {
-        PopupHandler* top = PopupManager::CurrentPopup();
+    runner.Register("expect-popup", {"NAME|none", 1, 1}, [d](const Args& a) -> Status {
+        PopupHandler* top = PopupsOf(d->GetScene()).CurrentPopup();
         std::string shown = top ? top->Name() : "none";
         if (shown == a[0]) return {};
         return Fail("expected the topmost popup \"" + a[0] + "\", found \"" + shown + "\"");

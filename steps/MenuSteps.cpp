@@ -115,12 +115,12 @@ const char* LookName(LevelPrefab::Look look) {
     return "?";
 }
 
-eng::Result<DailyPuzzlePopup*> OpenDaily() {
-    auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
+eng::Result<DailyPuzzlePopup*> OpenDaily(eng::TestDriver& driver) {
+    PopupHandler* top = PopupsOf(driver.GetScene()).CurrentPopup();
+    auto* popup = dynamic_cast<DailyPuzzlePopup*>(top);
     if (popup && popup->Ready()) return popup;
     return Fail("the daily puzzle is not open (the topmost popup is \"" +
-                std::string(PopupManager::CurrentPopup() ? PopupManager::CurrentPopup()->Name() : "none") +
-                "\")");
+                std::string(top ? top->Name() : "none") + "\")");
 }
 
 DailyDate* DayCell(DailyPuzzlePopup& popup, int day) {
@@ -257,18 +257,18 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         Steady(*d);
         if (!d->Tap("Page/MainPage/DailyButton")) return Fail(d->LastError());
         for (int i = 0; i < 180; ++i) {
-            auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupManager::CurrentPopup());
+            auto* popup = dynamic_cast<DailyPuzzlePopup*>(PopupsOf(d->GetScene()).CurrentPopup());
             if (popup && popup->Ready() && !TransitionManager::Locked()) return {};
             d->Frames(1);
         }
-        eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+        eng::Result<DailyPuzzlePopup*> popup = OpenDaily(*d);
         return popup ? Status() : popup.Failed();
     });
     runner.Register("tap-day", {"N (a day of the month)", 1, 1}, [d](const Args& a) -> Status {
         eng::Result<int> day = Runner::Int(a[0], 1, 31, "a day of the month");
         if (!day) return day.Failed();
         Steady(*d);
-        eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+        eng::Result<DailyPuzzlePopup*> popup = OpenDaily(*d);
         if (!popup) return popup.Failed();
         DailyDate* cell = DayCell(**popup, *day);
         if (!cell) return Fail("no cell shows day " + a[0]);
@@ -283,7 +283,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
                 !mark)
                 return mark;
             Steady(*d);
-            eng::Result<DailyPuzzlePopup*> popup = OpenDaily();
+            eng::Result<DailyPuzzlePopup*> popup = OpenDaily(*d);
             if (!popup) return popup.Failed();
             DailyDate* cell = DayCell(**popup, *day);
             if (a[1] == "hidden") return !cell ? Status() : Fail("day " + a[0] + " is shown");
@@ -302,7 +302,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         });
     runner.Register("expect-daily", {"Unlock|Video|GetReward|Complete", 1, 1}, [d](const Args& a) -> Status {
         Steady(*d);
-        eng::Result<DailyPuzzlePopup*> found = OpenDaily();
+        eng::Result<DailyPuzzlePopup*> found = OpenDaily(*d);
         if (!found) return found.Failed();
         DailyPuzzlePopup* popup = *found;
         std::string state = DailyPuzzlePopup::StateName(popup->GetDailyState());

@@ -32,8 +32,8 @@ struct PopupRoom {
     std::vector<eng::Rect> keepClear;
 };
 
-std::optional<PopupRoom> TopPopupRoom() {
-    PopupHandler* popup = PopupManager::CurrentPopup();
+std::optional<PopupRoom> TopPopupRoom(const PopupManager& popups) {
+    PopupHandler* popup = popups.CurrentPopup();
     if (!popup) return std::nullopt;
     auto* form = dynamic_cast<eng::RectTransform*>(popup->GetTransform()->Find("Form"));
     if (!form || !form->Parent()) return std::nullopt;
@@ -72,7 +72,7 @@ ToastPlace Place(Message& m) {
 }  // namespace
 
 ToastPlace MessageManager::PlaceClearOfPopup(const eng::RectTransform& toast, const eng::Transform& parent) {
-    std::optional<PopupRoom> room = TopPopupRoom();
+    std::optional<PopupRoom> room = TopPopupRoom(PopupsOf(toast));
     if (!room) return {};
     // World units per unit of the toast's parent, and the toast's full size in the world.
     eng::Vector3 scale = parent.LossyScale();

@@ -11,7 +11,7 @@ namespace zellora {
 
 void PageHandler::LateUpdate() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) return;
-    if (PopupManager::CurrentPopup() || TransitionManager::Locked()) return;
+    if (PopupsOf(*this).CurrentPopup() || TransitionManager::Locked()) return;
     if (!BackKey::Consume()) return;
     OnEscape();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,36 +32,45 @@ void UnlockInput() {
 
 void PopupHandler::LateUpdate() {
     if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) return;
-    if (PopupManager::CurrentPopup() != this || TransitionManager::Locked()) return;
+    if (PopupsOf(*this).CurrentPopup() != this || TransitionManager::Locked()) return;
     if (!BackKey::Consume()) return;
     OnEscape();
 }
 
+PopupManager& PopupsOf(eng::Scene& scene) {
+    PopupManager& popups = scene.State<PopupManager>();
+    popups._scene = &scene;
+    return popups;
+}
+
+PopupManager& PopupsOf(const eng::Component& component) {
+    return PopupsOf(component.GetGameObject()->GetScene());
+}
+
 void PopupManager::Init() {
-    State().popupHandlers.clear();
-    eng::GameObject* root = eng::GameObject::Find("Popup");
+    _popupHandlers.clear();
+    eng::GameObject* root = _scene ? _scene->Find("Popup") : nullptr;
     if (!root) {
         eng::Log::Error("PopupManager: the scene has no active object \"Popup\"");
         return;
     }
-    for (PopupHandler* p : root->GetComponentsInChildren<PopupHandler>(true))
-        State().popupHandlers.emplace_back(p);
-    for (auto& p : State().popupHandlers) p->GetGameObject()->SetActive(false);
+    for (PopupHandler* p : root->GetComponentsInChildren<PopupHandler>(true)) _popupHandlers.emplace_back(p);
+    for (auto& p : _popupHandlers) p->GetGameObject()->SetActive(false);
 }
 
-std::vector<PopupHandler*> PopupManager::Popups() {
+std::vector<PopupHandler*> PopupManager::Handlers() const {
     std::vector<PopupHandler*> out;
-    for (auto& p : State().popupHandlers)
+    for (auto& p : _popupHandlers)
         if (PopupHandler* h = p.Get()) out.push_back(h);
     return out;
 }
 
 void PopupManager::EnsureInit() {
-    if (Popups().empty()) Init();
+    if (Handlers().empty()) Init();
 }
 
-PopupHandler* PopupManager::Find(std::string_view name) {
-    for (PopupHandler* p : Popups())
+PopupHandler* PopupManager::Find(std::string_view name) const {
+    for (PopupHandler* p : Handlers())
         if (p->GetGameObject()->Name() == name) return p;
     return nullptr;
 }
@@ -71,7 +81,7 @@ void PopupManager::ShowPopup(std::string popupName, std::any param, PopupCallbac
 
 eng::Task PopupManager::ShowPopupAsync(std::string popupName, std::any param, PopupCallback callback) {
     EnsureInit();
-    for (auto& info : State().popupList)
+    for (auto& info : _popupList)
         if (info->name == popupName) {
             eng::Log::Error("Already is " + popupName);
             co_return;
@@ -82,18 +92,18 @@ eng::Task PopupManager::ShowPopupAsync(std::string popupName, std::any param, Po
         co_return;
     }
     eng::Ref<PopupHandler> popup(found);
-    State().popupList.push_back(
+    _popupList.push_back(
         std::make_shared<PopupInfo>(PopupInfo{popup, popupName, param, std::move(callback)}));
-    ++State().orderLayer;
+    ++_orderLayer;
     found->GetGameObject()->SetActive(true);
     found->OnEnter(param);
     if (!popup) co_return;
     if (auto* canvas = popup->GetComponent<eng::Canvas>())
-        canvas->sortingOrder = State().orderLayer;
+        canvas->sortingOrder = _orderLayer;
     else
         eng::Log::Error(popupName + " has no canvas; its drawing order is unchanged");
-    State().currentPopup = popup;
-    ShowPopupCallback.Invoke();
+    _currentPopup = popup;
+    showPopupCallback.Invoke();
     LockInput();
     if (popup && popup->isPopupAnimation) co_await PopupIn(popup);
     UnlockInput();
@@ -106,17 +116,17 @@ void PopupManager::QueuePopup(std::string popupName, std::any param, PopupCallba
 
 void PopupManager::QueuePopupAsync(std::string popupName, std::any param, PopupCallback callback) {
     EnsureInit();
-    if (State().popupList.empty()) {
+    if (_popupList.empty()) {
         ShowPopup(std::move(popupName), std::move(param), std::move(callback));
         return;
     }
     auto same = [&](const std::shared_ptr<PopupInfo>& i) { return i->name == popupName; };
     // Logged, and queued all the same: it opens again later.
-    if (std::any_of(State().popupList.begin(), State().popupList.end(), same) ||
-        std::any_of(State().popupQueue.begin(), State().popupQueue.end(), same))
+    if (std::any_of(_popupList.begin(), _popupList.end(), same) ||
+        std::any_of(_popupQueue.begin(), _popupQueue.end(), same))
         eng::Log::Error("Already is " + popupName);
     PopupHandler* found = Find(popupName);
-    State().popupQueue.push_back(std::make_shared<PopupInfo>(PopupInfo{
+    _popupQueue.push_back(std::make_shared<PopupInfo>(PopupInfo{
         eng::Ref<PopupHandler>(found), std::move(popupName), std::move(param), std::move(callback)}));
 }
 
@@ -127,7 +137,7 @@ void PopupManager::ClosePopup(std::string popupName, std::any param) {
 eng::Task PopupManager::ClosePopupAsync(std::string popupName, std::any param) {
     EnsureInit();
     std::shared_ptr<PopupInfo> entry;
-    for (auto& info : State().popupList)
+    for (auto& info : _popupList)
         if (info->name == popupName) {
             entry = info;
             break;
@@ -148,18 +158,17 @@ eng::Task PopupManager::ClosePopupAsync(std::string popupName, std::any param) {
         p->GetTransform()->SetLocalPosition({0, 0, 0});
         p->OnDidLeave();
     }
-    std::erase(State().popupList, entry);
-    State().currentPopup =
-        State().popupList.empty() ? eng::Ref<PopupHandler>() : State().popupList.back()->popup;
-    ClosePopupCallback.Invoke();
-    if (!State().popupList.empty()) co_return;
+    std::erase(_popupList, entry);
+    _currentPopup = _popupList.empty() ? eng::Ref<PopupHandler>() : _popupList.back()->popup;
+    closePopupCallback.Invoke();
+    if (!_popupList.empty()) co_return;
     // A queued name that no popup has would stall the rest of the queue: go on to the next one.
-    while (State().popupList.empty() && !State().popupQueue.empty()) {
-        std::shared_ptr<PopupInfo> next = State().popupQueue.front();
-        State().popupQueue.pop_front();
+    while (_popupList.empty() && !_popupQueue.empty()) {
+        std::shared_ptr<PopupInfo> next = _popupQueue.front();
+        _popupQueue.pop_front();
         ShowPopup(next->name, next->param, next->callback);
     }
-    if (State().popupList.empty()) State().orderLayer = 10;
+    if (_popupList.empty()) _orderLayer = 10;
 }
 
 eng::Task PopupManager::PopupIn(eng::Ref<PopupHandler> popup) {
@@ -167,8 +176,8 @@ eng::Task PopupManager::PopupIn(eng::Ref<PopupHandler> popup) {
     if (!form) co_return;
     float h = SlideHeight(popup.Get());
     form->SetLocalPosition({0, h, 0});
-    State().popupTween = eng::Tweens::LocalMove(form, {0, 0, 0}, inTime).SetEase(eng::Ease::OutBack);
-    co_await eng::WaitForCompletion(State().popupTween);
+    _popupTween = eng::Tweens::LocalMove(form, {0, 0, 0}, inTime).SetEase(eng::Ease::OutBack);
+    co_await eng::WaitForCompletion(_popupTween);
 }
 
 eng::Task PopupManager::PopupOut(eng::Ref<PopupHandler> popup) {
@@ -176,7 +185,7 @@ eng::Task PopupManager::PopupOut(eng::Ref<PopupHandler> popup) {
     if (!form) co_return;
     float h = SlideHeight(popup.Get());
     // A slide-in still running jumps to its end first.
-    State().popupTween.Complete();
+    _popupTween.Complete();
     form->SetLocalPosition({0, 0, 0});
     eng::Tween out = eng::Tweens::LocalMove(form, {0, h, 0}, outTime).SetEase(eng::Ease::InBack);
     co_await eng::WaitForCompletion(out);

@@ -23,13 +23,15 @@ void UIMoveHandler::Init() {
 
 void UIMoveHandler::OnEnable() {
     Init();
-    _showListener = PopupManager::ShowPopupCallback.AddListener([this] { Leave(); });
-    _closeListener = PopupManager::ClosePopupCallback.AddListener([this] { Return(); });
+    PopupManager& popups = PopupsOf(*this);
+    _showListener = popups.showPopupCallback.AddListener([this] { Leave(); });
+    _closeListener = popups.closePopupCallback.AddListener([this] { Return(); });
 }
 
 void UIMoveHandler::OnDisable() {
-    PopupManager::ShowPopupCallback.RemoveListener(_showListener);
-    PopupManager::ClosePopupCallback.RemoveListener(_closeListener);
+    PopupManager& popups = PopupsOf(*this);
+    popups.showPopupCallback.RemoveListener(_showListener);
+    popups.closePopupCallback.RemoveListener(_closeListener);
 }
 
 void UIMoveHandler::Leave() {
@@ -60,7 +62,7 @@ void UIMoveHandler::Leave() {
 
 void UIMoveHandler::Return() {
     // Back only when the last popup has closed.
-    if (PopupManager::CurrentPopup()) return;
+    if (PopupsOf(*this).CurrentPopup()) return;
     tween.Kill();
     eng::Transform* t = GetTransform();
     if (_animation == Animation::SCALE) {

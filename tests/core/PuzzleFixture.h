@@ -84,7 +84,7 @@ inline zellora::PlayArea BuildPuzzleScene(eng::Camera** camera) {
     eng::GameObject::Create("TestPopup", popups->GetTransform())
         ->AddComponent<FlatPopup>()
         ->isPopupAnimation = false;
-    zellora::PopupManager::Init();
+    zellora::PopupsOf(popups->GetScene()).Init();
     return zellora::BuildPlayArea();
 }
 
@@ -185,9 +185,10 @@ protected:
         return out;
     }
     void ClearSounds() { _soundsSeen = platform.audio.played.size(); }
-    void OpenPopup() { zellora::PopupManager::ShowPopup("TestPopup"); }
+    zellora::PopupManager& Popups() { return zellora::PopupsOf(engine->GetScene()); }
+    void OpenPopup() { Popups().ShowPopup("TestPopup"); }
     void ClosePopup() {
-        zellora::PopupManager::ClosePopup("TestPopup");
+        Popups().ClosePopup("TestPopup");
         Frames(2);
     }
 

@@ -44,7 +44,7 @@ TEST_F(GameTest, StartUpLoadsTheCatalogueHidesTheScreensAndFixesFrameRateAndThre
     EXPECT_EQ(scene.eventSystem->pixelDragThreshold, 31);
     for (auto* page : zellora::PageManager::Pages())
         EXPECT_FALSE(page->GetGameObject()->ActiveSelf()) << page->Name();
-    for (auto* popup : zellora::PopupManager::Popups())
+    for (auto* popup : Popups().Handlers())
         EXPECT_FALSE(popup->GetGameObject()->ActiveSelf()) << popup->Name();
     CloseConsent();
 }

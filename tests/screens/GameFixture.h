@@ -104,8 +104,10 @@ protected:
 
     zellora::PuzzleCtrl& Ctrl() { return *scene.playPage->puzzleCtrl; }
     std::string Page() const { return zellora::PageManager::CurrentPageName(); }
+    // The popups of the game's scene.
+    zellora::PopupManager& Popups() const { return zellora::PopupsOf(driver->GetScene()); }
     std::string Popup() const {
-        zellora::PopupHandler* p = zellora::PopupManager::CurrentPopup();
+        zellora::PopupHandler* p = Popups().CurrentPopup();
         return p ? p->Name() : "none";
     }
     std::string Text(const char* path) { return driver->TextOf(path).value_or("<missing>"); }

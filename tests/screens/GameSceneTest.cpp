@@ -39,9 +39,9 @@ TEST_F(GameTest, TwoScenesShareNoGameState) {
         EXPECT_TRUE(zellora::PackageInfo::DailyPackageData.empty());
         EXPECT_FALSE(zellora::PackageInfo::currentPackage);
         EXPECT_EQ(zellora::PageManager::CurrentPageName(), "");
-        EXPECT_EQ(zellora::PopupManager::CurrentPopup(), nullptr);
-        EXPECT_TRUE(zellora::PopupManager::OpenPopups().empty());
-        EXPECT_EQ(zellora::PopupManager::OrderLayer(), 10);
+        EXPECT_EQ(zellora::PopupsOf(other).CurrentPopup(), nullptr);
+        EXPECT_TRUE(zellora::PopupsOf(other).OpenPopups().empty());
+        EXPECT_EQ(zellora::PopupsOf(other).OrderLayer(), 10);
         EXPECT_TRUE(zellora::PoolManager::dic().empty());
         EXPECT_FALSE(zellora::MouseManager::onMouseDown.HasListeners());
         EXPECT_FALSE(zellora::AdReward::rewardedAd);

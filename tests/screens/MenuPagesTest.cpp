@@ -236,7 +236,7 @@ TEST_F(MenuTest, TheMainPageOpensTheDailyPopupAndTheUpdateNoticeByTheirRules) {
         Settle();
         bool daily = log.Contains(eng::LogLevel::Error, "DailyPuzzlePopup") || Popup() == "DailyPuzzlePopup";
         bool update = false;
-        for (const auto& open : zellora::PopupManager::OpenPopups()) update |= open->name == "UpdatePopup";
+        for (const auto& open : Popups().OpenPopups()) update |= open->name == "UpdatePopup";
         EXPECT_EQ(daily, c.daily) << c.what;
         EXPECT_EQ(update, c.update) << c.what;
         // A notice already dealt with leaves the key as it was; every other entry stores "1".

@@ -206,12 +206,12 @@ TEST_F(GameTest, TheClearPopupsNextButtonGrowsInAfterASecondAndTheBackKeyAnswers
 TEST_F(GameTest, AQuickReopenOfTheClearPopupHidesItsButtonForAFullSecond) {
     Start();
     std::any param = zellora::ClearPopup::MakeParam(0);
-    zellora::PopupManager::ShowPopup("ClearPopup", param);
+    Popups().ShowPopup("ClearPopup", param);
     Settle(0.6);
     driver->Back();
     Settle(0.3);
     ASSERT_EQ(Popup(), "none");
-    zellora::PopupManager::ShowPopup("ClearPopup", param);
+    Popups().ShowPopup("ClearPopup", param);
     // Past the first opening's second, inside the second opening's.
     Settle(0.5);
     EXPECT_EQ(driver->Find("Popup/ClearPopup/Form/NextButton")->GetTransform()->LocalScale().x, 0);
@@ -223,7 +223,7 @@ TEST_F(GameTest, OverManyClearsEveryPraiseAppears) {
     Start();
     std::set<std::string> seen;
     for (int k = 0; k < 60 && seen.size() < zellora::ClearPopup::clearMessages.size(); ++k) {
-        zellora::PopupManager::ShowPopup("ClearPopup", zellora::ClearPopup::MakeParam(0));
+        Popups().ShowPopup("ClearPopup", zellora::ClearPopup::MakeParam(0));
         Settle(0.6);
         seen.insert(Text("Popup/ClearPopup/Form/LevelComplete"));
         driver->Back();
@@ -251,7 +251,7 @@ TEST_F(GameTest, TutorialsShowOncePerMode) {
             continue;
         }
         ASSERT_EQ(Popup(), "TutorialPopup");
-        auto* tutorial = static_cast<zellora::TutorialPopup*>(zellora::PopupManager::CurrentPopup());
+        auto* tutorial = static_cast<zellora::TutorialPopup*>(Popups().CurrentPopup());
         EXPECT_EQ(tutorial->currentPage, s.page);
         driver->Back();
         Settle();

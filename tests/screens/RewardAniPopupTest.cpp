@@ -32,7 +32,7 @@ protected:
         auto& wallet = zellora::WalletManager::Instance();
         wallet.Use("hint", wallet.GetItemCount("hint"));
         wallet.Gain("hint", before + amount);
-        zellora::PopupManager::ShowPopup("RewardAniPopup", RewardAniPopup::MakeParam({"hint"}, {amount}));
+        Popups().ShowPopup("RewardAniPopup", RewardAniPopup::MakeParam({"hint"}, {amount}));
         return *scene.director->GetGameObject()->GetScene().FindObjectOfType<RewardAniPopup>();
     }
     // The flying icon's image while it is drawn (scaled above zero), else null.
@@ -71,7 +71,7 @@ TEST_F(RewardTest, TheCounterShowsTheOldCountUncoveredThenTheNewOneUntilThePanel
             }
             if (t > 1.02 && t < 2.74) {
                 EXPECT_TRUE(shown) << "t = " << t;
-                EXPECT_EQ(zellora::PopupManager::CurrentPopup(), &popup) << "t = " << t;
+                EXPECT_EQ(Popups().CurrentPopup(), &popup) << "t = " << t;
             }
             if (!shown) continue;
             if (t > 1.02 && t < 1.98) {

@@ -30,7 +30,7 @@ TEST_F(GameTest, TutorialButtonsDimAndStopAtEitherEnd) {
     for (const Case& c :
          {Case{0, false, true}, Case{1, true, true}, Case{last, true, false}, Case{99, true, false}}) {
         SCOPED_TRACE("opened at " + std::to_string(c.open));
-        zellora::PopupManager::ShowPopup("TutorialPopup", zellora::TutorialPopup::MakeParam(c.open));
+        Popups().ShowPopup("TutorialPopup", zellora::TutorialPopup::MakeParam(c.open));
         Settle();
         int shown = std::min(c.open, last);
         for (size_t i = 0; i < tutorial->page.size(); ++i)
@@ -193,7 +193,7 @@ TEST_F(GameTest, TutorialFromPauseLiesOverItAndClosesBackToIt) {
     ASSERT_TRUE(driver->Tap("Popup/PausePopup/Form/TutorialButton"));
     Settle();
     ASSERT_EQ(Popup(), "TutorialPopup");
-    auto* tutorial = static_cast<zellora::TutorialPopup*>(zellora::PopupManager::CurrentPopup());
+    auto* tutorial = static_cast<zellora::TutorialPopup*>(Popups().CurrentPopup());
     EXPECT_EQ(tutorial->currentPage, 0);
     ASSERT_TRUE(driver->Tap("Popup/TutorialPopup/Form/CloseButton"));
     Settle();
@@ -230,7 +230,7 @@ TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
         std::any open;
         if (std::string(name) == "PausePopup") open = zellora::PausePopup::MakeParam(true, false);
         if (std::string(name) == "TutorialPopup") open = zellora::TutorialPopup::MakeParam(1);
-        zellora::PopupManager::ShowPopup(name, open, [&](const std::any& v) {
+        Popups().ShowPopup(name, open, [&](const std::any& v) {
             value = v;
             answered = true;
         });
@@ -293,10 +293,10 @@ TEST_F(GameTest, ToastsLeaveEveryPopupsTitleAndButtonsReadable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
-        zellora::PopupManager::ShowPopup(c.popup, c.open);
+        Popups().ShowPopup(c.popup, c.open);
         Settle();
         ASSERT_EQ(Popup(), c.popup);
-        auto* popup = zellora::PopupManager::CurrentPopup();
+        auto* popup = Popups().CurrentPopup();
         std::vector<eng::Rect> keep;
         for (eng::Button* b : popup->GetGameObject()->GetComponentsInChildren<eng::Button>())
             keep.push_back(b->GetComponent<eng::RectTransform>()->WorldRect());
@@ -316,12 +316,12 @@ TEST_F(GameTest, ToastsLeaveEveryPopupsTitleAndButtonsReadable) {
         }
         Settle(0.5);
         EXPECT_TRUE(ToastRects().empty());
-        zellora::PopupManager::ClosePopup(c.popup);
+        Popups().ClosePopup(c.popup);
         Settle();
     }
     // The free-hint popup's own toast, when no video is ready, goes below its panel.
     videoRewarded = false;
-    zellora::PopupManager::ShowPopup("HintFreePopup");
+    Popups().ShowPopup("HintFreePopup");
     Settle();
     ASSERT_TRUE(driver->Tap("Popup/HintFreePopup/Form/WatchButton"));
     driver->Frames(3);
@@ -332,7 +332,7 @@ TEST_F(GameTest, ToastsLeaveEveryPopupsTitleAndButtonsReadable) {
     ASSERT_EQ(ToastRects().size(), 1u);
     EXPECT_LE(ToastRects()[0].y + ToastRects()[0].height, panel.y);
     Settle();
-    zellora::PopupManager::ClosePopup("HintFreePopup");
+    Popups().ClosePopup("HintFreePopup");
     Settle();
     // No popup: the toast starts at its manager's place and rises 50.
     zellora::MessageManager::ShowMessage("Levels added soon.");

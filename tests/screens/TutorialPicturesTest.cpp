@@ -115,7 +115,7 @@ protected:
     void SetUp() override {
         Start();
         SkipTutorials();
-        for (zellora::PopupHandler* p : zellora::PopupManager::Popups())
+        for (zellora::PopupHandler* p : Popups().Handlers())
             if (auto* tutorial = dynamic_cast<zellora::TutorialPopup*>(p)) popup = tutorial;
         ASSERT_NE(popup, nullptr);
     }

@@ -101,22 +101,22 @@ TEST_F(ControlsTest, UIMoveHandlerStaysAwayUntilTheLastPopupHasClosed) {
         bar->SetLocalPosition(c.rest);
         auto* mover = bar->GetGameObject()->AddComponent<zellora::UIMoveHandler>();
         mover->state = c.side;
-        PopupManager::ShowPopup("PausePopup");
-        PopupManager::ShowPopup("TutorialPopup");
+        Popups().ShowPopup("PausePopup");
+        Popups().ShowPopup("TutorialPopup");
         Wait(0.6f);
         EXPECT_EQ(bar->LocalPosition(), c.away);
-        PopupManager::ClosePopup("TutorialPopup");
+        Popups().ClosePopup("TutorialPopup");
         Wait(0.6f);
         EXPECT_EQ(bar->LocalPosition(), c.away);
         // The close slides for 0.25 s, then the bar takes 0.5 s to come back.
-        PopupManager::ClosePopup("PausePopup");
+        Popups().ClosePopup("PausePopup");
         Wait(0.9f);
         EXPECT_EQ(bar->LocalPosition(), c.rest);
         // Disabled, it no longer follows the popups.
         bar->GetGameObject()->SetActive(false);
-        PopupManager::ShowPopup("FlatPopup");
-        PopupManager::ClosePopup("FlatPopup");
-        EXPECT_EQ(PopupManager::ShowPopupCallback.ListenerCount(), 0);
+        Popups().ShowPopup("FlatPopup");
+        Popups().ClosePopup("FlatPopup");
+        EXPECT_EQ(Popups().showPopupCallback.ListenerCount(), 0);
         eng::GameObject::Destroy(bar->GetGameObject());
         engine.RunFrames(1);
     }
@@ -130,10 +130,10 @@ TEST_F(ControlsTest, UIMoveHandlerShrinksAwayAndBack) {
     badge->GetGameObject()->SetActive(false);
     mover->_animation = zellora::UIMoveHandler::Animation::SCALE;
     badge->GetGameObject()->SetActive(true);
-    PopupManager::ShowPopup("FlatPopup");
+    Popups().ShowPopup("FlatPopup");
     Wait(0.6f);
     EXPECT_NEAR(badge->LocalScale().y, 0.0001f, 1e-6f);
-    PopupManager::ClosePopup("FlatPopup");
+    Popups().ClosePopup("FlatPopup");
     Wait(0.6f);
     EXPECT_EQ(badge->LocalScale(), (eng::Vector3{1, 1, 1}));
 }

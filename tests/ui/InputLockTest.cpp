@@ -33,8 +33,8 @@ protected:
         popup->GetGameObject()->AddComponent<eng::Canvas>();
         popup->GetGameObject()->AddComponent<Popup>();
         eng::Image* form = CreateImage("Form", popup, {300, 300});
-        CreateButton("Close", form->GetTransform(), {200, 80})->onClick.AddListener([] {
-            PopupManager::ClosePopup("PausePopup");
+        CreateButton("Close", form->GetTransform(), {200, 80})->onClick.AddListener([this] {
+            Popups().ClosePopup("PausePopup");
         });
         auto* transition =
             eng::GameObject::Create("TransitionManager")->AddComponent<zellora::TransitionManager>();
@@ -43,25 +43,26 @@ protected:
         transition->panel->GetGameObject()->SetActive(false);
         transition->eventSystem = events->GetGameObject();
         PageManager::Init();
-        PopupManager::Init();
+        Popups().Init();
         PageManager::ChangeTo("MainPage");
         driver.Frames(1);
     }
     ~InputLockTest() override { eng::Log::SetEcho(true); }
+    zellora::PopupManager& Popups() { return zellora::PopupsOf(driver.GetScene()); }
     eng::TestDriver driver;
     int clicks = 0;
 };
 }  // namespace
 
 TEST_F(InputLockTest, TapsDoNothingWhileAPopupSlidesAndWorkAfterwards) {
-    PopupManager::ShowPopup("PausePopup");
+    Popups().ShowPopup("PausePopup");
     driver.Seconds(0.2);
     EXPECT_FALSE(driver.Tap("Popup/PausePopup/Form/Close"));
     EXPECT_NE(driver.LastError().find("UI input is off"), std::string::npos) << driver.LastError();
     driver.Seconds(0.4);
     EXPECT_TRUE(driver.Tap("Popup/PausePopup/Form/Close")) << driver.LastError();
     driver.Seconds(0.4);
-    EXPECT_EQ(PopupManager::CurrentPopup(), nullptr);
+    EXPECT_EQ(Popups().CurrentPopup(), nullptr);
     // The popup's backdrop no longer covers the page.
     EXPECT_TRUE(driver.Tap("Page/MainPage/Go")) << driver.LastError();
     EXPECT_EQ(clicks, 1);

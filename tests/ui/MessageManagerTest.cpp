@@ -191,7 +191,7 @@ TEST_F(PopupToastTest, AToastRisesClearOfThePopupsButtonsOrStaysWhereNoHeightLea
         form->SetSizeDelta({400, c.panelHeight});
         for (size_t i = 0; i < c.buttons.size(); ++i)
             Button("Button" + std::to_string(i), c.buttons[i].first, c.buttons[i].second);
-        zellora::PopupManager::ShowPopup("PausePopup");
+        Popups().ShowPopup("PausePopup");
         Wait(1);
         MessageManager::ShowMessage("No video");
         zellora::Message* toast = Toast();
@@ -212,7 +212,7 @@ TEST_F(PopupToastTest, AToastRisesClearOfThePopupsButtonsOrStaysWhereNoHeightLea
             }
         }
         Wait(0.5f);
-        zellora::PopupManager::ClosePopup("PausePopup");
+        Popups().ClosePopup("PausePopup");
         Wait(1);
     }
     // With no popup open the toast starts at the manager's place and rises 50.

@@ -81,7 +81,7 @@ TEST_F(PageTest, TheBackKeyReachesThePageOnlyWhenNothingBlocksIt) {
     for (const std::string& c : TakeCalls()) EXPECT_EQ(c.find("Escape"), std::string::npos) << c;
 
     // With a popup open the popup hears it, not the page.
-    PopupManager::ShowPopup("PausePopup");
+    Popups().ShowPopup("PausePopup");
     Wait(0.6f);
     TakeCalls();
     platform.PressBack();

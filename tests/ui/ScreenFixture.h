@@ -52,7 +52,7 @@ public:
     void OnDidLeave() override { calls->push_back(Name() + ".DidLeave"); }
     void OnEscape() override {
         calls->push_back(Name() + ".Escape");
-        if (closeOnEscape) zellora::PopupManager::ClosePopup(Name());
+        if (closeOnEscape) zellora::PopupsOf(*this).ClosePopup(Name());
     }
 };
 
@@ -90,7 +90,7 @@ protected:
         transition->boxCollider->SetActive(false);
         for (TestPage* p : pages) p->transition = transition;
         zellora::PageManager::Init();
-        zellora::PopupManager::Init();
+        Popups().Init();
     }
     ~ScreenTest() override {}
     int Order(const char* popup) {

@@ -14,6 +14,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/platform/null/NullPlatform.h"
 #include "persistence/GameInfoManager.h"
+#include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
 
 namespace uitest {
@@ -88,6 +89,8 @@ protected:
     }
     // Steps whole frames until `seconds` of game time have passed.
     void Wait(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // The popups of the test's scene.
+    zellora::PopupManager& Popups() { return zellora::PopupsOf(engine.GetScene()); }
 
     TempFolder data;
     eng::LogCapture log;
