@@ -477,8 +477,10 @@ Stop LoadContent(Session& s, const std::string& resources) {
             return 1;
         }
     }
+    // The sounds are read back or made on worker threads while the atlas is drawn and the game
+    // starts: the first frame waits for none it does not play.
+    zellora::SoundManager::SetClipSet(art::GameSoundSet());
     s.atlas = media::CachedAtlas("game-atlas", art::BuildGameAtlas);
-    zellora::SoundManager::SetClipLibrary(media::CachedClips("game-sounds", art::SynthesizeGameSounds));
     eng::Time::SetVSyncCount(0);
     eng::Time::SetTargetFrameRate(60);
     s.frameTimes.path = s.options.frameTimes;
@@ -577,6 +579,9 @@ int RunFrames(Session& s) {
     // Start-up figures end at the last frame: the teardown (the audio device drains two buffers,
     // tens of milliseconds) is no part of a start, and nothing here needs saving.
     s.frameTimes.Save();
+    // The sounds still being made on a first start are finished and stored, so the next start
+    // reads them back.
+    zellora::SoundManager::SetClipSet(nullptr);
     std::fflush(nullptr);
     std::_Exit(0);
 }

@@ -228,6 +228,16 @@ constexpr std::launch kMusicLaunch = std::launch::deferred;
 constexpr std::launch kMusicLaunch = std::launch::async;
 #endif
 
+std::shared_ptr<media::ClipSet> GameSoundSet() {
+    std::vector<std::string> names(GameSoundNames().begin(), GameSoundNames().end());
+#ifdef __EMSCRIPTEN__
+    constexpr bool worker = false;
+#else
+    constexpr bool worker = true;
+#endif
+    return std::make_shared<media::ClipSet>("game-sounds", std::move(names), SynthesizeSound, worker);
+}
+
 std::vector<AudioClip> SynthesizeGameSounds() {
     // The two long music pieces take most of the time; each is made on a worker thread of its own
     // while the effects are made here. Every piece is a pure function of constants.

@@ -1,7 +1,11 @@
 #include "engine/DiskCache.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -17,6 +21,7 @@ constexpr std::string_view kMagic = "zellora cache 1\n";
 struct CacheState {
     bool chosen = false;
     std::string folder;
+    uint64_t sizeLimit = kDefaultSizeLimit;
 };
 
 CacheState& S() {
@@ -52,6 +57,68 @@ uint64_t GetU64(const uint8_t* p) {
     return v;
 }
 
+constexpr std::string_view kBuildPrefix = "build-";
+
+// Every file under `folder`, in bytes; what cannot be read counts nothing.
+uint64_t FolderBytes(const std::filesystem::path& folder) {
+    uint64_t total = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code sizeError;
+        if (it->is_regular_file(sizeError)) {
+            const uintmax_t size = it->file_size(sizeError);
+            if (!sizeError) total += size;
+        }
+    }
+    return total;
+}
+
+// Marks the running build's folder as used now, so it is the last to go.
+void Touch(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::last_write_time(folder, std::filesystem::file_time_type::clock::now(), ec);
+}
+
+// While the cache folder holds more than the limit, the folders of the other builds go, the one
+// used longest ago first; so do entries of the layout before builds had folders (files straight in
+// the cache folder).
+void Prune() {
+    namespace fs = std::filesystem;
+    const std::string own = BuildFolder();
+    struct Other {
+        fs::path path;
+        fs::file_time_type used;
+        uint64_t bytes = 0;
+    };
+    std::vector<Other> others;
+    uint64_t total = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(Folder(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path path = it->path();
+        const std::string name = path.filename().string();
+        std::error_code entryError;
+        if (it->is_regular_file(entryError) && path.extension() == ".cache") {
+            fs::remove(path, entryError);
+            continue;
+        }
+        if (!it->is_directory(entryError) || !name.starts_with(kBuildPrefix)) continue;
+        const uint64_t bytes = FolderBytes(path);
+        total += bytes;
+        if (path.string() == own) continue;
+        others.push_back({path, it->last_write_time(entryError), bytes});
+    }
+    std::sort(others.begin(), others.end(), [](const Other& a, const Other& b) { return a.used < b.used; });
+    for (const Other& o : others) {
+        if (total <= S().sizeLimit) break;
+        std::error_code removeError;
+        fs::remove_all(o.path, removeError);
+        if (removeError) continue;
+        total -= o.bytes;
+        Log::Verbose("Cache: " + o.path.string() + " of another build removed: the cache folder was past its limit");
+    }
+}
+
 }  // namespace
 
 const std::string& Folder() {
@@ -78,6 +145,21 @@ const std::string& ProgramVersion() {
     return version;
 }
 
+std::string BuildFolder() {
+    if (Folder().empty()) return {};
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(Hash(ProgramVersion())));
+    return Folder() + "/" + std::string(kBuildPrefix) + digits;
+}
+
+std::string EntryPath(std::string_view name) {
+    return BuildFolder() + "/" + std::string(name) + ".cache";
+}
+
+void SetSizeLimit(uint64_t bytes) {
+    S().sizeLimit = bytes;
+}
+
 uint64_t Hash(std::string_view bytes) {
     // Eight bytes a step, mixed by multiplication: fast enough for megabytes at start-up.
     uint64_t h = 0x9E3779B97F4A7C15ull ^ bytes.size();
@@ -95,7 +177,7 @@ uint64_t Hash(std::string_view bytes) {
 
 std::optional<std::vector<uint8_t>> Load(std::string_view name, std::string_view version) {
     if (Folder().empty() || !PlainName(name)) return std::nullopt;
-    std::string path = Folder() + "/" + std::string(name) + ".cache";
+    const std::string path = EntryPath(name);
     auto bytes = Files::ReadAll(path);
     if (!bytes) return std::nullopt;
     // magic, version length, version, payload length, payload hash, payload
@@ -119,6 +201,7 @@ std::optional<std::vector<uint8_t>> Load(std::string_view name, std::string_view
     std::string_view payload(reinterpret_cast<const char*>(p + at), length);
     if (Hash(payload) != hash) return stale("is damaged");
     bytes->erase(bytes->begin(), bytes->begin() + static_cast<std::ptrdiff_t>(at));
+    Touch(BuildFolder());
     return std::move(bytes).Value();
 }
 
@@ -132,11 +215,12 @@ bool Store(std::string_view name, std::string_view version, std::string_view byt
     PutU64(out, bytes.size());
     PutU64(out, Hash(bytes));
     out.append(bytes);
-    std::string path = Folder() + "/" + std::string(name) + ".cache";
-    if (Status written = Files::WriteAtomic(path, out); !written) {
+    if (Status written = Files::WriteAtomic(EntryPath(name), out); !written) {
         Log::Verbose("Cache: " + written.Error());
         return false;
     }
+    Touch(BuildFolder());
+    Prune();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 namespace eng {
 namespace {
@@ -78,6 +79,9 @@ void ToFile(LogFile& f, LogLevel level, std::string_view text) {
 
 namespace Log {
 void Write(LogLevel level, std::string_view text) {
+    // Worker threads (the sounds made at start-up) log too.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
     for (LogCapture* c : Captures()) c->_entries.push_back({level, std::string(text)});
     // The terminal shows what needs the player's eye, warnings and errors; info and verbose lines
     // (the services' stand-ins, timings, caches) only when asked for. The log file keeps them all.

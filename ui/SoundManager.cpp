@@ -12,9 +12,9 @@
 
 namespace zellora {
 namespace {
-// A node map: clip addresses stay put while the audio device caches by them.
-std::map<std::string, media::AudioClip, std::less<>>& Library() {
-    static std::map<std::string, media::AudioClip, std::less<>> clips;
+// Clip addresses stay put in the set while the audio device caches by them.
+std::shared_ptr<media::ClipSet>& Library() {
+    static std::shared_ptr<media::ClipSet> clips;
     return clips;
 }
 // The loaded settings asset and its sources, kept by the scene.
@@ -45,8 +45,8 @@ std::unique_ptr<SoundManager> Parse(const nlohmann::json& asset) {
         }
         SoundAudioClip entry;
         std::string name = e["audio"].get<std::string>();
-        entry.audio = SoundManager::FindClip(name);
-        if (!entry.audio) {
+        entry.name = name;
+        if (!Library() || !Library()->Has(name)) {
             eng::Log::Error(where + ": no audio clip \"" + name + "\"; skipped");
             continue;
         }
@@ -84,19 +84,17 @@ bool SoundSource::IsPlaying() const {
 }
 
 void SoundManager::SetClipLibrary(std::vector<media::AudioClip> clips) {
-    // The asset's entries point into the library, and the device streams the music from it: drop
-    // both with it.
+    SetClipSet(std::make_shared<media::ClipSet>(std::move(clips)));
+}
+void SoundManager::SetClipSet(std::shared_ptr<media::ClipSet> clips) {
+    // The device streams the music from the library: it stops before the library goes, and the
+    // asset's entries go with it.
     if (eng::AudioDevice* d = Device()) d->StopMusic();
     Unload();
-    Library().clear();
-    for (media::AudioClip& c : clips) {
-        std::string name = c.name;
-        Library().insert_or_assign(std::move(name), std::move(c));
-    }
+    Library() = std::move(clips);
 }
 const media::AudioClip* SoundManager::FindClip(std::string_view name) {
-    auto it = Library().find(name);
-    return it == Library().end() ? nullptr : &it->second;
+    return Library() ? Library()->Get(name) : nullptr;
 }
 
 SoundManager* SoundManager::Instance() {
@@ -129,8 +127,8 @@ void SoundManager::SetUp() {
     }
     for (const SoundAudioClip& c : audioClips) {
         // A second entry under a name already taken would be unreachable: the first one stays.
-        if (!audios.emplace(c.audio->name, c).second)
-            eng::Log::Error("SoundManager: sound \"" + c.audio->name +
+        if (!audios.emplace(c.name, c).second)
+            eng::Log::Error("SoundManager: sound \"" + c.name +
                             "\" is listed twice; the first entry is used");
     }
 }
@@ -151,7 +149,7 @@ void SoundManager::Play(std::string_view name, float volume) {
     if (!entry || !sfx) return;
     // Callers ask for full volume with 1; the clip's own volume stands for it.
     if (!(volume < 1)) volume = entry->volume;
-    sfx->PlayOneShot(*entry->audio, volume);
+    if (const media::AudioClip* clip = FindClip(entry->name)) sfx->PlayOneShot(*clip, volume);
 }
 
 void SoundManager::PlayBGM(std::string_view name, float volume) {
@@ -164,7 +162,7 @@ void SoundManager::PlayBGM(std::string_view name, float volume) {
     if (!(volume < 1)) volume = entry->volume;
     bgm->volume = volume;
     bgm->loop = true;
-    bgm->clip = entry->audio;
+    bgm->clip = FindClip(entry->name);
     bgm->Play();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // All audio of the game: named sounds from the settings asset "SoundManager", effects one-shot on
 // the "sfx" source, music looping on the "bgm" source, both gated by the player's options.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/ClipSet.h"
 
 namespace zellora {
 
@@ -28,8 +30,9 @@ public:
 };
 
 struct SoundAudioClip {
-    // The clip; its name is the sound's name.
-    const media::AudioClip* audio = nullptr;
+    // The sound's name, the clip's in the library; the clip is looked up when it plays, so one
+    // still being made is waited for only then.
+    std::string name;
     // The volume used when a caller asks for full volume.
     float volume = 1;
 };
@@ -45,6 +48,9 @@ public:
     // The clips the asset's names refer to (the sounds synthesised at start-up). Entries whose clip
     // is not here are left out of the asset with a logged line.
     static void SetClipLibrary(std::vector<media::AudioClip> clips);
+    // The same from a set whose clips may still be being made.
+    static void SetClipSet(std::shared_ptr<media::ClipSet> clips);
+    // Waits for the clip when it is still being made; null when the library has none of the name.
     static const media::AudioClip* FindClip(std::string_view name);
 
     // The loaded asset; loaded again when missing. Null (logged) when the asset cannot be read.

@@ -13,9 +13,6 @@ namespace {
 // Raised whenever the stored forms below change.
 constexpr std::string_view kFormat = "media 1";
 
-std::string Version() {
-    return std::string(kFormat) + " " + eng::DiskCache::ProgramVersion();
-}
 
 class Out {
 public:
@@ -72,7 +69,7 @@ template <typename T>
 T Cached(std::string_view name, const std::function<T()>& make, std::string (*encode)(const T&),
          std::optional<T> (*decode)(std::string_view)) {
     auto start = std::chrono::steady_clock::now();
-    std::string version = Version();
+    std::string version = CacheVersion();
     if (auto bytes = eng::DiskCache::Load(name, version)) {
         std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
         if (std::optional<T> kept = decode(view)) {
@@ -129,10 +126,21 @@ std::optional<Atlas> DecodeAtlas(std::string_view bytes) {
     return Atlas::FromParts(std::move(sheet), std::move(sprites));
 }
 
+std::string CacheVersion() {
+    return std::string(kFormat) + " " + eng::DiskCache::ProgramVersion();
+}
+
 std::string EncodeClips(const std::vector<AudioClip>& clips) {
+    std::vector<const AudioClip*> all;
+    for (const AudioClip& c : clips) all.push_back(&c);
+    return EncodeClips(all);
+}
+
+std::string EncodeClips(const std::vector<const AudioClip*>& clips) {
     Out out;
     out.Put<uint32_t>(static_cast<uint32_t>(clips.size()));
-    for (const AudioClip& c : clips) {
+    for (const AudioClip* clip : clips) {
+        const AudioClip& c = *clip;
         out.Text(c.name);
         out.Put<int32_t>(c.sampleRate);
         out.Put<float>(c.volume);

@@ -18,10 +18,14 @@ Atlas CachedAtlas(std::string_view name, const std::function<Atlas()>& make);
 std::vector<AudioClip> CachedClips(std::string_view name,
                                    const std::function<std::vector<AudioClip>()>& make);
 
+// The version the entries of this build are stored under.
+std::string CacheVersion();
+
 // The forms stored in the cache; nullopt for bytes that are not one.
 std::string EncodeAtlas(const Atlas& atlas);
 std::optional<Atlas> DecodeAtlas(std::string_view bytes);
 std::string EncodeClips(const std::vector<AudioClip>& clips);
+std::string EncodeClips(const std::vector<const AudioClip*>& clips);
 std::optional<std::vector<AudioClip>> DecodeClips(std::string_view bytes);
 
 }  // namespace media

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ protected:
         eng::DiskCache::SetFolder(folder);
     }
     void TearDown() override {
+        eng::DiskCache::SetSizeLimit(eng::DiskCache::kDefaultSizeLimit);
         eng::DiskCache::SetFolder("");
         fs::remove_all(folder);
     }
@@ -89,7 +91,7 @@ TEST_F(StartupCache, ACachedStartGivesTheSamePixelsAndSounds) {
 TEST_F(StartupCache, ABadEntryIsMadeAnewSilently) {
     auto make = [] { return art::SynthesizeGameSounds(); };
     std::vector<media::AudioClip> fresh = media::CachedClips("game-sounds", make);
-    std::string path = folder + "/game-sounds.cache";
+    std::string path = eng::DiskCache::EntryPath("game-sounds");
     const auto size = fs::file_size(path);
     struct Case {
         const char* what;
@@ -120,6 +122,45 @@ TEST_F(StartupCache, ABadEntryIsMadeAnewSilently) {
         ExpectSameSounds(media::CachedClips("game-sounds", counted), fresh);
         EXPECT_EQ(made, 1);
     }
+}
+
+// Two builds on one machine keep their entries side by side; past the size limit the folders of the
+// builds used longest ago go first, never the running build's nor anything that is no build's.
+TEST_F(StartupCache, OtherBuildsKeepTheirEntriesUntilTheFolderIsPastItsLimit) {
+    auto otherBuild = [&](const char* name, int hoursAgo) {
+        const fs::path dir = fs::path(folder) / name;
+        fs::create_directories(dir);
+        std::ofstream(dir / "game-sounds.cache") << std::string(3000, 'x');
+        fs::last_write_time(dir, fs::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
+        return dir;
+    };
+    const fs::path older = otherBuild("build-00000000000000a1", 48);
+    const fs::path newer = otherBuild("build-00000000000000b2", 1);
+    const fs::path notes = fs::path(folder) / "notes";
+    fs::create_directories(notes);
+    // An entry of the layout before builds had folders, which no build reads any more.
+    const fs::path flat = fs::path(folder) / "game-atlas.cache";
+    std::ofstream(flat) << "old";
+    const std::string ours(2000, 'y');
+
+    ASSERT_TRUE(eng::DiskCache::Store("game-sounds", "v", ours));
+    EXPECT_TRUE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(newer));
+    EXPECT_FALSE(fs::exists(flat));
+    EXPECT_TRUE(fs::exists(eng::DiskCache::EntryPath("game-sounds")));
+
+    eng::DiskCache::SetSizeLimit(6000);
+    ASSERT_TRUE(eng::DiskCache::Store("game-sounds", "v", ours));
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(newer));
+
+    eng::DiskCache::SetSizeLimit(10);
+    ASSERT_TRUE(eng::DiskCache::Store("game-sounds", "v", ours));
+    EXPECT_FALSE(fs::exists(newer));
+    EXPECT_TRUE(fs::exists(notes));
+    auto kept = eng::DiskCache::Load("game-sounds", "v");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), ours);
 }
 
 // Stored forms that do not decode are refused whole, never read past their end.
