@@ -98,7 +98,8 @@ void DemoHomePage::OnEscape() {
     PopupsOf(*this).QueuePopup(
         "InfoPopup", DemoInfoPopup::MakeParam({"Leave Zellora?", "Your progress is kept.", "Stay", "Leave"}),
         [](const std::any& answer) {
-            const bool* leave = std::any_cast<bool>(&answer);
+            eng::Result<bool> leave = DemoInfoPopup::ReadAnswer(answer);
+            if (!leave) eng::Log::Error(leave.Error());
             if (leave && *leave) eng::Application::Quit();
         });
 }

@@ -101,10 +101,11 @@ DemoInfoPopup* DemoInfoPopup::Build(eng::Transform* popupRoot) {
     auto* self = form->Parent()->GetGameObject()->AddComponent<DemoInfoPopup>();
     self->title = Label("Title", form, "", {0, 110}, {380, 60}, 36, Hex(0x2A2F55), true);
     self->body = Label("Body", form, "", {0, 20}, {360, 110}, 25, Hex(0x4A5078));
-    self->cancel = Button("CancelButton", form, "gray_btn", "Cancel", {-95, -105}, {170, 70},
-                          [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", false); });
+    self->cancel =
+        Button("CancelButton", form, "gray_btn", "Cancel", {-95, -105}, {170, 70},
+               [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", MakeAnswer(false)); });
     self->ok = Button("OkButton", form, "green_btn", "OK", {95, -105}, {170, 70},
-                      [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", true); });
+                      [popups = &PopupsOf(*form)] { popups->ClosePopup("InfoPopup", MakeAnswer(true)); });
     return self;
 }
 
@@ -116,6 +117,16 @@ eng::Result<InfoRequest> DemoInfoPopup::ReadParam(const std::any& param) {
     const InfoRequest* request = ParamAs<InfoRequest>(param);
     if (!request) return eng::Fail("InfoPopup: opened without an InfoRequest; showing an empty message");
     return *request;
+}
+
+std::any DemoInfoPopup::MakeAnswer(bool right) {
+    return right;
+}
+
+eng::Result<bool> DemoInfoPopup::ReadAnswer(const std::any& answer) {
+    const bool* right = ParamAs<bool>(answer);
+    if (!right) return eng::Fail("InfoPopup: closed without the boolean answer; taken as the left one");
+    return *right;
 }
 
 void DemoInfoPopup::OnEnter(const std::any& param) {
@@ -138,7 +149,7 @@ void DemoInfoPopup::OnLeave() {
 }
 
 void DemoInfoPopup::OnEscape() {
-    PopupsOf(*this).ClosePopup("InfoPopup", false);
+    PopupsOf(*this).ClosePopup("InfoPopup", MakeAnswer(false));
 }
 
 }  // namespace zellora::demo

@@ -43,6 +43,9 @@ public:
     static std::any MakeParam(InfoRequest request);
     // Refuses anything but an InfoRequest.
     static eng::Result<InfoRequest> ReadParam(const std::any& param);
+    // The value the popup closes with: true for the right answer. Anything but a boolean is refused.
+    static std::any MakeAnswer(bool right);
+    static eng::Result<bool> ReadAnswer(const std::any& answer);
 
     static DemoInfoPopup* Build(eng::Transform* popupRoot);
     // A wrong parameter shows an empty message with OK.

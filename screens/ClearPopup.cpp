@@ -54,6 +54,16 @@ eng::Result<ClearPopup::Param> ClearPopup::ReadParam(const std::any& param) {
     return Param{*stage, records ? std::optional(*records) : std::nullopt};
 }
 
+std::any ClearPopup::MakeAnswer(CLEARSTATE state) {
+    return state;
+}
+
+eng::Result<ClearPopup::CLEARSTATE> ClearPopup::ReadAnswer(const std::any& answer) {
+    const auto* state = ParamAs<CLEARSTATE>(answer);
+    if (!state) return eng::Fail("ClearPopup: closed without a CLEARSTATE; moving on as NEXT");
+    return *state;
+}
+
 void ClearPopup::OnEnter(const std::any& param) {
     Sound::Play("clearAfter", 1);
     eng::Result<Param> given = ReadParam(param);
@@ -84,7 +94,7 @@ void ClearPopup::OnLeave() {
 }
 
 void ClearPopup::OnClickNext() {
-    PopupsOf(*this).ClosePopup("ClearPopup", CLEARSTATE::NEXT);
+    PopupsOf(*this).ClosePopup("ClearPopup", MakeAnswer(CLEARSTATE::NEXT));
 }
 
 eng::Task ClearPopup::ShowNext(int opening) {

@@ -50,6 +50,9 @@ public:
     static std::any MakeParam(int32_t stage, std::optional<PlayRecords::ClearResult> records = {});
     // Refuses anything but [stage, records or nothing].
     static eng::Result<Param> ReadParam(const std::any& param);
+    // The value the popup closes with, and its reading; anything but a CLEARSTATE is refused.
+    static std::any MakeAnswer(CLEARSTATE state);
+    static eng::Result<CLEARSTATE> ReadAnswer(const std::any& answer);
 
     static ClearPopup* Build(eng::Transform* popupRoot);
 

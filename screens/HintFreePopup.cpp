@@ -1,9 +1,11 @@
 #include "screens/HintFreePopup.h"
 
+#include "engine/Log.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
 #include "ui/MessageManager.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenParam.h"
 #include "ui/SoundManager.h"
 
 namespace zellora {
@@ -40,17 +42,27 @@ void HintFreePopup::OnClickWatchAd() {
     });
 }
 
+std::any HintFreePopup::MakeAnswer(bool watched) {
+    return watched;
+}
+
+eng::Result<bool> HintFreePopup::ReadAnswer(const std::any& answer) {
+    const bool* watched = ParamAs<bool>(answer);
+    if (!watched) return eng::Fail("HintFreePopup: closed without the boolean watched; no hint given");
+    return *watched;
+}
+
 eng::Task HintFreePopup::AfterVideo(bool rewarded) {
     // The video's answer may come from outside the frame loop; screens change in the next frame.
     co_await eng::NextFrame();
     if (rewarded)
-        PopupsOf(*this).ClosePopup("HintFreePopup", true);
+        PopupsOf(*this).ClosePopup("HintFreePopup", MakeAnswer(true));
     else
         MessageManager::ShowMessage(kNoVideoMessage);
 }
 
 void HintFreePopup::OnClickClose() {
-    PopupsOf(*this).ClosePopup("HintFreePopup", false);
+    PopupsOf(*this).ClosePopup("HintFreePopup", MakeAnswer(false));
 }
 
 }  // namespace zellora

@@ -3,6 +3,7 @@
 // When no video can be shown the offer stays open and a toast says so.
 #include <any>
 
+#include "engine/Result.h"
 #include "engine/Task.h"
 #include "ui/PopupHandler.h"
 
@@ -11,6 +12,11 @@ namespace zellora {
 class HintFreePopup : public PopupHandler {
 public:
     static constexpr const char* kNoVideoMessage = "No video is ready yet. Try again in a moment.";
+
+    // The value the popup closes with: whether a video paid its reward. Anything but a boolean
+    // is refused.
+    static std::any MakeAnswer(bool watched);
+    static eng::Result<bool> ReadAnswer(const std::any& answer);
 
     static HintFreePopup* Build(eng::Transform* popupRoot);
 

@@ -73,6 +73,16 @@ eng::Result<PausePopup::Param> PausePopup::ReadParam(const std::any& param) {
     return Param{(*flags)[0], (*flags)[1]};
 }
 
+std::any PausePopup::MakeAnswer(PAUSESTATE state) {
+    return state;
+}
+
+eng::Result<PausePopup::PAUSESTATE> PausePopup::ReadAnswer(const std::any& answer) {
+    const auto* state = ParamAs<PAUSESTATE>(answer);
+    if (!state) return eng::Fail("PausePopup: closed without a PAUSESTATE; nothing done");
+    return *state;
+}
+
 void PausePopup::OnEnter(const std::any& param) {
     eng::Result<Param> given = ReadParam(param);
     if (!given) eng::Log::Error(given.Error());
@@ -98,11 +108,11 @@ void PausePopup::OnLeave() {
 }
 
 void PausePopup::OnClickContinue() {
-    PopupsOf(*this).ClosePopup("PausePopup", isRate ? PAUSESTATE::NONE : PAUSESTATE::RETRY);
+    PopupsOf(*this).ClosePopup("PausePopup", MakeAnswer(isRate ? PAUSESTATE::NONE : PAUSESTATE::RETRY));
 }
 
 void PausePopup::OnClickHome() {
-    PopupsOf(*this).ClosePopup("PausePopup", isDaily ? PAUSESTATE::HOME : PAUSESTATE::LEVEL);
+    PopupsOf(*this).ClosePopup("PausePopup", MakeAnswer(isDaily ? PAUSESTATE::HOME : PAUSESTATE::LEVEL));
 }
 
 void PausePopup::OnClickRate() {
@@ -110,7 +120,7 @@ void PausePopup::OnClickRate() {
 }
 
 void PausePopup::OnClickClose() {
-    PopupsOf(*this).ClosePopup("PausePopup", PAUSESTATE::NONE);
+    PopupsOf(*this).ClosePopup("PausePopup", MakeAnswer(PAUSESTATE::NONE));
 }
 
 void PausePopup::OnClickSFX() {

@@ -47,6 +47,9 @@ public:
     static std::any MakeParam(bool isRate, bool isDaily);
     // Refuses anything but [isRate, isDaily].
     static eng::Result<Param> ReadParam(const std::any& param);
+    // The value the popup closes with, and its reading; anything but a PAUSESTATE is refused.
+    static std::any MakeAnswer(PAUSESTATE state);
+    static eng::Result<PAUSESTATE> ReadAnswer(const std::any& answer);
 
     static PausePopup* Build(eng::Transform* popupRoot);
 

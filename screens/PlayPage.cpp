@@ -21,6 +21,7 @@
 #include "persistence/WalletManager.h"
 #include "screens/ClearPopup.h"
 #include "screens/DailyReward.h"
+#include "screens/HintFreePopup.h"
 #include "screens/LevelPage.h"
 #include "screens/MainPage.h"
 #include "screens/PausePopup.h"
@@ -398,7 +399,8 @@ void PlayPage::UseRewardHint() {
     if (puzzleCtrl->IsClear() || NothingToReveal()) return;
     eng::Ref<PlayPage> self(this);
     PopupsOf(*this).QueuePopup("HintFreePopup", {}, [self](const std::any& value) {
-        const bool* watched = std::any_cast<bool>(&value);
+        eng::Result<bool> watched = HintFreePopup::ReadAnswer(value);
+        if (!watched) eng::Log::Error(watched.Error());
         if (!self.Get() || !watched || !*watched) return;
         if (self->puzzleCtrl->UseHint()) {
             Sound::Play("item_hint", 1);
@@ -500,7 +502,8 @@ void PlayPage::OnClickPause() {
     eng::Ref<PlayPage> self(this);
     PopupsOf(*this).QueuePopup(
         "PausePopup", PausePopup::MakeParam(false, currentPackage->isDaily), [self](const std::any& value) {
-            const auto* state = std::any_cast<PausePopup::PAUSESTATE>(&value);
+            eng::Result<PausePopup::PAUSESTATE> state = PausePopup::ReadAnswer(value);
+            if (!state) eng::Log::Error(state.Error());
             if (!self.Get() || !state) return;
             switch (*state) {
                 case PausePopup::PAUSESTATE::LEVEL:
@@ -573,8 +576,9 @@ void PlayPage::ShowClear(const std::any& clearParam) {
         popups->QueuePopup("ClearPopup", clearParam, [self](const std::any& value) {
             // The popup only ever answers NEXT; a missing answer moves on too rather than leave
             // the player on a finished board.
-            int state = static_cast<int>(ClearPopup::CLEARSTATE::NEXT);
-            if (const auto* s = std::any_cast<ClearPopup::CLEARSTATE>(&value)) state = static_cast<int>(*s);
+            eng::Result<ClearPopup::CLEARSTATE> answer = ClearPopup::ReadAnswer(value);
+            if (!answer) eng::Log::Error(answer.Error());
+            int state = static_cast<int>(answer.ValueOr(ClearPopup::CLEARSTATE::NEXT));
             ScreenServices::PacedBreak([self, state](bool isBreak) {
                 if (self.Get()) self->StartRoutine(self->OnPuzzleClearAfter(state, isBreak));
             });

@@ -1,5 +1,6 @@
-// Every screen's pair of parameter functions: what one makes, the other reads back, and a value of
-// any other shape is refused with a message naming the screen.
+// Every screen's pair of parameter functions, and every popup's pair for the value it closes with:
+// what one makes, the other reads back, and a value of any other shape is refused with a message
+// naming the screen.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -14,6 +15,7 @@
 #include "engine/Scene.h"
 #include "screens/ClearPopup.h"
 #include "screens/DailyPuzzlePopup.h"
+#include "screens/HintFreePopup.h"
 #include "screens/LevelPage.h"
 #include "screens/MainPage.h"
 #include "screens/PackagePage.h"
@@ -47,6 +49,16 @@ struct Row {
     std::vector<std::pair<std::any, std::string>> made;
     std::vector<std::any> wrong;
 };
+
+void Check(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        for (const auto& [value, words] : row.made) EXPECT_EQ(row.read(value), words);
+        for (size_t i = 0; i < row.wrong.size(); ++i)
+            EXPECT_EQ(row.read(row.wrong[i]).rfind("refused: " + row.screen + ": ", 0), 0u)
+                << "wrong shape " << i << " read as " << row.read(row.wrong[i]);
+    }
+}
 
 TEST(ScreenParamsTest, EachPairReadsBackWhatItMakesAndRefusesEveryOtherShape) {
     auto package = std::make_shared<Package>();
@@ -139,13 +151,34 @@ TEST(ScreenParamsTest, EachPairReadsBackWhatItMakesAndRefusesEveryOtherShape) {
           std::vector<std::any>{std::any(calendar), std::any(package)},
           std::vector<std::any>{std::any(calendar), std::any(package), std::any(9.0)}}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.screen);
-        for (const auto& [value, words] : row.made) EXPECT_EQ(row.read(value), words);
-        for (size_t i = 0; i < row.wrong.size(); ++i)
-            EXPECT_EQ(row.read(row.wrong[i]).rfind("refused: " + row.screen + ": ", 0), 0u)
-                << "wrong shape " << i << " read as " << row.read(row.wrong[i]);
-    }
+    Check(rows);
+}
+
+TEST(ScreenParamsTest, EachAnswerPairReadsBackWhatItMakesAndRefusesEveryOtherShape) {
+    using Pause = zellora::PausePopup::PAUSESTATE;
+    using Clear = zellora::ClearPopup::CLEARSTATE;
+    auto number = [](auto state) { return std::to_string(static_cast<int>(state)); };
+    const std::vector<Row> rows = {
+        {"PausePopup",
+         Reader(zellora::PausePopup::ReadAnswer, number),
+         {{zellora::PausePopup::MakeAnswer(Pause::RETRY), "0"},
+          {zellora::PausePopup::MakeAnswer(Pause::LEVEL), "1"},
+          {zellora::PausePopup::MakeAnswer(Pause::HOME), "2"},
+          {zellora::PausePopup::MakeAnswer(Pause::NONE), "3"}},
+         {std::any(), std::any(int32_t{2}), zellora::ClearPopup::MakeAnswer(Clear::HOME)}},
+        {"ClearPopup",
+         Reader(zellora::ClearPopup::ReadAnswer, number),
+         {{zellora::ClearPopup::MakeAnswer(Clear::HOME), "0"},
+          {zellora::ClearPopup::MakeAnswer(Clear::NEXT), "1"},
+          {zellora::ClearPopup::MakeAnswer(Clear::DAILY), "2"}},
+         {std::any(), std::any(int32_t{1}), zellora::PausePopup::MakeAnswer(Pause::LEVEL)}},
+        {"HintFreePopup",
+         Reader(zellora::HintFreePopup::ReadAnswer, Flag),
+         {{zellora::HintFreePopup::MakeAnswer(true), "true"},
+          {zellora::HintFreePopup::MakeAnswer(false), "false"}},
+         {std::any(), std::any(int32_t{1}), std::vector<bool>{true}}},
+    };
+    Check(rows);
 }
 
 }  // namespace

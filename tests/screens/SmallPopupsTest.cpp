@@ -245,12 +245,12 @@ TEST_F(GameTest, EverySmallPopupSoundsInAndOutAndClosesOnTheBackKey) {
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_in"), sounds.end());
         EXPECT_NE(std::find(sounds.begin(), sounds.end(), "popup_out"), sounds.end());
         if (std::string(name) == "PausePopup") {
-            auto* state = std::any_cast<zellora::PausePopup::PAUSESTATE>(&value);
+            eng::Result<zellora::PausePopup::PAUSESTATE> state = zellora::PausePopup::ReadAnswer(value);
             ASSERT_TRUE(state);
             EXPECT_EQ(*state, zellora::PausePopup::PAUSESTATE::NONE);
         }
         if (std::string(name) == "HintFreePopup") {
-            auto* watched = std::any_cast<bool>(&value);
+            eng::Result<bool> watched = zellora::HintFreePopup::ReadAnswer(value);
             ASSERT_TRUE(watched);
             EXPECT_FALSE(*watched);
         }
