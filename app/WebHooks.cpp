@@ -123,7 +123,8 @@ EMSCRIPTEN_KEEPALIVE const char* zellora_js_drop() {
 
 // "PAGE POPUP CLEARED": the page shown, the popup on top ("none") and the levels cleared so far.
 EMSCRIPTEN_KEEPALIVE const char* zellora_js_state() {
-    zellora::PopupHandler* popup = zellora::PopupManager::CurrentPopup();
+    eng::Scene* scene = eng::Scene::Active();
+    zellora::PopupHandler* popup = scene ? zellora::PopupsOf(*scene).CurrentPopup() : nullptr;
     return Say(zellora::PageManager::CurrentPageName() + " " + (popup ? popup->Name() : std::string("none")) + " " +
                std::to_string(zellora::PackageInfo::GetAllClearCount()));
 }
