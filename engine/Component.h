@@ -31,7 +31,7 @@ public:
     bool IsActiveAndEnabled() const;
     template <class T>
     T* GetComponent() const;
-    // A number that rises with every component made; ties in creation order compare it.
+    // A number that rises with every component made in its scene; ties in creation order compare it.
     uint64_t CreationSerial() const { return _serial; }
 
     // Runs `routine` as this component's routine: stepped by the frame loop and stopped when the

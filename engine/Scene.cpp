@@ -24,7 +24,6 @@ std::vector<uint32_t>& FreeSlots() {
     static std::vector<uint32_t> free;
     return free;
 }
-uint64_t g_componentSerial = 0;
 Scene* g_activeScene = nullptr;
 }  // namespace
 
@@ -124,7 +123,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
-    c->_serial = ++g_componentSerial;
+    c->_serial = ++_scene->_componentSerial;
     _components.push_back(std::move(component));
     _scene->Register(c);
     if (_activeInHierarchy) {
@@ -137,7 +136,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     Transform* fresh = transform.get();
     fresh->_gameObject = this;
-    fresh->_serial = ++g_componentSerial;
+    fresh->_serial = ++_scene->_componentSerial;
     fresh->_awoken = true;
     if (_transform) {
         fresh->TakePlaceOf(*_transform);

@@ -96,6 +96,8 @@ private:
     std::unique_ptr<TaskScheduler> _tasks;
     Scene* _previousActive = nullptr;
     int _objectCount = 0;
+    // Components in the order they were made, for ties in the drawing order.
+    uint64_t _componentSerial = 0;
     SceneStates _states;
 };
 

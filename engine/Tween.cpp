@@ -9,8 +9,8 @@
 
 namespace eng {
 namespace {
+// For the whole program, not per scene: a handle kept from one scene never matches a tween of another.
 uint64_t g_serial = 0;
-Ease g_defaultEase = Ease::OutQuad;
 constexpr double Forever = std::numeric_limits<double>::infinity();
 
 TweenSystem* Sys() {
@@ -66,10 +66,11 @@ float Tweens::Evaluate(Ease ease, float t, float s) {
 }
 
 Ease Tweens::DefaultEase() {
-    return g_defaultEase;
+    TweenSystem* s = Sys();
+    return s ? s->defaultEase : Ease::OutQuad;
 }
 void Tweens::SetDefaultEase(Ease ease) {
-    g_defaultEase = ease;
+    if (TweenSystem* s = Sys()) s->defaultEase = ease;
 }
 
 // ---- handles ---------------------------------------------------------------------------------
@@ -227,7 +228,7 @@ uint32_t TweenSystem::Allocate(Kind kind) {
     d.serial = ++g_serial;
     d.kind = kind;
     d.active = true;
-    d.ease = g_defaultEase;
+    d.ease = defaultEase;
     if (kind != Kind::Callback) _playing.push_back(index);
     return index;
 }

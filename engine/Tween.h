@@ -126,6 +126,7 @@ int Kill(std::string_view id, bool complete = false);
 void KillAll();
 int PlayingCount();
 bool IsTweening(std::string_view id);
+// The active scene's ease for new tweens (OutQuad outside a scene).
 Ease DefaultEase();
 void SetDefaultEase(Ease ease);
 float Evaluate(Ease ease, float t, float overshoot = 1.70158f);
@@ -145,6 +146,9 @@ public:
 
     void Step(float deltaTime);
     int PlayingCount() const;
+
+    // The ease a new tween of this scene starts with.
+    Ease defaultEase = Ease::OutQuad;
 
 private:
     friend class Tween;

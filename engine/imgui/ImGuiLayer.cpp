@@ -14,8 +14,6 @@
 namespace eng {
 
 namespace {
-ImGuiLayer* current = nullptr;
-
 constexpr const char* kFontSprite = "imgui-font";
 
 // ImGui's key table, in the engine's key numbers.
@@ -43,7 +41,8 @@ void MapKeys(ImGuiIO& io) {
 }  // namespace
 
 ImGuiLayer* ImGuiLayer::Current() {
-    return current;
+    // The library's one context says which layer owns it.
+    return ImGui::GetCurrentContext() ? static_cast<ImGuiLayer*>(ImGui::GetIO().UserData) : nullptr;
 }
 
 void ImGuiLayer::Awake() {
@@ -54,8 +53,8 @@ void ImGuiLayer::Awake() {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     _owner = true;
-    current = this;
     ImGuiIO& io = ImGui::GetIO();
+    io.UserData = this;
     // Nothing is written next to the program: window places live only for the run.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
@@ -73,7 +72,6 @@ void ImGuiLayer::OnDestroy() {
     if (!_owner) return;
     ImGui::DestroyContext();
     _owner = false;
-    if (current == this) current = nullptr;
 }
 
 int ImGuiLayer::AddPanel(Panel panel) {

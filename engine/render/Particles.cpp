@@ -5,21 +5,24 @@
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace eng {
 
 namespace {
-std::vector<ParticleBurst*>& Registry() {
-    static std::vector<ParticleBurst*> list;
-    return list;
+struct LiveBursts {
+    std::vector<ParticleBurst*> list;
+};
+std::vector<ParticleBurst*>& Registry(Scene& scene) {
+    return scene.State<LiveBursts>().list;
 }
 constexpr float kTau = 6.2831853f;
 }  // namespace
 
-std::span<ParticleBurst* const> ParticleBurst::Live() {
-    return Registry();
+std::span<ParticleBurst* const> ParticleBurst::Live(Scene& scene) {
+    return Registry(scene);
 }
 
 void ParticleBurst::Emit() {
@@ -75,13 +78,13 @@ void ParticleBurst::OnDisable() {
 
 void ParticleBurst::Register() {
     if (_registered) return;
-    Registry().push_back(this);
+    Registry(GetGameObject()->GetScene()).push_back(this);
     _registered = true;
 }
 
 void ParticleBurst::Unregister() {
     if (!_registered) return;
-    auto& r = Registry();
+    auto& r = Registry(GetGameObject()->GetScene());
     auto it = std::find(r.begin(), r.end(), this);
     if (it != r.end()) {
         *it = r.back();

@@ -40,8 +40,8 @@ public:
     float Progress() const { return lifetime > 0 ? _age / lifetime : 1.0f; }
     std::span<const Spark> Sparks() const { return _sparks; }
 
-    // Every active burst with sparks in the air, of every scene.
-    static std::span<ParticleBurst* const> Live();
+    // Every active burst of `scene` with sparks in the air.
+    static std::span<ParticleBurst* const> Live(Scene& scene);
 
 protected:
     void Update() override;

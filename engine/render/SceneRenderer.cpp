@@ -63,8 +63,8 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
     float halfW = static_cast<float>(width) * 0.5f, halfH = static_cast<float>(height) * 0.5f;
 
     _items.clear();
-    for (SpriteRenderer* r : SpriteRenderer::Live()) {
-        if (&r->GetGameObject()->GetScene() != &scene || !r->sprite.Valid()) continue;
+    for (SpriteRenderer* r : SpriteRenderer::Live(scene)) {
+        if (!r->sprite.Valid()) continue;
         Vector3 p = r->GetTransform()->Position();
         _items.push_back({r, r->sortingOrder, Vector3::Dot(p - camPos, forward), r->CreationSerial()});
     }
@@ -108,9 +108,8 @@ void SceneRenderer::DrawWorld(Scene& scene, Camera& camera, int width, int heigh
         ++_spritesDrawn;
     }
 
-    for (const ParticleBurst* burst : ParticleBurst::Live()) {
-        if (&burst->GetGameObject()->GetScene() != &scene || !burst->sprite.Valid() || !burst->Alive())
-            continue;
+    for (const ParticleBurst* burst : ParticleBurst::Live(scene)) {
+        if (!burst->sprite.Valid() || !burst->Alive()) continue;
         float t = burst->Progress();
         float side = burst->size * (1 - 0.6f * t) * pixelsPerUnit;
         const Color& c = burst->color;

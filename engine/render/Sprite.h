@@ -10,6 +10,8 @@
 
 namespace eng {
 
+class Scene;
+
 struct Sprite {
     const media::Atlas* atlas = nullptr;
     media::SpriteId id = media::NoSprite;
@@ -45,9 +47,9 @@ public:
         return {px.x / sprite.pixelsPerUnit, px.y / sprite.pixelsPerUnit};
     }
 
-    // Every renderer that is active and enabled, of every scene, in no particular order (the
-    // drawing pass sorts them).
-    static std::span<SpriteRenderer* const> Live();
+    // Every renderer of `scene` that is active and enabled, in no particular order (the drawing
+    // pass sorts them).
+    static std::span<SpriteRenderer* const> Live(Scene& scene);
 
 protected:
     void OnEnable() override;

@@ -14,10 +14,6 @@
 namespace eng {
 
 namespace {
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> list;
-    return list;
-}
 
 // Sibling indices from the root down; deeper levels past the array are ignored.
 struct HierarchyKey {
@@ -37,6 +33,20 @@ bool HierarchyBefore(const HierarchyKey& a, const HierarchyKey& b) {
     for (int i = 0; i < n; ++i)
         if (a.index[i] != b.index[i]) return a.index[i] < b.index[i];
     return a.depth < b.depth;
+}
+
+// A scene's enabled canvases, and the sort's working list kept between frames.
+struct LiveCanvases {
+    // Hierarchy keys cost a sibling search each, so they are made once per canvas, not per comparison.
+    struct Keyed {
+        HierarchyKey key;
+        Canvas* canvas;
+    };
+    std::vector<Canvas*> list;
+    std::vector<Keyed> keyed;
+};
+LiveCanvases& Live(Scene& scene) {
+    return scene.State<LiveCanvases>();
 }
 
 Rect Intersect(Rect a, Rect b) {
@@ -129,11 +139,11 @@ void RectMask::OnDestroy() {
 }
 
 void Canvas::OnEnable() {
-    Registry().push_back(this);
+    Live(GetGameObject()->GetScene()).list.push_back(this);
 }
 
 void Canvas::OnDisable() {
-    auto& r = Registry();
+    auto& r = Live(GetGameObject()->GetScene()).list;
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
@@ -197,17 +207,13 @@ void Canvas::Gather(std::vector<UIElement>& out) const {
     Walk(o, st, out, true);
 }
 
-void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out) {
-    // Hierarchy keys cost a sibling search each, so they are made once per canvas, not per comparison.
-    struct Keyed {
-        HierarchyKey key;
-        Canvas* canvas;
-    };
-    static std::vector<Keyed> keyed;
+void Canvas::ActiveCanvases(Scene& scene, std::vector<Canvas*>& out) {
+    using Keyed = LiveCanvases::Keyed;
+    LiveCanvases& live = Live(scene);
+    std::vector<Keyed>& keyed = live.keyed;
     keyed.clear();
-    for (Canvas* c : Registry())
-        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled())
-            keyed.push_back({KeyOf(c->GetTransform()), c});
+    for (Canvas* c : live.list)
+        if (c->IsActiveAndEnabled()) keyed.push_back({KeyOf(c->GetTransform()), c});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
@@ -216,10 +222,10 @@ void Canvas::ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out) {
     for (const Keyed& k : keyed) out.push_back(k.canvas);
 }
 
-void Canvas::UpdateCanvases(const Scene& scene) {
+void Canvas::UpdateCanvases(Scene& scene) {
     int w = Screen::Width(), h = Screen::Height();
-    for (Canvas* c : Registry())
-        if (&c->GetGameObject()->GetScene() == &scene && c->IsActiveAndEnabled()) c->FitToScreen(w, h);
+    for (Canvas* c : Live(scene).list)
+        if (c->IsActiveAndEnabled()) c->FitToScreen(w, h);
     LayoutGroup::LayoutAll(scene);
 }
 

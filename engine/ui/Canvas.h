@@ -76,10 +76,10 @@ public:
     void Gather(std::vector<UIElement>& out) const;
 
     // Active canvases of `scene` in drawing order (appended).
-    static void ActiveCanvases(const Scene& scene, std::vector<Canvas*>& out);
+    static void ActiveCanvases(Scene& scene, std::vector<Canvas*>& out);
     // Fits root canvases to the screen and runs the layout groups; the event system and the
     // drawing pass call it before they use positions.
-    static void UpdateCanvases(const Scene& scene);
+    static void UpdateCanvases(Scene& scene);
 
 protected:
     void Awake() override;

@@ -8,33 +8,37 @@
 namespace eng {
 
 namespace {
-std::vector<EventSystem*>& LiveSystems() {
-    static std::vector<EventSystem*> list;
-    return list;
+struct LiveSystems {
+    std::vector<EventSystem*> list;
+};
+std::vector<EventSystem*>& Live(Scene& scene) {
+    return scene.State<LiveSystems>().list;
 }
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    auto& l = LiveSystems();
+    Scene* scene = Scene::Active();
+    if (!scene) return nullptr;
+    auto& l = Live(*scene);
     return l.empty() ? nullptr : l.back();
 }
 
 void EventSystem::OnEnable() {
-    LiveSystems().push_back(this);
+    Live(GetGameObject()->GetScene()).push_back(this);
     _lastPosition = {Input::MousePosition().x, Input::MousePosition().y};
 }
 
 void EventSystem::OnDisable() {
     Cancel();
     Hover(nullptr);
-    auto& l = LiveSystems();
+    auto& l = Live(GetGameObject()->GetScene());
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
 GameObject* EventSystem::RaycastTopmost(Vector2 screen) {
     _canvases.clear();
     _elements.clear();
-    const Scene& scene = GetGameObject()->GetScene();
+    Scene& scene = GetGameObject()->GetScene();
     Canvas::ActiveCanvases(scene, _canvases);
     for (Canvas* c : _canvases) c->Gather(_elements);
     for (size_t i = _elements.size(); i-- > 0;) {

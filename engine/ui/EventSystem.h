@@ -154,7 +154,8 @@ public:
     // Pixels the pointer must travel from its press before the press becomes a drag.
     int pixelDragThreshold = 10;
 
-    // The enabled event system on an active object (the last enabled), or null: UI input is off.
+    // The active scene's enabled event system on an active object (the last enabled), or null: UI
+    // input is off.
     static EventSystem* Current();
     // The object of the topmost graphic under a screen point that takes hits, or null.
     GameObject* RaycastTopmost(Vector2 screen);

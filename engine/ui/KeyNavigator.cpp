@@ -149,7 +149,7 @@ const Transform* ListOf(const Transform* t, std::unordered_map<const Transform*,
 }  // namespace
 
 void KeyNavigator::Collect(std::vector<Candidate>& out) {
-    const Scene& scene = GetGameObject()->GetScene();
+    Scene& scene = GetGameObject()->GetScene();
     Canvas::UpdateCanvases(scene);
     std::vector<Canvas*> canvases;
     Canvas::ActiveCanvases(scene, canvases);

@@ -9,9 +9,11 @@
 namespace eng {
 
 namespace {
-std::vector<LayoutGroup*>& Registry() {
-    static std::vector<LayoutGroup*> list;
-    return list;
+struct LiveGroups {
+    std::vector<LayoutGroup*> list;
+};
+std::vector<LayoutGroup*>& Registry(Scene& scene) {
+    return scene.State<LiveGroups>().list;
 }
 int Depth(const Transform* t) {
     int d = 0;
@@ -21,22 +23,22 @@ int Depth(const Transform* t) {
 }  // namespace
 
 void LayoutGroup::OnEnable() {
-    Registry().push_back(this);
+    Registry(GetGameObject()->GetScene()).push_back(this);
 }
 
 void LayoutGroup::OnDisable() {
-    auto& r = Registry();
+    auto& r = Registry(GetGameObject()->GetScene());
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
-void LayoutGroup::LayoutAll(const Scene& scene) {
-    auto& r = Registry();
+void LayoutGroup::LayoutAll(Scene& scene) {
+    auto& r = Registry(scene);
     // Parents first: a child group lays out inside the size its parent group gave it.
     std::sort(r.begin(), r.end(), [](LayoutGroup* a, LayoutGroup* b) {
         return Depth(a->GetTransform()) < Depth(b->GetTransform());
     });
     for (size_t i = 0; i < r.size(); ++i)
-        if (&r[i]->GetGameObject()->GetScene() == &scene && r[i]->IsActiveAndEnabled()) r[i]->Apply();
+        if (r[i]->IsActiveAndEnabled()) r[i]->Apply();
 }
 
 void LayoutGroup::Apply() {

@@ -29,7 +29,7 @@ public:
     bool fitContent = false;
 
     void Apply();
-    static void LayoutAll(const Scene& scene);
+    static void LayoutAll(Scene& scene);
 
 protected:
     void OnEnable() override;

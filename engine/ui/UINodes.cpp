@@ -3,25 +3,29 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
 
 namespace {
-std::unordered_map<const GameObject*, UINode>& Table() {
-    static std::unordered_map<const GameObject*, UINode> table;
-    return table;
+// The nodes of one scene's objects.
+struct NodeTable {
+    std::unordered_map<const GameObject*, UINode> table;
+};
+std::unordered_map<const GameObject*, UINode>& Table(const GameObject* object) {
+    return object->GetScene().State<NodeTable>().table;
 }
 UINode& NodeOf(const Component* c) {
-    return Table()[c->GetGameObject()];
+    return Table(c->GetGameObject())[c->GetGameObject()];
 }
 }  // namespace
 
 namespace UINodes {
 
 const UINode* Find(const GameObject* object) {
-    auto& t = Table();
+    auto& t = Table(object);
     auto it = t.find(object);
     return it == t.end() ? nullptr : &it->second;
 }
@@ -49,7 +53,7 @@ void Add(Graphic* g) {
 }
 
 void Remove(const Component* c) {
-    auto& t = Table();
+    auto& t = Table(c->GetGameObject());
     auto it = t.find(c->GetGameObject());
     if (it == t.end()) return;
     UINode& n = it->second;

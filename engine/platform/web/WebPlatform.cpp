@@ -61,10 +61,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zellora_js_sync_now() {
 namespace eng {
 namespace {
 
-Engine* g_loopEngine = nullptr;
-
-void LoopFrame() {
-    g_loopEngine->Frame();
+void LoopFrame(void* engine) {
+    static_cast<Engine*>(engine)->Frame();
 }
 
 }  // namespace
@@ -94,9 +92,8 @@ void KeepDataFolder(const std::string& folder) {
 }
 
 void RunMainLoop(Engine& engine) {
-    g_loopEngine = &engine;
     // 0 frames per second: the browser's animation frames set the pace.
-    emscripten_set_main_loop(LoopFrame, 0, 1);
+    emscripten_set_main_loop_arg(LoopFrame, &engine, 0, 1);
     __builtin_unreachable();
 }
 

@@ -3,6 +3,7 @@
 
 #include "UIFixture.h"
 #include "engine/Physics.h"
+#include "engine/Tween.h"
 #include "engine/media/Atlas.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/UIRenderPass.h"
@@ -199,12 +200,34 @@ TEST_F(RendererTest, ParticleBurstsAreDrawnOverTheWorldWhileTheyLive) {
 
     Frames(20);
     EXPECT_FALSE(burst->Alive());
-    EXPECT_TRUE(eng::ParticleBurst::Live().empty());
+    EXPECT_TRUE(eng::ParticleBurst::Live(burst->GetGameObject()->GetScene()).empty());
     EXPECT_EQ(QuadReds(Frame()), (std::vector<int>{10}));
 
     burst->Emit();
     Frames(2);
     o->SetActive(false);
     EXPECT_TRUE(burst->Sparks().empty());
-    EXPECT_TRUE(eng::ParticleBurst::Live().empty());
+    EXPECT_TRUE(eng::ParticleBurst::Live(burst->GetGameObject()->GetScene()).empty());
+}
+
+TEST_F(RendererTest, ASecondSceneSeesNoneOfTheFirstOnesLiveComponents) {
+    Sprite(10, {0, 0, 0});
+    eng::Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    {
+        eng::Scene second;
+        // The first scene's event system must not take the second one's input.
+        EXPECT_EQ(eng::EventSystem::Current(), nullptr);
+        EXPECT_TRUE(SpriteRenderer::Live(second).empty());
+        std::vector<eng::Canvas*> canvases;
+        eng::Canvas::ActiveCanvases(second, canvases);
+        EXPECT_TRUE(canvases.empty());
+        eng::Tweens::SetDefaultEase(eng::Ease::Linear);
+        EXPECT_EQ(eng::Tweens::DefaultEase(), eng::Ease::Linear);
+    }
+    EXPECT_EQ(eng::EventSystem::Current(), events);
+    EXPECT_EQ(eng::Tweens::DefaultEase(), eng::Ease::OutQuad);
+    std::vector<eng::Canvas*> canvases;
+    eng::Canvas::ActiveCanvases(engine.GetScene(), canvases);
+    EXPECT_EQ(canvases, std::vector<eng::Canvas*>{canvas});
+    EXPECT_EQ(QuadReds(Frame()), std::vector<int>{10});
 }
