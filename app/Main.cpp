@@ -620,6 +620,15 @@ int RunWindow(Session& s) {
 #endif
 }
 
+// A script drives its own frames; otherwise --frames comes before --screenshot.
+int RunMode(Session& session) {
+    const Options& options = session.options;
+    if (!options.script.empty()) return RunScript(session);
+    if (options.frames >= 0) return RunFrames(session);
+    if (!options.screenshot.empty()) return RunScreenshot(session);
+    return RunWindow(session);
+}
+
 int RunGame(int argc, char** argv) {
 #if defined(__GLIBC__)
     // Sprite caches and music tracks are megabytes that come and go; a fixed threshold sends them
@@ -640,11 +649,13 @@ int RunGame(int argc, char** argv) {
     Session session{options, commandLine};
 #endif
     if (Stop stop = StartSession(session)) return *stop;
-    // A script drives its own frames; otherwise --frames comes before --screenshot.
-    if (!options.script.empty()) return RunScript(session);
-    if (options.frames >= 0) return RunFrames(session);
-    if (!options.screenshot.empty()) return RunScreenshot(session);
-    return RunWindow(session);
+    int status = RunMode(session);
+#ifndef __EMSCRIPTEN__
+    // The sounds' worker ends here, while everything it reads is still there, not among the
+    // program's statics at exit.
+    zellora::SoundManager::SetClipSet(nullptr);
+#endif
+    return status;
 }
 
 }  // namespace

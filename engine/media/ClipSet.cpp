@@ -25,7 +25,9 @@ ClipSet::ClipSet(std::string cacheName, std::vector<std::string> names, Maker ma
     // The cache folder is chosen here, on the calling thread, before the worker reads it; and the
     // slots are the worker's from the start, so a clip asked for at once waits for the cache to be
     // read (milliseconds) instead of being made again.
-    eng::DiskCache::Folder();
+    // So is the build's folder name, whose program-wide value the worker reads: made first, it
+    // outlives a set kept in program-wide storage too.
+    eng::DiskCache::BuildFolder();
     for (Slot& s : _slots) s.state = State::Making;
     _worker = std::thread([this] { Work(); });
 }
