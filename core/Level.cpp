@@ -1,8 +1,12 @@
 #include "core/Level.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/CatalogueStream.h"
 #include "persistence/SaveSystem.h"
@@ -37,17 +41,32 @@ public:
         }
     }
 
+    // The keys of the records someone holds now (saved or not).
+    std::vector<std::string> HeldKeys() const {
+        std::vector<std::string> keys;
+        for (const auto& [path, held] : _records)
+            if (!held.record.expired()) keys.push_back(held.key);
+        return keys;
+    }
+
 private:
+    struct Held {
+        std::weak_ptr<R> record;
+        std::string key;
+    };
+
     std::weak_ptr<R>& Slot(const std::string& key) {
         // Records nobody holds any more are dropped whenever the table has doubled.
         if (_records.size() >= _sweepAt) {
-            std::erase_if(_records, [](const auto& entry) { return entry.second.expired(); });
+            std::erase_if(_records, [](const auto& entry) { return entry.second.record.expired(); });
             _sweepAt = std::max<size_t>(64, 2 * _records.size());
         }
-        return _records[SaveSystem::FilePath(RecordTraits<R>::typeName, key)];
+        Held& held = _records[SaveSystem::FilePath(RecordTraits<R>::typeName, key)];
+        if (held.key.empty()) held.key = key;
+        return held.record;
     }
 
-    std::unordered_map<std::string, std::weak_ptr<R>> _records;
+    std::unordered_map<std::string, Held> _records;
     size_t _sweepAt = 64;
 };
 
@@ -58,6 +77,51 @@ SharedRecords<R>& Shared() {
 }
 
 }  // namespace
+
+void LoadExistingLevelRecords(const PackageList& packages) {
+    constexpr std::string_view type = RecordTraits<Level::Record>::typeName;
+    // The levels without a record yet, by their key; the rest load theirs at once.
+    std::unordered_map<std::string_view, std::vector<Level*>> waiting;
+    for (const auto& p : packages) {
+        if (!p) continue;
+        const std::string* groupKey = nullptr;
+        std::vector<Level*>* group = nullptr;
+        for (const auto& level : p->levels) {
+            if (!level || level->realRecord) continue;
+            if (!groupKey || level->key != *groupKey) {
+                groupKey = &level->key;
+                // With the longest stage (ten digits) the file name is still the key's own: the
+                // listing finds it. A longer key's name is cut and hashed, so its file is looked for.
+                bool listed = SaveSystem::KeepsWholeName(type, level->key + "0000000000");
+                group = listed ? &waiting[level->key] : nullptr;
+            }
+            if (group && level->stage >= 0)
+                group->push_back(level.get());
+            else
+                level->record();
+        }
+    }
+    if (waiting.empty()) return;
+    std::vector<std::string> keys = SaveSystem::SavedKeys(type);
+    // A record held in memory counts as one saved: a level sharing its file shares it too.
+    std::vector<std::string> held = Shared<Level::Record>().HeldKeys();
+    keys.insert(keys.end(), std::make_move_iterator(held.begin()), std::make_move_iterator(held.end()));
+    for (const std::string& saved : keys) {
+        // The key, then the stage in decimal: each run of trailing digits may be the stage.
+        for (size_t at = saved.size(); at > 0 && saved[at - 1] >= '0' && saved[at - 1] <= '9'; --at) {
+            std::string_view digits = std::string_view(saved).substr(at - 1);
+            if (digits.size() > 10) break;
+            if (digits.size() > 1 && digits[0] == '0') continue;
+            int64_t stage = 0;
+            for (char c : digits) stage = stage * 10 + (c - '0');
+            if (stage > INT32_MAX) continue;
+            auto found = waiting.find(std::string_view(saved).substr(0, at - 1));
+            if (found == waiting.end()) continue;
+            for (Level* level : found->second)
+                if (level->stage == stage && !level->realRecord) level->record();
+        }
+    }
+}
 
 std::string Level::RecordKey() const {
     return key + std::to_string(stage);

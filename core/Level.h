@@ -63,4 +63,10 @@ public:
 
 using PackageList = std::vector<std::shared_ptr<Package>>;
 
+// Loads the progress record of every level of `packages` that has one (a record file, or a record
+// another level holds under the same key) and leaves the others unloaded: their record() would be a
+// fresh locked, uncleared one. One listing of the data folder, not a look for each level's file: a
+// catalogue of 10,000 packages has 200,000 levels, and a player records only those reached.
+void LoadExistingLevelRecords(const PackageList& packages);
+
 }  // namespace zellora

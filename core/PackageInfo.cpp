@@ -65,9 +65,13 @@ int PackageInfo::GetClearCount(Package& package) {
 }
 
 int PackageInfo::GetAllClearCount() {
+    LoadExistingLevelRecords(PackageData);
     int count = 0;
     for (auto& p : PackageData) {
-        if (p) count += GetClearCount(*p);
+        if (!p) continue;
+        // A level without a record has none to show: it is not cleared.
+        for (auto& level : p->levels)
+            if (level && level->realRecord && level->realRecord->isClear) ++count;
     }
     return count;
 }

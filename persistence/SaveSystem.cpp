@@ -1,6 +1,7 @@
 #include "persistence/SaveSystem.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "engine/Application.h"
@@ -66,6 +67,43 @@ void ReportOnce(const std::string& line) {
 
 std::string SaveSystem::FilePath(std::string_view typeName, std::string_view key) {
     return eng::Application::PersistentDataPath() + "/" + FileName(typeName, key);
+}
+
+bool SaveSystem::KeepsWholeName(std::string_view typeName, std::string_view key) {
+    return typeName.size() + EscapedKey(key).size() + 4 <= kMaxFileName;
+}
+
+std::vector<std::string> SaveSystem::SavedKeys(std::string_view typeName) {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(eng::Application::PersistentDataPath(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() < typeName.size() + 4 || !name.starts_with(typeName) || !name.ends_with(".bin")) continue;
+        std::string_view escaped = std::string_view(name).substr(typeName.size(), name.size() - typeName.size() - 4);
+        std::string key;
+        key.reserve(escaped.size());
+        for (size_t i = 0; i < escaped.size(); ++i) {
+            std::string_view rest = escaped.substr(i);
+            if (rest.starts_with("%2F")) {
+                key.push_back('/');
+                i += 2;
+            } else if (rest.starts_with("%5C")) {
+                key.push_back('\\');
+                i += 2;
+            } else if (rest.starts_with("%00")) {
+                key.push_back('\0');
+                i += 2;
+            } else if (rest.starts_with("%25")) {
+                key.push_back('%');
+                i += 2;
+            } else {
+                key.push_back(escaped[i]);
+            }
+        }
+        keys.push_back(std::move(key));
+    }
+    return keys;
 }
 
 bool SaveSystem::SaveBytes(std::string_view typeName, std::string_view key,

@@ -47,6 +47,12 @@ public:
     // "%" that would read as one of these as %25); a name too long for the file system is cut and
     // ends in a hash of the whole.
     static std::string FilePath(std::string_view typeName, std::string_view key);
+    // Whether the key's file name is the key itself (escaped), not cut short and hashed.
+    static bool KeepsWholeName(std::string_view typeName, std::string_view key);
+    // The keys of the record files of a type in the data folder, from one listing of it (names cut
+    // short come back as they stand and match no key). For counting over many keys without looking
+    // for a file per key.
+    static std::vector<std::string> SavedKeys(std::string_view typeName);
 
     static bool SaveBytes(std::string_view typeName, std::string_view key, const std::vector<uint8_t>& bytes);
     // nullopt without a message when the file does not exist; with one (and the file kept aside)

@@ -31,8 +31,9 @@ while [ "$i" -le "$rounds" ]; do
         }' "$tmp/times")
     dist=$(sort -n -k2 "$tmp/times" | awk '{ v[NR] = $2 } END { printf "p50 %.2f p99 %.2f max %.1f", v[int(NR * 0.5) + 1], v[int(NR * 0.99) + 1], v[NR] }')
     rm -rf "$tmp/data"
-    start=$( { /usr/bin/time -f '%e %M' "$bin/zellora" --resources "$resources" --headless --data-dir "$tmp/data" \
-        --levels "$levels" --frames 0 >/dev/null 2>/dev/null; } 2>&1 | tail -n 1)
+    /usr/bin/time -o "$tmp/start" -f '%e %M' "$bin/zellora" --resources "$resources" --headless \
+        --data-dir "$tmp/data" --levels "$levels" --frames 0 >/dev/null 2>&1
+    start=$(tail -n 1 "$tmp/start")
     wall=$(echo "$start" | awk '{ printf "%.0f", $1 * 1000 }')
     rss=$(echo "$start" | awk '{ printf "%.1f", $2 / 1024 }')
     echo "round $i: $line (ms); all frames $dist; start $wall ms, peak $rss MB"
