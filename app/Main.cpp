@@ -652,7 +652,9 @@ int RunGame(int argc, char** argv) {
     int status = RunMode(session);
 #ifndef __EMSCRIPTEN__
     // The sounds' worker ends here, while everything it reads is still there, not among the
-    // program's statics at exit.
+    // program's statics at exit. The run mode's engine is gone, so the library cannot reach the
+    // device: the music it streams from the library stops here first.
+    if (session.backend) session.backend->Audio().StopMusic();
     zellora::SoundManager::SetClipSet(nullptr);
 #endif
     return status;
