@@ -128,8 +128,9 @@ bool LevelInPlay::CanRedo() const {
     return _held < 0 && _position < _moves.size();
 }
 
-std::vector<LevelInPlay::Change> LevelInPlay::Undo() {
-    if (!CanUndo()) return {};
+const std::vector<LevelInPlay::Change>& LevelInPlay::Undo() {
+    _shown.clear();
+    if (!CanUndo()) return _shown;
     size_t step = _position;
     while (_moves[step - 1].kind == Move::Kind::Hint) --step;
     // The hints shown after the step stay shown: a hint changes no piece's place, so they go before
@@ -141,23 +142,23 @@ std::vector<LevelInPlay::Change> LevelInPlay::Undo() {
     --_position;
     const std::vector<Change>& done = _changes[_position];
     Put(done, false);
-    std::vector<Change> back;
-    back.reserve(done.size());
-    for (const Change& c : done) back.push_back({c.piece, c.to, c.from});
-    return back;
+    for (const Change& c : done) _shown.push_back({c.piece, c.to, c.from});
+    return _shown;
 }
 
-std::vector<LevelInPlay::Change> LevelInPlay::Redo() {
-    if (!CanRedo()) return {};
+const std::vector<LevelInPlay::Change>& LevelInPlay::Redo() {
+    _shown.clear();
+    if (!CanRedo()) return _shown;
     Put(_changes[_position], true);
-    return _changes[_position++];
+    _shown = _changes[_position++];
+    return _shown;
 }
 
 void LevelInPlay::Put(const std::vector<Change>& changes, bool forward) {
     // Every moved piece off the board first, so that none lands where another still lies.
-    std::vector<bool> lifted(static_cast<size_t>(_board.PieceCount()), false);
-    for (const Change& c : changes) lifted[static_cast<size_t>(c.piece)] = true;
-    _board.LiftAll(lifted);
+    _lifted.assign(static_cast<size_t>(_board.PieceCount()), false);
+    for (const Change& c : changes) _lifted[static_cast<size_t>(c.piece)] = true;
+    _board.LiftAll(_lifted);
     for (const Change& c : changes) {
         const BoardModel::Placement& to = forward ? c.to : c.from;
         int by = (to.turns - _board.PieceAt(c.piece).turns + 6) % 6;

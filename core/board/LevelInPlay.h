@@ -59,9 +59,10 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
     // The pieces the step moved, back where they stood; empty when there is none to take back.
-    std::vector<Change> Undo();
-    // The pieces the step undone last moves again; empty when there is none.
-    std::vector<Change> Redo();
+    // Valid until the next call.
+    const std::vector<Change>& Undo();
+    // The pieces the step undone last moves again; empty when there is none. Valid until the next call.
+    const std::vector<Change>& Redo();
 
     // The steps made, in order: those before Position() are done, those from it on undone.
     const std::vector<Move>& Moves() const { return _moves; }
@@ -100,6 +101,9 @@ private:
     int _made = 0;
     int _held = -1;
     BoardModel::Placement _stood;
+    // Scratch of Undo, Redo and Put, kept so that a step allocates nothing.
+    std::vector<Change> _shown;
+    std::vector<bool> _lifted;
 };
 
 }  // namespace zellora
