@@ -245,13 +245,17 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
     float full = Measured(*m.metrics, *text, value, fullSize * m.scale);
     float fitting = 0.99f * fullSize * m.room / std::max(1.0f, full);
     text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
-    if (FitsAt(m, *text, value, text->fontSize)) return;
+    if (FitsAt(m, *text, value, text->fontSize)) {
+        text->NoteFitted(value, fullSize);
+        return;
+    }
     // Whole code points are cut (never inside a UTF-8 sequence), at least one.
     std::string plain = text->PlainText();
     std::string_view shorter(plain.data(),
                              CodePointBytes(plain, std::max<size_t>(1, CodePointCount(plain)) - 1));
     text->text = CutWithEllipsis(shorter, false,
                                  [&](std::string_view s) { return FitsAt(m, *text, s, text->fontSize); });
+    text->NoteFitted(value, fullSize);
 }
 
 void FitLines(eng::Text* text, const std::string& value, int lines, const media::TextMetrics* metrics) {
@@ -310,6 +314,7 @@ void FitLines(eng::Text* text, const std::string& value, int lines, const media:
         }
     }
     bool more = pos < plain.size();
+    text->NoteFitted(value, text->fontSize);
     if (!more && !split) return;
     std::string out;
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -321,6 +326,8 @@ void FitLines(eng::Text* text, const std::string& value, int lines, const media:
             out += shown[i];
     }
     text->text = out;
+    // A word split across lines is all there: only a text left over counts as cut.
+    text->NoteFitted(more ? value : out, text->fontSize);
 }
 
 eng::Transform* PopupShell(const std::string& name, eng::Transform* popupRoot, eng::Vector2 formSize) {

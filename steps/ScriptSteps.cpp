@@ -3,6 +3,7 @@
 #include "steps/EndlessSteps.h"
 #include "steps/GameSteps.h"
 #include "steps/MenuSteps.h"
+#include "steps/TextSteps.h"
 #ifdef ZELLORA_WITH_EDITOR_STEPS
 #include "steps/EditorSteps.h"
 #endif
@@ -13,6 +14,7 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
     GameSteps::Register(runner, driver);
     MenuSteps::Register(runner, driver);
     EndlessSteps::Register(runner, driver);
+    TextSteps::Register(runner, driver);
 #ifdef ZELLORA_WITH_EDITOR_STEPS
     EditorSteps::Register(runner, driver);
 #endif

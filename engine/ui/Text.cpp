@@ -1,13 +1,142 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "engine/media/RichText.h"
+#include "engine/media/TextMetrics.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
+namespace {
+
+// Widths come in whole pixels and wrapping goes by whole pixels: a pixel over is rounding.
+constexpr float kPixelSlack = 1;
+
+struct Placed {
+    Rect rect;
+    float scale = 0;
+};
+
+Placed PlaceOf(const RectTransform* rt) {
+    if (!rt) return {};
+    return {rt->WorldRect(), std::fabs(rt->LossyScale().y)};
+}
+
+media::TextStyle StyleOf(const Text& t, float size, const Placed& p) {
+    media::TextStyle style;
+    style.size = size * p.scale;
+    style.bold = t.bold;
+    style.rich = t.richText;
+    style.wrapWidth = t.wrap ? p.rect.width : 0;
+    return style;
+}
+
+// Pixels: the text's extent and whether it overruns the rectangle's width or height. Every line's
+// em square must be inside the rectangle; the space a line keeps under its descenders may hang out.
+struct Extent {
+    media::TextSize size;
+    bool tooWide = false;
+    bool tooTall = false;
+};
+
+Extent Measure(const Text& t, const media::TextMetrics& metrics, float fontSize, const Placed& p) {
+    media::TextStyle style = StyleOf(t, fontSize, p);
+    Extent e;
+    e.size = metrics.Measure(t.text, style);
+    media::TextStyle oneLine = style;
+    oneLine.wrapWidth = 0;
+    float lineSkip = std::max(1.0f, metrics.Measure("x", oneLine).height);
+    float lines = std::max(1.0f, std::round(e.size.height / lineSkip));
+    e.tooWide = e.size.width > p.rect.width + kPixelSlack;
+    e.tooTall = (lines - 1) * lineSkip + style.size > p.rect.height + kPixelSlack;
+    return e;
+}
+
+std::string PathOf(const Transform* t) {
+    std::string path;
+    for (; t; t = t->Parent()) {
+        const std::string& name = t->GetGameObject()->Name();
+        path = path.empty() ? name : name + "/" + path;
+    }
+    return path;
+}
+
+bool OutsideMask(const UIElement& e) {
+    if (!e.clipped) return false;
+    if (e.clip.width <= 0 || e.clip.height <= 0) return true;
+    const RectTransform* rt = e.graphic->GetRectTransform();
+    if (!rt) return false;
+    Rect r = rt->WorldRect();
+    return r.x >= e.clip.x + e.clip.width || r.x + r.width <= e.clip.x || r.y >= e.clip.y + e.clip.height ||
+           r.y + r.height <= e.clip.y;
+}
+
+}  // namespace
+
 std::string Text::PlainText() const {
     return richText ? media::StripRichText(text) : text;
+}
+
+void Text::NoteFitted(const std::string& given, float givenSize) {
+    _fitted = {text, fontSize, text != given, givenSize};
+}
+
+float Text::DrawnSize(const media::TextMetrics& metrics) const {
+    if (!(minFontSize > 0) || minFontSize >= fontSize || text.empty()) return fontSize;
+    Placed p = PlaceOf(GetRectTransform());
+    if (!(p.scale > 0)) return fontSize;
+    BestFit key{text, fontSize, minFontSize, p.rect.width, p.rect.height, p.scale, wrap, bold, &metrics, 0};
+    if (_bestFit.size > 0 && key.text == _bestFit.text && key.fontSize == _bestFit.fontSize &&
+        key.minFontSize == _bestFit.minFontSize && key.width == _bestFit.width &&
+        key.height == _bestFit.height && key.scale == _bestFit.scale && key.wrap == _bestFit.wrap &&
+        key.bold == _bestFit.bold && key.metrics == _bestFit.metrics)
+        return _bestFit.size;
+    auto fits = [&](float size) {
+        Extent e = Measure(*this, metrics, size, p);
+        // A single line only has to fit across; its height is its rectangle's business.
+        return !e.tooWide && (!wrap || !e.tooTall);
+    };
+    float size = fontSize;
+    if (!fits(size)) {
+        // Whole pixel sizes are all the fonts draw: the largest one that fits, by halving.
+        float low = minFontSize, high = fontSize;
+        if (fits(low)) {
+            while ((high - low) * p.scale > 0.5f) {
+                float mid = (low + high) * 0.5f;
+                (fits(mid) ? low : high) = mid;
+            }
+        }
+        size = low;
+    }
+    key.size = size;
+    _bestFit = std::move(key);
+    return size;
+}
+
+TextFit Text::Fit(const media::TextMetrics& metrics) const {
+    TextFit fit;
+    fit.setSize = fontSize;
+    fit.drawnSize = fontSize;
+    Placed p = PlaceOf(GetRectTransform());
+    if (!(p.scale > 0) || text.empty()) return fit;
+    fit.drawnSize = DrawnSize(metrics);
+    fit.box = {p.rect.width / p.scale, p.rect.height / p.scale};
+    Extent e = Measure(*this, metrics, fit.drawnSize, p);
+    fit.needed = {e.size.width / p.scale, e.size.height / p.scale};
+    fit.tooWide = e.tooWide;
+    fit.tooTall = e.tooTall;
+    bool noted = _fitted.givenSize > 0 && _fitted.shown == text && _fitted.shownSize == fontSize;
+    if (noted) {
+        fit.cut = _fitted.cut;
+        fit.setSize = std::max(fit.setSize, _fitted.givenSize);
+    }
+    fit.shrunk = fit.drawnSize < fit.setSize - 0.01f;
+    return fit;
 }
 
 void Text::Draw(UIDrawContext& ctx) const {
@@ -22,7 +151,7 @@ void Text::Draw(UIDrawContext& ctx) const {
     int a = static_cast<int>(alignment);
     int col = a % 3, row = a / 3;
     media::TextStyle style;
-    style.size = fontSize * scale;
+    style.size = DrawnSize(DrawnTextMetrics()) * scale;
     style.color = c;
     style.bold = bold;
     style.rich = richText;
@@ -31,6 +160,45 @@ void Text::Draw(UIDrawContext& ctx) const {
     style.wrapWidth = wrap ? r.width : 0;
     media::Vec2 anchor{r.x + r.width * 0.5f * col, r.y + r.height * (1 - 0.5f * row)};
     ctx.list.Text(text, anchor, style);
+}
+
+const media::TextMetrics& DrawnTextMetrics() {
+    static const media::ApproxTextMetrics estimate;
+    if (Engine* engine = Engine::Instance())
+        if (const media::TextMetrics* drawn = engine->GetPlatform().DrawnText()) return *drawn;
+    return estimate;
+}
+
+std::vector<TextReport> DrawnTexts(Scene& scene, const media::TextMetrics& metrics) {
+    Canvas::UpdateCanvases(scene);
+    std::vector<Canvas*> canvases;
+    Canvas::ActiveCanvases(scene, canvases);
+    std::vector<UIElement> elements;
+    for (Canvas* c : canvases) c->Gather(elements);
+    std::vector<TextReport> out;
+    for (const UIElement& e : elements) {
+        const auto* t = dynamic_cast<const Text*>(e.graphic);
+        if (!t || e.alpha <= 0 || t->color.a <= 0 || OutsideMask(e)) continue;
+        if (t->text.find_first_not_of(" \n") == std::string::npos) continue;
+        out.push_back({PathOf(t->GetTransform()), t->text, t->Fit(metrics)});
+    }
+    return out;
+}
+
+std::string Describe(const TextReport& r) {
+    const TextFit& f = r.fit;
+    std::string what;
+    auto add = [&what](bool on, const char* word) {
+        if (on) what += what.empty() ? word : std::string(", ") + word;
+    };
+    add(f.tooWide, "too wide");
+    add(f.tooTall, "too many lines");
+    add(f.cut, "cut");
+    add(f.shrunk, "shrunk");
+    char sizes[160];
+    std::snprintf(sizes, sizeof sizes, " needs %.0f x %.0f in a %.0f x %.0f box at size %.1f (set %.1f)",
+                  f.needed.x, f.needed.y, f.box.x, f.box.y, f.drawnSize, f.setSize);
+    return r.path + ": \"" + r.text + "\"" + sizes + (what.empty() ? "" : " (" + what + ")");
 }
 
 }  // namespace eng
