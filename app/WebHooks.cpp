@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/PackageInfo.h"
+#include "endless/page/EndlessPlay.h"
 #include "core/PuzzleCtrl.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -127,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* zellora_js_state() {
     zellora::PopupHandler* popup = scene ? zellora::PopupsOf(*scene).CurrentPopup() : nullptr;
     return Say(zellora::PageManager::CurrentPageName() + " " + (popup ? popup->Name() : std::string("none")) + " " +
                std::to_string(zellora::PackageInfo::GetAllClearCount()));
+}
+
+// "1" while endless levels are being made (a slice in every frame), else "0".
+EMSCRIPTEN_KEEPALIVE const char* zellora_js_endless_busy() {
+    return Say(zellora::ScenePreparer()->Busy() ? "1" : "0");
 }
 
 }  // extern "C"

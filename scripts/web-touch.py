@@ -8,7 +8,9 @@ dialog and the menus are tapped through, and the first level is solved by finger
 finger put down during one of them and ignored. Then the offline worker holds the game's files: the
 server is stopped, the page loaded again, and the game starts with the level still cleared. On a
 desktop's viewport (1280 x 720), still offline, the next level is solved by touch, and the canvas
-fills the phones' other viewports, upright and turned. The game says
+fills the phones' other viewports, upright and turned. After a reload the frame times are measured
+while the endless page makes its levels and while an Expert level is played and the next one made
+(WEB_TOUCH_FRAMES=1 prints every frame). The game says
 where its controls and pieces are (app/WebHooks.cpp); the fingers are the browser's own touch
 events. Prints one line of what held; exit status 1 with the reason when something did not."""
 import base64, json, os, signal, subprocess, sys, tempfile, time, urllib.request
@@ -84,7 +86,8 @@ def main():
             if s and s[0] == page and (popup is None or s[1] == popup):
                 return s
             time.sleep(0.2)
-        raise Failed(f"waited for {page} {popup or ''}, the game shows {' '.join(state())}")
+        shot("failed.png")
+        raise Failed(f"waited for {page} {popup or ''}, the game shows {' '.join(state())} (see failed.png)")
 
     def page_point(x, y):
         # The game's screen pixels (origin bottom-left) on the canvas as the page lays it out.
@@ -98,7 +101,15 @@ def main():
              touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in points])
 
     def tap(what):
-        found = hook("rect_of", what)
+        # A control still moving (a popup scaling in) is tapped where it comes to rest, as a player
+        # would: the same place twice in a row.
+        found, end = hook("rect_of", what), time.time() + 3
+        while found and time.time() < end:
+            time.sleep(0.15)
+            again = hook("rect_of", what)
+            if again == found:
+                break
+            found = again
         if not found:
             raise Failed(f"\"{what}\" is not shown ({' '.join(state())})")
         x, y, w, h = map(float, found.split())
@@ -157,6 +168,51 @@ def main():
             raise Failed(f"at {width} x {height} the canvas is {b[2]} x {b[3]} at {b[0]}, {b[1]} "
                          f"({b[4]} x {b[5]} pixels, scrolled {b[6]}, {b[7]})")
 
+    def frames_while_busy(action, within=90):
+        # The frames the page drew from `action` until the endless levels it started were made, a
+        # slice per frame.
+        first = js("window.zelloraFrames.length")
+        action()
+        end = time.time() + within
+        while hook("endless_busy") == "1":
+            if time.time() > end:
+                raise Failed(f"the endless levels were still being made after {within} s")
+            time.sleep(0.1)
+        return js(f"window.zelloraFrames.slice({first})")
+
+    def spread(ms):
+        s = sorted(ms)
+        at = lambda q: s[min(len(s) - 1, int(q * len(s)))]
+        over = sum(1 for m in s if m > 16.7)
+        if os.environ.get("WEB_TOUCH_FRAMES"):
+            print("frames:", " ".join(f"{m:.1f}" for m in ms), file=sys.stderr)
+        return f"{len(s)} frames, median {at(0.5):.1f} ms, 99% {at(0.99):.1f} ms, max {s[-1]:.1f} ms, {over} over 16.7 ms"
+
+    def measure_endless():
+        # The reload starts on the main page; the endless page makes its four levels of a mode, then
+        # an Expert Rotate level is played while the one after it is made.
+        call("Page.reload", ignoreCache=True)
+        time.sleep(1.0)
+        started()
+        wait_for("MainPage")
+        tap("Endless")
+        wait_for("EndlessPage")
+        page = frames_while_busy(lambda: tap("Page/EndlessPage/ModeRotate"))
+        play = frames_while_busy(lambda: (tap("Page/EndlessPage/DifficultyExpert"), wait_for("PlayPage")))
+        # The first play page of the run draws its sprites for the first time; the second shows what
+        # every later level costs.
+        if state()[1] == "TutorialPopup":
+            tap("Popup/TutorialPopup/Form/CloseButton")
+            wait_for("PlayPage", "none")
+        tap("Page/PlayPage/BackButton")
+        wait_for("EndlessPage")
+        again = frames_while_busy(lambda: (tap("Page/EndlessPage/DifficultyExpert"), wait_for("PlayPage")))
+        if not page or not play or not again:
+            raise Failed("no frames were drawn while the endless levels were made")
+        return f"endless levels made in the browser: the endless page's four Rotate levels {spread(page)}; " \
+               f"an Expert level opened and the next made {spread(play)}; the next opened and the one " \
+               f"after it made {spread(again)}"
+
     def shot(name):
         r = call("Page.captureScreenshot", format="png")
         with open(os.path.join(out, name), "wb") as f:
@@ -214,6 +270,7 @@ def main():
     shot("desktop-play.png")
     solve(1)
     shot("desktop-clear.png")
+    endless = measure_endless()
     # Phones upright and turned: the canvas follows the viewport at once and fills it.
     for w, h in ((360, 800), (412, 915), (800, 360), (915, 412), (844, 390)):
         call("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=2, mobile=True)
@@ -222,7 +279,7 @@ def main():
     shot("phone-turned.png")
     print(f"web-touch: at 390 x 844 the canvas fills the viewport, consent, menus and level 1 by touch "
           f"(a second finger ignored); offline from the kept build {kept[0]}, records kept; at 1280 x 720 "
-          f"level 2 by touch; the canvas fills 360 x 800, 412 x 915 and the three turned")
+          f"level 2 by touch; the canvas fills 360 x 800, 412 x 915 and the three turned; {endless}")
 
 
 try:

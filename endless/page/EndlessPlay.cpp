@@ -38,6 +38,15 @@ bool EndlessPreparer::Ready(EndlessKind kind) const {
     return _making[k].valid() && _making[k].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool EndlessPreparer::Busy() const {
+    for (size_t k = 0; k < kKinds; ++k) {
+        if (_walks[k]) return true;
+        if (_making[k].valid() && _making[k].wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return true;
+    }
+    return false;
+}
+
 void EndlessPreparer::Slice(double seconds) {
     if (!_sliced) return;
     auto start = std::chrono::steady_clock::now();

@@ -37,6 +37,8 @@ public:
     eng::Result<EndlessLevel> Take(EndlessKind kind);
     // Whether the level of `kind` is ready to be taken without a wait.
     bool Ready(EndlessKind kind) const;
+    // Whether any level is still being made (the browser test measures the frames meanwhile).
+    bool Busy() const;
     // A sliced preparer's work for one frame: seeds tried until `seconds` have passed (at least
     // one). Nothing for a preparer with a worker thread.
     void Slice(double seconds);
