@@ -9,7 +9,7 @@ packages=(
   libimgui-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xdg-utils
-  help2man dpkg-dev desktop-file-utils appstream
+  help2man dpkg-dev desktop-file-utils appstream gettext
 )
 
 missing=()
