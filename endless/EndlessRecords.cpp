@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -12,8 +11,6 @@
 namespace zellora {
 
 namespace {
-// Days of the puzzle of the day kept; older ones are dropped on save.
-constexpr int64_t kDaysKept = 400;
 constexpr int kKinds = kEndlessModes * kDifficulties;
 
 struct Store {
@@ -61,28 +58,11 @@ void Load(Store& s) {
             }
             s.kinds[k].solved = *solved;
             if (*solved == 0) continue;
-            auto seconds = entry->find("bestSeconds");
-            auto moves = entry->find("bestMoves");
-            std::optional<double> time = seconds == entry->end()
-                                             ? std::nullopt
-                                             : eng::JsonNumber(*seconds, 0, PlayRecords::kMaxSeconds);
-            std::optional<int64_t> count =
-                moves == entry->end() ? std::nullopt : eng::JsonInt(*moves, 0, PlayRecords::kMaxMoves);
-            if (!time || !count) {
-                ++skipped;
-                continue;
-            }
-            s.kinds[k].best = PlayRecords::Best{*time, static_cast<int>(*count)};
+            s.kinds[k].best = PlayRecords::ReadBest(*entry, "bestSeconds", "bestMoves");
+            if (!s.kinds[k].best) ++skipped;
         }
     }
-    if (auto it = doc.find("daysCleared"); it != doc.end() && it->is_array()) {
-        for (auto& day : *it) {
-            if (std::optional<int64_t> d = eng::JsonInt(day, PlayRecords::kFirstDay, PlayRecords::kLastDay))
-                s.days.insert(*d);
-            else
-                ++skipped;
-        }
-    }
+    if (auto it = doc.find("daysCleared"); it != doc.end()) skipped += PlayRecords::ReadDays(*it, s.days);
     if (skipped > 0)
         eng::Log::Warning("The endless records in " + s.path + " have " + std::to_string(skipped) +
                           " damaged entries; they are left out");
@@ -106,13 +86,7 @@ void Save(Store& s) {
         }
         kinds[KindKey(EndlessKind::FromIndex(k))] = entry;
     }
-    if (!s.days.empty()) {
-        int64_t oldest = *s.days.rbegin() - kDaysKept;
-        s.days.erase(s.days.begin(), s.days.lower_bound(oldest));
-    }
-    nlohmann::json days = nlohmann::json::array();
-    for (int64_t day : s.days) days.push_back(day);
-    File().Write({{"kinds", kinds}, {"daysCleared", days}});
+    File().Write({{"kinds", kinds}, {"daysCleared", PlayRecords::WriteDays(s.days)}});
 }
 }  // namespace
 
@@ -120,24 +94,7 @@ PlayRecords::ClearResult EndlessRecords::RecordClear(EndlessKind kind, double se
                                                      std::optional<int64_t> day) {
     Store& s = Loaded();
     Kind& k = s.kinds[static_cast<size_t>(kind.Index())];
-    PlayRecords::ClearResult result;
-    result.seconds = PlayRecords::StorableTime(seconds);
-    result.moves = std::max(0, moves);
-    if (!k.best) {
-        result.first = true;
-        result.best = {result.seconds, result.moves};
-    } else {
-        result.best = *k.best;
-        // Times are compared in the whole seconds the player is shown.
-        if (std::floor(result.seconds) < std::floor(result.best.seconds)) {
-            result.newBestTime = true;
-            result.best.seconds = result.seconds;
-        }
-        if (result.moves < result.best.moves) {
-            result.newBestMoves = true;
-            result.best.moves = result.moves;
-        }
-    }
+    PlayRecords::ClearResult result = PlayRecords::Weigh(k.best, seconds, moves);
     k.best = result.best;
     if (k.solved < INT64_MAX) ++k.solved;
     if (day) s.days.insert(*day);

@@ -32,18 +32,6 @@ Store& S() {
     return s;
 }
 
-// Null when the entry is not a time and a count the game can have stored.
-std::optional<PlayRecords::Best> ReadBest(const nlohmann::json& entry) {
-    if (!entry.is_object()) return std::nullopt;
-    auto seconds = entry.find("seconds");
-    auto moves = entry.find("moves");
-    if (seconds == entry.end() || moves == entry.end()) return std::nullopt;
-    std::optional<double> time = eng::JsonNumber(*seconds, 0, PlayRecords::kMaxSeconds);
-    std::optional<int64_t> count = eng::JsonInt(*moves, 0, PlayRecords::kMaxMoves);
-    if (!time || !count) return std::nullopt;
-    return PlayRecords::Best{*time, static_cast<int>(*count)};
-}
-
 void Load(Store& s) {
     s = Store{};
     s.loaded = true;
@@ -53,7 +41,7 @@ void Load(Store& s) {
     int skipped = 0;
     if (auto it = doc.find("levels"); it != doc.end() && it->is_object()) {
         for (auto& [key, entry] : it->items()) {
-            std::optional<PlayRecords::Best> best = ReadBest(entry);
+            std::optional<PlayRecords::Best> best = PlayRecords::ReadBest(entry, "seconds", "moves");
             if (!best) {
                 ++skipped;
                 continue;
@@ -61,14 +49,7 @@ void Load(Store& s) {
             s.bests[key] = *best;
         }
     }
-    if (auto it = doc.find("dailyDays"); it != doc.end() && it->is_array()) {
-        for (auto& day : *it) {
-            if (std::optional<int64_t> d = eng::JsonInt(day, PlayRecords::kFirstDay, PlayRecords::kLastDay))
-                s.dailyDays.insert(*d);
-            else
-                ++skipped;
-        }
-    }
+    if (auto it = doc.find("dailyDays"); it != doc.end()) skipped += PlayRecords::ReadDays(*it, s.dailyDays);
     if (skipped > 0)
         eng::Log::Warning("The records of play in " + s.path + " have " + std::to_string(skipped) +
                           " damaged entries; they are left out");
@@ -83,15 +64,62 @@ Store& Loaded() {
 void Save(Store& s) {
     nlohmann::json levels = nlohmann::json::object();
     for (const auto& [key, best] : s.bests) levels[key] = {{"seconds", best.seconds}, {"moves", best.moves}};
-    if (!s.dailyDays.empty()) {
-        int64_t oldest = *s.dailyDays.rbegin() - kDaysKept;
-        s.dailyDays.erase(s.dailyDays.begin(), s.dailyDays.lower_bound(oldest));
-    }
-    nlohmann::json days = nlohmann::json::array();
-    for (int64_t day : s.dailyDays) days.push_back(day);
-    File().Write({{"levels", levels}, {"dailyDays", days}});
+    File().Write({{"levels", levels}, {"dailyDays", PlayRecords::WriteDays(s.dailyDays)}});
 }
 }  // namespace
+
+std::optional<PlayRecords::Best> PlayRecords::ReadBest(const nlohmann::json& entry, const char* secondsKey,
+                                                       const char* movesKey) {
+    if (!entry.is_object()) return std::nullopt;
+    auto seconds = entry.find(secondsKey);
+    auto moves = entry.find(movesKey);
+    if (seconds == entry.end() || moves == entry.end()) return std::nullopt;
+    std::optional<double> time = eng::JsonNumber(*seconds, 0, kMaxSeconds);
+    std::optional<int64_t> count = eng::JsonInt(*moves, 0, kMaxMoves);
+    if (!time || !count) return std::nullopt;
+    return Best{*time, static_cast<int>(*count)};
+}
+
+int PlayRecords::ReadDays(const nlohmann::json& list, std::set<int64_t>& days) {
+    if (!list.is_array()) return 1;
+    int skipped = 0;
+    for (const auto& day : list) {
+        if (std::optional<int64_t> d = eng::JsonInt(day, kFirstDay, kLastDay))
+            days.insert(*d);
+        else
+            ++skipped;
+    }
+    return skipped;
+}
+
+nlohmann::json PlayRecords::WriteDays(std::set<int64_t>& days) {
+    if (!days.empty()) days.erase(days.begin(), days.lower_bound(*days.rbegin() - kDaysKept));
+    nlohmann::json list = nlohmann::json::array();
+    for (int64_t day : days) list.push_back(day);
+    return list;
+}
+
+PlayRecords::ClearResult PlayRecords::Weigh(const std::optional<Best>& earlier, double seconds, int moves) {
+    ClearResult result;
+    result.seconds = StorableTime(seconds);
+    result.moves = std::max(0, moves);
+    if (!earlier) {
+        result.first = true;
+        result.best = {result.seconds, result.moves};
+        return result;
+    }
+    result.best = *earlier;
+    // Times are compared in the whole seconds the player is shown.
+    if (std::floor(result.seconds) < std::floor(result.best.seconds)) {
+        result.newBestTime = true;
+        result.best.seconds = result.seconds;
+    }
+    if (result.moves < result.best.moves) {
+        result.newBestMoves = true;
+        result.best.moves = result.moves;
+    }
+    return result;
+}
 
 std::string PlayRecords::LevelKey(const std::string& packageKey, int stage) {
     return packageKey + "/" + std::to_string(stage);
@@ -99,26 +127,9 @@ std::string PlayRecords::LevelKey(const std::string& packageKey, int stage) {
 
 PlayRecords::ClearResult PlayRecords::RecordClear(const std::string& levelKey, double seconds, int moves) {
     Store& s = Loaded();
-    ClearResult result;
-    result.seconds = StorableTime(seconds);
-    result.moves = std::max(0, moves);
     auto it = s.bests.find(levelKey);
-    if (it == s.bests.end()) {
-        result.first = true;
-        result.best = {result.seconds, result.moves};
-    } else {
-        result.best = it->second;
-        // Times are compared in the whole seconds the player is shown.
-        if (std::floor(result.seconds) < std::floor(result.best.seconds)) {
-            result.newBestTime = true;
-            result.best.seconds = result.seconds;
-        }
-        if (result.moves < result.best.moves) {
-            result.newBestMoves = true;
-            result.best.moves = result.moves;
-        }
-        if (!result.newBestTime && !result.newBestMoves) return result;
-    }
+    ClearResult result = Weigh(it == s.bests.end() ? std::nullopt : std::optional<Best>(it->second), seconds, moves);
+    if (!result.first && !result.newBestTime && !result.newBestMoves) return result;
     s.bests[levelKey] = result.best;
     Save(s);
     return result;

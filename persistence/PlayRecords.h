@@ -4,7 +4,9 @@
 // completed on its own day, for the daily streak.
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zellora {
@@ -54,6 +56,16 @@ public:
     static void RecordDailyCompleted(int64_t day);
     // The run of consecutive completed days ending today, or yesterday while today is still open.
     static int DailyStreak(int64_t today);
+
+    // The stored forms, shared with the other records of play kept beside these. A best time and
+    // move count under the entry's keys; null when they are not what the game can have stored.
+    static std::optional<Best> ReadBest(const nlohmann::json& entry, const char* secondsKey, const char* movesKey);
+    // Adds the days of a stored list to `days`; returns how many entries were not days.
+    static int ReadDays(const nlohmann::json& list, std::set<int64_t>& days);
+    // The stored list of `days`, after dropping those older than the streak looks back.
+    static nlohmann::json WriteDays(std::set<int64_t>& days);
+    // A clear weighed against the bests before it (none for a first clear).
+    static ClearResult Weigh(const std::optional<Best>& earlier, double seconds, int moves);
 
     // "m:ss" (or "h:mm:ss"), whole seconds; a time outside what can be stored is shown at its
     // nearer end (StorableTime).
