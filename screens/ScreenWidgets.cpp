@@ -56,6 +56,7 @@ eng::Text* Label(const std::string& name, eng::Transform* parent, const std::str
     t->GetRectTransform()->SetAnchoredPosition(at);
     t->color = color;
     t->bold = bold;
+    t->minFontSize = fontSize * SmallestTextShare;
     return t;
 }
 
@@ -75,6 +76,7 @@ eng::Button* Button(const std::string& name, eng::Transform* parent, const std::
         float shift = icon.empty() ? 0.0f : side * 0.5f;
         eng::Text* t = Label("Text", face->GetTransform(), label, {shift, 4}, {size.x - shift * 2, size.y},
                              std::min(size.y * 0.4f, 32.0f), eng::Color::White(), true);
+        // A label that would wrap could not show two lines on most buttons: it shrinks instead.
         t->wrap = false;
     }
     auto* tween = face->GetGameObject()->AddComponent<ButtonTween>();
@@ -245,6 +247,8 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
     float full = Measured(*m.metrics, *text, value, fullSize * m.scale);
     float fitting = 0.99f * fullSize * m.room / std::max(1.0f, full);
     text->fontSize = std::clamp(fitting, std::min(minFontSize, fullSize), fullSize);
+    // The floor stays with the text: should its box narrow (or its text grow) it keeps shrinking.
+    text->minFontSize = std::min(minFontSize, text->fontSize);
     if (FitsAt(m, *text, value, text->fontSize)) {
         text->NoteFitted(value, fullSize);
         return;
@@ -280,6 +284,8 @@ void FitLines(eng::Text* text, const std::string& value, int lines, const media:
         style.wrapWidth = room;
         media::TextSize whole = drawn->Measure(value, style);
         if (whole.width <= room && whole.height <= line * static_cast<float>(lines) + 0.5f) return;
+        // A text allowed to shrink is kept whole when it fits its box at a smaller size.
+        if (text->minFontSize > 0 && text->Fit(*drawn).Fits()) return;
     }
     std::string whole = text->PlainText();
     std::string_view plain = TrimEnd(whole, " \n");

@@ -28,17 +28,23 @@ eng::Color Hex(uint32_t rgb, float alpha = 1);
 inline constexpr uint32_t Ink = 0x2A2F55;
 inline constexpr uint32_t SoftInk = 0x5A6190;
 
+// The smallest share of its set size a label or a button's text shrinks to, when a longer text (a
+// translation) would not fit its box at the set size; below it the text runs out and is reported.
+inline constexpr float SmallestTextShare = 0.6f;
+
 eng::RectTransform* Rect(const std::string& name, eng::Transform* parent, eng::Vector2 at, eng::Vector2 size);
 // An atlas sprite, sliced when the sprite has borders and the rectangle's shape differs from the
 // sprite's; a missing sprite leaves a tinted rectangle.
 // Decoration: it does not take the pointer.
 eng::Image* Sprite(const std::string& name, eng::Transform* parent, const std::string& sprite,
                    eng::Vector2 at, eng::Vector2 size, eng::Color tint = eng::Color::White());
+// Wrapped at spaces in its box; a text too long for the box shrinks (down to SmallestTextShare of
+// `fontSize`) until its lines fit.
 eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vector2 at,
                  eng::Vector2 size, float fontSize, eng::Color color = eng::Color::White(),
                  bool bold = false);
 // A sprite button with a label or an icon (or both: icon left of the label) that grows and clicks
-// when pressed.
+// when pressed. The label stays on one line, shrinking to fit down to SmallestTextShare of its size.
 eng::Button* Button(const std::string& name, eng::Transform* parent, const std::string& sprite,
                     const std::string& label, eng::Vector2 at, eng::Vector2 size,
                     std::function<void()> onClick, const std::string& icon = "");
@@ -60,7 +66,8 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
              const media::TextMetrics* metrics = nullptr);
 // Keeps a wrapping text within `lines` lines of its width: laid into its lines word by word as the
 // text is drawn, a word wider than a line split across lines, and only what is left over cut, with
-// an ellipsis at a space where it can. A text that fits is kept as it is. Measured with `metrics`,
+// an ellipsis at a space where it can. A text that fits is kept as it is, as is one that fits its
+// box shrunk to no less than its `minFontSize` (measured by the fonts). Measured with `metrics`,
 // or else with the fonts the frames are drawn with (the estimate where there are none).
 void FitLines(eng::Text* text, const std::string& value, int lines,
               const media::TextMetrics* metrics = nullptr);

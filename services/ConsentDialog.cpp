@@ -68,12 +68,15 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     eng::Text* title = eng::UIFactory::CreateText("Title", p, "Welcome to Zellora", {820, 100}, 56);
     title->color = Ink();
     title->bold = true;
+    // Longer languages shrink the texts a little rather than run out of the panel.
+    title->minFontSize = 36;
     title->GetRectTransform()->SetAnchoredPosition({0, 330});
     eng::Text* body = eng::UIFactory::CreateText(
         "Body", p,
         "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
         {820, 240}, 36);
     body->color = Ink();
+    body->minFontSize = 26;
     body->GetRectTransform()->SetAnchoredPosition({0, 170});
 
     struct ButtonLayout {
@@ -95,6 +98,8 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
             text->color = eng::Color::White();
             text->bold = true;
             text->fontSize = 38;
+            text->wrap = false;
+            text->minFontSize = 24;
         }
         static_cast<eng::RectTransform*>(button->GetTransform())->SetAnchoredPosition({0, b.y});
         button->onClick.AddListener([ref = eng::Ref<ConsentDialog>(dialog), click = b.click] {

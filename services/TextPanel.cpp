@@ -60,12 +60,16 @@ std::vector<std::string> Paragraphs(const std::string& body) {
 
 // Height a wrapped paragraph needs: the estimate of its width over the line width, with a line to
 // spare, since wrapping at spaces leaves lines short.
+// Where the fonts give more (long words of other languages leave lines shorter still), theirs.
 float ParagraphHeight(const std::string& text) {
     media::TextStyle style;
     style.size = kFontSize;
     float width = media::ApproxTextMetrics().Measure(text, style).width;
     float lines = std::ceil(width / kTextWidth) + 1;
-    return lines * media::LineHeight(kFontSize);
+    float estimate = lines * media::LineHeight(kFontSize);
+    style.wrapWidth = kTextWidth;
+    float drawn = eng::DrawnTextMetrics().Measure(text, style).height + media::LineHeight(kFontSize);
+    return std::max(estimate, drawn);
 }
 
 }  // namespace
@@ -97,6 +101,7 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
     eng::Text* heading = eng::UIFactory::CreateText("Title", p, title, {kTextWidth, 90}, 52);
     heading->color = Ink();
     heading->bold = true;
+    heading->minFontSize = 32;
     heading->GetRectTransform()->SetAnchoredPosition({0, 720});
 
     // The text scrolls in the middle of the panel.
@@ -139,6 +144,11 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
     }
     for (const ButtonLayout& b : buttons) {
         eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {400, 110}, b.label);
+        if (eng::Transform* label = button->GetTransform()->Find("Text")) {
+            auto* text = label->GetGameObject()->GetComponent<eng::Text>();
+            text->wrap = false;
+            text->minFontSize = text->fontSize * 0.6f;
+        }
         static_cast<eng::RectTransform*>(button->GetTransform())->SetAnchoredPosition({b.x, -720});
         button->onClick.AddListener([ref = eng::Ref<TextPanel>(self), click = b.click] {
             if (TextPanel* t = ref.Get()) (t->*click)();

@@ -177,10 +177,10 @@ std::vector<TextReport> DrawnTexts(Scene& scene, const media::TextMetrics& metri
     for (Canvas* c : canvases) c->Gather(elements);
     std::vector<TextReport> out;
     for (const UIElement& e : elements) {
-        const auto* t = dynamic_cast<const Text*>(e.graphic);
+        auto* t = dynamic_cast<Text*>(e.graphic);
         if (!t || e.alpha <= 0 || t->color.a <= 0 || OutsideMask(e)) continue;
         if (t->text.find_first_not_of(" \n") == std::string::npos) continue;
-        out.push_back({PathOf(t->GetTransform()), t->text, t->Fit(metrics)});
+        out.push_back({t, PathOf(t->GetTransform()), t->text, t->Fit(metrics)});
     }
     return out;
 }

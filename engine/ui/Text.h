@@ -95,6 +95,7 @@ private:
 
 // A drawn text of a scene with how it fits: `path` names the object from the scene root.
 struct TextReport {
+    Text* component = nullptr;
     std::string path;
     std::string text;
     TextFit fit;
