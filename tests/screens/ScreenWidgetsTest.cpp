@@ -180,6 +180,55 @@ TEST_F(FitTest, LinesAreMeasuredWithTheFontsTheFramesAreDrawnWith) {
     platform.drawnText = nullptr;
 }
 
+// Fonts that wrap as they draw: 4 units a code point at size 10, lines of 1.17 sizes broken
+// greedily at spaces.
+class WrappingMetrics : public media::TextMetrics {
+public:
+    media::TextSize Measure(std::string_view text, const media::TextStyle& style) const override {
+        float advance = style.size * 0.4f, x = 0, widest = 0;
+        int lines = 1;
+        size_t i = 0;
+        while (i <= text.size()) {
+            size_t end = std::min(text.find(' ', i), text.size());
+            float w = advance * static_cast<float>(end - i), gap = x > 0 ? advance : 0;
+            if (style.wrapWidth > 0 && x > 0 && x + gap + w > style.wrapWidth) {
+                ++lines;
+                x = w;
+            } else {
+                x += gap + w;
+            }
+            widest = std::max(widest, x);
+            i = end + 1;
+        }
+        return {widest, static_cast<float>(lines) * media::LineHeight(style.size)};
+    }
+};
+
+// A description allowed to shrink is shown whole in its box at a smaller size rather than cut to
+// its lines; one that is not allowed is cut as before.
+TEST_F(FitTest, ADescriptionThatMayShrinkIsKeptWhole) {
+    WrappingMetrics wrapping;
+    platform.drawnText = &wrapping;
+    const std::string value = "aaaa bbbb cccc dddd eeee ffff gggg hhhh";
+    eng::Text* t = eng::UIFactory::CreateText("Desc", nullptr, "", {63, 24}, 10);
+    zellora::ui::FitLines(t, value, 2);
+    EXPECT_EQ(t->text, "aaaa bbbb cccc\ndddd eeee...");
+    EXPECT_TRUE(t->Fit(wrapping).cut);
+    t->minFontSize = 6;
+    zellora::ui::FitLines(t, value, 2);
+    EXPECT_EQ(t->text, value);
+    eng::TextFit fit = t->Fit(wrapping);
+    EXPECT_TRUE(fit.Fits());
+    EXPECT_TRUE(fit.shrunk);
+    EXPECT_GE(fit.drawnSize, 6);
+    EXPECT_LE(fit.drawnSize, 8.5f);
+    // Too long for the box even at its smallest size: cut, at its size.
+    zellora::ui::FitLines(t, Repeat("aaaa ", 30), 2);
+    EXPECT_EQ(t->text.substr(t->text.size() - 3), "...");
+    EXPECT_FALSE(t->Fit(wrapping).Fits());
+    platform.drawnText = nullptr;
+}
+
 // Fonts where "W" takes the whole font size, far over the estimate's 0.6 (other letters as estimated),
 // counting the measurements.
 class WideMetrics : public media::TextMetrics {

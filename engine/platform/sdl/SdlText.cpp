@@ -23,6 +23,20 @@ int TextWidth(TTF_Font* font, const std::string& text) {
     if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     return w;
 }
+// The bytes of the longest start of `word` (whole code points, at least one) that is at most `room`
+// pixels wide.
+size_t FittingPrefix(TTF_Font* font, const std::string& word, int room) {
+    std::vector<size_t> ends;
+    for (size_t i = 1; i <= word.size(); ++i)
+        if (i == word.size() || (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80) ends.push_back(i);
+    size_t good = 0, bad = ends.size();
+    while (bad - good > 1) {
+        size_t mid = (good + bad) / 2;
+        (TextWidth(font, word.substr(0, ends[mid])) <= room ? good : bad) = mid;
+    }
+    if (good == 0 && TextWidth(font, word.substr(0, ends[0])) > room) return ends[0];
+    return ends[good];
+}
 }  // namespace
 
 SdlText::SdlText(std::string fontDir) : _fontDir(std::move(fontDir)) {
@@ -115,7 +129,8 @@ bool SdlText::Layout(std::string_view text, const media::TextStyle& style, std::
             measureLine(lines.back());
             continue;
         }
-        // Greedy wrapping word by word; a word longer than the width stands on its own line.
+        // Greedy wrapping word by word; a word longer than the width (a long compound of another
+        // language) breaks where its line is full.
         int x = 0;
         bool pendingSpace = false;
         const std::string space(" ");
@@ -132,6 +147,19 @@ bool SdlText::Layout(std::string_view text, const media::TextStyle& style, std::
                 if (x > 0 && x + gap + w > wrap) {
                     measureLine(lines.back());
                     lines.emplace_back();
+                    x = 0;
+                    pendingSpace = false;
+                    gap = 0;
+                }
+                while (w > wrap - x - gap && word.size() > 1) {
+                    size_t head = FittingPrefix(font, word, wrap - x - gap);
+                    if (head == 0 || head >= word.size()) break;
+                    if (pendingSpace) add(space, color);
+                    add(word.substr(0, head), color);
+                    measureLine(lines.back());
+                    lines.emplace_back();
+                    word.erase(0, head);
+                    w = TextWidth(font, word);
                     x = 0;
                     pendingSpace = false;
                     gap = 0;

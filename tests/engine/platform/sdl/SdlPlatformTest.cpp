@@ -359,8 +359,30 @@ TEST_F(SdlPlatformTest, MeasuresTextWithTheRealFont) {
     media::TextSize w = m.Measure("Tap a level to play its puzzle", wrapped);
     EXPECT_LE(w.width, 200);
     EXPECT_GE(w.height, 2 * wide.height);
-    // A single word longer than the width keeps its own line rather than vanishing.
-    EXPECT_GT(m.Measure("Extraordinarily", wrapped).width, 200);
+    // A word longer than the width breaks where its lines are full, nothing of it lost: it takes as
+    // many lines as its width asks for (a line more at most, for the kerning at the breaks), and a
+    // word before it keeps a line of its own.
+    struct Case {
+        std::string text;
+        std::string word;
+        int linesBefore;
+    };
+    const Case longWords[] = {{"Extraordinarily", "Extraordinarily", 0},
+                              {"Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 0},
+                              {"Überraschungsbilderrätselschachtel", "Überraschungsbilderrätselschachtel", 0},
+                              {"Play Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 1}};
+    for (const Case& c : longWords) {
+        SCOPED_TRACE(c.text);
+        float whole = m.Measure(c.word, style).width;
+        ASSERT_GT(whole, 200);
+        float lines = std::ceil(whole / 200) + static_cast<float>(c.linesBefore);
+        media::TextSize broken = m.Measure(c.text, wrapped);
+        EXPECT_LE(broken.width, 200);
+        EXPECT_GE(broken.height, lines * wide.height - 1);
+        EXPECT_LE(broken.height, (lines + 1) * wide.height + 1);
+    }
+    // A line that has room keeps words whole.
+    EXPECT_FLOAT_EQ(m.Measure("Tap a level", wrapped).height, wide.height);
 }
 
 TEST_F(SdlPlatformTest, OpenUrlRefusesWhatIsNotALink) {
