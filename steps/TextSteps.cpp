@@ -26,16 +26,26 @@ bool Letter(char c) {
 // The accented form of a vowel, else the letter itself.
 std::string Accented(char c) {
     switch (c) {
-        case 'a': return "á";
-        case 'e': return "é";
-        case 'i': return "í";
-        case 'o': return "ö";
-        case 'u': return "ü";
-        case 'A': return "Á";
-        case 'E': return "É";
-        case 'O': return "Ö";
-        case 'U': return "Ü";
-        default: return std::string(1, c);
+        case 'a':
+            return "á";
+        case 'e':
+            return "é";
+        case 'i':
+            return "í";
+        case 'o':
+            return "ö";
+        case 'u':
+            return "ü";
+        case 'A':
+            return "Á";
+        case 'E':
+            return "É";
+        case 'O':
+            return "Ö";
+        case 'U':
+            return "Ü";
+        default:
+            return std::string(1, c);
     }
 }
 }  // namespace
@@ -108,12 +118,13 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
                         return eng::Fail((where.empty() ? std::string() : where + ": ") +
                                          "texts that do not fit:" + misfits);
                     });
-    runner.Register("lengthen-texts", {"PERCENT", 1, 1}, [percent](const eng::ScriptRunner::Args& a) -> eng::Status {
-        eng::Result<int> n = eng::ScriptRunner::Int(a[0], 0, 400, "a percentage");
-        if (!n) return eng::Fail(n.Error());
-        *percent = *n;
-        return {};
-    });
+    runner.Register("lengthen-texts", {"PERCENT", 1, 1},
+                    [percent](const eng::ScriptRunner::Args& a) -> eng::Status {
+                        eng::Result<int> n = eng::ScriptRunner::Int(a[0], 0, 400, "a percentage");
+                        if (!n) return eng::Fail(n.Error());
+                        *percent = *n;
+                        return {};
+                    });
     runner.Register("list-texts", {"", 0, 0}, [d, percent](const eng::ScriptRunner::Args&) -> eng::Status {
         for (const eng::TextReport& r : Measured(*d, *percent))
             eng::Log::Info(std::string(r.fit.Fits() ? "text " : "text not fitting ") + eng::Describe(r));

@@ -19,7 +19,7 @@ public:
     virtual TextSize Measure(std::string_view text, const TextStyle& style) const = 0;
 };
 
-// Average advance of the game font, per UTF-8 code point, wrapping ignored.
+// Average advance of the game font, per UTF-8 code point; wrapped at spaces as the fonts wrap.
 class ApproxTextMetrics : public TextMetrics {
 public:
     TextSize Measure(std::string_view text, const TextStyle& style) const override;

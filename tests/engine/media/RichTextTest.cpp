@@ -66,4 +66,23 @@ TEST(RichText, EstimatedSizeCountsCodePointsAndLines) {
     EXPECT_FLOAT_EQ(one.width, 2 * 6.0f);
     EXPECT_FLOAT_EQ(two.width, 4 * 6.0f);
     EXPECT_FLOAT_EQ(two.height, 2 * one.height);
+    // Wrapped as the fonts wrap: at spaces, a word longer than a line broken where it is full.
+    struct Case {
+        const char* text;
+        float wrapWidth;
+        int longest, lines;
+    };
+    const Case wrapped[] = {
+        {"ab abcd", 0, 7, 1},        {"ab abcd", 42, 7, 1},
+        {"ab abcd", 41, 4, 2},       {"ab abcd ab", 30, 4, 3},
+        {"abcdefghij", 24, 4, 3},    {"ab abcdefghij", 24, 4, 4},
+        {"ab\nabcd efgh", 30, 4, 3}, {"<color=red>ab abcd</color>", 41, 4, 2},
+    };
+    for (const Case& c : wrapped) {
+        SCOPED_TRACE(c.text);
+        style.wrapWidth = c.wrapWidth;
+        media::TextSize s = approx.Measure(c.text, style);
+        EXPECT_FLOAT_EQ(s.width, static_cast<float>(c.longest) * 6.0f);
+        EXPECT_FLOAT_EQ(s.height, static_cast<float>(c.lines) * one.height);
+    }
 }

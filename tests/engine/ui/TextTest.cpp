@@ -20,7 +20,7 @@ public:
         float advance = style.size * 0.5f;
         auto width = [&](std::string_view s) {
             return advance * static_cast<float>(std::count_if(s.begin(), s.end(),
-                                                               [](char c) { return (c & 0xC0) != 0x80; }));
+                                                              [](char c) { return (c & 0xC0) != 0x80; }));
         };
         float widest = 0;
         int lines = 0;
@@ -89,7 +89,14 @@ TEST_F(TextFitTest, MeasuresHowATextSitsInItsBox) {
         {"shrunk into one line", "Continue playing", {100, 30}, false, 10, false, false, true},
         {"the floor still too wide", "Continue playing now", {100, 30}, false, 15, true, false, true},
         {"shrunk into the lines there are", "one two three four", {100, 30}, true, 8, false, false, true},
-        {"a floor at the set size does nothing", "Continue playing", {100, 30}, false, 20, true, false, false},
+        {"a floor at the set size does nothing",
+         "Continue playing",
+         {100, 30},
+         false,
+         20,
+         true,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +170,9 @@ TEST_F(TextFitTest, ListsTheTextsOnScreenByPath) {
     UIFactory::CreateText("Title", panel, "Continue playing", {100, 30}, 20)->wrap = false;
     UIFactory::CreateText("Fits", panel, "Play", {100, 30}, 20);
     // Not on screen: hidden, see-through, blank.
-    UIFactory::CreateText("Hidden", panel, "Continue playing", {10, 10}, 20)->GetGameObject()->SetActive(false);
+    UIFactory::CreateText("Hidden", panel, "Continue playing", {10, 10}, 20)
+        ->GetGameObject()
+        ->SetActive(false);
     UIFactory::CreateText("Clear", panel, "Continue playing", {10, 10}, 20)->color.a = 0;
     UIFactory::CreateText("Blank", panel, " ", {1, 1}, 20);
     std::vector<eng::TextReport> texts = eng::DrawnTexts(engine.GetScene(), mono);

@@ -25,7 +25,6 @@
 #include "engine/Log.h"
 #include "engine/driver/InjectedPlatform.h"
 #include "engine/platform/sdl/SdlAudio.h"
-#include "engine/driver/InjectedPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlText.h"
 
@@ -324,12 +323,14 @@ TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
     EXPECT_FALSE(eng::SdlPlatform::SavePng(media::Image(), path));
     // A pipe is refused at once instead of blocking the write, a device instead of being replaced.
     // One name per process: the sanitizer build runs this test at the same time.
-    const std::string pipe = ::testing::TempDir() + "zellora_shot_pipe_" + std::to_string(::getpid()) + ".png";
+    const std::string pipe =
+        ::testing::TempDir() + "zellora_shot_pipe_" + std::to_string(::getpid()) + ".png";
     std::filesystem::remove(pipe);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     for (const std::string& target : {pipe, std::string("/dev/full")}) {
         eng::Status refused = eng::SdlPlatform::SavePng(platform->Render(dl), target);
-        EXPECT_NE(refused.Error().find("could not write " + target + ": not a regular file"), std::string::npos)
+        EXPECT_NE(refused.Error().find("could not write " + target + ": not a regular file"),
+                  std::string::npos)
             << refused.Error();
     }
     struct stat st {};
@@ -367,10 +368,11 @@ TEST_F(SdlPlatformTest, MeasuresTextWithTheRealFont) {
         std::string word;
         int linesBefore;
     };
-    const Case longWords[] = {{"Extraordinarily", "Extraordinarily", 0},
-                              {"Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 0},
-                              {"Überraschungsbilderrätselschachtel", "Überraschungsbilderrätselschachtel", 0},
-                              {"Play Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 1}};
+    const Case longWords[] = {
+        {"Extraordinarily", "Extraordinarily", 0},
+        {"Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 0},
+        {"Überraschungsbilderrätselschachtel", "Überraschungsbilderrätselschachtel", 0},
+        {"Play Donaudampfschifffahrtsgesellschaft", "Donaudampfschifffahrtsgesellschaft", 1}};
     for (const Case& c : longWords) {
         SCOPED_TRACE(c.text);
         float whole = m.Measure(c.word, style).width;
