@@ -18,6 +18,7 @@
 #include "editor/solver/LevelCheck.h"
 #include "editor/solver/LevelVerdict.h"
 #include "editor/solver/PackageFindings.h"
+#include "engine/CommandLine.h"
 #include "engine/Files.h"
 #include "engine/Random.h"
 
@@ -120,102 +121,129 @@ CatalogueCodec CatalogueFileCodec() {
     return codec;
 }
 
-int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+struct GenerateOptions {
     // The editor page's start values.
     GeneratorSettings settings = EditorStartSettings();
-    std::string& package = settings.packageName;
     std::string boardFile, workdir;
     // A position from 1, as the editor page counts; 0: after the last level.
     int32_t at = 0;
     bool seeded = false, unique = false;
     int64_t seed = 0;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& v) {
-            if (i + 1 >= args.size()) return false;
-            v = args[++i];
-            return true;
-        };
-        std::string v;
-        bool ok = true;
-        if (a == "--rotate" || a == "--unique") {
-            (a == "--rotate" ? settings.isRotate : unique) = true;
-            continue;
-        }
-        static const std::vector<std::string> known = {
-            "--package", "--count", "--width", "--height", "--tiles", "--holes",  "--pieces",
-            "--repeat",  "--fake",  "--board", "--at",     "--seed",  "--workdir"};
-        if (std::find(known.begin(), known.end(), a) == known.end()) {
-            err << "generate: " << (a.rfind("-", 0) == 0 ? "unknown option " + a : "unexpected argument " + a)
-                << "\n";
-            return 2;
-        }
-        if (!value(v)) {
-            err << "generate: " << a << " needs a value\n";
-            return 2;
-        }
-        if (a == "--package")
-            package = v;
-        else if (a == "--count")
-            ok = ParseInt32(v, settings.levelCount);
-        else if (a == "--width")
-            ok = ParseRange(v, settings.widthMin, settings.widthMax);
-        else if (a == "--height")
-            ok = ParseRange(v, settings.heightMin, settings.heightMax);
-        else if (a == "--tiles")
-            ok = ParseRange(v, settings.minBlockTile, settings.maxBlockTile);
-        else if (a == "--holes")
-            ok = ParseRange(v, settings.shapeMin, settings.shapeMax);
-        else if (a == "--pieces")
-            ok = ParseInt32(v, settings.blockCount);
-        else if (a == "--repeat")
-            ok = ParseInt32(v, settings.overlapBlockCount);
-        else if (a == "--fake")
-            ok = ParseInt32(v, settings.fakeCount), settings.isFake = true;
-        else if (a == "--board")
-            boardFile = v;
-        else if (a == "--at")
-            ok = ParseInt32(v, at) && at >= 1;
-        else if (a == "--seed")
-            ok = ParseInt(v, seed) && seed >= 0 && seed <= UINT32_MAX, seeded = true;
-        else if (a == "--workdir")
-            workdir = v;
-        else {
-            err << "generate: unknown option " << a << "\n";
-            return 2;
-        }
-        if (!ok) {
-            err << "generate: " << a << " " << v << " is not a valid value\n";
-            return 2;
-        }
-    }
-    if (package.empty()) {
-        err << "generate: --package is required\n";
-        return 2;
-    }
+};
 
+using Handler = eng::CommandLine::Handler;
+
+// Handlers that read a value into a field of the options `keep` holds; each keeps them alive, so a
+// table outlives the call that made it.
+using Keep = std::shared_ptr<void>;
+
+Handler Whole(Keep keep, int32_t& value) {
+    return [keep, &value](const std::vector<std::string>& v) -> eng::Status {
+        if (!ParseInt32(v[0], value)) return eng::Fail("\"" + v[0] + "\" is not a whole number");
+        return {};
+    };
+}
+
+Handler Range(Keep keep, int32_t& low, int32_t& high) {
+    return [keep, &low, &high](const std::vector<std::string>& v) -> eng::Status {
+        if (!ParseRange(v[0], low, high)) return eng::Fail("\"" + v[0] + "\" is not MIN:MAX or one whole number");
+        return {};
+    };
+}
+
+Handler Text(Keep keep, std::string& value) {
+    return [keep, &value](const std::vector<std::string>& v) {
+        value = v[0];
+        return eng::Ok();
+    };
+}
+
+eng::CommandLine GenerateLine(const std::shared_ptr<GenerateOptions>& o) {
+    eng::CommandLine cl("zellora-levels generate", "",
+                        "Makes random levels into the package text file Assets/LevelData/Level/NAME.txt, after its "
+                        "last level, or from POSITION on with --at (counted from 1, as the editor page counts; it "
+                        "counted from 0 before); --unique: only levels with exactly one solution.");
+    GeneratorSettings& s = o->settings;
+    cl.AddRequired("--package", {"NAME"}, "the package's file name",
+                   [o](const std::vector<std::string>& v) -> eng::Status {
+                       if (v[0].empty()) return eng::Fail("needs a package name");
+                       o->settings.packageName = v[0];
+                       return {};
+                   });
+    cl.Add("--count", {"N"}, "how many levels to make", Whole(o, s.levelCount));
+    cl.Add("--width", {"MIN:MAX"}, "the board's width, drawn from MIN to MAX (one number: exactly)",
+           Range(o, s.widthMin, s.widthMax));
+    cl.Add("--height", {"MIN:MAX"}, "the board's height", Range(o, s.heightMin, s.heightMax));
+    cl.Add("--tiles", {"MIN:MAX"}, "the cells of each piece", Range(o, s.minBlockTile, s.maxBlockTile));
+    cl.Add("--holes", {"MIN:MAX"}, "the holes cut into a random board", Range(o, s.shapeMin, s.shapeMax));
+    cl.Add("--pieces", {"N"}, "the pieces of each level", Whole(o, s.blockCount));
+    cl.Add("--repeat", {"N"}, "how often one shape may come again", Whole(o, s.overlapBlockCount));
+    cl.Add("--fake", {"N"}, "Fake levels with N decoys", [o, whole = Whole(o, s.fakeCount)](const auto& v) {
+        o->settings.isFake = true;
+        return whole(v);
+    });
+    cl.AddFlag("--rotate", "Rotate levels", [o] { o->settings.isRotate = true; });
+    cl.Add("--board", {"FILE"}, "tile the board drawn in FILE (the editor's board text) instead of a random one",
+           Text(o, o->boardFile));
+    cl.Add("--at", {"POSITION"}, "put the new levels from POSITION on (from 1) instead of after the last",
+           [o](const std::vector<std::string>& v) -> eng::Status {
+               eng::Result<int64_t> at = eng::CommandLine::WholeNumber(v[0], 1, INT32_MAX);
+               if (!at) return eng::Fail("\"" + v[0] + "\" is not a position from 1");
+               o->at = static_cast<int32_t>(*at);
+               return {};
+           });
+    cl.Add("--seed", {"S"}, "draw from seed S (0 to 4294967295): the same levels again",
+           [o](const std::vector<std::string>& v) -> eng::Status {
+               eng::Result<int64_t> seed = eng::CommandLine::WholeNumber(v[0], 0, UINT32_MAX);
+               if (!seed) return eng::Fail("\"" + v[0] + "\" is not a whole number from 0 to 4294967295");
+               o->seed = *seed;
+               o->seeded = true;
+               return {};
+           });
+    cl.AddFlag("--unique", "keep only levels with exactly one solution", [o] { o->unique = true; });
+    cl.Add("--workdir", {"DIR"}, "the folder that holds Assets/LevelData/Level (default: the current one)",
+           Text(o, o->workdir));
+    return cl;
+}
+}  // namespace
+
+eng::CommandLine GenerateCommandLine() {
+    return GenerateLine(std::make_shared<GenerateOptions>());
+}
+
+int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<GenerateOptions>();
+    eng::CommandLine cl = GenerateLine(options);
+    if (int status = cl.Parse(args, out, err); status >= 0) return status;
+    const std::string who = cl.Program() + ": ";
+    GeneratorSettings& settings = options->settings;
+    const std::string& package = settings.packageName;
+    const std::string& boardFile = options->boardFile;
+    const int32_t at = options->at;
+    const bool unique = options->unique;
     IntGrid& board = settings.customBoard;
     if (!boardFile.empty()) {
         eng::Result<std::string> text = ReadText(boardFile);
         if (!text) {
-            err << "generate: cannot read board file " << text.Error() << "\n";
+            err << who << "cannot read board file " << text.Error() << "\n";
             return 1;
         }
         eng::Result<IntGrid> parsed = ParseBoardText(*text);
         if (!parsed) {
-            err << "generate: board file " << boardFile << ": " << parsed.Error() << "\n";
+            err << who << "board file " << boardFile << ": " << parsed.Error() << "\n";
             return 1;
         }
         board = std::move(parsed).Value();
     }
 
     EditGenerator gen;
-    gen.workDir = workdir;
+    gen.workDir = options->workdir;
     // The tool's runs always have the package folder; the library itself never creates it.
     std::error_code ec;
     fs::create_directories(gen.PackagePath("x").parent_path(), ec);
     if (ec) {
-        err << "generate: cannot create " << gen.PackagePath("x").parent_path().string() << ": "
+        err << who << "cannot create " << gen.PackagePath("x").parent_path().string() << ": "
             << ec.message() << "\n";
         return 1;
     }
@@ -223,29 +251,29 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     // would be lost, and a position past its end is a slip, as the editor page says too.
     size_t existing = 0;
     if (std::string problem = PackageNameProblem(package); !problem.empty()) {
-        err << "generate: " << problem << "\n";
+        err << who << "" << problem << "\n";
         return 1;
     }
     if (fs::path path = gen.PackagePath(package); fs::exists(path, ec)) {
         eng::Result<Package> read = ReadPackageFile(path);
         if (!read) {
-            err << "generate: " << read.Error() << "; no level was made and the file is left as it is\n";
+            err << who << "" << read.Error() << "; no level was made and the file is left as it is\n";
             return 1;
         }
         existing = read->levels.size();
     }
     if (at > static_cast<int64_t>(existing) + 1) {
-        err << "generate: --at " << at << " is past the end: the package has " << Count(existing, "level")
-            << ", so positions are 1 to " << existing + 1 << "\n";
-        return 2;
+        return cl.Refuse("--at " + std::to_string(at) + " is past the end: the package has " +
+                             Count(static_cast<int64_t>(existing), "level") + ", so positions are 1 to " +
+                             std::to_string(existing + 1),
+                         err);
     }
     settings.isCustomBoard = !board.empty();
     // Settings that can never make a level are refused before any attempt, with the reason.
     if (std::vector<SettingProblem> problems = settings.Problems(); !problems.empty()) {
-        err << "generate: " << problems.front().message << "\n";
-        return 2;
+        return cl.Refuse(problems.front().message, err);
     }
-    if (seeded) eng::Random::InitState(static_cast<uint32_t>(seed));
+    if (options->seeded) eng::Random::InitState(static_cast<uint32_t>(options->seed));
     const int32_t count = settings.levelCount;
 
     // Progress goes to stderr: rewritten in place on a terminal, otherwise a line every few
@@ -308,14 +336,14 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
         if (!done && gen.stopped) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";
-            err << "generate: interrupted: kept " << Count(made, "level") << " of " << count << " in "
+            err << who << "interrupted: kept " << Count(made, "level") << " of " << count << " in "
                 << gen.PackagePath(package).string() << "\n";
             return kInterrupted;
         }
         if (!done) {
             show(true);
             if (terminal && (count > 1 || unique)) err << "\n";
-            err << "generate: stopped after " << made << " of " << Count(count, "level") << ": " << done.Error()
+            err << who << "stopped after " << made << " of " << Count(count, "level") << ": " << done.Error()
                 << "\n";
             return 1;
         }
@@ -333,53 +361,64 @@ int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::os
     return 0;
 }
 
-int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+struct InfoOptions {
     std::string package, workdir;
     // Only what is given changes: a name set alone keeps the description, and the other way round.
     std::optional<std::string> name, desc;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            err << "info: " << args[i] << " needs a value\n";
-            return 2;
-        }
-        if (args[i] == "--package")
-            package = args[i + 1];
-        else if (args[i] == "--name")
-            name = args[i + 1];
-        else if (args[i] == "--desc")
-            desc = args[i + 1];
-        else if (args[i] == "--workdir")
-            workdir = args[i + 1];
-        else {
-            err << "info: unknown option " << args[i] << "\n";
-            return 2;
-        }
-    }
-    if (package.empty()) {
-        err << "info: --package is required\n";
-        return 2;
-    }
-    if (!name && !desc) {
-        err << "info: nothing to change: give --name, --desc or both\n";
-        return 2;
-    }
+};
+
+eng::CommandLine InfoLine(const std::shared_ptr<InfoOptions>& o) {
+    eng::CommandLine cl("zellora-levels info", "",
+                        "Sets a package's display name, its description or both (what is not given stays as it "
+                        "was).");
+    cl.AddRequired("--package", {"NAME"}, "the package's file name", Text(o, o->package));
+    cl.Add("--name", {"TEXT"}, "the name the game shows (empty: none)", [o](const std::vector<std::string>& v) {
+        o->name = v[0];
+        return eng::Ok();
+    });
+    cl.Add("--desc", {"TEXT"}, "the description the game shows (empty: none)",
+           [o](const std::vector<std::string>& v) {
+               o->desc = v[0];
+               return eng::Ok();
+           });
+    cl.Add("--workdir", {"DIR"}, "the folder that holds Assets/LevelData/Level (default: the current one)",
+           Text(o, o->workdir));
+    return cl;
+}
+}  // namespace
+
+eng::CommandLine InfoCommandLine() {
+    return InfoLine(std::make_shared<InfoOptions>());
+}
+
+int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    auto options = std::make_shared<InfoOptions>();
+    eng::CommandLine cl = InfoLine(options);
+    if (int status = cl.Parse(args, out, err); status >= 0) return status;
+    const std::string& package = options->package;
+    const std::string& workdir = options->workdir;
+    std::optional<std::string>& name = options->name;
+    std::optional<std::string>& desc = options->desc;
+    if (package.empty()) return cl.Refuse("--package needs a package name", err);
+    if (!name && !desc) return cl.Refuse("nothing to change: give --name, --desc or both", err);
     EditGenerator gen;
     gen.workDir = workdir;
     // Naming a package that has no file would make an empty one: most likely a typing slip.
     if (std::string problem = PackageNameProblem(package); !problem.empty()) {
-        err << "info: " << problem << "\n";
+        err << cl.Program() << ": " << problem << "\n";
         return 1;
     }
     std::error_code ec;
     if (!fs::is_regular_file(gen.PackagePath(package), ec)) {
-        err << "info: no package " << package << " (" << gen.PackagePath(package).string()
+        err << cl.Program() << ": no package " << package << " (" << gen.PackagePath(package).string()
             << " does not exist; generate its levels first)\n";
         return 1;
     }
     if (!name || !desc) {
         eng::Result<Package> read = ReadPackageFile(gen.PackagePath(package));
         if (!read) {
-            err << "info: " << read.Error() << "; the file is left as it is\n";
+            err << cl.Program() << ": " << read.Error() << "; the file is left as it is\n";
             return 1;
         }
         if (!name) name = read->name;
@@ -390,30 +429,48 @@ int RunInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
 }
 
-int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
-             std::ostream& err) {
+namespace {
+struct CheckOptions {
     int64_t limit = 2;
     bool requireUnique = false, strict = false;
     std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--strict") {
-            strict = true;
-        } else if (args[i] == "--limit") {
-            if (i + 1 >= args.size() || !ParseInt(args[i + 1], limit) || limit < 1) {
-                err << "check: --limit needs a positive number\n";
-                return 2;
-            }
-            ++i;
-        } else if (args[i] == "--unique") {
-            requireUnique = true;
-        } else {
-            files.push_back(args[i]);
-        }
-    }
-    if (files.empty()) {
-        err << "check: name at least one FILE\n";
-        return 2;
-    }
+};
+
+eng::CommandLine CheckLine(const std::shared_ptr<CheckOptions>& o) {
+    eng::CommandLine cl("zellora-levels check", "",
+                        "Checks and solves every level of package text files or catalogue resources; marks levels "
+                        "that are not unique (--unique: and fails on them) and says what a designer should look at: "
+                        "levels of another mode than the package's first, two levels of one tiling, decoys shaped "
+                        "as a real piece (--strict: any finding, problem or level not unique fails).");
+    cl.Add("--limit", {"N"}, "count solutions up to N (from 1; 2 when not given)",
+           [o](const std::vector<std::string>& v) -> eng::Status {
+               eng::Result<int64_t> n = eng::CommandLine::WholeNumber(v[0], 1, INT64_MAX);
+               if (!n) return eng::Fail("\"" + v[0] + "\" is not a whole number from 1");
+               o->limit = *n;
+               return {};
+           });
+    cl.AddFlag("--unique", "fail on a level that is not unique", [o] { o->requireUnique = true; });
+    cl.AddFlag("--strict", "fail on any finding, problem or level not unique", [o] { o->strict = true; });
+    cl.AddArguments("FILE...", 1, SIZE_MAX, [o](const std::vector<std::string>& v) {
+        o->files = v;
+        return eng::Ok();
+    });
+    return cl;
+}
+}  // namespace
+
+eng::CommandLine CheckCommandLine() {
+    return CheckLine(std::make_shared<CheckOptions>());
+}
+
+int RunCheck(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
+             std::ostream& err) {
+    auto options = std::make_shared<CheckOptions>();
+    eng::CommandLine cl = CheckLine(options);
+    if (int status = cl.Parse(args, out, err); status >= 0) return status;
+    const int64_t limit = options->limit;
+    const bool requireUnique = options->requireUnique, strict = options->strict;
+    const std::vector<std::string>& files = options->files;
     bool allOk = true;
     int64_t levels = 0, bad = 0, notUnique = 0, undecided = 0, findings = 0;
     // Every file named may end up in one data folder (the normal and the daily packages).
@@ -545,31 +602,35 @@ eng::Result<PackageList> ReadPackageFolder(const std::string& dir) {
     return out;
 }
 
+namespace {
+struct BuildOptions {
+    std::string normal, daily, outDir;
+};
+
+eng::CommandLine BuildCatalogueLine(const std::shared_ptr<BuildOptions>& o) {
+    eng::CommandLine cl("zellora-levels build-catalogue", "",
+                        "Writes OUT/level and OUT/dailylevel from folders of package text files.");
+    cl.AddRequired("--normal", {"DIR"}, "the normal packages' folder", Text(o, o->normal));
+    cl.AddRequired("--daily", {"DIR"}, "the daily packages' folder", Text(o, o->daily));
+    cl.AddRequired("--out", {"DIR"}, "the folder the catalogues go in (made when missing)", Text(o, o->outDir));
+    return cl;
+}
+}  // namespace
+
+eng::CommandLine BuildCatalogueCommandLine() {
+    return BuildCatalogueLine(std::make_shared<BuildOptions>());
+}
+
 int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec& codec, std::ostream& out,
                       std::ostream& err) {
-    std::string normal, daily, outDir;
-    for (size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size()) {
-            err << "build-catalogue: " << args[i] << " needs a value\n";
-            return 2;
-        }
-        if (args[i] == "--normal")
-            normal = args[i + 1];
-        else if (args[i] == "--daily")
-            daily = args[i + 1];
-        else if (args[i] == "--out")
-            outDir = args[i + 1];
-        else {
-            err << "build-catalogue: unknown option " << args[i] << "\n";
-            return 2;
-        }
-    }
-    if (normal.empty() || daily.empty() || outDir.empty()) {
-        err << "build-catalogue: --normal, --daily and --out are all needed\n";
-        return 2;
-    }
+    auto options = std::make_shared<BuildOptions>();
+    eng::CommandLine cl = BuildCatalogueLine(options);
+    if (int status = cl.Parse(args, out, err); status >= 0) return status;
+    const std::string& normal = options->normal;
+    const std::string& daily = options->daily;
+    const std::string& outDir = options->outDir;
     if (!codec.encode) {
-        err << "build-catalogue: this build cannot write catalogue resources\n";
+        err << cl.Program() << ": this build cannot write catalogue resources\n";
         return 1;
     }
     struct Job {
@@ -582,7 +643,7 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
     for (Job& job : jobs) {
         eng::Result<PackageList> read = ReadPackageFolder(job.dir);
         if (!read) {
-            err << "build-catalogue: " << read.Error() << "\n";
+            err << cl.Program() << ": " << read.Error() << "\n";
             return 1;
         }
         job.packages = std::move(read).Value();
@@ -596,7 +657,7 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
                 level.isDaily = job.isDaily;
                 LevelReport r = CheckLevel(level, 1);
                 if (!r.Ok()) {
-                    err << "build-catalogue: package " << p->key << " level " << s << " is not sound"
+                    err << cl.Program() << ": package " << p->key << " level " << s << " is not sound"
                         << (!r.problems.empty() ? ": " + r.problems[0]
                             : r.solve.undecided
                                 ? ": undecided: the search gave up after " + std::to_string(r.solve.nodes) + " steps"
@@ -616,19 +677,19 @@ int RunBuildCatalogue(const std::vector<std::string>& args, const CatalogueCodec
         const PackageList& packages = job.packages;
         eng::Result<std::vector<uint8_t>> bytes = codec.encode(packages);
         if (!bytes) {
-            err << "build-catalogue: " << job.resource << ": " << bytes.Error() << "\n";
+            err << cl.Program() << ": " << job.resource << ": " << bytes.Error() << "\n";
             return 1;
         }
         fs::path target = fs::path(outDir) / job.resource;
         std::error_code made;
         fs::create_directories(outDir, made);
         if (made) {
-            err << "build-catalogue: cannot create " << outDir << ": " << made.message() << "\n";
+            err << cl.Program() << ": cannot create " << outDir << ": " << made.message() << "\n";
             return 1;
         }
         if (eng::Status written = WriteTextFileAtomic(target, std::string(bytes->begin(), bytes->end()));
             !written) {
-            err << "build-catalogue: " << written.Error() << "\n";
+            err << cl.Program() << ": " << written.Error() << "\n";
             return 1;
         }
         size_t levels = 0;

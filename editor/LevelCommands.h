@@ -1,7 +1,8 @@
 #pragma once
 // The designer commands of `zellora-levels`: generate, info, check and build-catalogue. Each takes
-// its arguments (without the command name) and returns the exit status; a wrong argument is one
-// line on `err` and status 2, after which the program prints the command's usage.
+// its arguments (without the command name) and returns the exit status. Each parses them with its
+// options table, which gives its --help and says a wrong argument as one line naming the command
+// and the option, then the command's usage, status 2.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/Level.h"
+#include "engine/CommandLine.h"
 #include "engine/Result.h"
 
 namespace zellora {
@@ -21,6 +23,12 @@ struct CatalogueCodec {
 
 // The catalogue resources' binary stream (the game's own catalogue reader and writer).
 CatalogueCodec CatalogueFileCodec();
+
+// The commands' options tables, for the program's help (their usage lines and summaries).
+eng::CommandLine GenerateCommandLine();
+eng::CommandLine InfoCommandLine();
+eng::CommandLine CheckCommandLine();
+eng::CommandLine BuildCatalogueCommandLine();
 
 int RunGenerate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Sets a package's display name, its description or both (the editor's info update); a field whose

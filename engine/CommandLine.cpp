@@ -11,11 +11,24 @@ namespace eng {
 CommandLine::CommandLine(std::string program, std::string version, std::string summary)
     : _program(std::move(program)), _version(std::move(version)), _summary(std::move(summary)) {
     Add("--help", {}, "show this help and exit", nullptr);
-    Add("--version", {}, "show the version and exit", nullptr);
+    if (!_version.empty()) Add("--version", {}, "show the version and exit", nullptr);
 }
 
 void CommandLine::Add(std::string name, std::vector<std::string> values, std::string help, Handler handler) {
     _options.push_back({std::move(name), std::move(values), std::move(help), std::move(handler)});
+}
+
+void CommandLine::AddRequired(std::string name, std::vector<std::string> values, std::string help,
+                              Handler handler) {
+    Add(std::move(name), std::move(values), std::move(help), std::move(handler));
+    _options.back().required = true;
+}
+
+void CommandLine::AddArguments(std::string names, size_t least, size_t most, Handler handler) {
+    _argumentNames = std::move(names);
+    _leastArguments = least;
+    _mostArguments = most;
+    _arguments = std::move(handler);
 }
 
 void CommandLine::AddFlag(std::string name, std::string help, std::function<void()> handler) {
@@ -35,28 +48,54 @@ const CommandLine::Option* CommandLine::Find(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<std::string> CommandLine::Items() const {
+    std::vector<std::string> items;
+    for (const Option& o : _options) {
+        if (o.name == "--help" || o.name == "--version") continue;
+        std::string item = o.name;
+        for (const std::string& v : o.values) item += " " + v;
+        items.push_back(o.required ? item : "[" + item + "]");
+    }
+    if (!_argumentNames.empty()) items.push_back(_argumentNames);
+    return items;
+}
+
+std::string CommandLine::Synopsis() const {
+    std::string text;
+    for (const std::string& item : Items()) text += (text.empty() ? "" : " ") + item;
+    return text;
+}
+
 std::string CommandLine::Usage() const {
     // The synopsis wraps before 80 columns, continued under the first option.
     std::string lead = "usage: " + _program;
     std::string text = lead;
     size_t column = text.size();
-    for (const Option& o : _options) {
-        if (o.name == "--help" || o.name == "--version") continue;
-        std::string item = " [" + o.name;
-        for (const std::string& v : o.values) item += " " + v;
-        item += "]";
-        if (column + item.size() > 79) {
+    for (const std::string& item : Items()) {
+        if (column + 1 + item.size() > 79 && column > lead.size()) {
             text += "\n" + std::string(lead.size(), ' ');
             column = lead.size();
         }
-        text += item;
-        column += item.size();
+        text += " " + item;
+        column += 1 + item.size();
     }
     return text + "\n";
 }
 
 std::string CommandLine::Help() const {
-    std::string text = Usage() + _summary + "\n\nOptions:\n";
+    // The summary wraps before 80 columns too.
+    std::string text = Usage(), line;
+    for (size_t at = 0; at < _summary.size();) {
+        size_t space = _summary.find(' ', at);
+        std::string word = _summary.substr(at, space == std::string::npos ? std::string::npos : space - at);
+        if (!line.empty() && line.size() + 1 + word.size() > 79) {
+            text += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = space == std::string::npos ? _summary.size() : space + 1;
+    }
+    text += line + "\n\nOptions:\n";
     std::vector<std::string> heads;
     size_t width = 0;
     for (const Option& o : _options) {
@@ -104,8 +143,20 @@ int CommandLine::Parse(int argc, const char* const* argv, std::FILE* out, std::F
 }
 
 int CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) const {
+    std::vector<std::string> arguments;
+    std::vector<const Option*> given;
+    bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
+        if (optionsEnd || arg.rfind("-", 0) != 0 || arg.size() == 1) {
+            if (_mostArguments == 0) return Fail(err, "unexpected argument \"" + arg + "\"");
+            arguments.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnd = true;
+            continue;
+        }
         std::string name = arg;
         std::vector<std::string> values;
         bool joined = false;
@@ -115,10 +166,7 @@ int CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out, 
             joined = true;
         }
         const Option* option = Find(name);
-        if (!option) {
-            if (arg.rfind("-", 0) == 0 && arg.size() > 1) return Fail(err, "unknown option " + name);
-            return Fail(err, "unexpected argument \"" + arg + "\"");
-        }
+        if (!option) return Fail(err, "unknown option " + name);
         if (name == "--help") {
             out << Help();
             return 0;
@@ -139,9 +187,18 @@ int CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out, 
                 values.push_back(args[++i]);
             }
         }
+        given.push_back(option);
         if (!option->handler) continue;
         if (Status taken = option->handler(values); !taken) return Fail(err, name + ": " + taken.Error());
     }
+    for (const Option& o : _options)
+        if (o.required && std::find(given.begin(), given.end(), &o) == given.end())
+            return Fail(err, o.name + " is required");
+    if (arguments.size() < _leastArguments || arguments.size() > _mostArguments)
+        return Fail(err, "expected " + _argumentNames + ", got " + std::to_string(arguments.size()) +
+                             (arguments.size() == 1 ? " argument" : " arguments"));
+    if (_arguments)
+        if (Status taken = _arguments(arguments); !taken) return Fail(err, taken.Error());
     return -1;
 }
 

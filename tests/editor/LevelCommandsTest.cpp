@@ -94,9 +94,9 @@ TEST_F(CommandsFixture, GenerateRejectsBadArguments) {
     };
     std::vector<Case> cases = {
         {{"--count", "2"}, "--package is required"},
-        {{"--package", "P", "--width", "a:b"}, "--width a:b is not a valid value"},
+        {{"--package", "P", "--width", "a:b"}, "--width: \"a:b\" is not MIN:MAX or one whole number"},
         {{"--package", "P", "--frobnicate", "1"}, "unknown option --frobnicate"},
-        {{"--package", "P", "--seed"}, "--seed needs a value"},
+        {{"--package", "P", "--seed"}, "--seed needs S"},
         {{"--package", "P", "--board", (dir / "bad.txt").string()}, "line 1, column 3"},
         {{"--package", "P", "--board", (dir / "none.txt").string()}, "cannot read board file"},
     };

@@ -132,6 +132,50 @@ TEST(CommandLineTest, ALongUsageWrapsUnderTheFirstOption) {
     EXPECT_GT(lines, 2);
 }
 
+// A command's table: a required option, arguments among the options, "--" before an argument
+// that looks like an option, and no --version of its own.
+TEST(CommandLineTest, ACommandTakesArgumentsAndRequiredOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        // The first line on stderr, or empty for a parse that goes on.
+        std::string line;
+        std::vector<std::string> files;
+    };
+    const std::vector<Case> cases = {
+        {{"--name", "n", "a"}, "", {"a"}},
+        {{"a", "--name", "n", "b"}, "", {"a", "b"}},
+        {{"--name", "n", "--", "-a", "--name"}, "", {"-a", "--name"}},
+        {{"--name", "n", "-"}, "", {"-"}},
+        {{"a"}, "prog cmd: --name is required", {}},
+        {{"--name", "n"}, "prog cmd: expected FILE..., got 0 arguments", {}},
+        {{"--name", "n", "a", "b", "c"}, "prog cmd: expected FILE..., got 3 arguments", {}},
+        {{"--name", "n", "bad"}, "prog cmd: \"bad\" is no file", {}},
+        {{"--version"}, "prog cmd: unknown option --version", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        std::vector<std::string> files;
+        eng::CommandLine cl("prog cmd", "", "A command.");
+        cl.AddRequired("--name", {"NAME"}, "a name", [](const std::vector<std::string>&) { return eng::Ok(); });
+        cl.AddArguments("FILE...", 1, 2, [&files](const std::vector<std::string>& v) -> eng::Status {
+            if (v[0] == "bad") return eng::Fail("\"bad\" is no file");
+            files = v;
+            return {};
+        });
+        EXPECT_EQ(cl.Synopsis(), "--name NAME FILE...");
+        std::ostringstream out, err;
+        int status = cl.Parse(c.args, out, err);
+        EXPECT_EQ(out.str(), "");
+        if (c.line.empty()) {
+            EXPECT_EQ(status, -1) << err.str();
+            EXPECT_EQ(files, c.files);
+            continue;
+        }
+        EXPECT_EQ(status, eng::CommandLine::kUsageError);
+        EXPECT_EQ(err.str(), c.line + "\nusage: prog cmd --name NAME FILE...\n");
+    }
+}
+
 // Options' numbers: digits only, inside their range, ends included.
 TEST(CommandLineTest, WholeNumbersAreDigitsInsideTheirRange) {
     struct Case {

@@ -247,7 +247,7 @@ TEST_F(LevelsTool, ErrorsAndUsage) {
     const std::vector<Case> cases = {
         {{}, 2, "Usage:"},
         {{"explode"}, 2, "unknown command \"explode\""},
-        {{"dump"}, 2, "Usage: zellora-levels dump FILE"},
+        {{"dump"}, 2, "usage: zellora-levels dump FILE"},
         {{"dump-record", "Level", FixturePath("record-Level+Record.bin")},
          2,
          "unknown record type \"Level\""},
@@ -355,7 +355,8 @@ TEST_F(LevelsTool, InputsAreReadWithTheGamesLimits) {
     EXPECT_FALSE(std::filesystem::exists(Package("P")));
 }
 
-// A wrong argument is one line naming it, then the command's usage once, and exit status 2.
+// A wrong argument is one line naming the command and the option, then the command's usage once,
+// and exit status 2; --help is the command's usage and options on stdout.
 TEST_F(LevelsTool, WrongArgumentsGiveTheUsageOnce) {
     struct Case {
         std::vector<std::string> args;
@@ -363,14 +364,33 @@ TEST_F(LevelsTool, WrongArgumentsGiveTheUsageOnce) {
     };
     const std::vector<Case> cases = {
         {{"generate", "--count", "2"}, "generate: --package is required"},
-        {{"generate", "--package", "P", "--width", "a:b"}, "generate: --width a:b is not a valid value"},
+        {{"generate", "--package", "P", "--width", "a:b"},
+         "generate: --width: \"a:b\" is not MIN:MAX or one whole number"},
         {{"generate", "--package", "P", "--frobnicate", "1"}, "generate: unknown option --frobnicate"},
-        {{"generate", "--package", "P", "--at", "0"}, "generate: --at 0 is not a valid value"},
-        {{"info", "--package"}, "info: --package needs a value"},
-        {{"check", "--limit", "0", "x"}, "check: --limit needs a positive number"},
-        {{"check"}, "check: name at least one FILE"},
-        {{"build-catalogue", "--normal", "a"}, "build-catalogue: --normal, --daily and --out are all needed"},
-        {{"dump"}, "dump: expected 1 argument, got 0"},
+        {{"generate", "--package", "P", "--at", "0"}, "generate: --at: \"0\" is not a position from 1"},
+        {{"generate", "--package", "P", "--seed", "-1"},
+         "generate: --seed: \"-1\" is not a whole number from 0 to 4294967295"},
+        {{"generate", "--package", "P", "stray"}, "generate: unexpected argument \"stray\""},
+        {{"generate", "--rotate=1", "--package", "P"}, "generate: --rotate takes no value"},
+        {{"info", "--package"}, "info: --package needs NAME"},
+        {{"info", "--package", "P", "--bogus"}, "info: unknown option --bogus"},
+        {{"check", "--limit", "0", "x"}, "check: --limit: \"0\" is not a whole number from 1"},
+        {{"check", "--limit"}, "check: --limit needs N"},
+        {{"check", "--bogus", "x"}, "check: unknown option --bogus"},
+        {{"check"}, "check: expected FILE..., got 0 arguments"},
+        {{"build-catalogue", "--normal", "a"}, "build-catalogue: --daily is required"},
+        {{"build-catalogue", "--out"}, "build-catalogue: --out needs DIR"},
+        {{"dump"}, "dump: expected FILE, got 0 arguments"},
+        {{"dump", "a", "b"}, "dump: expected FILE, got 2 arguments"},
+        {{"dump", "--bogus", "a"}, "dump: unknown option --bogus"},
+        {{"dump-record", "Level+Record"}, "dump-record: expected TYPE FILE, got 1 argument"},
+        {{"write-catalogue", "--out", "a", "b"}, "write-catalogue: unknown option --out"},
+        {{"endless", "--mode", "normal"}, "endless: --difficulty is required"},
+        {{"endless", "--mode", "daily", "--difficulty", "easy"},
+         "endless: --mode: \"daily\" is not normal, fake or rotate"},
+        {{"endless", "--difficulty"}, "endless: --difficulty needs easy|medium|hard|expert"},
+        {{"code"}, "code: expected CODE, got 0 arguments"},
+        {{"code", "--seed", "1"}, "code: unknown option --seed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -378,10 +398,37 @@ TEST_F(LevelsTool, WrongArgumentsGiveTheUsageOnce) {
         if (args[0] == "generate") args.insert(args.end(), {"--workdir", dir});
         Result r = Run(args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find(c.message + "\n"), std::string::npos) << r.err;
-        EXPECT_EQ(Occurrences(r.err, "Usage: zellora-levels " + args[0]), 1u) << r.err;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "zellora-levels " + c.message) << r.err;
+        EXPECT_EQ(Occurrences(r.err, "usage: zellora-levels " + args[0]), 1u) << r.err;
+        EXPECT_EQ(r.err.find("usage: zellora-levels " + args[0]), r.err.find('\n') + 1) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    EXPECT_FALSE(std::filesystem::exists(Package("P")));
+
+    // --help anywhere among a command's arguments, even with mistakes after it: the usage and
+    // every option, on stdout, and nothing done.
+    const std::vector<std::vector<std::string>> helps = {
+        {"dump", "--help"},
+        {"dump-record", "--help"},
+        {"write-catalogue", "x", "--help"},
+        {"generate", "--package", "P", "--help", "--bogus"},
+        {"info", "--help"},
+        {"check", "--strict", "--help"},
+        {"build-catalogue", "--help"},
+        {"endless", "--help"},
+        {"code", "--help"},
+    };
+    for (const auto& args : helps) {
+        SCOPED_TRACE(args[0]);
+        Result r = Run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.rfind("usage: zellora-levels " + args[0] + " ", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find("\nOptions:\n  --help "), std::string::npos) << r.out;
+        EXPECT_EQ(r.err, "");
+    }
+    Result help = Run({"generate", "--help"});
+    for (const char* option : {"--package NAME", "--count N", "--at POSITION", "--unique", "--workdir DIR"})
+        EXPECT_NE(help.out.find("\n  " + std::string(option) + " "), std::string::npos) << option;
     EXPECT_FALSE(std::filesystem::exists(Package("P")));
 }
 

@@ -46,14 +46,29 @@ eng::Result<int> Print(const nrbf::Graph& g, const std::string& path) {
     return kOk;
 }
 
-eng::Result<int> Dump(const std::vector<std::string>& args) {
-    eng::Result<nrbf::Graph> g = ReadStream(args[0]);
+// The files a command names, in order.
+struct Files {
+    std::vector<std::string> paths;
+};
+
+eng::CommandLine DumpLine(const std::shared_ptr<Files>& o) {
+    eng::CommandLine cl(CommandProgram("dump"), "", "Prints a catalogue resource as canonical JSON.");
+    cl.AddArguments("FILE", 1, 1, [o](const std::vector<std::string>& v) {
+        o->paths = v;
+        return eng::Ok();
+    });
+    return cl;
+}
+
+eng::Result<int> Dump(const Files& o, const eng::CommandLine&) {
+    const std::string& file = o.paths[0];
+    eng::Result<nrbf::Graph> g = ReadStream(file);
     if (!g) return g.Failed();
     // Printed as stored, out-of-range values included, so a damaged catalogue can be looked into
     // (write-catalogue refuses it until it is mended).
     if (eng::Result<PackageList> catalogue = ReadCatalogue(*g, CatalogueRead::AsStored); !catalogue)
-        return catalogue.Failed(args[0] + ": not a catalogue: ");
-    return Print(*g, args[0]);
+        return catalogue.Failed(file + ": not a catalogue: ");
+    return Print(*g, file);
 }
 
 template <typename T>
@@ -75,21 +90,32 @@ const RecordType kRecordTypes[] = {
     {"GameInfoManager+GameInfoRecord", CheckRecord<GameInfoManager::GameInfoRecord>},
 };
 
-eng::Result<int> DumpRecord(const std::vector<std::string>& args) {
+struct RecordFile {
     const RecordType* type = nullptr;
-    for (const RecordType& t : kRecordTypes) {
-        if (args[0] == t.name) type = &t;
-    }
-    if (type == nullptr) {
-        std::string known;
-        for (const RecordType& t : kRecordTypes) known += std::string(known.empty() ? "" : ", ") + t.name;
-        return UsageFailure("unknown record type \"" + args[0] + "\" (one of " + known + ")");
-    }
-    eng::Result<nrbf::Graph> g = ReadStream(args[1]);
+    std::string path;
+};
+
+eng::CommandLine DumpRecordLine(const std::shared_ptr<RecordFile>& o) {
+    std::string known;
+    for (const RecordType& t : kRecordTypes) known += std::string(known.empty() ? "" : ", ") + t.name;
+    eng::CommandLine cl(CommandProgram("dump-record"), "",
+                        "Prints a record file as canonical JSON (TYPE: " + known + ").");
+    cl.AddArguments("TYPE FILE", 2, 2, [o, known](const std::vector<std::string>& v) -> eng::Status {
+        for (const RecordType& t : kRecordTypes)
+            if (v[0] == t.name) o->type = &t;
+        if (o->type == nullptr) return eng::Fail("unknown record type \"" + v[0] + "\" (one of " + known + ")");
+        o->path = v[1];
+        return {};
+    });
+    return cl;
+}
+
+eng::Result<int> DumpRecord(const RecordFile& o, const eng::CommandLine&) {
+    eng::Result<nrbf::Graph> g = ReadStream(o.path);
     if (!g) return g.Failed();
-    if (eng::Status read = type->check(*g); !read)
-        return read.Failed(args[1] + ": not a " + args[0] + " record: ");
-    return Print(*g, args[1]);
+    if (eng::Status read = o.type->check(*g); !read)
+        return read.Failed(o.path + ": not a " + std::string(o.type->name) + " record: ");
+    return Print(*g, o.path);
 }
 
 // The canonical JSON of a catalogue back into packages; the first mismatch names its JSON path. A
@@ -341,7 +367,19 @@ eng::Status RefusedByBuild(const json& j, const PackageList& packages) {
     return {};
 }
 
-eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
+eng::CommandLine WriteCatalogueLine(const std::shared_ptr<Files>& o) {
+    eng::CommandLine cl(CommandProgram("write-catalogue"), "",
+                        "Writes a catalogue resource from its canonical JSON, refusing what build-catalogue would "
+                        "not write.");
+    cl.AddArguments("JSONFILE OUT", 2, 2, [o](const std::vector<std::string>& v) {
+        o->paths = v;
+        return eng::Ok();
+    });
+    return cl;
+}
+
+eng::Result<int> WriteCatalogueFile(const Files& o, const eng::CommandLine&) {
+    const std::vector<std::string>& args = o.paths;
     eng::Result<std::vector<uint8_t>> text = ReadWhole(args[0]);
     if (!text) return text.Failed();
     json j = json::parse(text->begin(), text->end(), nullptr, false);
@@ -365,14 +403,18 @@ eng::Result<int> WriteCatalogueFile(const std::vector<std::string>& args) {
 
 std::vector<Command> CatalogueCommands() {
     return {
-        {"dump", "FILE", "prints a catalogue resource as canonical JSON", Dump, 1, 1},
-        {"dump-record", "TYPE FILE",
-         "prints a record file as canonical JSON (TYPE: Level+Record, Package+Record, InventoryItem, "
-         "GameInfoManager+OptionRecord, GameInfoManager+GameInfoRecord)",
-         DumpRecord, 2, 2},
-        {"write-catalogue", "JSONFILE OUT",
-         "writes a catalogue resource from its canonical JSON, refusing what build-catalogue would not write",
-         WriteCatalogueFile, 2, 2},
+        {"dump", [] { return DumpLine(std::make_shared<Files>()); },
+         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+             return ParseAndRun<Files>(args, out, err, DumpLine, Dump);
+         }},
+        {"dump-record", [] { return DumpRecordLine(std::make_shared<RecordFile>()); },
+         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+             return ParseAndRun<RecordFile>(args, out, err, DumpRecordLine, DumpRecord);
+         }},
+        {"write-catalogue", [] { return WriteCatalogueLine(std::make_shared<Files>()); },
+         [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+             return ParseAndRun<Files>(args, out, err, WriteCatalogueLine, WriteCatalogueFile);
+         }},
     };
 }
 

@@ -1,12 +1,9 @@
 #include "tools/levels/Command.h"
 
-#include <cstdio>
-
 namespace zellora::tools {
 
-int UsageFailure(const std::string& message) {
-    std::fprintf(stderr, "zellora-levels: %s\n", message.c_str());
-    return kUsage;
+std::string CommandProgram(const std::string& name) {
+    return "zellora-levels " + name;
 }
 
 std::vector<Command> AllCommands() {
