@@ -32,8 +32,11 @@ int main(int argc, char** argv) {
         // As the peer does: a few unmeasured reads first.
         for (int i = 0; i < std::min(20, n); ++i) static_cast<void>(zellora::ReadCatalogue(bytes, read));
         auto start = std::chrono::steady_clock::now();
-        size_t packages = 0;
-        for (int i = 0; i < n; ++i) packages = zellora::ReadCatalogue(bytes, read)->size();
+        // As the peer does, the last catalogue read is held until the next one is made, so a read
+        // is measured as it runs beside a catalogue already held, not after all memory was given up.
+        zellora::PackageList last;
+        for (int i = 0; i < n; ++i) last = std::move(*zellora::ReadCatalogue(bytes, read));
+        size_t packages = last.size();
         double total =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::string name = argv[1];

@@ -180,14 +180,20 @@ struct Node {
     uint32_t offset = 0;
     // Object: index into Graph::classes. Arrays: index into Graph::arrays.
     uint32_t info = 0;
-    // Object: one value per member. ObjectArray: the elements. A range of Graph::values (see
-    // Graph::Values).
-    uint32_t valuesOffset = 0;
-    uint32_t valuesCount = 0;
-    // String: UTF-8 text. PrimitiveArray: the elements, little-endian, Char as UTF-16 units.
-    // A range of Graph::blob (see Graph::Data).
-    uint32_t dataOffset = 0;
-    uint32_t dataSize = 0;
+    // A node has values or data, never both, so the two ranges share their place: a catalogue's
+    // graph has a node per 28 bytes of stream.
+    union {
+        // Object: one value per member. ObjectArray: the elements. A range of Graph::values (see
+        // Graph::Values).
+        uint32_t valuesOffset = 0;
+        // String: UTF-8 text. PrimitiveArray: the elements, little-endian, Char as UTF-16 units.
+        // A range of Graph::blob (see Graph::Data).
+        uint32_t dataOffset;
+    };
+    union {
+        uint32_t valuesCount = 0;
+        uint32_t dataSize;
+    };
 };
 
 class Graph {

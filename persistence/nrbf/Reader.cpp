@@ -42,6 +42,8 @@ public:
         // Most nodes are reached through one reference.
         _fixups.reserve(_in.size() / 24);
         _graph.values.reserve(_in.size() / 16);
+        // Ids count up from 1, about one per node.
+        _dense.assign(std::min(_in.size() / 24 + 2, _in.size() + 1), kUnresolved);
         int32_t rootId = I32("root id");
         I32("header id");
         int32_t major = I32("major version");
@@ -83,13 +85,15 @@ public:
         if (_pos != _in.size()) {
             Fail(_pos, std::to_string(_in.size() - _pos) + " trailing bytes after the message end record");
         }
-        for (const Fixup& f : _fixups) {
-            uint32_t target = Lookup(f.id);
+        for (uint32_t slot : _fixups) {
+            Value& v = _graph.values[slot];
+            auto id = static_cast<int32_t>(static_cast<uint32_t>(v.u));
+            uint32_t target = Lookup(id);
             if (target == kUnresolved) {
-                Fail(f.offset,
-                     "reference to object id " + std::to_string(f.id) + ", which the stream never defines");
+                Fail(static_cast<size_t>(v.u >> 32),
+                     "reference to object id " + std::to_string(id) + ", which the stream never defines");
             }
-            _graph.values[f.slot] = Value::Ref(target);
+            v = Value::Ref(target);
         }
         ResolveLibraries();
         uint32_t root = Lookup(rootId);
@@ -105,15 +109,20 @@ private:
         size_t offset;
     };
 
-    struct Fixup {
-        // Index into Graph::values.
-        uint32_t slot;
-        int32_t id;
-        uint32_t offset;
-    };
+    // A reference not resolved yet: the id it names and the offset of its record, kept in the
+    // value itself until the whole stream is read.
+    static Value Pending(int32_t id, size_t offset) {
+        Value v = Value::Ref(kUnresolved);
+        v.u = (static_cast<uint64_t>(offset) << 32) | static_cast<uint32_t>(id);
+        return v;
+    }
 
     [[noreturn]] [[gnu::noinline]] void Fail(size_t offset, const std::string& message) const {
         throw FormatError("offset " + std::to_string(offset) + ": " + message);
+    }
+
+    [[noreturn]] [[gnu::noinline]] [[gnu::cold]] void TooDeep(size_t offset) const {
+        Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
     }
 
     void Need(size_t n, const char* what) const {
@@ -300,7 +309,10 @@ private:
                 return Value::Int(t, Char());
             case PrimitiveType::Decimal: {
                 // Kept as its text in a node of its own.
-                Value v = Value::Ref(_graph.AddString(Text("Decimal")));
+                Node text;
+                text.kind = NodeKind::String;
+                _graph.SetData(text, Text("Decimal"));
+                Value v = Value::Ref(AppendNode(text));
                 v.kind = Value::Kind::Primitive;
                 v.type = PrimitiveType::Decimal;
                 return v;
@@ -331,14 +343,26 @@ private:
         }
     }
 
-    // Inlined: a call's saving of registers cost as much as the work in it.
-    [[gnu::always_inline]] uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info) {
+    uint32_t AppendNode(const Node& n) {
+        auto index = static_cast<uint32_t>(_graph.nodes.size());
+        _graph.nodes.push_back(n);
+        return index;
+    }
+
+    // Inlined: a call's saving of registers cost as much as the work in it. The fields are set in
+    // the node's own place (a node put together aside and copied in is read back before its parts
+    // are stored); `start` and `count` are its range of values or of data.
+    [[gnu::always_inline]] uint32_t NewNode(NodeKind kind, int32_t id, size_t offset, uint32_t info,
+                                            size_t start = 0, size_t count = 0, bool inStream = false) {
         auto index = static_cast<uint32_t>(_graph.nodes.size());
         Node& n = _graph.nodes.emplace_back();
         n.kind = kind;
+        n.inStream = inStream;
         n.id = id;
         n.offset = static_cast<uint32_t>(offset);
         n.info = info;
+        n.valuesOffset = static_cast<uint32_t>(start);
+        n.valuesCount = static_cast<uint32_t>(count);
         // The common case, a new id within the flat table, without the call.
         if (id > 0 && static_cast<size_t>(id) < _dense.size() &&
             _dense[static_cast<size_t>(id)] == kUnresolved)
@@ -423,11 +447,11 @@ private:
     }
 
     uint32_t ReadClass(uint8_t type, size_t offset, int depth) {
-        if (depth > _limits.maxDepth)
-            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        if (depth > _limits.maxDepth) [[unlikely]]
+            TooDeep(offset);
         int32_t id = I32("object id");
         uint32_t cls;
-        if (type == kClassWithId) {
+        if (type == kClassWithId) [[likely]] {
             size_t at = _pos;
             int32_t metadataId = I32("metadata id");
             // Any earlier object gives its class; its record need not be the one that spelt it out.
@@ -457,24 +481,35 @@ private:
                 size_t at = _pos;
                 info.library = LibraryIndex(I32("library id"), at);
             }
+            // Each member's binary type and primitive type in one code, read by the loop below
+            // instead of the class's member types.
+            _codesAt.push_back(static_cast<uint32_t>(_memberCodes.size()));
+            for (size_t m = 0; m < info.memberNames.size(); ++m) {
+                if (!info.hasTypes) {
+                    _memberCodes.push_back(static_cast<uint16_t>(BinaryType::Object));
+                    continue;
+                }
+                const MemberType& t = info.memberTypes[m];
+                _memberCodes.push_back(static_cast<uint16_t>(static_cast<unsigned>(t.binary) |
+                                                             static_cast<unsigned>(t.primitive) << 8));
+            }
             cls = _graph.AddClass(std::move(info));
         }
-        uint32_t node = NewNode(NodeKind::Object, id, offset, cls);
-        size_t count = _graph.classes[cls].memberNames.size();
-        Charge(static_cast<int64_t>(count), offset);
         auto base = static_cast<uint32_t>(_graph.values.size());
+        size_t count = _graph.classes[cls].memberNames.size();
+        uint32_t node = NewNode(NodeKind::Object, id, offset, cls, base, count);
+        Charge(static_cast<int64_t>(count), offset);
         _graph.values.resize(base + count);
-        _graph.nodes[node].valuesOffset = base;
-        _graph.nodes[node].valuesCount = static_cast<uint32_t>(count);
         int64_t nulls = 0;
+        const size_t codesAt = _codesAt[cls];
         for (size_t m = 0; m < count; ++m) {
-            // Nested records may add classes, so the class is looked up afresh for each member.
-            const ClassInfo& info = _graph.classes[cls];
-            BinaryType binary = info.hasTypes ? info.memberTypes[m].binary : BinaryType::Object;
+            // Nested records may add classes (and codes), so the code is indexed afresh.
+            uint16_t code = _memberCodes[codesAt + m];
+            auto binary = static_cast<BinaryType>(code & 0xFF);
             if (binary == BinaryType::Primitive) {
-                if (nulls > 0)
-                    Fail(_pos, "a null run covers the primitive member '" + info.memberNames[m] + "'");
-                Value v = Primitive(info.memberTypes[m].primitive);
+                if (nulls > 0) [[unlikely]]
+                    NullRunOverPrimitive(cls, m);
+                Value v = Primitive(static_cast<PrimitiveType>(code >> 8));
                 _graph.values[base + m] = v;
             } else if (nulls > 0) {
                 --nulls;
@@ -484,18 +519,19 @@ private:
                 _graph.values[base + m] = v;
             }
         }
-        if (nulls > 0)
+        if (nulls > 0) [[unlikely]]
             Fail(_pos, "a null run reaches past the last member of class " + _graph.classes[cls].name);
         return node;
+    }
+
+    [[noreturn]] [[gnu::noinline]] [[gnu::cold]] void NullRunOverPrimitive(uint32_t cls, size_t m) const {
+        Fail(_pos, "a null run covers the primitive member '" + _graph.classes[cls].memberNames[m] + "'");
     }
 
     uint32_t ReadStringRecord(size_t offset) {
         int32_t id = I32("object id");
         size_t length = TextLength("string");
-        uint32_t node = NewNode(NodeKind::String, id, offset, 0);
-        _graph.nodes[node].inStream = _borrow;
-        _graph.nodes[node].dataOffset = static_cast<uint32_t>(_pos);
-        _graph.nodes[node].dataSize = static_cast<uint32_t>(length);
+        uint32_t node = NewNode(NodeKind::String, id, offset, 0, _pos, length, _borrow);
         _pos += length;
         return node;
     }
@@ -507,11 +543,62 @@ private:
         }
     }
 
+    // The header of a one-dimension array whose type an earlier array already gave, read at once
+    // when every check below would pass: the array type's index and the length, with the position
+    // past the header. Anything else (and any fault) leaves the position and takes the full path.
+    [[gnu::always_inline]] bool KnownArrayHeader(uint8_t type, uint32_t& arrayIndex, int32_t& length) {
+        const uint8_t* p = _in.data() + _pos;
+        size_t left = _in.size() - _pos;
+        size_t kind = 0, binary, primitive = static_cast<size_t>(PrimitiveType::Null), size;
+        if (type == kBinaryArray) {
+            // Kind, rank, length and element type, and a primitive type for primitive elements.
+            if (left < 10 || p[0] > static_cast<uint8_t>(ArrayKind::Jagged)) return false;
+            int32_t rank;
+            std::memcpy(&rank, p + 1, 4);
+            if (rank != 1) return false;
+            kind = p[0];
+            std::memcpy(&length, p + 5, 4);
+            binary = p[9];
+            size = 10;
+            if (binary == static_cast<size_t>(BinaryType::Primitive) ||
+                binary == static_cast<size_t>(BinaryType::PrimitiveArray)) {
+                if (left < 11 || !IsValuePrimitive(static_cast<PrimitiveType>(p[10]))) return false;
+                primitive = p[10];
+                size = 11;
+            } else if (binary == static_cast<size_t>(BinaryType::SystemClass) ||
+                       binary == static_cast<size_t>(BinaryType::Class) ||
+                       binary > static_cast<size_t>(BinaryType::PrimitiveArray)) {
+                return false;
+            }
+        } else {
+            if (left < 4) return false;
+            std::memcpy(&length, p, 4);
+            binary = static_cast<size_t>(type == kArraySingleString ? BinaryType::String : BinaryType::Object);
+            size = 4;
+        }
+        if (length < 0 || length > _limits.maxArrayLength) return false;
+        arrayIndex = _simpleTypes[kind][binary][primitive];
+        if (arrayIndex == kUnresolved) return false;
+        _pos += size;
+        return true;
+    }
+
     uint32_t ReadArray(uint8_t type, size_t offset, int depth) {
-        if (depth > _limits.maxDepth)
-            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+        if (depth > _limits.maxDepth) [[unlikely]]
+            TooDeep(offset);
         if (type == kArraySinglePrimitive) return ReadPrimitiveArray(offset, depth);
         int32_t id = I32("object id");
+        uint32_t known;
+        int32_t knownLength;
+        if (KnownArrayHeader(type, known, knownLength)) [[likely]] {
+            const MemberType& element = _graph.arrays[known].element;
+            if (element.binary == BinaryType::Primitive) {
+                uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, known);
+                PrimitiveElements(node, element.primitive, static_cast<size_t>(knownLength), offset);
+                return node;
+            }
+            return ObjectElements(element.binary, id, offset, known, knownLength, depth);
+        }
         ArrayInfo info;
         int64_t total = 1;
         if (type == kBinaryArray) {
@@ -556,26 +643,32 @@ private:
             PrimitiveElements(node, element.primitive, static_cast<size_t>(total), offset);
             return node;
         }
-        uint32_t node = NewNode(NodeKind::ObjectArray, id, offset, arrayIndex);
-        Charge(total, offset);
+        return ObjectElements(element.binary, id, offset, arrayIndex, total, depth);
+    }
+
+    uint32_t ObjectElements(BinaryType element, int32_t id, size_t offset, uint32_t arrayIndex, int64_t total,
+                            int depth) {
         auto base = static_cast<uint32_t>(_graph.values.size());
+        uint32_t node =
+            NewNode(NodeKind::ObjectArray, id, offset, arrayIndex, base, static_cast<size_t>(total));
+        Charge(total, offset);
         _graph.values.resize(base + static_cast<size_t>(total));
-        _graph.nodes[node].valuesOffset = base;
-        _graph.nodes[node].valuesCount = static_cast<uint32_t>(total);
         for (int64_t i = 0; i < total;) {
             int64_t nulls = 0;
-            Value v = Slot(element.binary, depth, static_cast<uint32_t>(base + i), nulls);
+            Value v = Slot(element, depth, static_cast<uint32_t>(base + i), nulls);
             _graph.values[static_cast<size_t>(base + i)] = v;
-            if (nulls > total - i - 1) Fail(_pos, "a null run reaches past the end of the array");
+            if (nulls > total - i - 1) [[unlikely]]
+                Fail(_pos, "a null run reaches past the end of the array");
             i += 1 + nulls;
         }
         return node;
     }
 
-    // The common case (every byte array of a catalogue), kept small and without an ArrayInfo.
-    uint32_t ReadPrimitiveArray(size_t offset, int depth) {
-        if (depth > _limits.maxDepth)
-            Fail(offset, "records nested deeper than " + std::to_string(_limits.maxDepth));
+    // The common case (every byte array of a catalogue), kept small, inlined where it is read and
+    // without an ArrayInfo.
+    [[gnu::always_inline]] uint32_t ReadPrimitiveArray(size_t offset, int depth) {
+        if (depth > _limits.maxDepth) [[unlikely]]
+            TooDeep(offset);
         // A byte array the checks below would pass, once its type is known: id, length and type in
         // one read.
         uint32_t byteArrays = _simpleTypes[0][0][static_cast<size_t>(PrimitiveType::Byte)];
@@ -587,15 +680,16 @@ private:
             if (length >= 0 && length <= _limits.maxArrayLength &&
                 static_cast<size_t>(length) <= _in.size() - _pos - 9) {
                 _pos += 9;
-                uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, byteArrays);
-                Node& n = _graph.nodes[node];
-                n.inStream = _borrow;
-                n.dataOffset = static_cast<uint32_t>(_pos);
-                n.dataSize = static_cast<uint32_t>(length);
+                uint32_t node = NewNode(NodeKind::PrimitiveArray, id, offset, byteArrays, _pos,
+                                        static_cast<size_t>(length), _borrow);
                 _pos += static_cast<size_t>(length);
                 return node;
             }
         }
+        return ReadAnyPrimitiveArray(offset);
+    }
+
+    [[gnu::noinline]] uint32_t ReadAnyPrimitiveArray(size_t offset) {
         int32_t id = I32("object id");
         size_t at = _pos;
         int32_t length = Count("array length", 0);
@@ -687,9 +781,10 @@ private:
         if (_in.size() - _pos >= 5 && _in[_pos] == kMemberReference) {
             int32_t id;
             std::memcpy(&id, _in.data() + _pos + 1, 4);
-            _fixups.push_back({slot, id, static_cast<uint32_t>(_pos)});
+            _fixups.push_back(slot);
+            Value v = Pending(id, _pos);
             _pos += 5;
-            return Value::Ref(kUnresolved);
+            return v;
         }
         return Record(expected, depth, slot, nulls);
     }
@@ -729,8 +824,8 @@ private:
                 }
                 case kMemberReference: {
                     int32_t id = I32("reference id");
-                    _fixups.push_back({slot, id, static_cast<uint32_t>(offset)});
-                    return Value::Ref(kUnresolved);
+                    _fixups.push_back(slot);
+                    return Pending(id, offset);
                 }
                 case kObjectNull:
                     return Value::Null();
@@ -766,9 +861,13 @@ private:
     int64_t _slots = 0;
     Graph _graph;
     std::vector<uint32_t> _dense;
+    // By class index: where the class's member codes start in _memberCodes.
+    std::vector<uint32_t> _codesAt;
+    std::vector<uint16_t> _memberCodes;
     std::unordered_map<int32_t, uint32_t> _sparse;
     std::unordered_map<int32_t, int32_t> _libraries;
-    std::vector<Fixup> _fixups;
+    // The slots of Graph::values that hold a pending reference.
+    std::vector<uint32_t> _fixups;
     std::vector<PendingLibrary> _pendingLibraries;
     std::unordered_map<std::string, uint32_t> _arrayTypes;
     // Array types without a class name, by kind, binary type and primitive type.

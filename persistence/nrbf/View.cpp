@@ -41,7 +41,7 @@ ObjectView ObjectView::Of(const Graph& g, const Value& v, std::string_view class
         throw FormatError(where.Text() + ": expected class " + std::string(className) + ", found " +
                           g.DescribeValue(v));
     }
-    return ObjectView(g, v.node, className);
+    return ObjectView(g, v.node);
 }
 
 const Value& ObjectView::Get(std::string_view member) const {

@@ -52,6 +52,9 @@ public:
     Place At(std::string_view member) const { return Place{_g, _node, member, -1, {}}; }
 
 private:
+    // For a node already checked.
+    ObjectView(const Graph& g, uint32_t node) : _g(&g), _node(node) {}
+
     const Graph* _g;
     uint32_t _node;
     // Members are mostly asked for in declaration order: the one after the last found is tried first.
