@@ -40,11 +40,17 @@ bool EditGenerator::Neighbour(int32_t x, int32_t y, Direction d, int32_t& nx, in
 }
 
 eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t index) {
+    if (eng::Status begun = BeginRun(run, index); !begun) return begun;
+    return *ContinueRun(nullptr);
+}
+
+eng::Status EditGenerator::BeginRun(const GeneratorSettings& run, int32_t index) {
     generatorLevels.clear();
     settings = run;
     shapeCount = 0;
     attempts = 0;
     stopped = false;
+    _running = false;
 
     std::vector<SettingProblem> problems = settings.Problems();
     if (!problems.empty()) {
@@ -57,20 +63,42 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
         height = static_cast<int32_t>(settings.customBoard[0].size());
         totalBoardCount = settings.CustomFreeCells();
     }
-
-    int32_t failCount = 0;
+    _runIndex = index;
+    _failCount = 0;
+    _attempt = 0;
     _work = 0;
-    // Why the attempts at the current level failed, so a run that gives up can say which rule
-    // kept failing.
-    enum Reason { kSizes, kPlacement, kRepeat, kRefused, kReasons };
-    int64_t failures[kReasons] = {};
-    for (int32_t made = 0; made < settings.levelCount;) {
-        std::shared_ptr<Level> level;
-        for (int32_t attempt = 0; attempt < kAttempts && !level && _work <= workLimit; ++attempt) {
+    _failures.fill(0);
+    _running = true;
+    return {};
+}
+
+namespace {
+// Why the attempts at the current level failed, so a run that gives up can say which rule kept
+// failing.
+enum Reason { kSizes, kPlacement, kRepeat, kRefused };
+}  // namespace
+
+std::optional<eng::Status> EditGenerator::ContinueRun(const std::function<bool()>& pause) {
+    if (!_running) return eng::Fail("no generation is under way");
+    // Every slice makes at least one attempt, so a run ends however short its slices.
+    bool firstOfSlice = true;
+    auto end = [this](eng::Status status) {
+        _running = false;
+        return std::optional<eng::Status>(std::move(status));
+    };
+    while (static_cast<int32_t>(generatorLevels.size()) < settings.levelCount) {
+        auto made = static_cast<int32_t>(generatorLevels.size());
+        if (_attempt < kAttempts && _work <= workLimit) {
             if (stopRequested && stopRequested()) {
                 stopped = true;
-                break;
+                std::string why = "stopped on request after " + std::to_string(made) + " of " +
+                                  std::to_string(settings.levelCount) + " levels";
+                if (eng::Status saved = Save(_runIndex); !saved) why += "; " + saved.Error();
+                return end(eng::Fail(why));
             }
+            if (!firstOfSlice && pause && pause()) return std::nullopt;
+            firstOfSlice = false;
+            ++_attempt;
             ++attempts;
             if (!settings.isCustomBoard) {
                 shapeCount = Draw(settings.shapeMin, settings.shapeMax);
@@ -79,50 +107,42 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
                     settings.minBlockTile * settings.blockCount >
                         settings.widthMax * settings.heightMax - shapeCount ||
                     !Init()) {
-                    ++failures[kSizes];
+                    ++_failures[kSizes];
                     continue;
                 }
             } else if (!CustomInit()) {
-                ++failures[kSizes];
+                ++_failures[kSizes];
                 continue;
             }
             InitBlockCountGroup();
             if (!GeneratorBoard()) {
-                ++failures[kPlacement];
+                ++_failures[kPlacement];
                 continue;
             }
             // The repeat limit is tested on the level that is stored, decoys included: decoys
             // drawn after the test could repeat a shape again.
             auto candidate = ConvertData();
             if (IsTwoEqualsBlock(&candidate->blocks)) {
-                ++failures[kRepeat];
+                ++_failures[kRepeat];
                 continue;
             }
             if (acceptLevel && !acceptLevel(*candidate)) {
-                ++failures[kRefused];
+                ++_failures[kRefused];
                 continue;
             }
-            level = candidate;
-        }
-        if (level) {
-            generatorLevels.push_back(level);
-            failCount = 0;
+            generatorLevels.push_back(candidate);
+            _failCount = 0;
+            _attempt = 0;
             _work = 0;
-            std::fill(std::begin(failures), std::end(failures), 0);
-            ++made;
-            if (onProgress) onProgress(made, settings.levelCount);
+            _failures.fill(0);
+            if (onProgress) onProgress(made + 1, settings.levelCount);
             continue;
         }
-        if (stopped) {
-            std::string why = "stopped on request after " + std::to_string(made) + " of " +
-                              std::to_string(settings.levelCount) + " levels";
-            if (eng::Status saved = Save(index); !saved) why += "; " + saved.Error();
-            return eng::Fail(why);
-        }
+        // A round of attempts made no level.
         bool overWork = _work > workLimit;
-        if (overWork || ++failCount >= kFailLimit) {
-            std::string why = FailureText(failures[kSizes], failures[kPlacement], failures[kRepeat],
-                                          failures[kRefused], made);
+        if (overWork || ++_failCount >= kFailLimit) {
+            std::string why = FailureText(_failures[kSizes], _failures[kPlacement], _failures[kRepeat],
+                                          _failures[kRefused], made);
             std::string first = overWork ? "Gave up on level " + std::to_string(made + 1) +
                                                ": the work limit per level was reached (" +
                                                std::to_string(workLimit) + " board cells scanned while growing pieces)"
@@ -131,11 +151,12 @@ eng::Status EditGenerator::GeneratorLevel(const GeneratorSettings& run, int32_t 
             eng::Log::Error(why);
             if (overWork) why = first + ". " + why;
             // The levels made before the one given up on are kept.
-            if (eng::Status saved = Save(index); !saved) why += "; " + saved.Error();
-            return eng::Fail(why);
+            if (eng::Status saved = Save(_runIndex); !saved) why += "; " + saved.Error();
+            return end(eng::Fail(why));
         }
+        _attempt = 0;
     }
-    return Save(index);
+    return end(Save(_runIndex));
 }
 
 std::string EditGenerator::FailureText(int64_t sizes, int64_t placement, int64_t repeat, int64_t refused,

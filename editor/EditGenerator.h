@@ -2,10 +2,12 @@
 // The designers' random level generator and the package text files it writes. A run tiles a board
 // (random or drawn) with pieces of planned sizes, adds decoys for Fake levels and puts the levels
 // into the package file "Assets/LevelData/Level/<name>.txt" under the working folder.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +69,17 @@ public:
     // Fails with the reason when the run was refused, gave up (the levels made before are still
     // written), or its levels could not be written.
     eng::Status GeneratorLevel(const GeneratorSettings& run, int32_t index);
+
+    // The same run made a slice at a time, so a page keeps drawing while it works. BeginRun checks
+    // the settings (refused ones fail at once and write nothing) and starts the run; each
+    // ContinueRun makes attempts until the run ends or `pause` says to break off (asked before
+    // each attempt but a slice's first) and keeps its place for the next. A run in slices makes
+    // the levels one call would, draw for draw.
+    eng::Status BeginRun(const GeneratorSettings& run, int32_t index);
+    // Nothing while the run goes on; else how it ended, as GeneratorLevel says it.
+    std::optional<eng::Status> ContinueRun(const std::function<bool()>& pause);
+    // True from a BeginRun that started until the run ends; `generatorLevels` holds what it made.
+    bool Running() const { return _running; }
 
     Point IndexToPuzzle(int32_t index) const { return Point(index % width, index / width); }
 
@@ -134,6 +147,13 @@ private:
     std::vector<int32_t> _queue;
     // Work spent on the current level, in the units of `workLimit`.
     int64_t _work = 0;
+    // Where the run under way stands: its position in the package, the rounds of attempts failed
+    // and the attempts of this round at the current level, and why those failed.
+    bool _running = false;
+    int32_t _runIndex = -1;
+    int32_t _failCount = 0;
+    int32_t _attempt = 0;
+    std::array<int64_t, 4> _failures{};
     // Logs a failure too, for the operations that report by the log.
     eng::Status WritePackage(Package& package);
     // The second error line of a run that gives up: how many attempts failed on which rule.

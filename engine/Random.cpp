@@ -1,6 +1,8 @@
 #include "engine/Random.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 namespace eng {
@@ -57,6 +59,14 @@ int Range(int low, int high) {
 }
 float Value() { return static_cast<float>(Next() >> 8) / static_cast<float>(0xFFFFFF); }
 float Range(float low, float high) { return low + (high - low) * Value(); }
+State Save() {
+    State saved;
+    std::copy(std::begin(Shared().s), std::end(Shared().s), saved.words);
+    return saved;
+}
+void Restore(const State& state) {
+    std::copy(std::begin(state.words), std::end(state.words), Shared().s);
+}
 }  // namespace Random
 
 }  // namespace eng

@@ -15,6 +15,14 @@ float Range(float low, float high);
 float Value();
 // 32 random bits.
 uint32_t Next();
+
+// The source's whole state: work that runs a frame at a time (the editor's generation) keeps a
+// stream of draws of its own between the game's, so a seeded run draws the same in any frames.
+struct State {
+    uint32_t words[4];
+};
+State Save();
+void Restore(const State& state);
 }  // namespace Random
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "steps/EditorSteps.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,8 @@ using eng::Fail;
 using eng::Status;
 // Positions and cells an editor script names; the editor grid and a package are far smaller.
 constexpr int kMaxNumber = 100000;
+// The longest wait-generation waits, in seconds.
+constexpr int kGenerationWait = 600;
 
 eng::Result<EditPage*> Page() {
     eng::Scene* scene = eng::Scene::Active();
@@ -68,7 +71,7 @@ Status Command(eng::TestDriver& driver, const Args& a) {
         {"undo", ""},         {"redo", ""},            {"duplicate", " N"},   {"move", " N M"},
         {"copy-board", ""},   {"paste-board", ""},     {"save-board", " FILE"}, {"load-board", " FILE"},
         {"save-level", ""},   {"split", " COL ROW"},   {"merge", " N M"},     {"turn", " SLOT"},
-        {"decoy", " PIECE"}};
+        {"decoy", " PIECE"},  {"cancel", ""}};
     auto form = forms.find(name);
     if (form == forms.end()) return Fail("unknown editor command \"" + name + "\"");
     size_t given = a.size() - 1;
@@ -101,6 +104,7 @@ Status Command(eng::TestDriver& driver, const Args& a) {
         Status pasted = page->PasteBoard();
         if (!pasted) return pasted;
     }
+    if (name == "cancel") page->CancelGeneration();
     if (name == "switch-view") page->OnClickEdit();
     if (name == "update-info") c.PackageInfoUpdate();
     if (name == "swap") c.ChangeLevel((*n)[0], (*n)[1]);
@@ -172,9 +176,32 @@ void Register(eng::ScriptRunner& runner, eng::TestDriver& driver) {
         "editor-command",
         {"switch-view|load N|swap N M|delete N|shuffle N|generate N|generate-at N|update-info|undo|redo|"
          "duplicate N|move N M|save-board FILE|load-board FILE|copy-board|paste-board|save-level|"
-         "split COL ROW|merge N M|turn SLOT|decoy PIECE",
+         "split COL ROW|merge N M|turn SLOT|decoy PIECE|cancel",
          1, 3},
         [d](const Args& a) { return Command(*d, a); });
+    // A generation runs a slice per frame: this waits, frame by frame, until it has made MADE
+    // levels or ended (without MADE, until it ends). No run under way is no wait.
+    runner.Register("wait-generation", {"[MADE]", 0, 1}, [d](const Args& a) -> Status {
+        eng::Result<EditPage*> page = Page();
+        if (!page) return page.Failed();
+        int made = kMaxNumber;
+        if (!a.empty()) {
+            eng::Result<int> n = Runner::Int(a[0], 1, kMaxNumber, "a number of levels");
+            if (!n) return n.Failed();
+            made = *n;
+        }
+        // Real time, not frames: a frame of the headless driver takes no time at all.
+        using Clock = std::chrono::steady_clock;
+        const auto limit = Clock::now() + std::chrono::seconds(kGenerationWait);
+        while ((*page)->Generating() && (*page)->GenerationMade() < made) {
+            if (Clock::now() > limit)
+                return Fail("the generation was still under way after " + std::to_string(kGenerationWait) + " s (" +
+                            std::to_string((*page)->GenerationMade()) + " of " +
+                            std::to_string((*page)->GenerationAsked()) + " levels made)");
+            d->Frames(1);
+        }
+        return {};
+    });
     runner.Register("edit-cell", {"COL ROW PIECE", 3, 3}, [d](const Args& a) -> Status {
         eng::Result<EditPage*> page = Page();
         if (!page) return page.Failed();

@@ -3,9 +3,12 @@
 //
 //   editor-set FIELD VALUE          a conditions field by its name (packageName also opens it)
 //   editor-command switch-view | load N | swap N M | delete N | shuffle N | generate N |
-//                  generate-at N | update-info
+//                  generate-at N | update-info | cancel
 //                                   as the panel's buttons run them; positions from 1 (generate N:
-//                                   the new level shown afterwards)
+//                                   the new level shown afterwards); a generation goes on over the
+//                                   frames after, and cancel ends it keeping what it made
+//   wait-generation [MADE]          frames until the generation under way has made MADE levels or
+//                                   ended (without MADE: until it ends)
 //   paint left|right|middle COL ROW [COL ROW]
 //                                   a press on the edit grid's cell, a drag through the cells in
 //                                   between and a release, through pointer events

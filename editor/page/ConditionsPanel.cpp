@@ -76,6 +76,22 @@ void EditPage::DrawPanel() {
     ImGui::Begin("Level conditions", nullptr,
                  ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize);
 
+    // A generation under way: how far it has come, and the way to end it keeping what it made.
+    // The other controls wait until it ends.
+    const bool generating = Generating();
+    if (generating) {
+        int32_t made = GenerationMade(), asked = GenerationAsked();
+        std::string progress = std::to_string(made) + " of " + std::to_string(asked) + " levels made";
+        ImGui::Text("Generating: %s, %lld boards tried", progress.c_str(), static_cast<long long>(generator.attempts));
+        ImGui::ProgressBar(asked > 0 ? static_cast<float>(made) / static_cast<float>(asked) : 0.0f, ImVec2(-1, 0),
+                           progress.c_str());
+        if (button("Cancel")) CancelGeneration();
+        ImGui::SameLine();
+        ImGui::TextColored(kQuiet, "keeps the levels made so far");
+        ImGui::Separator();
+    }
+    ImGui::BeginDisabled(generating);
+
     // Undo and redo of every change, each button saying what it would take back or do again.
     auto historyButton = [&](const char* label, const WorkbenchHistory::Step* step, bool back) {
         ImGui::BeginDisabled(step == nullptr);
@@ -304,6 +320,8 @@ void EditPage::DrawPanel() {
         }
         ImGui::EndTable();
     }
+
+    ImGui::EndDisabled();
 
     // What the last commands said.
     ImGui::Separator();

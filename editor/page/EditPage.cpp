@@ -1,6 +1,7 @@
 #include "editor/page/EditPage.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/HexGrid.h"
 #include "core/PlayArea.h"
@@ -40,6 +41,8 @@ constexpr float kTrayBottom = -9.4f;
 constexpr float kTrayHeight = 5.0f;
 constexpr int64_t kVerdictCap = 100;
 constexpr size_t kMessageLines = 12;
+// The work of a generation per frame: the page keeps drawing at about 60 frames a second.
+constexpr std::chrono::milliseconds kGenerationSlice(12);
 }  // namespace
 
 EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
@@ -88,6 +91,12 @@ EditPage* EditPage::Build(eng::Transform* pageRoot, const fs::path& workDir) {
 
 void EditPage::OnDestroy() {
     StopListening();
+    // At the scene's end the levels made so far are still written; nothing is shown any more.
+    if (_run) {
+        _run->cancel = true;
+        generator.ContinueRun(nullptr);
+        _run.reset();
+    }
 }
 
 void EditPage::ShowViews() {
@@ -140,6 +149,7 @@ void EditPage::OnEnter(const std::any&) {
 }
 
 void EditPage::OnLeave() {
+    if (_run) CancelGeneration();
     StopListening();
     playView->SetActive(false);
     editView->SetActive(false);
@@ -154,6 +164,8 @@ void EditPage::OnEscape() {
 }
 
 void EditPage::LeaveEditor() {
+    // The levels made so far go into the package first.
+    if (_run) CancelGeneration();
     if (Edited()) Say("The unsaved hand edits of level " + std::to_string(_editedPosition) + " are dropped");
     _editedPosition = 0;
     PageManager::ChangeTo("MainPage", MainPage::MakeParam(false));
@@ -260,6 +272,7 @@ void EditPage::LoadPackage(const std::string& packageName) {
 }
 
 bool EditPage::OpenPackage(const std::string& packageName) {
+    if (Busy("Open " + packageName)) return false;
     if (std::string problem = PackageNameProblem(packageName); !problem.empty()) {
         Say(problem, true);
         return false;
@@ -342,12 +355,14 @@ bool EditPage::InPackage(int32_t position, const char* what) {
 }
 
 void EditPage::OnClickLoad(int32_t index) {
+    if (Busy("Load")) return;
     if (!InPackage(index, "Load")) return;
     level = editPackage->levels[static_cast<size_t>(index - 1)];
     LoadLevel();
 }
 
 void EditPage::OnClickChange(int32_t index1, int32_t index2) {
+    if (Busy("Swap")) return;
     if (!InPackage(index1, "Swap") || !InPackage(index2, "Swap")) return;
     if (!Change("the swap of levels " + std::to_string(index1) + " and " + std::to_string(index2),
                 [&] { return generator.ChangeLevel(conditions->settings.packageName, index1 - 1, index2 - 1); }))
@@ -361,6 +376,7 @@ void EditPage::OnClickChange(int32_t index1, int32_t index2) {
 }
 
 void EditPage::OnClickShuffleIndex(int32_t index) {
+    if (Busy("Shuffle")) return;
     if (!InPackage(index, "Shuffle")) return;
     if (!Change("the new colours of level " + std::to_string(index),
                 [&] { return generator.ShuffleIndex(conditions->settings.packageName, index - 1); }))
@@ -374,6 +390,7 @@ void EditPage::OnClickShuffleIndex(int32_t index) {
 }
 
 void EditPage::OnClickDelete(int32_t index) {
+    if (Busy("Delete")) return;
     if (!InPackage(index, "Delete")) return;
     if (!Change("the deletion of level " + std::to_string(index),
                 [&] { return generator.Delete(conditions->settings.packageName, index - 1); }))
@@ -391,6 +408,7 @@ void EditPage::OnClickDelete(int32_t index) {
 }
 
 void EditPage::OnClickPackageInfoUpdate() {
+    if (Busy("Update info")) return;
     if (!Change("the package's name and description", [&] {
             return generator.PackageInfoUpdate(conditions->settings.packageName,
                                                conditions->PackageDisplayName, conditions->PackageDesc);
@@ -401,32 +419,103 @@ void EditPage::OnClickPackageInfoUpdate() {
 }
 
 void EditPage::Generate(int32_t at, int32_t shown) {
+    if (Busy("Generate")) return;
+    // The levels of a long run would be lost at its end on a file that cannot take them.
+    if (!packageUnreadable.empty()) {
+        Say("Generate: nothing made: the package file does not parse (" + packageUnreadable + ")", true);
+        return;
+    }
     GeneratorSettings settings = conditions->settings;
     settings.isCustomBoard = isCustom;
     if (isCustom) settings.customBoard = editCtrl->editGrid->GetBoard();
-    size_t before = editPackage ? editPackage->levels.size() : 0;
+    GenerationRun run;
+    run.package = conditions->settings.packageName;
+    run.what = at < 0 ? "the levels generated" : "the levels generated at " + std::to_string(at + 1);
+    run.asked = settings.levelCount;
+    run.shown = shown;
+    run.before = editPackage ? editPackage->levels.size() : 0;
+    fs::path path = generator.PackagePath(run.package);
+    std::error_code ec;
+    // A package without a file yet is a new one, not a fault: its first change makes the file.
+    run.fileExisted = fs::exists(path, ec);
+    run.content = WorkbenchHistory::Read(path);
+    eng::Random::State outside = eng::Random::Save();
     if (conditions->seed > 0) eng::Random::InitState(static_cast<uint32_t>(conditions->seed));
+    run.random = eng::Random::Save();
+    eng::Random::Restore(outside);
     generator.acceptLevel = nullptr;
     if (conditions->onlyUnique) {
         generator.refusedWhy = "not unique, or undecided within the solver's budget";
         generator.acceptLevel = [](const Level& l) { return JudgeLevel(l).Unique(); };
     }
-    bool ok = Change(at < 0 ? "the levels generated" : "the levels generated at " + std::to_string(at + 1),
-                     [&] { return generator.GeneratorLevel(settings, at); })
-                  .Ok();
-    LoadPackage(conditions->settings.packageName);
-    size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), before);
-    if (made > 0)
-        Say("Made " + std::to_string(made) + " of " + std::to_string(settings.levelCount) +
-            (settings.levelCount == 1 ? " level" : " levels"));
-    else if (ok) Say("No level made");
+    generator.stopRequested = [this] { return _run && _run->cancel; };
+    _run = std::move(run);
+    eng::Status begun = generator.BeginRun(settings, at);
+    if (!begun) return EndGeneration(begun);
+    // A short run ends in this first slice, as the press that asked for it.
+    StepGeneration();
+}
+
+void EditPage::StepGeneration() {
+    if (!_run) return;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + kGenerationSlice;
+    eng::Random::State outside = eng::Random::Save();
+    eng::Random::Restore(_run->random);
+    std::optional<eng::Status> end = generator.ContinueRun([until] { return Clock::now() >= until; });
+    _run->random = eng::Random::Save();
+    eng::Random::Restore(outside);
+    if (end) EndGeneration(*end);
+}
+
+void EditPage::CancelGeneration() {
+    if (!_run) return Say("Cancel: no generation is under way", true);
+    _run->cancel = true;
+    StepGeneration();
+}
+
+bool EditPage::Busy(const std::string& what) {
+    if (!_run) return false;
+    Say(what + ": nothing changed: a generation is under way (" + std::to_string(GenerationMade()) + " of " +
+            std::to_string(_run->asked) + " levels made); wait for it or cancel it",
+        true);
+    return true;
+}
+
+void EditPage::EndGeneration(const eng::Status& done) {
+    GenerationRun run = std::move(*_run);
+    _run.reset();
+    generator.stopRequested = nullptr;
+    const bool cancelled = generator.stopped;
+    fs::path path = generator.PackagePath(run.package);
+    std::error_code ec;
+    // The generator logged the reason already.
+    if (!done && !cancelled) Say(done.Error(), true, false);
+    if (!run.fileExisted && fs::exists(path, ec)) Say("New package file " + run.package + ".txt", false, false);
+    // A run that made some levels and then gave up or was cancelled changed the file too.
+    if (!run.content)
+        Say("This change cannot be undone: " + run.content.Error(), true);
+    else if (eng::Status kept = history.AddFileChange(run.what, path, *run.content); !kept)
+        Say(kept.Error(), true);
+    LoadPackage(run.package);
+    size_t made = editPackage->levels.size() - std::min(editPackage->levels.size(), run.before);
+    std::string of = " of " + std::to_string(run.asked) + (run.asked == 1 ? " level" : " levels");
+    if (cancelled) {
+        Say("Generation cancelled: kept " + std::to_string(made) + of);
+        // Made but not written: the reason is the file's.
+        if (made < generator.generatorLevels.size()) Say(done.Error(), true, false);
+    } else if (made > 0) {
+        Say("Made " + std::to_string(made) + of);
+    } else if (done) {
+        Say("No level made");
+    }
     if (made == 0) {
         // Nothing to look at: the drawing stays where it is, for another try.
         if (!isCustom) LoadLevel();
         return;
     }
-    if (shown >= 0 && static_cast<size_t>(shown) < editPackage->levels.size())
-        level = editPackage->levels[static_cast<size_t>(shown)];
+    if (run.shown >= 0 && static_cast<size_t>(run.shown) < editPackage->levels.size())
+        level = editPackage->levels[static_cast<size_t>(run.shown)];
     LoadLevel();
     // The new levels are shown in the play view; a switch away from the drawing loads the level
     // there too, or the play view would still show the one before.
@@ -477,6 +566,7 @@ void EditPage::Reload(int32_t shown) {
 }
 
 void EditPage::StepHistory(bool back) {
+    if (Busy(back ? "Undo" : "Redo")) return;
     eng::Result<WorkbenchHistory::Step> step = back ? history.Undo() : history.Redo();
     if (!step) {
         Say(step.Error(), true);
@@ -503,6 +593,7 @@ void EditPage::OnClickRedo() {
 }
 
 void EditPage::OnClickDuplicate(int32_t index) {
+    if (Busy("Duplicate")) return;
     if (!InPackage(index, "Duplicate")) return;
     if (!Change("the copy of level " + std::to_string(index), [&] {
             return generator.DuplicateLevel(conditions->settings.packageName, index - 1);
@@ -513,6 +604,7 @@ void EditPage::OnClickDuplicate(int32_t index) {
 }
 
 void EditPage::OnClickMove(int32_t from, int32_t to) {
+    if (Busy("Move")) return;
     if (!InPackage(from, "Move") || !InPackage(to, "Move")) return;
     if (!Change("the move of level " + std::to_string(from) + " to " + std::to_string(to), [&] {
             return generator.MoveLevel(conditions->settings.packageName, from - 1, to - 1);
@@ -580,6 +672,7 @@ eng::Status EditPage::PasteBoard() {
 
 void EditPage::Update() {
     using eng::Input;
+    StepGeneration();
     if (!Input::Control()) return;
     // Ctrl+Z in a text field of the panel is the field's.
     if (eng::ImGuiLayer* layer = eng::ImGuiLayer::Current(); layer && layer->TypingText()) return;
@@ -599,6 +692,7 @@ void EditPage::UpdateFindings() {
 }
 
 void EditPage::ShowEdit(eng::Result<Level> edited, const std::string& what) {
+    if (Busy(what)) return;
     int32_t position = ShownPosition();
     if (position == 0) return Say(what + ": no level of the package is shown", true);
     if (!edited) return Say(what + ": " + edited.Error(), true);
@@ -643,6 +737,7 @@ void EditPage::ToggleDecoy(int32_t piece) {
 }
 
 eng::Status EditPage::SaveLevel() {
+    if (_run) return eng::Fail("Save level: nothing changed: a generation is under way; wait for it or cancel it");
     if (_editedPosition == 0 || !level) return eng::Fail("Save level: the shown level has no hand edits to save");
     const LevelVerdict& v = Judgement();
     if (!v.Sound()) return eng::Fail("Save level: refused: " + v.problems.front());

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "editor/solver/LevelVerdict.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Random.h"
 #include "ui/PageHandler.h"
 
 namespace zellora {
@@ -124,6 +126,16 @@ public:
     // Every change the workbench made, for undo and redo.
     WorkbenchHistory history;
 
+    // Generation runs a slice of work per frame, so the page keeps drawing and the panel shows the
+    // levels made so far with a Cancel button. Cancel ends the run with the levels made so far
+    // written into the package, one step of the history as a whole run is. While a run is under
+    // way the other commands wait (they say so and change nothing).
+    bool Generating() const { return _run.has_value(); }
+    // Levels made so far by the run under way, and how many it was asked for.
+    int32_t GenerationMade() const { return static_cast<int32_t>(generator.generatorLevels.size()); }
+    int32_t GenerationAsked() const { return _run ? _run->asked : 0; }
+    void CancelGeneration();
+
     // Shows `level` in the play view (nothing while the play view is inactive).
     void LoadLevel();
     // Reads the package for display; a missing file is an empty package, a file that does not
@@ -159,6 +171,12 @@ private:
     eng::Status Run(F operation, bool sayFailure);
     bool InPackage(int32_t position, const char* what);
     void Generate(int32_t at, int32_t shown);
+    // One slice of the run under way, and the end of a run: the history step, the messages and
+    // the package shown again.
+    void StepGeneration();
+    void EndGeneration(const eng::Status& done);
+    // True, saying so, while a generation is under way.
+    bool Busy(const std::string& what);
     // Runs a command that rewrites the package file and keeps it as a step of the history.
     template <class F>
     eng::Status Change(const std::string& what, F operation, bool sayFailure = true);
@@ -200,6 +218,20 @@ private:
     int32_t _editColumn = 0, _editRow = 0, _editPiece = 0, _editOther = 1;
     std::string _boardFile;
     std::string _nameProblem;
+    // The generation under way: where it goes, what the file held before it, and its own stream
+    // of random draws (a seeded run draws the same whatever the frames between its slices draw).
+    struct GenerationRun {
+        std::string package;
+        std::string what;
+        int32_t asked = 0;
+        int32_t shown = 0;
+        size_t before = 0;
+        bool fileExisted = false;
+        eng::Result<WorkbenchHistory::Content> content = WorkbenchHistory::Content();
+        eng::Random::State random{};
+        bool cancel = false;
+    };
+    std::optional<GenerationRun> _run;
 };
 
 }  // namespace zellora

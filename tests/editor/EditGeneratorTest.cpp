@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "editor/PackageText.h"
 #include "editor/solver/LevelCheck.h"
@@ -153,6 +154,73 @@ TEST_F(GeneratorFixture, EveryLevelKeepsTheGeneratorsGuarantees) {
             EXPECT_EQ(level->rotateIndex.size(), s.isRotate ? level->blocks.size() : 0u);
         }
     }
+}
+
+// A run in slices of one attempt each makes the levels one call makes, draw for draw, and ends
+// the same way (a run that gives up included); a stop between slices keeps what was made.
+TEST_F(GeneratorFixture, ARunInSlicesMakesWhatOneCallMakesAndAStopKeepsWhatItMade) {
+    const GeneratorSettings small{.levelCount = 5, .minBlockTile = 3, .maxBlockTile = 5, .blockCount = 6};
+    struct Slices {
+        const char* name;
+        GeneratorSettings settings;
+        std::function<bool(const Level&)> accept;
+    };
+    int seen = 0;
+    const std::vector<Slices> table = {
+        {"plain", small, nullptr},
+        {"every other board refused", small, [&seen](const Level&) { return ++seen % 2 == 0; }},
+        {"every board refused: gives up", [&] {
+             GeneratorSettings s = small;
+             s.levelCount = 2;
+             return s;
+         }(), [](const Level&) { return false; }},
+    };
+    for (const Slices& c : table) {
+        SCOPED_TRACE(c.name);
+        GeneratorSettings s = c.settings;
+        s.packageName = "Whole";
+        gen.acceptLevel = c.accept;
+        seen = 0;
+        eng::Random::InitState(21);
+        eng::Status whole = gen.GeneratorLevel(s, -1);
+        int64_t attempts = gen.attempts;
+
+        s.packageName = "Sliced";
+        seen = 0;
+        eng::Random::InitState(21);
+        ASSERT_TRUE(gen.BeginRun(s, -1));
+        EXPECT_TRUE(gen.Running());
+        std::optional<eng::Status> end;
+        int64_t slices = 0;
+        for (; !end && slices < 100000; ++slices) end = gen.ContinueRun([] { return true; });
+        ASSERT_TRUE(end.has_value());
+        EXPECT_FALSE(gen.Running());
+        EXPECT_EQ(slices, attempts);
+        EXPECT_EQ(end->Ok(), whole.Ok());
+        EXPECT_EQ(end->Error(), whole.Error());
+        if (!whole) continue;
+        Package a = Read("Whole"), b = Read("Sliced");
+        ASSERT_EQ(b.levels.size(), a.levels.size());
+        for (size_t i = 0; i < a.levels.size(); ++i) EXPECT_EQ(b.levels[i]->blocks, a.levels[i]->blocks) << i;
+    }
+
+    gen.acceptLevel = nullptr;
+    GeneratorSettings s = small;
+    s.packageName = "Stopped";
+    s.levelCount = 20;
+    bool stop = false;
+    gen.stopRequested = [&stop] { return stop; };
+    ASSERT_TRUE(gen.BeginRun(s, -1));
+    std::optional<eng::Status> end;
+    while (!end && gen.generatorLevels.size() < 3) end = gen.ContinueRun([] { return true; });
+    ASSERT_FALSE(end.has_value());
+    stop = true;
+    end = gen.ContinueRun(nullptr);
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(gen.stopped);
+    EXPECT_EQ(end->Error(), "stopped on request after 3 of 20 levels");
+    EXPECT_EQ(Read("Stopped").levels.size(), 3u);
+    EXPECT_FALSE(gen.ContinueRun(nullptr)->Ok());
 }
 
 TEST_F(GeneratorFixture, SizePlanFillsTheBoardExactly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -31,4 +33,21 @@ TEST(Log, CaptureSeesLinesWithTheirLevel) {
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "Not Valid"));
     EXPECT_FALSE(capture.Contains(eng::LogLevel::Info, "Not Valid"));
     EXPECT_EQ(capture.Count(eng::LogLevel::Info), 1);
+}
+
+// A stream kept aside draws on where it stopped, whatever was drawn from the source meanwhile.
+TEST(Random, ASavedStateDrawsOnAsIfNothingCameBetween) {
+    eng::Random::InitState(11);
+    std::vector<uint32_t> straight;
+    for (int i = 0; i < 6; ++i) straight.push_back(eng::Random::Next());
+    eng::Random::InitState(11);
+    std::vector<uint32_t> sliced;
+    for (int slice = 0; slice < 3; ++slice) {
+        for (int i = 0; i < 2; ++i) sliced.push_back(eng::Random::Next());
+        eng::Random::State kept = eng::Random::Save();
+        eng::Random::InitState(99 + slice);
+        eng::Random::Next();
+        eng::Random::Restore(kept);
+    }
+    EXPECT_EQ(sliced, straight);
 }

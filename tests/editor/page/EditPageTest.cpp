@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/PuzzleCtrl.h"
@@ -79,10 +80,16 @@ protected:
         Conditions().settings.minBlockTile = 4;
         Conditions().settings.maxBlockTile = 7;
         Conditions().GeneratorLevel(0);
+        Finish();
         Settle(0.1);
         ASSERT_EQ(Read(name).levels.size(), static_cast<size_t>(count));
     }
     std::string LastMessage() const { return page->messages.empty() ? "" : page->messages.back().text; }
+    // A generation goes on a slice per frame: the frames until it ends.
+    void Finish() {
+        for (int frame = 0; page->Generating() && frame < 100000; ++frame) driver->Frames(1);
+        ASSERT_FALSE(page->Generating());
+    }
 
     fs::path work;
     EditPage* page = nullptr;
@@ -249,6 +256,7 @@ TEST_F(EditPageTest, GeneratingFromTheEditViewUsesTheDrawingForEveryLevelThenSho
     Conditions().settings.minBlockTile = 3;
     Conditions().settings.maxBlockTile = 6;
     Conditions().GeneratorLevel(0);
+    Finish();
     Settle(0.1);
     Package p = Read("drawn");
     ASSERT_EQ(p.levels.size(), 3u);
@@ -266,6 +274,61 @@ TEST_F(EditPageTest, GeneratingFromTheEditViewUsesTheDrawingForEveryLevelThenSho
     // The play view shows the new level, not the one before.
     EXPECT_EQ(page->puzzleCtrl->CurrentLevel().width, 6);
     EXPECT_EQ(page->puzzleCtrl->CurrentLevel().fixblocks, (zellora::ByteArray{15}));
+}
+
+// A long run goes on a slice per frame while the page draws its progress; the other commands wait
+// and say so; Cancel writes the levels made so far into the file as one step, and Undo takes that
+// step back whole.
+TEST_F(EditPageTest, ACancelledGenerationKeepsWhatItMadeAsOneStepThatUndoes) {
+    MakePackage("long", 2);
+    const std::string before = Bytes("long");
+    const Package first = Read("long");
+    constexpr int32_t kAsked = 100000;
+    Conditions().settings.levelCount = kAsked;
+    Conditions().GeneratorLevel(0);
+    for (int frame = 0; page->Generating() && page->GenerationMade() < 3 && frame < 100000; ++frame)
+        driver->Frames(1);
+    // The page goes on drawing: the panel shows the run and its Cancel.
+    driver->Frames(1);
+    ASSERT_TRUE(page->Generating());
+    EXPECT_GE(page->GenerationMade(), 3);
+    EXPECT_EQ(page->GenerationAsked(), kAsked);
+    EXPECT_EQ(page->panelControls.count("Cancel"), 1u);
+    // Nothing is written before the run ends, and nothing else changes the file meanwhile.
+    EXPECT_EQ(Bytes("long"), before);
+    const std::vector<std::pair<const char*, std::function<void()>>> waiting = {
+        {"delete", [&] { Conditions().DeleteLevel(1); }},
+        {"undo", [&] { page->OnClickUndo(); }},
+        {"another generation", [&] { Conditions().GeneratorLevel(0); }},
+        {"a hand edit", [&] { page->SplitCell(zellora::Point(0, 0)); }},
+    };
+    for (const auto& [what, run] : waiting) {
+        SCOPED_TRACE(what);
+        run();
+        EXPECT_NE(LastMessage().find("a generation is under way"), std::string::npos) << LastMessage();
+        EXPECT_TRUE(page->Generating());
+    }
+    EXPECT_FALSE(page->OpenPackage("other"));
+    EXPECT_EQ(Bytes("long"), before);
+
+    page->CancelGeneration();
+    ASSERT_FALSE(page->Generating());
+    Package kept = Read("long");
+    ASSERT_GE(kept.levels.size(), 5u);
+    const size_t made = kept.levels.size() - 2;
+    EXPECT_LT(made, static_cast<size_t>(kAsked));
+    EXPECT_EQ(LastMessage(), "Generation cancelled: kept " + std::to_string(made) + " of 100000 levels");
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(kept.levels[i]->blocks, first.levels[i]->blocks);
+    EXPECT_EQ(page->editPackage->levels.size(), kept.levels.size());
+    EXPECT_EQ(page->ShownPosition(), 1);
+
+    page->OnClickUndo();
+    EXPECT_EQ(Bytes("long"), before);
+    page->OnClickRedo();
+    EXPECT_EQ(Read("long").levels.size(), kept.levels.size());
+    // Cancel with nothing under way says so.
+    page->CancelGeneration();
+    EXPECT_EQ(LastMessage(), "Cancel: no generation is under way");
 }
 
 TEST_F(EditPageTest, LoadSwapDeleteAndGenerateAtOutsideThePackageChangeNothingAndSaySo) {
@@ -313,6 +376,7 @@ TEST_F(EditPageTest, SwapDeleteAndGenerateAtShowTheLevelThePositionNowHolds) {
     EXPECT_EQ(Conditions().levelLength, 2);
     Conditions().settings.levelCount = 1;
     Conditions().AddGeneratorLevel(1);
+    Finish();
     EXPECT_EQ(Read("three").levels.size(), 3u);
     EXPECT_EQ(page->ShownPosition(), 1);
     EXPECT_EQ(Read("three").levels[1]->blocks, swapped.levels[0]->blocks);
@@ -340,9 +404,11 @@ TEST_F(EditPageTest, BadPackageFilesAndNamesAreNamedAndLeftAsTheyAre) {
     EXPECT_NE(said.find("broken.txt"), std::string::npos) << said;
     EXPECT_EQ(said.find("no levels"), std::string::npos) << said;
     Conditions().GeneratorLevel(0);
+    Finish();
     Conditions().PackageDisplayName = "Renamed";
     Conditions().PackageInfoUpdate();
     Conditions().AddGeneratorLevel(1);
+    Finish();
     Settle(0.1);
     EXPECT_EQ(Bytes("broken"), before);
 
@@ -369,6 +435,7 @@ TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
     ShowEditView();
     // Nothing drawn.
     Conditions().GeneratorLevel(2);
+    Finish();
     EXPECT_EQ(Bytes("kept"), before);
     EXPECT_TRUE(page->isCustom);
     EXPECT_NE(LastMessage().find("the custom board is empty"), std::string::npos) << LastMessage();
@@ -377,6 +444,7 @@ TEST_F(EditPageTest, ARefusedGenerationLeavesTheFileAndTheDrawing) {
     Conditions().settings.blockCount = 4;
     Conditions().settings.minBlockTile = 3;
     Conditions().GeneratorLevel(2);
+    Finish();
     EXPECT_EQ(Bytes("kept"), before);
     EXPECT_EQ(LastMessage(),
               "Not Invalide: the drawn board's 11 free cells cannot be split into 4 pieces of 3 to 7 cells "
@@ -502,6 +570,7 @@ TEST_F(EditPageTest, BoardsMoveBetweenTheEditorTheClipboardAndTheCommandLine) {
     Conditions().settings.maxBlockTile = 6;
     Conditions().seed = 41;
     Conditions().GeneratorLevel(0);
+    Finish();
     Settle(0.1);
     std::string editor = Bytes("drawn");
     ASSERT_EQ(Read("drawn").levels.size(), 3u);
