@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/JsonFile.h"
 #include "engine/Log.h"
+#include "engine/Result.h"
 #include "engine/SaveStatus.h"
 
 namespace eng {
@@ -47,31 +48,25 @@ std::string Shortened(const std::string& key) {
     return key.size() <= kShown ? key : key.substr(0, kShown) + "...";
 }
 
-// The value of one entry, {"int": N}, {"float": X} or {"string": "..."}; none, with why, otherwise.
-std::optional<Value> ReadValue(const nlohmann::json& entry, std::string& why) {
-    if (!entry.is_object() || entry.size() != 1) {
-        why = "is not one typed value";
-        return std::nullopt;
-    }
+// The value of one entry, {"int": N}, {"float": X} or {"string": "..."}; a failure saying what is
+// wrong with it otherwise ("is not a string").
+Result<Value> ReadValue(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return Fail("is not one typed value");
     auto it = entry.begin();
     if (it.key() == "int") {
-        if (std::optional<int64_t> v = JsonInt(*it, INT32_MIN, INT32_MAX)) return static_cast<int>(*v);
-        why = it->is_number_integer() ? "is out of range" : "is not a whole number";
-        return std::nullopt;
+        if (std::optional<int64_t> v = JsonInt(*it, INT32_MIN, INT32_MAX)) return Value(static_cast<int>(*v));
+        return Fail(it->is_number_integer() ? "is out of range" : "is not a whole number");
     }
     if (it.key() == "float") {
         constexpr double kLargest = std::numeric_limits<float>::max();
-        if (std::optional<double> v = JsonNumber(*it, -kLargest, kLargest)) return static_cast<float>(*v);
-        why = it->is_number() ? "is out of range" : "is not a number";
-        return std::nullopt;
+        if (std::optional<double> v = JsonNumber(*it, -kLargest, kLargest)) return Value(static_cast<float>(*v));
+        return Fail(it->is_number() ? "is out of range" : "is not a number");
     }
     if (it.key() == "string") {
-        if (it->is_string()) return it->get<std::string>();
-        why = "is not a string";
-        return std::nullopt;
+        if (it->is_string()) return Value(it->get<std::string>());
+        return Fail("is not a string");
     }
-    why = "has an unknown type";
-    return std::nullopt;
+    return Fail("has an unknown type");
 }
 
 void Load(Store& s) {
@@ -98,14 +93,13 @@ void Load(Store& s) {
         constexpr size_t kNamed = 3;
         std::string list;
         for (auto& [key, entry] : doc.items()) {
-            std::string why;
-            std::optional<Value> value = ReadValue(entry, why);
+            Result<Value> value = ReadValue(entry);
             if (value) {
-                s.values[key] = std::move(*value);
+                s.values[key] = std::move(value).Value();
                 continue;
             }
             if (++droppedCount <= kNamed)
-                list += (list.empty() ? "\"" : ", \"") + Shortened(key) + "\" " + why;
+                list += (list.empty() ? "\"" : ", \"") + Shortened(key) + "\" " + value.Error();
         }
         if (droppedCount > 0) {
             if (droppedCount > kNamed) list += " and " + std::to_string(droppedCount - kNamed) + " more";
