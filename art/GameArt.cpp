@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 namespace art {
 
@@ -609,44 +610,66 @@ const std::vector<std::string>& GameSpriteNames() {
     return names;
 }
 
+namespace {
+// The sprites are drawn side by side on a first start (the first frame waits for the atlas); the
+// browser build has no threads.
+int AtlasThreads() {
+#ifdef __EMSCRIPTEN__
+    return 1;
+#else
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+#endif
+}
+}  // namespace
+
 Atlas BuildGameAtlas() {
     Atlas::Builder b;
-    for (int i = 0; i < PieceColorCount; ++i) b.Add(BlockSpriteName(i), PieceCell(PieceColor(i)));
-    for (int i = 0; i < PieceColorCount; ++i) b.Add(MarkedBlockSpriteName(i), MarkedCell(i));
-    b.Add("marks_icon", MarkedCell(7));
-    b.Add("block_white", PieceCell(Color(244, 244, 244)));
-    b.Add("block_outline", HexOutline());
-    b.Add("block_shadow", HexShadow());
-    b.Add("board_cell", BoardCell());
-    b.Add("fix_cell", FixedCell());
+    for (int i = 0; i < PieceColorCount; ++i)
+        b.AddDrawn(BlockSpriteName(i), [i] { return PieceCell(PieceColor(i)); });
+    for (int i = 0; i < PieceColorCount; ++i)
+        b.AddDrawn(MarkedBlockSpriteName(i), [i] { return MarkedCell(i); });
+    b.AddDrawn("marks_icon", [] { return MarkedCell(7); });
+    b.AddDrawn("block_white", [] { return PieceCell(Color(244, 244, 244)); });
+    b.AddDrawn("block_outline", [] { return HexOutline(); });
+    b.AddDrawn("block_shadow", [] { return HexShadow(); });
+    b.AddDrawn("board_cell", [] { return BoardCell(); });
+    b.AddDrawn("fix_cell", [] { return FixedCell(); });
     const SpriteBorder buttonBorder{30, 30, 30, 38};
-    b.Add("gray_btn", Button(Color::Hex(0xA3ABBD), Color::Hex(0x6E768A)), buttonBorder);
-    b.Add("blue_btn", Button(Color::Hex(0x4DA6FF), Color::Hex(0x2F68C0)), buttonBorder);
-    b.Add("yellow_btn", Button(Color::Hex(0xFFC93C), Color::Hex(0xD28A1C)), buttonBorder);
-    b.Add("green_btn", Button(Color::Hex(0x5BD06E), Color::Hex(0x2E9445)), buttonBorder);
-    b.Add("pink_btn", Button(Color::Hex(0xFF7A9C), Color::Hex(0xC84466)), buttonBorder);
-    b.Add("indicate_on", Indicator(true));
-    b.Add("indicate_off", Indicator(false));
-    b.Add("hint_icon", HintIcon());
-    b.Add("star", Star(true));
-    b.Add("star_empty", Star(false));
-    b.Add("lock", Lock());
-    b.Add("check", Check());
-    b.Add("gift", Gift());
-    b.Add("particle", Particle());
-    b.Add("panel", Panel(), SpriteBorder{40, 40, 40, 44});
-    b.Add("round_rect", RoundRect(64, 20), SpriteBorder{22, 22, 22, 22});
-    b.Add("white", Image(8, 8, Color::White()), SpriteBorder{2, 2, 2, 2});
-    b.Add("icon_pause", Icon(PauseShape));
-    b.Add("icon_back", Icon(BackShape));
-    b.Add("icon_close", Icon(CloseShape));
-    b.Add("icon_play", Icon(PlayShape));
-    b.Add("icon_home", Icon(HomeShape));
-    b.Add("icon_replay", Icon(ReplayShape));
-    b.Add("icon_video", Icon(VideoShape));
-    b.Add("icon_music", Icon(MusicShape));
-    b.Add("icon_sound", Icon(SoundShape));
-    return b.Build();
+    b.AddDrawn(
+        "gray_btn", [] { return Button(Color::Hex(0xA3ABBD), Color::Hex(0x6E768A)); }, buttonBorder);
+    b.AddDrawn(
+        "blue_btn", [] { return Button(Color::Hex(0x4DA6FF), Color::Hex(0x2F68C0)); }, buttonBorder);
+    b.AddDrawn(
+        "yellow_btn", [] { return Button(Color::Hex(0xFFC93C), Color::Hex(0xD28A1C)); }, buttonBorder);
+    b.AddDrawn(
+        "green_btn", [] { return Button(Color::Hex(0x5BD06E), Color::Hex(0x2E9445)); }, buttonBorder);
+    b.AddDrawn(
+        "pink_btn", [] { return Button(Color::Hex(0xFF7A9C), Color::Hex(0xC84466)); }, buttonBorder);
+    b.AddDrawn("indicate_on", [] { return Indicator(true); });
+    b.AddDrawn("indicate_off", [] { return Indicator(false); });
+    b.AddDrawn("hint_icon", [] { return HintIcon(); });
+    b.AddDrawn("star", [] { return Star(true); });
+    b.AddDrawn("star_empty", [] { return Star(false); });
+    b.AddDrawn("lock", [] { return Lock(); });
+    b.AddDrawn("check", [] { return Check(); });
+    b.AddDrawn("gift", [] { return Gift(); });
+    b.AddDrawn("particle", [] { return Particle(); });
+    b.AddDrawn(
+        "panel", [] { return Panel(); }, SpriteBorder{40, 40, 40, 44});
+    b.AddDrawn(
+        "round_rect", [] { return RoundRect(64, 20); }, SpriteBorder{22, 22, 22, 22});
+    b.AddDrawn(
+        "white", [] { return Image(8, 8, Color::White()); }, SpriteBorder{2, 2, 2, 2});
+    b.AddDrawn("icon_pause", [] { return Icon(PauseShape); });
+    b.AddDrawn("icon_back", [] { return Icon(BackShape); });
+    b.AddDrawn("icon_close", [] { return Icon(CloseShape); });
+    b.AddDrawn("icon_play", [] { return Icon(PlayShape); });
+    b.AddDrawn("icon_home", [] { return Icon(HomeShape); });
+    b.AddDrawn("icon_replay", [] { return Icon(ReplayShape); });
+    b.AddDrawn("icon_video", [] { return Icon(VideoShape); });
+    b.AddDrawn("icon_music", [] { return Icon(MusicShape); });
+    b.AddDrawn("icon_sound", [] { return Icon(SoundShape); });
+    return b.Build(AtlasThreads());
 }
 
 Image AppIcon(int size) {

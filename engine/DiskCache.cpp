@@ -215,7 +215,10 @@ bool Store(std::string_view name, std::string_view version, std::string_view byt
     PutU64(out, bytes.size());
     PutU64(out, Hash(bytes));
     out.append(bytes);
-    if (Status written = Files::WriteAtomic(EntryPath(name), out); !written) {
+    // Not waited for on the disk: an entry a power loss cuts short fails its hash when read, and is
+    // made anew; the first start does not wait for the atlas to reach the disk.
+    if (Status written = Files::WriteAtomic(EntryPath(name), out, Files::Folder::Create, Files::Flush::ToSystem);
+        !written) {
         Log::Verbose("Cache: " + written.Error());
         return false;
     }

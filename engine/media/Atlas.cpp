@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <numeric>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -19,17 +20,40 @@ uint32_t NextAtlasId() {
 }
 }  // namespace
 
-void Atlas::Builder::Add(std::string name, Image image, SpriteBorder border) {
+bool Atlas::Builder::Taken(const std::string& name) const {
     for (const Entry& e : _entries) {
         if (e.name == name) {
             eng::Log::Warning("Atlas: sprite \"" + name + "\" added twice, the second is ignored");
-            return;
+            return true;
         }
     }
-    _entries.push_back({std::move(name), std::move(image), border});
+    return false;
 }
 
-Atlas Atlas::Builder::Build() {
+void Atlas::Builder::Add(std::string name, Image image, SpriteBorder border) {
+    if (!Taken(name)) _entries.push_back({std::move(name), std::move(image), border, nullptr});
+}
+
+void Atlas::Builder::AddDrawn(std::string name, std::function<Image()> draw, SpriteBorder border) {
+    if (!Taken(name)) _entries.push_back({std::move(name), Image(), border, std::move(draw)});
+}
+
+Atlas Atlas::Builder::Build(int threads) {
+    // Each thread takes the next image not yet drawn, so a few slow drawings do not hold up the rest.
+    std::atomic<size_t> next{0};
+    auto drawSome = [this, &next] {
+        for (size_t i = next++; i < _entries.size(); i = next++) {
+            if (!_entries[i].draw) continue;
+            _entries[i].image = _entries[i].draw();
+            _entries[i].draw = nullptr;
+        }
+    };
+    const size_t helpers = static_cast<size_t>(std::clamp(threads, 1, 64) - 1);
+    std::vector<std::thread> pool;
+    for (size_t t = 0; t < helpers && t < _entries.size(); ++t) pool.emplace_back(drawSome);
+    drawSome();
+    for (std::thread& t : pool) t.join();
+
     Atlas atlas;
     atlas._id = NextAtlasId();
     // Shelf packing, tallest first: simple and tight enough for a few dozen sprites.

@@ -2,6 +2,7 @@
 // A sprite atlas: named rectangles on one RGBA sheet. The backend uploads the sheet once and draws
 // sprites as rectangles of it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,14 +44,22 @@ public:
     public:
         // A second image under a name already added is refused with a warning.
         void Add(std::string name, Image image, SpriteBorder border = {});
-        Atlas Build();
+        // An image drawn by Build, when the sprites are drawn side by side: `draw` must read no
+        // state another drawing writes.
+        void AddDrawn(std::string name, std::function<Image()> draw, SpriteBorder border = {});
+        // Draws the images added by AddDrawn on up to `threads` threads (the calling one among
+        // them), then packs the sheet. The sheet is the same whatever the number of threads.
+        Atlas Build(int threads = 1);
 
     private:
         struct Entry {
             std::string name;
             Image image;
             SpriteBorder border;
+            std::function<Image()> draw;
         };
+        // Whether an entry has the name already (said with a warning).
+        bool Taken(const std::string& name) const;
         std::vector<Entry> _entries;
     };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "art/GameArt.h"
 #include "engine/Log.h"
@@ -168,6 +170,55 @@ TEST(Atlas, BuilderRefusesADuplicateNameAndPacksTheRest) {
     EXPECT_EQ(atlas.Extract(atlas.Find("b")).At(1999, 3), media::Color(0, 0, 255));
     EXPECT_NE(atlas.Id(), GameAtlas().Id());
     EXPECT_TRUE(atlas.Extract(media::NoSprite).Empty());
+}
+
+// Images drawn while the atlas is built, on any number of threads, land where added images would:
+// the same sheet byte for byte, each drawing made once, a duplicate name refused either way.
+TEST(Atlas, DrawnImagesPackAsAddedOnesOnAnyNumberOfThreads) {
+    eng::LogCapture log;
+    eng::Log::SetEcho(false);
+    auto image = [](int i) {
+        return media::Image(8 + i * 7 % 23, 5 + i * 11 % 31,
+                            media::Color(static_cast<uint8_t>(i * 9), 40, 200));
+    };
+    media::Atlas::Builder plain;
+    for (int i = 0; i < 40; ++i) plain.Add("s" + std::to_string(i), image(i));
+    plain.Add("s3", image(99));
+    const media::Atlas expected = plain.Build();
+    for (int threads : {1, 3, 8, 64}) {
+        SCOPED_TRACE(threads);
+        std::atomic<int> drawings{0};
+        media::Atlas::Builder b;
+        for (int i = 0; i < 40; ++i) {
+            auto draw = [&drawings, &image, i] {
+                ++drawings;
+                return image(i);
+            };
+            // Plain and drawn images mixed, so a duplicate of either kind is met.
+            if (i % 4 == 0)
+                b.Add("s" + std::to_string(i), image(i));
+            else
+                b.AddDrawn("s" + std::to_string(i), draw);
+        }
+        b.AddDrawn("s3", [&image] { return image(99); });
+        b.AddDrawn("s4", [&image] { return image(98); });
+        const media::Atlas atlas = b.Build(threads);
+        // The 30 drawn ones, the refused duplicates never.
+        EXPECT_EQ(drawings.load(), 30);
+        ASSERT_EQ(atlas.Sprites().size(), expected.Sprites().size());
+        for (size_t k = 0; k < atlas.Sprites().size(); ++k) {
+            EXPECT_EQ(atlas.Sprites()[k].name, expected.Sprites()[k].name);
+            EXPECT_EQ(atlas.Sprites()[k].rect.x, expected.Sprites()[k].rect.x);
+            EXPECT_EQ(atlas.Sprites()[k].rect.y, expected.Sprites()[k].rect.y);
+        }
+        ASSERT_EQ(atlas.Sheet().Width(), expected.Sheet().Width());
+        ASSERT_EQ(atlas.Sheet().Height(), expected.Sheet().Height());
+        EXPECT_TRUE(std::equal(atlas.Sheet().Data(),
+                               atlas.Sheet().Data() + atlas.Sheet().Width() * atlas.Sheet().Height(),
+                               expected.Sheet().Data()));
+    }
+    eng::Log::SetEcho(true);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "\"s4\" added twice"));
 }
 
 // The colour-blind marks must tell the 18 colours apart without colour, also on a turned piece:
