@@ -294,6 +294,64 @@ TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
     EXPECT_EQ(platform->Stats().spriteRasters, first.spriteRasters);
 }
 
+// A frame that needs many new copies at once (a page's first frame, a burst of sparks turned anew)
+// makes them side by side: it must show the same pixels as copies made one a frame, and make each
+// copy once however often the frame draws it.
+TEST_F(SdlPlatformTest, ManyNewCopiesInOneFrameDrawAsCopiesMadeOneAtATime) {
+    auto list = [](media::DrawList& dl, int count) {
+        dl.Begin(kW, kH, kClear);
+        for (int i = 0; i < count; ++i) {
+            media::SpriteDraw d;
+            d.position = {40.0f + (i % 8) * 62, 120.0f + (i / 8) * 150};
+            // Sizes no other test draws, upright and turned, tinted and faded; every fifth the same
+            // copy as the one before it.
+            const int k = i % 5 == 4 ? i - 1 : i;
+            d.size = {31.0f + k, 27.0f + k * 2};
+            d.rotation = k % 3 == 0 ? 17.0f * k : 0.0f;
+            d.tint = k % 2 == 0 ? Color::White() : Color(200, 120, 255);
+            d.alpha = k % 7 == 0 ? 0.5f : 1.0f;
+            Sprite(dl, art::BlockSpriteName(k % 18).c_str(), d);
+        }
+        // Nothing of a clipped-away part is made.
+        dl.PushClip({0, 0, 0, 0});
+        media::SpriteDraw hidden;
+        hidden.position = {270, 480};
+        hidden.size = {333, 222};
+        Sprite(dl, "panel", hidden);
+        dl.PopClip();
+    };
+    constexpr int kSprites = 30;
+    media::DrawList dl;
+    list(dl, kSprites);
+    const uint64_t before = platform->Stats().spriteRasters;
+    const media::Image together = platform->Render(dl);
+    // 30 quads, 6 of them the copy of the one before.
+    EXPECT_EQ(platform->Stats().spriteRasters - before, 24u);
+
+    // Frames without them until their copies are dropped, then the copies come back one a frame.
+    media::DrawList empty;
+    for (int f = 0; f < 200; ++f) {
+        empty.Begin(kW, kH, kClear);
+        // A frame like the last is not drawn again: each moves a dot.
+        empty.FillRect({static_cast<float>(f % 100), 0, 1, 1}, Color(255, 0, 0));
+        platform->Present(empty);
+    }
+    const uint64_t dropped = platform->Stats().spriteRasters;
+    for (int count = 1; count <= kSprites; ++count) {
+        list(dl, count);
+        platform->Present(dl);
+    }
+    EXPECT_EQ(platform->Stats().spriteRasters - dropped, 24u);
+    list(dl, kSprites);
+    const media::Image oneAtATime = platform->Render(dl);
+    ASSERT_EQ(together.Width(), oneAtATime.Width());
+    ASSERT_EQ(together.Height(), oneAtATime.Height());
+    int differ = 0;
+    for (int y = 0; y < together.Height(); ++y)
+        for (int x = 0; x < together.Width(); ++x) differ += together.At(x, y) == oneAtATime.At(x, y) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(SdlPlatformTest, ScreenshotIsSavedAsPng) {
     const std::string path = ::testing::TempDir() + "zellora_shot_" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
