@@ -67,17 +67,23 @@ eng::Button* Button(const std::string& name, eng::Transform* parent, const std::
     face->raycastTarget = true;
     eng::Button* b = face->GetGameObject()->AddComponent<eng::Button>();
     float side = std::min(size.x, size.y) * 0.58f;
+    eng::Image* iconImage = nullptr;
     if (!icon.empty()) {
         // With a label the icon sits at the left end, the label in the rest.
         float x = label.empty() ? 0.0f : -size.x * 0.5f + side * 0.5f + 14;
-        Sprite("Icon", face->GetTransform(), icon, {x, 3}, {side, side});
+        iconImage = Sprite("Icon", face->GetTransform(), icon, {x, 3}, {side, side});
     }
     if (!label.empty()) {
         float shift = icon.empty() ? 0.0f : side * 0.5f;
-        eng::Text* t = Label("Text", face->GetTransform(), label, {shift, 4}, {size.x - shift * 2, size.y},
+        // Beside an icon the label's box ends at the icon (3 units into its clear margin), on both sides
+        // alike so the label stays centred where it was: a longer label shrinks instead of running
+        // over the icon.
+        float width = icon.empty() ? size.x : size.x - side - 22;
+        eng::Text* t = Label("Text", face->GetTransform(), label, {shift, 4}, {width, size.y},
                              std::min(size.y * 0.4f, 32.0f), eng::Color::White(), true);
         // A label that would wrap could not show two lines on most buttons: it shrinks instead.
         t->wrap = false;
+        if (iconImage) t->keepClearOf.push_back(iconImage);
     }
     auto* tween = face->GetGameObject()->AddComponent<ButtonTween>();
     tween->soundDown = "button_down";

@@ -66,6 +66,41 @@ std::string PathOf(const Transform* t) {
     return path;
 }
 
+// The part of the rectangle `r` the text's lines take, placed as the text aligns them; each line's
+// em square high.
+Rect DrawnRect(const Text& t, const Rect& r, const TextFit& fit, float scale) {
+    int a = static_cast<int>(t.alignment);
+    int col = a % 3, row = a / 3;
+    float w = fit.needed.x * scale;
+    float lineSkip = media::LineHeight(fit.drawnSize) * scale;
+    float lines = std::max(1.0f, std::round(fit.needed.y * scale / std::max(1.0f, lineSkip)));
+    float h = (lines - 1) * lineSkip + fit.drawnSize * scale;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+    float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    return {x, y, w, h};
+}
+
+// The first of the graphics the text keeps clear of that its drawn lines cover by more than a few
+// units; empty when none.
+std::string CoveredGraphic(const Text& t, const TextFit& fit, float scale) {
+    const RectTransform* rt = t.GetRectTransform();
+    if (!rt) return {};
+    Rect drawn = DrawnRect(t, rt->WorldRect(), fit, scale);
+    // An icon's sprite keeps a clear margin of a few units.
+    const float margin = 3 * scale;
+    for (const Ref<Graphic>& ref : t.keepClearOf) {
+        const Graphic* g = ref.Get();
+        if (!g || !g->GetGameObject()->ActiveInHierarchy() || !g->Enabled()) continue;
+        const RectTransform* other = g->GetRectTransform();
+        if (!other) continue;
+        Rect r = other->WorldRect();
+        float across = std::min(r.x + r.width, drawn.x + drawn.width) - std::max(r.x, drawn.x);
+        float up = std::min(r.y + r.height, drawn.y + drawn.height) - std::max(r.y, drawn.y);
+        if (across > margin && up > margin) return g->GetGameObject()->Name();
+    }
+    return {};
+}
+
 bool OutsideMask(const UIElement& e) {
     if (!e.clipped) return false;
     if (e.clip.width <= 0 || e.clip.height <= 0) return true;
@@ -139,6 +174,7 @@ TextFit Text::Fit(const media::TextMetrics& metrics) const {
         fit.setSize = std::max(fit.setSize, _fitted.givenSize);
     }
     fit.shrunk = fit.drawnSize < fit.setSize - 0.01f;
+    fit.overlaps = CoveredGraphic(*this, fit, p.scale);
     return fit;
 }
 
@@ -198,6 +234,7 @@ std::string Describe(const TextReport& r) {
     add(f.tooTall, "too many lines");
     add(f.cut, "cut");
     add(f.shrunk, "shrunk");
+    add(!f.overlaps.empty(), ("over " + f.overlaps).c_str());
     char sizes[160];
     std::snprintf(sizes, sizeof sizes, " needs %.0f x %.0f in a %.0f x %.0f box at size %.1f (set %.1f)",
                   f.needed.x, f.needed.y, f.box.x, f.box.y, f.drawnSize, f.setSize);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace media {
@@ -41,8 +42,11 @@ struct TextFit {
     // Shortened, an ellipsis in place of the rest.
     bool cut = false;
     bool shrunk = false;
-    // Shrinking within its floor is the fitting it was made for; running out or a cut is not.
-    bool Fits() const { return !tooWide && !tooTall && !cut; }
+    // The name of a graphic the text keeps clear of (its button's icon) that the drawn text runs over.
+    std::string overlaps;
+    // Shrinking within its floor is the fitting it was made for; running out, a cut or covering an
+    // icon is not.
+    bool Fits() const { return !tooWide && !tooTall && !cut && overlaps.empty(); }
 };
 
 class Text : public Graphic {
@@ -61,6 +65,9 @@ public:
     // drawn at the largest size down to this one that fits (a single line by width, wrapped lines by
     // width and height).
     float minFontSize = 0;
+    // Graphics beside the text (its button's icon) that it must not run over: the fit check says
+    // when it does.
+    std::vector<Ref<Graphic>> keepClearOf;
 
     // The text without its colour tags.
     std::string PlainText() const;

@@ -165,6 +165,43 @@ TEST_F(TextFitTest, TheDrawnSizeIsTheBestFit) {
     EXPECT_FLOAT_EQ(list.Texts()[0].style.size, drawn);
 }
 
+// A button's label beside its icon: a label that runs over the icon does not fit, even inside its
+// box; one that ends short of it, or an icon gone, does.
+TEST_F(TextFitTest, ALabelThatRunsOverItsIconDoesNotFit) {
+    eng::RectTransform* button = UIFactory::CreateRect("Button", canvas->GetTransform(), {200, 60});
+    eng::Image* icon = UIFactory::CreateImage("Icon", button, {40, 40});
+    icon->GetRectTransform()->SetAnchoredPosition({-73, 0});
+    // The box spans the whole button, the icon's place included; at size 20 a code point is 10 wide.
+    eng::Text* label = UIFactory::CreateText("Text", button, "Play", {200, 60}, 20);
+    label->keepClearOf.push_back(icon);
+    struct Case {
+        const char* text;
+        eng::TextAnchor alignment;
+        const char* overlaps;
+    };
+    const Case cases[] = {
+        {"Play", eng::TextAnchor::MiddleCenter, ""},
+        {"Play again and again", eng::TextAnchor::MiddleCenter, "Icon"},
+        {"Play", eng::TextAnchor::MiddleLeft, "Icon"},
+        {"Play", eng::TextAnchor::MiddleRight, ""},
+        // A hair into the icon's clear margin (3 units) is not running over it.
+        {"Play the ga", eng::TextAnchor::MiddleCenter, ""},
+        {"Play the gam", eng::TextAnchor::MiddleCenter, "Icon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        label->alignment = c.alignment;
+        eng::TextFit fit = label->Fit(mono);
+        EXPECT_EQ(fit.overlaps, c.overlaps);
+        EXPECT_EQ(fit.Fits(), std::string(c.overlaps).empty());
+    }
+    label->text = "Play again and again";
+    label->alignment = eng::TextAnchor::MiddleCenter;
+    icon->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(label->Fit(mono).Fits());
+}
+
 TEST_F(TextFitTest, ListsTheTextsOnScreenByPath) {
     eng::RectTransform* panel = UIFactory::CreateRect("Panel", canvas->GetTransform(), {300, 300});
     UIFactory::CreateText("Title", panel, "Continue playing", {100, 30}, 20)->wrap = false;
