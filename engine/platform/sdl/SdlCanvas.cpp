@@ -7,12 +7,9 @@
 #endif
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <thread>
-#include <unordered_set>
 
 #include "engine/Log.h"
 #include "engine/platform/sdl/SdlText.h"
@@ -101,38 +98,7 @@ void BlendRow(uint32_t* d, const uint32_t* s, int n, uint32_t alpha) {
 #endif
     for (; i < n; ++i) d[i] = BlendPremultiplied(d[i], alpha == 255 ? s[i] : Fade(s[i], alpha));
 }
-
-// Threads that make a frame's new sprite copies side by side (the calling one among them); the
-// browser build has none.
-int RasterThreads() {
-#ifdef __EMSCRIPTEN__
-    return 1;
-#else
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-#endif
-}
 }  // namespace
-
-SdlCanvas::Quad SdlCanvas::QuadAt(const media::Vertex* v, const int32_t* idx, int i, int end) {
-    // A sprite quad as the list writes it: corners lower-left, lower-right, upper-right, upper-left.
-    const int32_t b = idx[i];
-    const bool pattern = i + 6 <= end && idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b &&
-                         idx[i + 4] == b + 2 && idx[i + 5] == b + 3;
-    if (!pattern) return {3, false, false};
-    const media::Vertex& ll = v[b];
-    const media::Vertex& lr = v[b + 1];
-    const media::Vertex& ur = v[b + 2];
-    const media::Vertex& ul = v[b + 3];
-    const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
-    const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
-    const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
-    const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
-    const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
-                         ll.position.x < lr.position.x && ul.position.y < ll.position.y;
-    const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y && ul.uv.y == ur.uv.y &&
-                        ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
-    return {6, oneColor && parallelogram && upright, oneColor && parallelogram && uvRect};
-}
 
 void SdlCanvas::Pixels::Take(media::Raster raster) {
     data = std::move(raster.data);
@@ -230,117 +196,41 @@ SdlCanvas::CachedText* SdlCanvas::Text(const media::TextDraw& t) {
     return &it->second;
 }
 
-SdlCanvas::Pixels SdlCanvas::MakeSprite(const media::Atlas& atlas, const SpriteKey& key) {
-    Pixels pixels;
-    const media::SheetRect rect{key.x, key.y, key.width, key.height};
-    if (key.drawWidth > 0) {
-        if (key.drawWidth <= kMaxCopySide && key.drawHeight <= kMaxCopySide)
-            pixels.Take(media::RasterScaled(atlas.Sheet(), rect, key.drawWidth, key.drawHeight, key.tint));
-        return pixels;
-    }
-    // The copy is two pixels wider and taller than the turned quad.
-    const int w = static_cast<int>(std::ceil((std::abs(key.e1x) + std::abs(key.e2x)) / 4.0f)) + 2;
-    const int h = static_cast<int>(std::ceil((std::abs(key.e1y) + std::abs(key.e2y)) / 4.0f)) + 2;
-    if (w <= kMaxCopySide && h <= kMaxCopySide)
-        pixels.Take(media::RasterTurned(atlas.Sheet(), rect, key.e1x, key.e1y, key.e2x, key.e2y, key.tint));
-    return pixels;
-}
-
-const SdlCanvas::Pixels& SdlCanvas::Sprite(const media::Atlas& atlas, const SpriteKey& key) {
+const SdlCanvas::Pixels& SdlCanvas::ScaledSprite(const media::Atlas& atlas, const SpriteKey& key) {
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
         it->second.Use(_frame);
         return it->second.pixels;
     }
-    return Keep(key, MakeSprite(atlas, key)).pixels;
-}
-
-SdlCanvas::CachedSprite& SdlCanvas::Keep(const SpriteKey& key, Pixels pixels) {
     ++_spriteRasters;
     CachedSprite entry;
     entry.lastFrame = _frame;
-    entry.pixels = std::move(pixels);
+    if (key.drawWidth <= kMaxCopySide && key.drawHeight <= kMaxCopySide) {
+        entry.pixels.Take(media::RasterScaled(atlas.Sheet(), {key.x, key.y, key.width, key.height}, key.drawWidth,
+                                              key.drawHeight, key.tint));
+    }
     _spriteBytes += entry.pixels.Bytes();
-    return _sprites.emplace(key, std::move(entry)).first->second;
+    return _sprites.emplace(key, std::move(entry)).first->second.pixels;
 }
 
-bool SdlCanvas::SpriteQuad(const media::Atlas& atlas, const media::Vertex* v, int32_t b, PlacedSprite& out) {
-    const media::Vertex& ll = v[b];
-    const media::Vertex& lr = v[b + 1];
-    const media::Vertex& ur = v[b + 2];
-    const media::Vertex& ul = v[b + 3];
-    const float sheetW = static_cast<float>(atlas.Sheet().Width());
-    const float sheetH = static_cast<float>(atlas.Sheet().Height());
-    SpriteKey& key = out.key;
-    key = SpriteKey{};
-    key.atlas = atlas.Id();
-    key.x = static_cast<int>(std::lround(ul.uv.x * sheetW));
-    key.y = static_cast<int>(std::lround(ul.uv.y * sheetH));
-    key.width = static_cast<int>(std::lround(lr.uv.x * sheetW)) - key.x;
-    key.height = static_cast<int>(std::lround(lr.uv.y * sheetH)) - key.y;
-    // Alpha is applied while blending, so fades and pulses reuse one copy.
-    key.tint = PackTint(ll.color.WithAlpha(255));
-    out.alpha = ll.color.a;
-    if (key.width <= 0 || key.height <= 0) return false;
-    const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
-                         ll.position.x < lr.position.x && ul.position.y < ll.position.y;
-    if (upright) {
-        out.x = static_cast<int>(std::lround(ul.position.x));
-        out.y = static_cast<int>(std::lround(ul.position.y));
-        key.drawWidth = static_cast<int>(std::lround(lr.position.x)) - out.x;
-        key.drawHeight = static_cast<int>(std::lround(lr.position.y)) - out.y;
-        out.centred = false;
-        return key.drawWidth > 0 && key.drawHeight > 0;
+const SdlCanvas::Pixels& SdlCanvas::TurnedSprite(const media::Atlas& atlas, const SpriteKey& key) {
+    auto it = _sprites.find(key);
+    if (it != _sprites.end()) {
+        it->second.Use(_frame);
+        return it->second.pixels;
     }
-    key.e1x = static_cast<int>(std::lround((lr.position.x - ll.position.x) * 4));
-    key.e1y = static_cast<int>(std::lround((lr.position.y - ll.position.y) * 4));
-    key.e2x = static_cast<int>(std::lround((ul.position.x - ll.position.x) * 4));
-    key.e2y = static_cast<int>(std::lround((ul.position.y - ll.position.y) * 4));
-    out.cx = (ll.position.x + ur.position.x) / 2;
-    out.cy = (ll.position.y + ur.position.y) / 2;
-    out.centred = true;
-    return true;
-}
-
-void SdlCanvas::MakeNewSprites(const media::DrawList& list) {
-    const media::Vertex* v = list.Vertices().data();
-    const int32_t* idx = list.Indices().data();
-    std::vector<std::pair<const media::Atlas*, SpriteKey>> wanted;
-    std::unordered_set<SpriteKey, SpriteKeyHash> seen;
-    bool clippedAway = false;
-    for (const media::DrawCommand& cmd : list.Commands()) {
-        if (cmd.kind == media::DrawKind::Clip) {
-            const media::ClipRect* c = cmd.first < 0 ? nullptr : &list.Clips()[static_cast<size_t>(cmd.first)];
-            clippedAway = c != nullptr && (c->width <= 0 || c->height <= 0);
-            continue;
-        }
-        if (cmd.kind != media::DrawKind::Triangles || clippedAway || cmd.count <= 0 || cmd.atlas == nullptr)
-            continue;
-        const int end = cmd.first + cmd.count;
-        for (int i = cmd.first; i < end;) {
-            const Quad quad = QuadAt(v, idx, i, end);
-            i += quad.indices;
-            if (!quad.sprite) continue;
-            PlacedSprite placed;
-            if (!SpriteQuad(*cmd.atlas, v, idx[i - 6], placed) || placed.alpha == 0) continue;
-            if (_sprites.count(placed.key) != 0 || !seen.insert(placed.key).second) continue;
-            wanted.emplace_back(cmd.atlas, placed.key);
-        }
+    ++_spriteRasters;
+    CachedSprite entry;
+    entry.lastFrame = _frame;
+    // The copy is two pixels wider and taller than the turned quad.
+    const int w = static_cast<int>(std::ceil((std::abs(key.e1x) + std::abs(key.e2x)) / 4.0f)) + 2;
+    const int h = static_cast<int>(std::ceil((std::abs(key.e1y) + std::abs(key.e2y)) / 4.0f)) + 2;
+    if (w <= kMaxCopySide && h <= kMaxCopySide) {
+        entry.pixels.Take(media::RasterTurned(atlas.Sheet(), {key.x, key.y, key.width, key.height}, key.e1x,
+                                              key.e1y, key.e2x, key.e2y, key.tint));
     }
-    // A few are made as they are drawn; threads are worth their start only for many.
-    constexpr size_t kFewSprites = 4;
-    if (wanted.size() < kFewSprites) return;
-    std::vector<Pixels> made(wanted.size());
-    std::atomic<size_t> next{0};
-    auto makeSome = [&] {
-        for (size_t k = next++; k < wanted.size(); k = next++) made[k] = MakeSprite(*wanted[k].first, wanted[k].second);
-    };
-    std::vector<std::thread> helpers;
-    const size_t helperCount = std::min(static_cast<size_t>(RasterThreads() - 1), wanted.size() / 2);
-    for (size_t t = 0; t < helperCount; ++t) helpers.emplace_back(makeSome);
-    makeSome();
-    for (std::thread& t : helpers) t.join();
-    for (size_t k = 0; k < wanted.size(); ++k) Keep(wanted[k].second, std::move(made[k]));
+    _spriteBytes += entry.pixels.Bytes();
+    return _sprites.emplace(key, std::move(entry)).first->second.pixels;
 }
 
 bool SdlCanvas::BeginDirect(int x, int y, int width, int height) {
@@ -404,6 +294,8 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(v);
     const int vertexCount = static_cast<int>(list.Vertices().size());
     const int32_t* idx = list.Indices().data();
+    const float sheetW = cmd.atlas != nullptr ? static_cast<float>(cmd.atlas->Sheet().Width()) : 1.0f;
+    const float sheetH = cmd.atlas != nullptr ? static_cast<float>(cmd.atlas->Sheet().Height()) : 1.0f;
     int runStart = cmd.first;
     const int end = cmd.first + cmd.count;
     auto flush = [&](int upTo) {
@@ -417,31 +309,75 @@ void SdlCanvas::DrawBatchDirect(const media::DrawList& list, const media::DrawCo
     };
     int i = cmd.first;
     while (i < end) {
-        const Quad quad = QuadAt(v, idx, i, end);
-        i += quad.indices;
-        if (cmd.atlas == nullptr ? !quad.fill : !quad.sprite) continue;
-        flush(i - 6);
-        runStart = i;
-        const media::Vertex& ll = v[idx[i - 6]];
+        // A sprite quad as the list writes it: corners lower-left, lower-right, upper-right, upper-left.
+        const int32_t b = idx[i];
+        const bool pattern = i + 6 <= end && idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b &&
+                             idx[i + 4] == b + 2 && idx[i + 5] == b + 3;
+        if (!pattern) {
+            i += 3;
+            continue;
+        }
+        const media::Vertex& ll = v[b];
+        const media::Vertex& lr = v[b + 1];
+        const media::Vertex& ur = v[b + 2];
+        const media::Vertex& ul = v[b + 3];
+        const bool oneColor = ll.color == lr.color && ll.color == ur.color && ll.color == ul.color;
+        const float ex = (lr.position.x - ll.position.x) - (ur.position.x - ul.position.x);
+        const float ey = (lr.position.y - ll.position.y) - (ur.position.y - ul.position.y);
+        const bool parallelogram = std::fabs(ex) < 0.01f && std::fabs(ey) < 0.01f;
+        const bool upright = ll.position.y == lr.position.y && ul.position.x == ll.position.x &&
+                             ll.position.x < lr.position.x && ul.position.y < ll.position.y;
         if (cmd.atlas == nullptr) {
-            const media::Vertex& lr = v[idx[i - 6] + 1];
-            const media::Vertex& ul = v[idx[i - 6] + 3];
+            if (!oneColor || !parallelogram || !upright) {
+                i += 6;
+                continue;
+            }
+            flush(i);
+            i += 6;
+            runStart = i;
             FillDirect(static_cast<int>(std::lround(ul.position.x)),
                        static_cast<int>(std::lround(ul.position.y)),
                        static_cast<int>(std::lround(lr.position.x)),
                        static_cast<int>(std::lround(lr.position.y)), ll.color);
             continue;
         }
-        if (ll.color.a == 0) continue;
-        PlacedSprite placed;
-        if (!SpriteQuad(*cmd.atlas, v, idx[i - 6], placed)) continue;
-        const Pixels& pixels = Sprite(*cmd.atlas, placed.key);
-        if (!placed.centred) {
-            Blit(pixels, placed.x, placed.y, placed.alpha);
+        const bool uvRect = ll.uv.x == ul.uv.x && lr.uv.x == ur.uv.x && ll.uv.y == lr.uv.y &&
+                            ul.uv.y == ur.uv.y && ll.uv.x < lr.uv.x && ul.uv.y < ll.uv.y;
+        if (!oneColor || !uvRect || !parallelogram) {
+            i += 6;
             continue;
         }
-        Blit(pixels, static_cast<int>(std::lround(placed.cx - pixels.width / 2.0f)),
-             static_cast<int>(std::lround(placed.cy - pixels.height / 2.0f)), placed.alpha);
+        flush(i);
+        i += 6;
+        runStart = i;
+        if (ll.color.a == 0) continue;
+        SpriteKey key;
+        key.atlas = cmd.atlas->Id();
+        key.x = static_cast<int>(std::lround(ul.uv.x * sheetW));
+        key.y = static_cast<int>(std::lround(ul.uv.y * sheetH));
+        key.width = static_cast<int>(std::lround(lr.uv.x * sheetW)) - key.x;
+        key.height = static_cast<int>(std::lround(lr.uv.y * sheetH)) - key.y;
+        // Alpha is applied while blending, so fades and pulses reuse one copy.
+        key.tint = PackTint(ll.color.WithAlpha(255));
+        const uint8_t alpha = ll.color.a;
+        if (key.width <= 0 || key.height <= 0) continue;
+        if (upright) {
+            const int x0 = static_cast<int>(std::lround(ul.position.x));
+            const int y0 = static_cast<int>(std::lround(ul.position.y));
+            key.drawWidth = static_cast<int>(std::lround(lr.position.x)) - x0;
+            key.drawHeight = static_cast<int>(std::lround(lr.position.y)) - y0;
+            if (key.drawWidth <= 0 || key.drawHeight <= 0) continue;
+            Blit(ScaledSprite(*cmd.atlas, key), x0, y0, alpha);
+            continue;
+        }
+        key.e1x = static_cast<int>(std::lround((lr.position.x - ll.position.x) * 4));
+        key.e1y = static_cast<int>(std::lround((lr.position.y - ll.position.y) * 4));
+        key.e2x = static_cast<int>(std::lround((ul.position.x - ll.position.x) * 4));
+        key.e2y = static_cast<int>(std::lround((ul.position.y - ll.position.y) * 4));
+        const Pixels& turned = TurnedSprite(*cmd.atlas, key);
+        const float cx = (ll.position.x + ur.position.x) / 2, cy = (ll.position.y + ur.position.y) / 2;
+        Blit(turned, static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+             static_cast<int>(std::lround(cy - turned.height / 2.0f)), alpha);
     }
     flush(end);
 }
@@ -556,9 +492,6 @@ void SdlCanvas::Draw(const media::DrawList& list, int x, int y, int width, int h
     SDL_RenderSetScale(_renderer, sx, sy);
     SDL_RenderSetClipRect(_renderer, nullptr);
     const bool direct = sx == 1.0f && sy == 1.0f && BeginDirect(x, y, width, height);
-    // The frame's new copies are made first, side by side: a page's first frame or a burst of
-    // sparks turned anew needs dozens at once.
-    if (direct) MakeNewSprites(list);
 
     const media::Color clear = list.ClearColor();
     if (direct) {

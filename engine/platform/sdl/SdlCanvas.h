@@ -108,34 +108,10 @@ private:
         int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     };
 
-    // What the indices from i of a batch draw: a quad (six indices) or a free triangle (three); a
-    // quad the canvas draws itself as a plain fill (no atlas) or from a sprite copy (an atlas).
-    struct Quad {
-        int indices = 3;
-        bool fill = false;
-        bool sprite = false;
-    };
-    static Quad QuadAt(const media::Vertex* v, const int32_t* idx, int i, int end);
-    // A sprite quad's copy and where it goes: upright at (x, y), turned centred on (cx, cy).
-    struct PlacedSprite {
-        SpriteKey key;
-        int x = 0, y = 0;
-        float cx = 0, cy = 0;
-        bool centred = false;
-        uint8_t alpha = 255;
-    };
-    // The quad whose corners start at vertex b; false when it covers no pixel.
-    static bool SpriteQuad(const media::Atlas& atlas, const media::Vertex* v, int32_t b, PlacedSprite& out);
-
     SDL_Texture* AtlasTexture(const media::Atlas& atlas);
     CachedText* Text(const media::TextDraw& t);
-    // The copy of a key, made from the sheet alone: copies are made on several threads at once.
-    static Pixels MakeSprite(const media::Atlas& atlas, const SpriteKey& key);
-    // The kept copy of a key, made now when missing.
-    const Pixels& Sprite(const media::Atlas& atlas, const SpriteKey& key);
-    CachedSprite& Keep(const SpriteKey& key, Pixels pixels);
-    // Makes the copies the list needs and the cache lacks, on several threads when there are many.
-    void MakeNewSprites(const media::DrawList& list);
+    const Pixels& ScaledSprite(const media::Atlas& atlas, const SpriteKey& key);
+    const Pixels& TurnedSprite(const media::Atlas& atlas, const SpriteKey& key);
     bool BeginDirect(int x, int y, int width, int height);
     // Textured quads from cached copies; with no atlas, one-colour upright quads as plain fills.
     void DrawBatchDirect(const media::DrawList& list, const media::DrawCommand& cmd);

@@ -295,7 +295,7 @@ TEST_F(SdlPlatformTest, SteadySpriteFrameRasterisesNothingNew) {
 }
 
 // A frame that needs many new copies at once (a page's first frame, a burst of sparks turned anew)
-// makes them side by side: it must show the same pixels as copies made one a frame, and make each
+// must show the same pixels as copies made one a frame and dropped and made again, and make each
 // copy once however often the frame draws it.
 TEST_F(SdlPlatformTest, ManyNewCopiesInOneFrameDrawAsCopiesMadeOneAtATime) {
     auto list = [](media::DrawList& dl, int count) {
