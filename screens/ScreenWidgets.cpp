@@ -259,6 +259,23 @@ void FitText(eng::Text* text, const std::string& value, float fullSize, float mi
         text->NoteFitted(value, fullSize);
         return;
     }
+    // The width is not quite in proportion to the size (hinting, whole pixels): smaller sizes down to
+    // the floor are tried before anything is cut, the largest that fits by halving.
+    float floor = std::min(minFontSize, fullSize);
+    if (text->fontSize > floor && FitsAt(m, *text, value, floor)) {
+        float low = floor, high = text->fontSize;
+        while ((high - low) * m.scale > 0.25f) {
+            float mid = (low + high) * 0.5f;
+            (FitsAt(m, *text, value, mid) ? low : high) = mid;
+        }
+        text->fontSize = low;
+        text->minFontSize = std::min(text->minFontSize, low);
+        text->NoteFitted(value, fullSize);
+        return;
+    }
+    // Too long even at the floor: cut at the floor, which keeps the most of it.
+    text->fontSize = floor;
+    text->minFontSize = floor;
     // Whole code points are cut (never inside a UTF-8 sequence), at least one.
     std::string plain = text->PlainText();
     std::string_view shorter(plain.data(),

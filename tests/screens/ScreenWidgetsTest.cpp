@@ -229,6 +229,32 @@ TEST_F(FitTest, ADescriptionThatMayShrinkIsKeptWhole) {
     platform.drawnText = nullptr;
 }
 
+// Fonts whose texts overhang by a few units whatever their size, so the width is not in proportion
+// to the size.
+class OverhangMetrics : public media::TextMetrics {
+public:
+    media::TextSize Measure(std::string_view text, const media::TextStyle& style) const override {
+        media::TextSize size = media::ApproxTextMetrics().Measure(text, style);
+        size.width += 8;
+        return size;
+    }
+};
+
+// A name that the size in proportion to its box does not quite fit is shown whole a hair smaller,
+// not cut: a translated package name was cut with room to spare above its floor.
+TEST_F(FitTest, ANameIsShrunkToItsFloorBeforeItIsCut) {
+    OverhangMetrics overhang;
+    eng::Text* t = Label(63);
+    zellora::ui::FitText(t, Repeat("x", 10), 10, 5, &overhang);
+    EXPECT_EQ(t->text, Repeat("x", 10));
+    EXPECT_LT(t->fontSize, 9.17f);
+    EXPECT_GT(t->fontSize, 9);
+    // Too long even at the floor: cut at the floor, where the most of it fits.
+    zellora::ui::FitText(t, Repeat("x", 40), 10, 5, &overhang);
+    EXPECT_EQ(t->fontSize, 5);
+    EXPECT_EQ(t->text, Repeat("x", 15) + "...");
+}
+
 // Fonts where "W" takes the whole font size, far over the estimate's 0.6 (other letters as estimated),
 // counting the measurements.
 class WideMetrics : public media::TextMetrics {
