@@ -3,12 +3,15 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/board/BoardModel.h"
 #include "engine/Log.h"
 #include "persistence/nrbf/Guarded.h"
+#include "persistence/nrbf/Index.h"
 #include "persistence/nrbf/Json.h"
 #include "persistence/nrbf/Reader.h"
 #include "persistence/nrbf/View.h"
@@ -187,6 +190,33 @@ public:
         return out;
     }
 
+    // The levels of a package's member "levels" (`value`, named by `where`).
+    std::vector<std::shared_ptr<Level>> LevelsOf(const Value& value, const nrbf::Place& where,
+                                                 const std::string& packageKey) {
+        std::vector<std::shared_ptr<Level>> out;
+        auto levels = nrbf::ElementsOf(_g, value, where);
+        if (!levels) return out;
+        out.reserve(levels->size());
+        for (size_t i = 0; i < levels->size(); ++i) {
+            if ((*levels)[i].IsNull()) {
+                eng::Log::Warning("Catalogue: level " + std::to_string(i) + " of package \"" + packageKey +
+                                  "\" is null; it is skipped");
+                continue;
+            }
+            auto level = LevelOf((*levels)[i], where.At(static_cast<int64_t>(i)), packageKey, i);
+            if (!level) continue;
+            // Checked here, at the stream position, also for a level shared with another package:
+            // the screens number levels and find the next one by the stage.
+            if (_read == CatalogueRead::Checked) {
+                if (std::string problem = LevelRangeProblem(*level, i); !problem.empty())
+                    throw FormatError("level " + std::to_string(i) + " of package \"" + packageKey +
+                                      "\": " + problem);
+            }
+            out.push_back(std::move(level));
+        }
+        return out;
+    }
+
 private:
     enum PackageMember { kPackageKey, kName, kDesc, kPackageIsDaily, kLevels, kPackageRecord };
     enum LevelMember {
@@ -215,26 +245,7 @@ private:
         p->name = m.String(kName);
         p->desc = m.String(kDesc);
         p->isDaily = m.Bool(kPackageIsDaily);
-        if (auto levels = nrbf::ElementsOf(_g, m.Get(kLevels), m.At(kLevels))) {
-            p->levels.reserve(levels->size());
-            for (size_t i = 0; i < levels->size(); ++i) {
-                if ((*levels)[i].IsNull()) {
-                    eng::Log::Warning("Catalogue: level " + std::to_string(i) + " of package \"" + p->key +
-                                      "\" is null; it is skipped");
-                    continue;
-                }
-                auto level = LevelOf((*levels)[i], m.At(kLevels).At(static_cast<int64_t>(i)), *p, i);
-                if (!level) continue;
-                // Checked here, at the stream position, also for a level shared with another package:
-                // the screens number levels and find the next one by the stage.
-                if (_read == CatalogueRead::Checked) {
-                    if (std::string problem = LevelRangeProblem(*level, i); !problem.empty())
-                        throw FormatError("level " + std::to_string(i) + " of package \"" + p->key +
-                                          "\": " + problem);
-                }
-                p->levels.push_back(std::move(level));
-            }
-        }
+        p->levels = LevelsOf(m.Get(kLevels), m.At(kLevels), p->key);
         const Value& record = m.Get(kPackageRecord);
         if (!record.IsNull())
             p->realRecord = Record<Package::Record>(record, m.At(kPackageRecord), _packageRecords);
@@ -244,7 +255,7 @@ private:
     }
 
     // Null (logged) for a level with a null piece.
-    std::shared_ptr<Level> LevelOf(const Value& v, const nrbf::Place& where, const Package& package,
+    std::shared_ptr<Level> LevelOf(const Value& v, const nrbf::Place& where, const std::string& packageKey,
                                    size_t at) {
         ObjectView o = ObjectView::Of(_g, v, "Level", where);
         uint32_t& made = _made[o.Node()];
@@ -259,7 +270,7 @@ private:
                 const Value& piece = (*blocks)[i];
                 if (piece.IsNull()) {
                     eng::Log::Warning("Catalogue: piece " + std::to_string(i) + " of level " +
-                                      std::to_string(at) + " of package \"" + package.key +
+                                      std::to_string(at) + " of package \"" + packageKey +
                                       "\" is null; the level is skipped");
                     return nullptr;
                 }
@@ -315,6 +326,165 @@ private:
                                    "realRecord"}};
     std::vector<std::shared_ptr<Package::Record>> _packageRecords;
     std::vector<std::shared_ptr<Level::Record>> _levelRecords;
+};
+
+// A catalogue kept as its stream, its packages' levels decoded when first used. What the lists
+// show (names, descriptions, counts, the first level's mode) and the levels' record keys are read
+// at once from the stream's index; a package's levels, with every check, from the records they
+// reach alone.
+class LazyCatalogue : public LevelSource, public std::enable_shared_from_this<LazyCatalogue> {
+public:
+    LazyCatalogue(std::shared_ptr<const std::vector<uint8_t>> bytes, nrbf::StreamIndex index)
+        : _bytes(std::move(bytes)), _index(std::move(index)) {}
+
+    // The packages, or nullopt when the catalogue is to be read whole: anything but the usual
+    // shape (packages or levels met twice, records in the catalogue, strings kept apart, a
+    // root that is no list of packages), so that reading says what is wrong or keeps what is shared.
+    std::optional<PackageList> Run() {
+        auto root = _index.Object(_index.RootId());
+        if (!root || !nrbf::IsListOf(root->className, "Package")) return std::nullopt;
+        const nrbf::Item* size = root->Find("_size");
+        const nrbf::Item* itemsRef = root->Find("_items");
+        if (!size || size->kind != nrbf::Item::Kind::Primitive || !itemsRef) return std::nullopt;
+        std::vector<nrbf::Item> items;
+        if (itemsRef->kind == nrbf::Item::Kind::Ref) {
+            auto read = _index.Elements(itemsRef->id);
+            if (!read) return std::nullopt;
+            items = std::move(read).Value();
+        } else if (itemsRef->kind != nrbf::Item::Kind::Null) {
+            return std::nullopt;
+        }
+        if (size->value < 0 || static_cast<size_t>(size->value) > items.size()) return std::nullopt;
+        std::unordered_set<int32_t> seen;
+        PackageList out;
+        std::vector<LevelList::Pending> pending;
+        for (int64_t i = 0; i < size->value; ++i) {
+            const nrbf::Item& item = items[static_cast<size_t>(i)];
+            if (item.kind == nrbf::Item::Kind::Null) {
+                eng::Log::Warning("Catalogue: package " + std::to_string(i) + " is null; it is skipped");
+                continue;
+            }
+            if (item.kind != nrbf::Item::Kind::Ref || !seen.insert(item.id).second) return std::nullopt;
+            auto o = _index.Object(item.id);
+            if (!o || o->className != "Package") return std::nullopt;
+            auto p = std::make_shared<Package>();
+            const nrbf::Item* isDaily = o->Find("isDaily");
+            const nrbf::Item* record = o->Find("realRecord");
+            const nrbf::Item* levels = o->Find("levels");
+            if (!Text(o->Find("key"), p->key) || !Text(o->Find("name"), p->name) ||
+                !Text(o->Find("desc"), p->desc) || !isDaily || isDaily->kind != nrbf::Item::Kind::Primitive ||
+                !record || record->kind != nrbf::Item::Kind::Null || !levels)
+                return std::nullopt;
+            p->isDaily = isDaily->value != 0;
+            LevelList::Pending stub;
+            stub.at = static_cast<uint32_t>(_packages.size());
+            _packages.push_back({item.id, p->key});
+            if (levels->kind == nrbf::Item::Kind::Ref) {
+                std::optional<bool> usual = Keys(levels->id, p->key, stub, seen);
+                if (!usual) return std::nullopt;
+                // A package whose levels cannot be looked at is refused when they are first used.
+                if (!*usual) stub = LevelList::Pending{{}, stub.at, 0, false, false, {}};
+            } else if (levels->kind != nrbf::Item::Kind::Null) {
+                stub = LevelList::Pending{{}, stub.at, 0, false, false, {}};
+            }
+            pending.push_back(std::move(stub));
+            out.push_back(std::move(p));
+        }
+        auto self = shared_from_this();
+        for (size_t i = 0; i < out.size(); ++i) {
+            pending[i].source = self;
+            out[i]->levels = LevelList(std::move(pending[i]));
+        }
+        return out;
+    }
+
+    eng::Result<std::vector<std::shared_ptr<Level>>> Levels(uint32_t at) override {
+        if (at >= _packages.size())
+            return eng::Fail("no package " + std::to_string(at) + " in the catalogue");
+        const PackageAt& p = _packages[at];
+        std::string where = "package \"" + p.key + "\": ";
+        eng::Result<std::vector<uint8_t>> part = _index.SubStream(p.id);
+        if (!part) return part.Failed(where);
+        eng::Result<Graph> graph = nrbf::ReadBorrowed(*part);
+        if (!graph) return graph.Failed(where);
+        eng::Result<std::vector<std::shared_ptr<Level>>> read = nrbf::Guarded([&] {
+            const Graph& g = *graph;
+            ObjectView o(g, g.root, "Package");
+            return CatalogueReader(g, CatalogueRead::Checked)
+                .LevelsOf(o.Get("levels"), o.At("levels"), p.key);
+        });
+        if (!read && read.Error().find("package \"" + p.key + "\"") == std::string::npos)
+            return read.Failed(where);
+        return read;
+    }
+
+private:
+    struct PackageAt {
+        int32_t id = 0;
+        std::string key;
+    };
+
+    // A string member: null reads as empty; false for anything else but a string.
+    bool Text(const nrbf::Item* item, std::string& out) const {
+        if (!item) return false;
+        if (item->kind == nrbf::Item::Kind::Null) return true;
+        if (item->kind != nrbf::Item::Kind::Ref) return false;
+        if (item->isString) {
+            out = std::string(item->text);
+            return true;
+        }
+        auto text = _index.String(item->id);
+        if (!text) return false;
+        out = std::string(*text);
+        return true;
+    }
+
+    // The count, the first level's mode and the record keys of the levels of array `array`:
+    // nullopt when the catalogue is to be read whole (a level met twice or with a record of its
+    // own), false when the levels cannot be looked at.
+    std::optional<bool> Keys(int32_t array, const std::string& packageKey, LevelList::Pending& stub,
+                             std::unordered_set<int32_t>& seen) {
+        auto elements = _index.Elements(array);
+        if (!elements) return false;
+        for (size_t i = 0; i < elements->size(); ++i) {
+            const nrbf::Item& v = (*elements)[i];
+            if (v.kind == nrbf::Item::Kind::Null) {
+                eng::Log::Warning("Catalogue: level " + std::to_string(i) + " of package \"" + packageKey +
+                                  "\" is null; it is skipped");
+                continue;
+            }
+            if (v.kind != nrbf::Item::Kind::Ref) return false;
+            if (!seen.insert(v.id).second) return std::nullopt;
+            auto o = _index.Object(v.id);
+            if (!o || o->className != "Level") return false;
+            const nrbf::Item* record = o->Find("realRecord");
+            if (record && record->kind != nrbf::Item::Kind::Null) return std::nullopt;
+            const nrbf::Item* stage = o->Find("stage");
+            const nrbf::Item* fake = o->Find("isFake");
+            const nrbf::Item* rotate = o->Find("isRotate");
+            std::string key;
+            if (!stage || stage->kind != nrbf::Item::Kind::Primitive || !fake || !rotate ||
+                !Text(o->Find("key"), key))
+                return false;
+            if (stub.count == 0) {
+                stub.firstFake = fake->value != 0;
+                stub.firstRotate = rotate->value != 0;
+            }
+            ++stub.count;
+            auto s = static_cast<int32_t>(stage->value);
+            auto& keys = stub.keys;
+            if (!keys.empty() && keys.back().key == key &&
+                static_cast<int64_t>(keys.back().firstStage) + keys.back().count == s)
+                ++keys.back().count;
+            else
+                keys.push_back({std::move(key), s, 1});
+        }
+        return true;
+    }
+
+    std::shared_ptr<const std::vector<uint8_t>> _bytes;
+    nrbf::StreamIndex _index;
+    std::vector<PackageAt> _packages;
 };
 
 class CatalogueBuilder {
@@ -459,6 +629,18 @@ private:
 
 }  // namespace
 
+// Here beside the catalogue that gives the levels (the stream's fuzzer takes this file alone).
+void LevelList::DecodePending() const {
+    std::unique_ptr<Pending> pending = std::move(_pending);
+    eng::Result<Items> read = pending->source->Levels(pending->at);
+    if (read) {
+        _items = std::move(read).Value();
+        return;
+    }
+    _damage = read.Error();
+    eng::Log::Error("Catalogue: " + _damage + "; the package is refused");
+}
+
 std::string LevelRangeProblem(const Level& level, size_t position) {
     auto n = [](auto v) { return std::to_string(v); };
     if (level.stage < 0 || static_cast<uint64_t>(level.stage) != position)
@@ -500,6 +682,18 @@ eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes, Catalogue
     eng::Result<Graph> graph = nrbf::ReadBorrowed(bytes);
     if (!graph) return graph.Failed();
     return ReadCatalogue(*graph, read);
+}
+
+eng::Result<PackageList> ReadCatalogueLazily(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    if (!bytes) return eng::Fail("no catalogue");
+    std::span<const uint8_t> view(*bytes);
+    eng::Result<nrbf::StreamIndex> index = nrbf::StreamIndex::Build(view);
+    // What the index cannot follow the whole read says, or reads.
+    if (!index) return ReadCatalogue(view);
+    auto catalogue = std::make_shared<LazyCatalogue>(bytes, std::move(index).Value());
+    std::optional<PackageList> lazy = catalogue->Run();
+    if (lazy) return std::move(*lazy);
+    return ReadCatalogue(view);
 }
 
 eng::Result<Graph> CatalogueGraph(const PackageList& packages) {

@@ -3,6 +3,7 @@
 // of Package (members _items, _size, _version); classes are matched by name, whatever library the
 // stream names, and one object referenced from several places stays one shared instance.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,12 @@ enum class CatalogueRead { Checked, AsStored };
 eng::Result<PackageList> ReadCatalogue(const nrbf::Graph& graph, CatalogueRead read = CatalogueRead::Checked);
 eng::Result<PackageList> ReadCatalogue(std::span<const uint8_t> bytes,
                                        CatalogueRead read = CatalogueRead::Checked);
+
+// As ReadCatalogue, Checked, keeping the stream: each package's levels are decoded on their first
+// use (LevelList), its names, counts, first level's mode and record keys now. A fault of a level is
+// found then and refuses its package alone. Packages or levels met twice, or levels with records of
+// their own, have the catalogue read whole instead.
+eng::Result<PackageList> ReadCatalogueLazily(std::shared_ptr<const std::vector<uint8_t>> bytes);
 
 // The first value of `level` (the level at `position` of its package) out of the ranges above, as
 // "FIELD VALUE is not ..."; empty when all are in range.

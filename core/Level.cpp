@@ -82,8 +82,27 @@ void LoadExistingLevelRecords(const PackageList& packages) {
     constexpr std::string_view type = RecordTraits<Level::Record>::typeName;
     // The levels without a record yet, by their key; the rest load theirs at once.
     std::unordered_map<std::string_view, std::vector<Level*>> waiting;
+    // Packages whose levels are not decoded yet, by their levels' keys: only those with a record are
+    // decoded, below.
+    struct Run {
+        Package* package;
+        int32_t firstStage;
+        uint32_t count;
+    };
+    std::unordered_map<std::string, std::vector<Run>> undecoded;
     for (const auto& p : packages) {
         if (!p) continue;
+        if (const std::vector<LevelKeys>* runs = p->levels.PendingKeys()) {
+            bool listed = true;
+            for (const LevelKeys& run : *runs)
+                listed = listed && SaveSystem::KeepsWholeName(type, run.key + "0000000000");
+            if (listed) {
+                for (const LevelKeys& run : *runs)
+                    undecoded[run.key].push_back({p.get(), run.firstStage, run.count});
+                continue;
+            }
+            // A key whose file name is cut is looked for level by level, as below.
+        }
         const std::string* groupKey = nullptr;
         std::vector<Level*>* group = nullptr;
         for (const auto& level : p->levels) {
@@ -101,7 +120,7 @@ void LoadExistingLevelRecords(const PackageList& packages) {
                 level->record();
         }
     }
-    if (waiting.empty()) return;
+    if (waiting.empty() && undecoded.empty()) return;
     std::vector<std::string> keys = SaveSystem::SavedKeys(type);
     // A record held in memory counts as one saved: a level sharing its file shares it too.
     std::vector<std::string> held = Shared<Level::Record>().HeldKeys();
@@ -115,7 +134,17 @@ void LoadExistingLevelRecords(const PackageList& packages) {
             int64_t stage = 0;
             for (char c : digits) stage = stage * 10 + (c - '0');
             if (stage > INT32_MAX) continue;
-            auto found = waiting.find(std::string_view(saved).substr(0, at - 1));
+            std::string_view key = std::string_view(saved).substr(0, at - 1);
+            if (auto runs = undecoded.find(std::string(key)); runs != undecoded.end()) {
+                for (const Run& run : runs->second) {
+                    if (stage < run.firstStage || stage - run.firstStage >= static_cast<int64_t>(run.count))
+                        continue;
+                    for (const auto& level : run.package->levels.All())
+                        if (level && level->key == key && level->stage == stage && !level->realRecord)
+                            level->record();
+                }
+            }
+            auto found = waiting.find(key);
             if (found == waiting.end()) continue;
             for (Level* level : found->second)
                 if (level->stage == stage && !level->realRecord) level->record();

@@ -35,9 +35,9 @@ void PackageInfo::LoadBinary(const std::string& textName) {
         return;
     }
     target->clear();
-    auto bytes = eng::Resources::LoadBytes(textName);
+    auto bytes = eng::Resources::LoadSharedBytes(textName);
     if (!bytes) return;
-    eng::Result<PackageList> read = ReadCatalogue(*bytes);
+    eng::Result<PackageList> read = ReadCatalogueLazily(std::move(bytes));
     if (!read) {
         eng::Log::Error("PackageInfo: the catalogue resource \"" + textName + "\" cannot be read (" +
                         read.Error() + "); it holds no packages");
@@ -68,8 +68,9 @@ int PackageInfo::GetAllClearCount() {
     LoadExistingLevelRecords(PackageData);
     int count = 0;
     for (auto& p : PackageData) {
-        if (!p) continue;
-        // A level without a record has none to show: it is not cleared.
+        // A level without a record has none to show: it is not cleared. The levels of a package
+        // not decoded yet have none (the records found above had theirs decoded).
+        if (!p || !p->levels.Decoded()) continue;
         for (auto& level : p->levels)
             if (level && level->realRecord && level->realRecord->isClear) ++count;
     }

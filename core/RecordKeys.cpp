@@ -10,8 +10,10 @@ namespace {
 struct Owner {
     const PackageSource* source = nullptr;
     const Package* package = nullptr;
+    // Null for a level not decoded yet: none is met twice (such catalogues are decoded whole).
     const void* object = nullptr;
     size_t position = 0;
+    int32_t stage = 0;
 };
 
 std::string PackageName(const Owner& o) {
@@ -21,9 +23,8 @@ std::string PackageName(const Owner& o) {
 }
 
 std::string LevelName(const Owner& o) {
-    const Level& level = *static_cast<const Level*>(o.object);
     return PackageName(o) + " level " + std::to_string(o.position + 1) + " (stage " +
-           std::to_string(level.stage) + ")";
+           std::to_string(o.stage) + ")";
 }
 
 }  // namespace
@@ -32,21 +33,53 @@ std::vector<std::string> RecordKeyCollisions(const std::vector<PackageSource>& s
     std::vector<std::string> out;
     std::unordered_map<std::string, Owner> levels, packages;
     std::unordered_set<const Package*> seen;
-    size_t levelCount = 0, packageCount = 0;
+    size_t packageCount = 0;
+    for (const PackageSource& s : sources)
+        if (s.packages) packageCount += s.packages->size();
+    packages.reserve(packageCount);
+    // Two levels' records meet only when their keys are equal, or when one key is the other with
+    // a start of a stage after it ("pk1" stage 12 and "pk11" stage 2): only the levels of such
+    // keys are looked at one by one, not the 200,000 of a large catalogue.
+    std::unordered_map<std::string_view, int> keyUses;
+    auto use = [&](const std::string& key, int times) { keyUses[key] += times; };
+    std::unordered_set<const Package*> counted;
     for (const PackageSource& s : sources) {
         if (!s.packages) continue;
-        packageCount += s.packages->size();
-        for (const auto& p : *s.packages)
-            if (p) levelCount += p->levels.size();
+        for (const auto& p : *s.packages) {
+            if (!p || !counted.insert(p.get()).second) continue;
+            if (const std::vector<LevelKeys>* runs = p->levels.PendingKeys()) {
+                for (const LevelKeys& run : *runs) use(run.key, 1);
+            } else {
+                for (const auto& level : p->levels)
+                    if (level) use(level->key, 1);
+            }
+        }
     }
-    levels.reserve(levelCount);
-    packages.reserve(packageCount);
+    std::unordered_set<std::string_view> suspect;
+    for (const auto& [key, uses] : keyUses) {
+        if (uses > 1) suspect.insert(key);
+        // A stage written in decimal, perhaps with a minus sign, may carry on any tail of digits.
+        size_t at = key.size();
+        while (at > 0 && key[at - 1] >= '0' && key[at - 1] <= '9') {
+            --at;
+            if (auto shorter = keyUses.find(key.substr(0, at)); shorter != keyUses.end()) {
+                suspect.insert(key);
+                suspect.insert(shorter->first);
+            }
+        }
+        if (at > 0 && key[at - 1] == '-') {
+            if (auto shorter = keyUses.find(key.substr(0, at - 1)); shorter != keyUses.end()) {
+                suspect.insert(key);
+                suspect.insert(shorter->first);
+            }
+        }
+    }
     for (const PackageSource& s : sources) {
         if (!s.packages) continue;
         for (const auto& p : *s.packages) {
             // A package met again is one record, and its levels were looked at the first time.
             if (!p || !seen.insert(p.get()).second) continue;
-            Owner pkg{&s, p.get(), p.get(), 0};
+            Owner pkg{&s, p.get(), p.get(), 0, 0};
             auto [met, fresh] = packages.try_emplace(p->DisplayName(), pkg);
             if (!fresh) {
                 out.push_back(PackageName(met->second) + " and " + PackageName(pkg) +
@@ -54,14 +87,30 @@ std::vector<std::string> RecordKeyCollisions(const std::vector<PackageSource>& s
                               "\" and keep their progress in one file, Package+Record" + p->DisplayName() +
                               ".bin");
             }
+            auto meet = [&](const Owner& here, const std::string& recordKey) {
+                auto [first, isNew] = levels.try_emplace(recordKey, here);
+                if (isNew || (here.object && first->second.object == here.object)) return;
+                out.push_back(LevelName(first->second) + " and " + LevelName(here) +
+                              " keep their progress in one file, Level+Record" + recordKey + ".bin");
+            };
+            if (const std::vector<LevelKeys>* runs = p->levels.PendingKeys()) {
+                size_t position = 0;
+                for (const LevelKeys& run : *runs) {
+                    if (!suspect.count(run.key)) {
+                        position += run.count;
+                        continue;
+                    }
+                    for (uint32_t k = 0; k < run.count; ++k, ++position) {
+                        int32_t stage = run.firstStage + static_cast<int32_t>(k);
+                        meet(Owner{&s, p.get(), nullptr, position, stage}, run.key + std::to_string(stage));
+                    }
+                }
+                continue;
+            }
             for (size_t i = 0; i < p->levels.size(); ++i) {
                 const Level* level = p->levels[i].get();
-                if (!level) continue;
-                Owner here{&s, p.get(), level, i};
-                auto [first, isNew] = levels.try_emplace(level->RecordKey(), here);
-                if (isNew || first->second.object == level) continue;
-                out.push_back(LevelName(first->second) + " and " + LevelName(here) +
-                              " keep their progress in one file, Level+Record" + level->RecordKey() + ".bin");
+                if (!level || !suspect.count(level->key)) continue;
+                meet(Owner{&s, p.get(), level, i, level->stage}, level->RecordKey());
             }
         }
     }

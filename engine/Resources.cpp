@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 struct Store {
     std::vector<std::string> roots;
-    std::map<std::string, std::vector<uint8_t>, std::less<>> bytes;
+    std::map<std::string, std::shared_ptr<const std::vector<uint8_t>>, std::less<>> bytes;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> settings;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> settingsCache;
     std::map<std::string, Resources::TemplateBuilder, std::less<>> templates;
@@ -72,19 +72,25 @@ void Resources::ClearRoots() {
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view name) {
+    auto shared = LoadSharedBytes(name);
+    if (!shared) return std::nullopt;
+    return *shared;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> Resources::LoadSharedBytes(std::string_view name) {
     Store& s = S();
     if (auto it = s.bytes.find(name); it != s.bytes.end()) return it->second;
     auto path = FindFile(name, {"", ".bytes", ".bin"});
     if (!path) {
         Log::Error("Resource \"" + std::string(name) + "\" not found");
-        return std::nullopt;
+        return nullptr;
     }
     auto data = Files::ReadAll(*path);
     if (!data) {
         Log::Error("Resource \"" + std::string(name) + "\" cannot be read: " + data.Error());
-        return std::nullopt;
+        return nullptr;
     }
-    return std::move(data).Value();
+    return std::make_shared<const std::vector<uint8_t>>(std::move(data).Value());
 }
 
 std::shared_ptr<const nlohmann::json> Resources::LoadSettings(std::string_view name) {
@@ -116,7 +122,8 @@ void Resources::UnloadSettings() {
 }
 
 void Resources::RegisterBytes(std::string name, std::vector<uint8_t> bytes) {
-    S().bytes.insert_or_assign(std::move(name), std::move(bytes));
+    S().bytes.insert_or_assign(std::move(name),
+                               std::make_shared<const std::vector<uint8_t>>(std::move(bytes)));
 }
 
 void Resources::RegisterSettings(std::string name, nlohmann::json settings) {

@@ -35,6 +35,8 @@ public:
     // `name`, then `name` + ".bytes", then `name` + ".bin" under each root. Null (logged) when
     // absent.
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view name);
+    // The same without a copy of registered bytes: a reader that keeps them shares them.
+    static std::shared_ptr<const std::vector<uint8_t>> LoadSharedBytes(std::string_view name);
     // `name` + ".json" under each root, parsed once and cached. Null (logged) when absent or not
     // valid JSON.
     static std::shared_ptr<const nlohmann::json> LoadSettings(std::string_view name);

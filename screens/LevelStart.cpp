@@ -8,9 +8,9 @@
 namespace zellora::LevelStart {
 
 bool InMode(const Package& package, PlayMode mode) {
-    const Level* first = package.levels.empty() ? nullptr : package.levels[0].get();
-    bool fake = first && first->isFake;
-    bool rotate = first && first->isRotate;
+    // Known before the levels are decoded: the package page sorts every package by it.
+    bool fake = package.levels.FirstFake();
+    bool rotate = package.levels.FirstRotate();
     switch (mode) {
         case PlayMode::Normal:
             return !fake && !rotate;

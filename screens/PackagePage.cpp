@@ -17,6 +17,7 @@
 #include "screens/ScreenWidgets.h"
 #include "ui/AtlasManager.h"
 #include "ui/ButtonTween.h"
+#include "ui/MessageManager.h"
 #include "ui/PageManager.h"
 #include "ui/PoolManager.h"
 #include "ui/ScreenParam.h"
@@ -314,7 +315,8 @@ void PackagePage::PackagePrefInit(PlayMode mode) {
     // The entries shown before go back to the pool; the rows in sight get theirs at the next layout.
     if (eng::RecycledList* recycled = List(mode)) recycled->SetCount(static_cast<int>(list.size()));
     // Each entry shows the list from its top.
-    if (auto* scroll = container->Parent()->GetGameObject()->GetComponent<ScrollRectEx>()) scroll->StopMovement();
+    if (auto* scroll = container->Parent()->GetGameObject()->GetComponent<ScrollRectEx>())
+        scroll->StopMovement();
 }
 
 eng::Task PackagePage::OnInit() {
@@ -343,7 +345,8 @@ eng::GameObject* PackagePage::DefaultFocus() {
     // The rows in sight get their entries now, not at the next layout.
     list->Apply();
     for (const auto& [row, entry] : list->Bound())
-        if (auto* prefab = entry->GetGameObject()->GetComponent<PackagePrefab>(); prefab && !prefab->IsComingSoon())
+        if (auto* prefab = entry->GetGameObject()->GetComponent<PackagePrefab>();
+            prefab && !prefab->IsComingSoon())
             return prefab->GetGameObject();
     return nullptr;
 }
@@ -363,6 +366,11 @@ void PackagePage::OnClickBack() {
 }
 
 void PackagePage::OnClickPackage(const std::shared_ptr<Package>& package) {
+    // Its levels are read now at the latest: a package they are damaged in is refused here.
+    if (package->levels.All().empty() && !package->levels.Damage().empty()) {
+        MessageManager::ShowMessage("This package cannot be read.");
+        return;
+    }
     PackageInfo::currentPackage = package;
     PageManager::ChangeTo("LevelPage", LevelPage::MakeParam(package));
 }

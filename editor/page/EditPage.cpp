@@ -259,7 +259,7 @@ void EditPage::LoadPackage(const std::string& packageName) {
     for (size_t i = 0; i < package->levels.size(); ++i)
         if (package->levels[i]) package->levels[i]->stage = static_cast<int32_t>(i);
     // Entries the file holds as null cannot be shown or played.
-    std::erase(package->levels, nullptr);
+    std::erase(package->levels.All(), nullptr);
     editPackage = package;
     conditions->PackageDisplayName = package->name;
     conditions->PackageDesc = package->desc;

@@ -3,8 +3,10 @@
 // here catches: every entry point reports its failure as a result.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/CatalogueStream.h"
 #include "persistence/GameInfoManager.h"
@@ -15,6 +17,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zellora::nrbf;
+    // Read by parts, a catalogue gives packages whose levels each decode or are refused with a
+    // message; a whole checked read that succeeds gives the same levels.
+    auto lazy = zellora::ReadCatalogueLazily(std::make_shared<const std::vector<uint8_t>>(data, data + size));
+    if (!lazy && lazy.Error().empty()) __builtin_trap();
+    if (lazy) {
+        auto whole = zellora::ReadCatalogue(std::span(data, size));
+        for (size_t i = 0; i < lazy->size(); ++i) {
+            zellora::LevelList& levels = (*lazy)[i]->levels;
+            size_t decoded = levels.All().size();
+            if (levels.All().empty() && levels.Damage().empty() && whole && !(*whole)[i]->levels.empty())
+                __builtin_trap();
+            if (whole && (whole->size() != lazy->size() || (*whole)[i]->levels.size() != decoded))
+                __builtin_trap();
+        }
+    }
     auto graph = Read(std::span(data, size));
     if (!graph) {
         if (graph.Error().empty()) __builtin_trap();

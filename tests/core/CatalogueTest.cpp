@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/CatalogueStream.h"
@@ -416,6 +417,88 @@ TEST(PackageNames, LoadedFromTheSettingsAsset) {
     PackageNames::Unload();
 }
 
+std::shared_ptr<const std::vector<uint8_t>> Shared(std::vector<uint8_t> bytes) {
+    return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+}
+
+// Read when first used, the levels are those of a whole read; the counts, the mode and the record
+// keys come before. Catalogues of another shape (shared packages or levels, records of their own)
+// are read whole, keeping what they share.
+TEST(LazyCatalogue, ReadsWhatAWholeReadReads) {
+    auto turned = [] {
+        PackageList c = MakeCatalogue();
+        c[1]->levels = {MakeLevel("other", 0), MakeLevel("other", 1)};
+        c[1]->levels[0]->isRotate = true;
+        c[1]->levels[0]->rotateIndex = {0, 3};
+        return c;
+    };
+    auto shared = [] {
+        PackageList c = MakeCatalogue();
+        c[1]->levels.push_back(c[0]->levels[0]);
+        c.push_back(c[0]);
+        return c;
+    };
+    auto recorded = [] {
+        PackageList c = MakeCatalogue();
+        c[0]->levels[1]->realRecord = std::make_shared<Level::Record>(Level::Record{true, false});
+        return c;
+    };
+    const std::vector<std::tuple<const char*, PackageList, bool>> cases = {
+        {"plain", MakeCatalogue(), true},
+        {"a turned first level", turned(), true},
+        {"shared", shared(), false},
+        {"a level's record", recorded(), false},
+    };
+    for (const auto& [what, catalogue, lazy] : cases) {
+        SCOPED_TRACE(what);
+        auto bytes = ValueOf(WriteCatalogue(catalogue));
+        PackageList whole = ValueOf(ReadCatalogue(bytes, CatalogueRead::AsStored));
+        PackageList read = ValueOf(ReadCatalogueLazily(Shared(bytes)));
+        ASSERT_EQ(read.size(), whole.size());
+        for (size_t i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read[i]->levels.Decoded(), !lazy);
+            EXPECT_EQ(read[i]->levels.size(), whole[i]->levels.size());
+            EXPECT_EQ(read[i]->levels.FirstRotate(), whole[i]->levels.FirstRotate());
+        }
+        ExpectSameCatalogue(read, whole);
+        if (!lazy && read.size() > 2) {
+            EXPECT_EQ(read[2], read[0]);
+            EXPECT_EQ(read[1]->levels.back(), read[0]->levels[0]);
+        }
+    }
+    // The reference streams hold other shapes: read whole or by part, the same packages.
+    for (const char* name : {"catalogue-empty.bin", "catalogue-strings.bin"}) {
+        SCOPED_TRACE(name);
+        auto bytes = ReadFile(FixturePath(name));
+        ExpectSameCatalogue(ValueOf(ReadCatalogueLazily(Shared(bytes))), ValueOf(ReadCatalogue(bytes)));
+    }
+}
+
+// A fault in a package's levels is found when they are first used: that package alone is refused,
+// with a line naming it and the level, and the others play.
+TEST(LazyCatalogue, ADamagedPackageIsRefusedWhenFirstUsed) {
+    PackageList c = MakeCatalogue();
+    auto third = std::make_shared<Package>();
+    third->key = "third";
+    third->levels = {MakeLevel("third", 0)};
+    c.push_back(third);
+    c[0]->levels[4]->stage = std::numeric_limits<int32_t>::max();
+    eng::LogCapture log;
+    PackageList read = ValueOf(ReadCatalogueLazily(Shared(ValueOf(WriteCatalogue(c)))));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 0);
+    EXPECT_EQ(read[0]->levels.size(), 5u);
+    EXPECT_TRUE(read[0]->levels.All().empty());
+    EXPECT_TRUE(read[0]->levels.empty());
+    EXPECT_NE(read[0]->levels.Damage().find("level 4 of package \"pk\": stage 2147483647"), std::string::npos)
+        << read[0]->levels.Damage();
+    EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "the package is refused"));
+    ASSERT_EQ(read[2]->levels.size(), 1u);
+    EXPECT_EQ(read[2]->levels[0]->key, "third");
+    EXPECT_TRUE(read[2]->levels.Damage().empty());
+}
+
 class PackageInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -462,12 +545,6 @@ TEST_F(PackageInfoTest, UnreadableCataloguesLogOneLineAndStayEmpty) {
         {"flipped", flipped},
         {"a record", ReadFile(FixturePath("record-Package+Record.bin"))},
         {"text", {'[', ']'}},
-        {"a stage off its level's position",
-         [] {
-             PackageList c = MakeCatalogue();
-             c[0]->levels[4]->stage = std::numeric_limits<int32_t>::max();
-             return ValueOf(WriteCatalogue(c));
-         }()},
     };
     Put("dailylevel", ReadFile(FixturePath("catalogue-empty.bin")));
     for (const auto& [what, bytes] : cases) {
@@ -608,6 +685,34 @@ TEST_F(PackageInfoTest, AStreamRecordSavedOverASharedFileIsSeenByTheOther) {
     // Records of another data folder are never taken for this one's.
     TempDataFolder another;
     EXPECT_FALSE(MakeLevel("a", 12)->record().isClear);
+}
+
+// The clear count at start reads the records the data folder holds: only the packages they belong
+// to are decoded, and the count is the same after a restart.
+TEST_F(PackageInfoTest, TheClearCountDecodesOnlyPackagesWithRecords) {
+    PackageList c = MakeCatalogue();
+    for (const char* key : {"a", "b", "c"}) {
+        auto p = std::make_shared<Package>();
+        p->key = key;
+        for (int stage = 0; stage < 3; ++stage) p->levels.push_back(MakeLevel(key, stage));
+        c.push_back(p);
+    }
+    Put("level", ValueOf(WriteCatalogue(c)));
+    Put("dailylevel", ReadFile(FixturePath("catalogue-empty.bin")));
+    PackageInfo::Init();
+    EXPECT_EQ(PackageInfo::GetAllLevelCount(), 14);
+    EXPECT_EQ(PackageInfo::GetAllClearCount(), 0);
+    for (const auto& p : PackageInfo::PackageData) EXPECT_FALSE(p->levels.Decoded()) << p->key;
+    Level& cleared = *PackageInfo::PackageData[3]->levels[2];
+    cleared.record().isClear = true;
+    cleared.Save();
+
+    PackageInfo::Init();
+    EXPECT_EQ(PackageInfo::GetAllClearCount(), 1);
+    for (size_t i = 0; i < PackageInfo::PackageData.size(); ++i)
+        EXPECT_EQ(PackageInfo::PackageData[i]->levels.Decoded(), i == 3) << i;
+    EXPECT_EQ(PackageInfo::GetClearCount(*PackageInfo::PackageData[3]), 1);
+    EXPECT_EQ(PackageInfo::GetLastLevelIndex(*PackageInfo::PackageData[3]), 0);
 }
 
 TEST_F(PackageInfoTest, Counts) {
