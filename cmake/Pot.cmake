@@ -75,6 +75,8 @@ foreach(text TermsOfService PrivacyPolicy)
     string(SUBSTRING "${body}" 0 ${end} paragraph)
     math(EXPR next "${end} + 2")
     string(SUBSTRING "${body}" ${next} -1 body)
+    # Its lines are one paragraph, joined by a space, as the game shows it.
+    string(REPLACE "\n" " " paragraph "${paragraph}")
     string(STRIP "${paragraph}" paragraph)
     if(paragraph STREQUAL "")
       continue()
@@ -93,11 +95,11 @@ foreach(dir engine persistence art ui services core screens endless steps app)
 endforeach()
 list(SORT sources)
 set(keywords)
-foreach(k "Tr" "TrN:1,2" "TrC:1c,2" "TR_NOOP")
+foreach(k "Tr" "TrN:1,2" "TrC:1c,2" "TR_NOOP" "TRC_NOOP:1c,2")
   string(REGEX REPLACE ":.*" "" name "${k}")
   list(APPEND keywords --keyword=${k} --flag=${name}:1:no-c-format)
 endforeach()
-list(APPEND keywords --flag=TrN:2:no-c-format --flag=TrC:2:no-c-format)
+list(APPEND keywords --flag=TrN:2:no-c-format --flag=TrC:2:no-c-format --flag=TRC_NOOP:2:no-c-format)
 execute_process(
   COMMAND ${XGETTEXT} --from-code=UTF-8 --keyword= ${keywords} --add-comments=TRANSLATORS:
           --add-location=file --package-name=Zellora --msgid-bugs-address=zellora@localhost

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CatalogueStream.h"
+#include "engine/Translate.h"
 #include "persistence/SaveSystem.h"
 
 namespace zellora {
@@ -164,6 +165,15 @@ Level::Record& Level::record() {
 void Level::Save() {
     std::string recordKey = RecordKey();
     if (SaveSystem::Save(record(), recordKey)) Shared<Record>().Saved(recordKey, realRecord);
+}
+
+std::string Package::ShownName() const {
+    // A key is a file's name, never a word to translate.
+    return name.empty() ? key : eng::Tr(name);
+}
+
+std::string Package::ShownDesc() const {
+    return desc.empty() ? desc : eng::Tr(desc);
 }
 
 Package::Record& Package::record() {

@@ -178,6 +178,10 @@ public:
 
     // `name`, or `key` when the name is empty.
     const std::string& DisplayName() const { return name.empty() ? key : name; }
+    // The name and description as the player reads them, in the player's language; the records
+    // stay under DisplayName(), so a language switch changes no file and loses no progress.
+    std::string ShownName() const;
+    std::string ShownDesc() const;
 
     // As Level::record, under the display name.
     Record& record();

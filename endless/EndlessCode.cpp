@@ -1,4 +1,5 @@
 #include "endless/EndlessCode.h"
+#include "engine/Translate.h"
 
 #include <array>
 
@@ -34,30 +35,34 @@ EndlessKind EndlessKind::FromIndex(int index) {
     return {static_cast<EndlessMode>(index / kDifficulties), static_cast<Difficulty>(index % kDifficulties)};
 }
 
+eng::Failure Refusal(std::string_view text, std::initializer_list<eng::FillArg> values) {
+    return eng::Fail(eng::Fill(text, values), eng::Fill(eng::Tr(text), values));
+}
+
 std::string ModeName(EndlessMode mode) {
     switch (mode) {
         case EndlessMode::Normal:
-            return "Normal";
+            return TR_NOOP("Normal");
         case EndlessMode::Fake:
-            return "Fake";
+            return TR_NOOP("Fake");
         case EndlessMode::Rotate:
-            return "Rotate";
+            return TR_NOOP("Rotate");
     }
-    return "Normal";
+    return TR_NOOP("Normal");
 }
 
 std::string DifficultyName(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::Easy:
-            return "Easy";
+            return TR_NOOP("Easy");
         case Difficulty::Medium:
-            return "Medium";
+            return TR_NOOP("Medium");
         case Difficulty::Hard:
-            return "Hard";
+            return TR_NOOP("Hard");
         case Difficulty::Expert:
-            return "Expert";
+            return TR_NOOP("Expert");
     }
-    return "Easy";
+    return TR_NOOP("Easy");
 }
 
 std::optional<EndlessMode> ModeNamed(std::string_view name) {
@@ -101,25 +106,25 @@ eng::Result<EndlessCode> EndlessCode::Parse(std::string_view text) {
         int value = ValueOf(c);
         if (value < 0) {
             if (c == '0' || c == 'o' || c == 'O' || c == '1' || c == 'i' || c == 'I' || c == 'l' || c == 'L')
-                return eng::Fail(std::string("Not a code: codes have no \"") + c +
-                                 "\" (they leave out 0, O, 1, I and L)");
+                return Refusal(TR_NOOP("Not a code: codes have no \"{0}\" (they leave out 0, O, 1, I and L)"),
+                               {std::string(1, c)});
             unsigned char u = static_cast<unsigned char>(c);
-            std::string shown = u >= 0x21 && u < 0x7F ? std::string(1, c) : "a character";
-            return eng::Fail("Not a code: " + (shown.size() == 1 ? "\"" + shown + "\"" : shown) +
-                             " is not in any code");
+            if (u >= 0x21 && u < 0x7F)
+                return Refusal(TR_NOOP("Not a code: \"{0}\" is not in any code"), {std::string(1, c)});
+            return Refusal(TR_NOOP("Not a code: a character is not in any code"));
         }
         if (count < kSymbols) v[count] = value;
         ++count;
     }
-    if (count == 0) return eng::Fail("No code entered");
-    if (count != kSymbols)
-        return eng::Fail("Not a code: a code has 8 characters, this has " + std::to_string(count));
-    if (WeightedSum(v) != 0) return eng::Fail("This code has a typo: its check character does not match");
+    if (count == 0) return Refusal(TR_NOOP("No code entered"));
+    if (count != kSymbols) return Refusal(TR_NOOP("Not a code: a code has 8 characters, this has {0}"), {count});
+    if (WeightedSum(v) != 0) return Refusal(TR_NOOP("This code has a typo: its check character does not match"));
     EndlessCode code;
     code.version = v[0];
     if (code.version > kEndlessVersion)
-        return eng::Fail("This code is from a later version of the game (puzzle version " +
-                         std::to_string(code.version) + "); update the game to play it");
+        return Refusal(
+            TR_NOOP("This code is from a later version of the game (puzzle version {0}); update the game to play it"),
+            {code.version});
     uint64_t payload = 0;
     for (int i = 1; i <= 6; ++i) payload = payload * kBase + static_cast<uint64_t>(v[i]);
     const int kind = static_cast<int>(payload % kKindSlots);

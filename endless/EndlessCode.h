@@ -4,11 +4,13 @@
 // version, six more hold the kind (mode and difficulty) and the seed, and the last is a check
 // character: a code with one character wrong, or two neighbours swapped, is caught as a typo.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Result.h"
+#include "engine/Translate.h"
 
 namespace zellora {
 
@@ -28,6 +30,11 @@ struct EndlessKind {
 };
 
 // "Normal", "Fake", "Rotate"; "Easy" .. "Expert". The command line takes them in any case.
+// A refusal the player reads: `text` (marked with TR_NOOP) filled with `values`, in English for the
+// log and in the player's language as the failure's brief.
+eng::Failure Refusal(std::string_view text, std::initializer_list<eng::FillArg> values = {});
+
+// The English names, which key the records and name the objects; shown through eng::Tr.
 std::string ModeName(EndlessMode mode);
 std::string DifficultyName(Difficulty difficulty);
 std::optional<EndlessMode> ModeNamed(std::string_view name);

@@ -437,12 +437,12 @@ std::optional<eng::Result<EndlessLevel>> EndlessMaker::Step() {
     const EndlessCode& code = _code;
     const BandRecipe* recipe = RecipeOf(code.version, code.kind);
     if (!recipe)
-        return eng::Result<EndlessLevel>(eng::Fail("This code names no puzzle (no puzzle version " +
-                                                   std::to_string(code.version) + ")"));
+        return eng::Result<EndlessLevel>(
+            Refusal(TR_NOOP("This code names no puzzle (no puzzle version {0})"), {code.version}));
     if (_walk >= kSeedWalk)
-        return eng::Result<EndlessLevel>(eng::Fail("This code names no puzzle: no seed from " +
-                                                   std::to_string(code.seed) + " on made one within " +
-                                                   std::to_string(kSeedWalk) + " tries"));
+        return eng::Result<EndlessLevel>(
+            Refusal(TR_NOOP("This code names no puzzle: no seed from {0} on made one within {1} tries"),
+                    {code.seed, kSeedWalk}));
     const int32_t walk = _walk++;
     const uint32_t seed = (code.seed + static_cast<uint32_t>(walk)) % EndlessCode::kSeedCount;
     SeededRandom rng(SeedOf(code.version, code.kind, seed));

@@ -1,5 +1,7 @@
 #include "endless/EndlessPackage.h"
 
+#include "engine/Translate.h"
+
 namespace zellora {
 
 std::string EndlessPackageKey(const EndlessCode& code) {
@@ -7,7 +9,8 @@ std::string EndlessPackageKey(const EndlessCode& code) {
 }
 
 std::string EndlessTitle(EndlessKind kind) {
-    return ModeName(kind.mode) + " - " + DifficultyName(kind.difficulty);
+    // TRANSLATORS: an endless level's title: {0} the mode, {1} the difficulty.
+    return eng::Fill(eng::Tr("{0} - {1}"), {eng::Tr(ModeName(kind.mode)), eng::Tr(DifficultyName(kind.difficulty))});
 }
 
 std::shared_ptr<Package> EndlessPackage(const EndlessLevel& made) {

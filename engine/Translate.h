@@ -1,7 +1,7 @@
 #pragma once
 // Texts in the player's language. Every text a player sees goes through one of these, with the
 // English text itself as the key; the build extracts the marked texts for the translators
-// (xgettext with the keywords Tr, TrN:1,2, TrC:1c,2 and TR_NOOP) and compiles their files into the
+// (xgettext with the keywords Tr, TrN:1,2, TrC:1c,2, TR_NOOP and TRC_NOOP:1c,2) and compiles their files into the
 // resources "lang/CODE.mo". English has no file: its texts are the keys.
 //
 //   label->text = eng::Tr("Daily Puzzle");
@@ -22,6 +22,8 @@
 
 // Marks a literal for extraction where it is stored (a table) and translated later with eng::Tr.
 #define TR_NOOP(text) text
+// The same for a text translated later with eng::TrC in `context`.
+#define TRC_NOOP(context, text) text
 
 namespace eng {
 

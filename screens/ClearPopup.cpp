@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Translate.h"
 #include "engine/Tween.h"
 #include "engine/ui/Text.h"
 #include "persistence/PlayRecords.h"
@@ -21,7 +22,7 @@ ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
     // The star breaks out over the panel's top edge.
     ui::Sprite("Glow", form, "particle", {0, 235}, {260, 260}, ui::Hex(0xFFD84A, 0.55f));
     self->star = ui::Sprite("Star", form, "star", {0, 231}, {170, 170});
-    ui::Label("Clear", form, "LEVEL CLEAR", {0, 105}, {380, 40}, 26, ui::Hex(ui::SoftInk), true);
+    ui::Label("Clear", form, eng::Tr("LEVEL CLEAR"), {0, 105}, {380, 40}, 26, ui::Hex(ui::SoftInk), true);
     self->levelComplete =
         ui::Label("LevelComplete", form, "", {0, 51}, {400, 70}, 52, ui::Hex(ui::Ink), true);
     // This clear's time and moves, each over its best or a "New best" mark.
@@ -34,7 +35,7 @@ ClearPopup* ClearPopup::Build(eng::Transform* popupRoot) {
     column("Time", -100, &self->timeText, &self->timeBest);
     column("Moves", 100, &self->movesText, &self->movesBest);
     eng::Button* next = ui::Button(
-        "NextButton", form, "green_btn", "Next", {0, -160}, {240, 84}, [self] { self->OnClickNext(); },
+        "NextButton", form, "green_btn", eng::Tr("Next"), {0, -160}, {240, 84}, [self] { self->OnClickNext(); },
         "icon_play");
     self->btnNext = next->GetGameObject();
     self->focusDefault = self->btnNext;
@@ -70,7 +71,7 @@ void ClearPopup::OnEnter(const std::any& param) {
     if (!given) eng::Log::Error(given.Error());
     ShowRecords(given ? given->records : std::nullopt);
     int index = eng::Random::Range(0, static_cast<int>(clearMessages.size()));
-    levelComplete->text = clearMessages[static_cast<size_t>(index)];
+    levelComplete->text = eng::Tr(clearMessages[static_cast<size_t>(index)]);
     btnNext->GetTransform()->SetLocalScale(eng::Vector3::Zero());
     StartRoutine(ShowNext(++_openings));
 }
@@ -78,10 +79,10 @@ void ClearPopup::OnEnter(const std::any& param) {
 void ClearPopup::ShowRecords(const std::optional<PlayRecords::ClearResult>& result) {
     records->SetActive(result.has_value());
     if (!result) return;
-    timeText->text = "Time " + PlayRecords::FormatTime(result->seconds);
-    movesText->text = "Moves " + std::to_string(result->moves);
+    timeText->text = eng::Fill(eng::Tr("Time {0}"), {PlayRecords::FormatTime(result->seconds)});
+    movesText->text = eng::Fill(eng::Tr("Moves {0}"), {result->moves});
     auto showBest = [](eng::Text* text, bool beaten, bool first, const std::string& best) {
-        text->text = beaten ? kNewBest : first ? "" : "Best " + best;
+        text->text = beaten ? eng::Tr(kNewBest) : first ? "" : eng::Fill(eng::Tr("Best {0}"), {best});
         text->color = ui::Hex(beaten ? kNewBestColor : ui::SoftInk);
         text->bold = beaten;
     };

@@ -10,6 +10,7 @@
 
 #include "engine/Result.h"
 #include "engine/Task.h"
+#include "engine/Translate.h"
 #include "persistence/PlayRecords.h"
 #include "ui/PopupHandler.h"
 
@@ -24,8 +25,9 @@ class ClearPopup : public PopupHandler {
 public:
     enum class CLEARSTATE : int32_t { HOME = 0, NEXT = 1, DAILY = 2 };
 
-    static inline const std::array<std::string, 5> clearMessages = {"Good job!", "Excellent!", "Perfect!",
-                                                                    "Wonderful!", "Awesome!"};
+    // English; shown translated.
+    static inline const std::array<std::string, 5> clearMessages = {
+        TR_NOOP("Good job!"), TR_NOOP("Excellent!"), TR_NOOP("Perfect!"), TR_NOOP("Wonderful!"), TR_NOOP("Awesome!")};
 
     eng::Image* star = nullptr;
     eng::Text* levelComplete = nullptr;
@@ -37,7 +39,7 @@ public:
     eng::Text* movesText = nullptr;
     eng::Text* movesBest = nullptr;
 
-    static constexpr const char* kNewBest = "New best";
+    static constexpr const char* kNewBest = TR_NOOP("New best");
     static constexpr uint32_t kNewBestColor = 0xE08A00;
 
     // What the popup is opened with: the cleared level's stage and, when the opener has them,

@@ -9,6 +9,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Translate.h"
 #include "engine/ui/Layout.h"
 #include "persistence/PlayRecords.h"
 #include "persistence/PlayerPrefsKey.h"
@@ -160,10 +161,14 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
     ui::Button(
         "CloseButton", form, "pink_btn", "", {206, 348}, {64, 64}, [self] { self->OnClickClose(); },
         "icon_close");
-    const char* weekdays[] = {"S", "M", "T", "W", "T", "F", "S"};
+    // Each letter in the context of its day: Tuesday's "T" is not Thursday's in every language.
+    const char* weekdays[][2] = {{"Sunday", TRC_NOOP("Sunday", "S")},     {"Monday", TRC_NOOP("Monday", "M")},
+                                 {"Tuesday", TRC_NOOP("Tuesday", "T")},   {"Wednesday", TRC_NOOP("Wednesday", "W")},
+                                 {"Thursday", TRC_NOOP("Thursday", "T")}, {"Friday", TRC_NOOP("Friday", "F")},
+                                 {"Saturday", TRC_NOOP("Saturday", "S")}};
     float left = -(7 * kCell + 6 * kGap) / 2 + kCell / 2;
     for (int i = 0; i < 7; ++i)
-        ui::Label(std::string("Weekday") + std::to_string(i), form, weekdays[i],
+        ui::Label(std::string("Weekday") + std::to_string(i), form, eng::TrC(weekdays[i][0], weekdays[i][1]),
                   {left + static_cast<float>(i) * (kCell + kGap), 282}, {kCell, 30}, 22,
                   ui::Hex(i == 0 ? 0xF24C5A : ui::SoftInk), true);
     eng::RectTransform* grid = ui::Rect("Dates", form, {0, 62}, {7 * kCell + 6 * kGap, 6 * kCell + 5 * kGap});
@@ -173,14 +178,14 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
     layout->columns = 7;
     self->dateRoot = grid;
 
-    ui::Label("ProgressLabel", form, "Levels cleared", {-50, -186}, {240, 40}, 26, ui::Hex(ui::SoftInk),
+    ui::Label("ProgressLabel", form, eng::Tr("Levels cleared"), {-50, -186}, {240, 40}, 26, ui::Hex(ui::SoftInk),
               true);
     self->progressText = ui::Label("Progress", form, "", {110, -186}, {100, 40}, 28, ui::Hex(ui::Ink), true);
     self->streakText = ui::Label("Streak", form, "", {0, -146}, {420, 34}, 24, ui::Hex(0xE08A00), true);
     self->streakText->wrap = false;
 
     eng::Button* start = ui::Button(
-        "StartButton", form, "green_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickStart(); },
+        "StartButton", form, "green_btn", eng::Tr("Play"), {0, -290}, {300, 90}, [self] { self->OnClickStart(); },
         "icon_play");
     self->btnStart = start->GetGameObject();
     self->btnText = ui::ButtonText(start);
@@ -189,7 +194,7 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
     self->progressText2 =
         ui::Label("Progress", badge->GetTransform(), "", {0, 1}, {76, 40}, 20, eng::Color::White(), true);
     eng::Button* video = ui::Button(
-        "VideoButton", form, "blue_btn", "Play", {0, -290}, {300, 90}, [self] { self->OnClickVideo(); },
+        "VideoButton", form, "blue_btn", eng::Tr("Play"), {0, -290}, {300, 90}, [self] { self->OnClickVideo(); },
         "icon_video");
     self->btnVideo = video->GetGameObject();
     self->btnVideoText = ui::ButtonText(video);
@@ -202,7 +207,7 @@ DailyPuzzlePopup* DailyPuzzlePopup::Build(eng::Transform* popupRoot) {
         "VideoRewardButton", reward, "green_btn", "+4", {116, 0}, {214, 90},
         [self] { self->OnClickVideoReward(); }, "icon_video");
     eng::Button* complete =
-        ui::Button("CompleteButton", form, "gray_btn", "Completed", {0, -290}, {300, 90}, {});
+        ui::Button("CompleteButton", form, "gray_btn", eng::Tr("Completed"), {0, -290}, {300, 90}, {});
     self->btnComplete = complete->GetGameObject();
     return self;
 }
@@ -348,7 +353,8 @@ void DailyPuzzlePopup::CreateCalendar() {
         progressText2->text = "";
     }
     ServerTime* clock = ServerTime::Instance();
-    title->text = clock->GetMonthName(-1) + " " + std::to_string(_dateTime.Year());
+    // TRANSLATORS: the calendar's title: {0} the month's name, {1} the year.
+    title->text = eng::Fill(eng::Tr("{0} {1}"), {clock->ShownMonthName(-1), _dateTime.Year()});
 }
 
 void DailyPuzzlePopup::ShowStreak() {
@@ -357,8 +363,8 @@ void DailyPuzzlePopup::ShowStreak() {
 }
 
 std::string DailyPuzzlePopup::StreakText(int streak) {
-    if (streak <= 0) return "Daily streak: none yet";
-    return "Daily streak: " + std::to_string(streak) + (streak == 1 ? " day" : " days");
+    if (streak <= 0) return eng::Tr("Daily streak: none yet");
+    return eng::Fill(eng::TrN("Daily streak: {0} day", "Daily streak: {0} days", streak), {streak});
 }
 
 void DailyPuzzlePopup::ResetCalendar() {
@@ -386,7 +392,7 @@ void DailyPuzzlePopup::SetBtnAndText() {
     btnVideo->SetActive(state == DailyState::Video);
     btnComplete->SetActive(state == DailyState::Complete);
     btnReward->SetActive(state == DailyState::GetReward);
-    std::string play = "Play " + std::to_string(selectItem->GetDate());
+    std::string play = eng::Fill(eng::Tr("Play {0}"), {selectItem->GetDate()});
     btnText->text = play;
     btnVideoText->text = play;
     std::string progress = std::to_string(PackageInfo::GetClearCount(*currentPackage)) + "/" +
@@ -408,7 +414,7 @@ void DailyPuzzlePopup::OnClickStart() {
     if (!currentPackage || _busy) return;
     int index = PackageInfo::GetLastLevelIndex(*currentPackage);
     if (index < 0) {
-        MessageManager::ShowMessage("This day has no levels.");
+        MessageManager::ShowMessage(eng::Tr("This day has no levels."));
         return;
     }
     std::shared_ptr<Package> package = currentPackage;
@@ -446,9 +452,9 @@ eng::Task DailyPuzzlePopup::WatchVideo(std::function<void()> then) {
     if (*answer == 1) {
         then();
     } else if (*answer == 0) {
-        MessageManager::ShowMessage("No video right now. Nothing changed.");
+        MessageManager::ShowMessage(eng::Tr("No video right now. Nothing changed."));
     } else {
-        MessageManager::ShowMessage("The video was closed early. Nothing changed.");
+        MessageManager::ShowMessage(eng::Tr("The video was closed early. Nothing changed."));
     }
 }
 
@@ -483,7 +489,7 @@ eng::Task DailyPuzzlePopup::GetReward(int count) {
     // Paid and marked before the animation, so closing the game during it loses nothing.
     if (!DailyReward::Pay(package, count)) {
         _busy = false;
-        MessageManager::ShowMessage("The reward could not be saved. Nothing was paid; try again.");
+        MessageManager::ShowMessage(eng::Tr("The reward could not be saved. Nothing was paid; try again."));
         co_return;
     }
     co_await ShowReward(count);
@@ -502,13 +508,16 @@ eng::Task DailyPuzzlePopup::ShowLateReward() {
     std::string days;
     for (const DailyReward::Late& l : late) {
         total += l.amount;
-        std::string name = ServerTime::Instance()->GetMonthName(l.month % 12 + 1);
-        days += (days.empty() ? "" : ", ") + name + " " + std::to_string(l.day);
+        std::string name = ServerTime::Instance()->ShownMonthName(l.month % 12 + 1);
+        // TRANSLATORS: one day in a list of days: {0} the month's name, {1} the day of the month.
+        days += (days.empty() ? "" : ", ") + eng::Fill(eng::TrC("month and day", "{0} {1}"), {name, l.day});
     }
     // Told once the animation has closed: over it, the toast covered the counter and the icon's way.
     co_await ShowReward(total);
-    MessageManager::ShowMessage(days + (late.size() == 1 ? " was" : " were") +
-                                " finished as the month ended: +" + std::to_string(total) + " hints");
+    MessageManager::ShowMessage(eng::Fill(eng::TrN("{0} was finished as the month ended: +{1} hints",
+                                                   "{0} were finished as the month ended: +{1} hints",
+                                                   static_cast<int64_t>(late.size())),
+                                          {days, total}));
     _busy = false;
 }
 

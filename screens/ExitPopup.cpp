@@ -1,6 +1,7 @@
 #include "screens/ExitPopup.h"
 
 #include "engine/Application.h"
+#include "engine/Translate.h"
 #include "screens/ScreenWidgets.h"
 #include "ui/PopupManager.h"
 #include "ui/SoundManager.h"
@@ -10,11 +11,11 @@ namespace zellora {
 ExitPopup* ExitPopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("ExitPopup", popupRoot, {440, 330});
     auto* self = form->Parent()->GetGameObject()->AddComponent<ExitPopup>();
-    ui::Label("Title", form, "Leaving?", {0, 100}, {320, 60}, 42, ui::Hex(ui::Ink), true);
-    ui::Label("Body", form, "Do you want to quit the game?", {0, 25}, {360, 60}, 26, ui::Hex(ui::SoftInk));
-    ui::Button("CloseButton", form, "gray_btn", "Stay", {-95, -90}, {170, 76},
+    ui::Label("Title", form, eng::Tr("Leaving?"), {0, 100}, {320, 60}, 42, ui::Hex(ui::Ink), true);
+    ui::Label("Body", form, eng::Tr("Do you want to quit the game?"), {0, 25}, {360, 60}, 26, ui::Hex(ui::SoftInk));
+    ui::Button("CloseButton", form, "gray_btn", eng::Tr("Stay"), {-95, -90}, {170, 76},
                [self] { self->OnClickClose(); });
-    ui::Button("ExitButton", form, "pink_btn", "Quit", {95, -90}, {170, 76}, [self] { self->OnClickExit(); });
+    ui::Button("ExitButton", form, "pink_btn", eng::Tr("Quit"), {95, -90}, {170, 76}, [self] { self->OnClickExit(); });
     return self;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/HintFreePopup.h"
 
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "screens/ScreenWidgets.h"
 #include "services/ScreenServices.h"
 #include "ui/MessageManager.h"
@@ -13,15 +14,15 @@ namespace zellora {
 HintFreePopup* HintFreePopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("HintFreePopup", popupRoot, {440, 420});
     auto* self = form->Parent()->GetGameObject()->AddComponent<HintFreePopup>();
-    ui::Label("Title", form, "Free hint", {0, 150}, {320, 60}, 42, ui::Hex(ui::Ink), true);
+    ui::Label("Title", form, eng::Tr("Free hint"), {0, 150}, {320, 60}, 42, ui::Hex(ui::Ink), true);
     ui::Button(
         "CloseButton", form, "pink_btn", "", {184, 174}, {64, 64}, [self] { self->OnClickClose(); },
         "icon_close");
     ui::Sprite("HintIcon", form, "hint_icon", {0, 50}, {110, 110});
-    ui::Label("Body", form, "Watch a short video to see where one piece belongs.", {0, -40}, {360, 80}, 24,
+    ui::Label("Body", form, eng::Tr("Watch a short video to see where one piece belongs."), {0, -40}, {360, 80}, 24,
               ui::Hex(ui::SoftInk));
     self->focusDefault = ui::Button(
-                             "WatchButton", form, "green_btn", "Watch", {0, -135}, {250, 80},
+                             "WatchButton", form, "green_btn", eng::Tr("Watch"), {0, -135}, {250, 80},
                              [self] { self->OnClickWatchAd(); }, "icon_video")
                              ->GetGameObject();
     return self;
@@ -58,7 +59,7 @@ eng::Task HintFreePopup::AfterVideo(bool rewarded) {
     if (rewarded)
         PopupsOf(*this).ClosePopup("HintFreePopup", MakeAnswer(true));
     else
-        MessageManager::ShowMessage(kNoVideoMessage);
+        MessageManager::ShowMessage(eng::Tr(kNoVideoMessage));
 }
 
 void HintFreePopup::OnClickClose() {

@@ -5,13 +5,14 @@
 
 #include "engine/Result.h"
 #include "engine/Task.h"
+#include "engine/Translate.h"
 #include "ui/PopupHandler.h"
 
 namespace zellora {
 
 class HintFreePopup : public PopupHandler {
 public:
-    static constexpr const char* kNoVideoMessage = "No video is ready yet. Try again in a moment.";
+    static constexpr const char* kNoVideoMessage = TR_NOOP("No video is ready yet. Try again in a moment.");
 
     // The value the popup closes with: whether a video paid its reward. Anything but a boolean
     // is refused.

@@ -166,7 +166,7 @@ void LevelPage::OnEnter(const std::any& param) {
     eng::Vector2 offset = scrollRect->OffsetMin();
     scrollRect->SetOffsetMin({offset.x, static_cast<float>(static_cast<int>(ScreenSize::BannerHeight))});
     LevelPrefInit();
-    ui::FitText(packageName, package ? package->DisplayName() : "", kNameSize, 24);
+    ui::FitText(packageName, package ? package->ShownName() : "", kNameSize, 24);
     int cleared = package ? PackageInfo::GetClearCount(*package) : 0;
     int count = package ? static_cast<int>(package->levels.size()) : 0;
     starCount->text = std::to_string(cleared) + "/" + std::to_string(count);

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Translate.h"
 #include "persistence/PlayerPrefsKey.h"
 #include "screens/PackagePage.h"
 #include "screens/PageColumn.h"
@@ -35,15 +36,15 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
         ui::Hexagon("Deco", page, art::BlockSpriteName(colours[i]), {x, y}, 68);
     }
     ui::Label("Title", page, "Zellora", {0, 190}, {480, 110}, 86, eng::Color::White(), true);
-    ui::Label("Subtitle", page, "Fill the board with hex pieces", {0, 125}, {480, 40}, 26, ui::Hex(0xC9D3F5));
+    ui::Label("Subtitle", page, eng::Tr("Fill the board with hex pieces"), {0, 125}, {480, 40}, 26, ui::Hex(0xC9D3F5));
 
     auto* main = page->GetGameObject()->AddComponent<Main>();
     self->main = main;
     self->focusDefault = ui::Button(
-                             "PlayButton", page, "green_btn", "Play", {0, -10}, {300, 96},
+                             "PlayButton", page, "green_btn", eng::Tr("Play"), {0, -10}, {300, 96},
                              [main] { main->StartGame(); }, "icon_play")
                              ->GetGameObject();
-    eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", "Daily Puzzle", {0, -130}, {300, 96},
+    eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", eng::Tr("Daily Puzzle"), {0, -130}, {300, 96},
                                     [main] { main->OnClickDailyPuzzle(); });
     if (eng::Text* label = ui::ButtonText(daily)) {
         label->GetRectTransform()->SetAnchoredPosition({36, 4});
@@ -58,10 +59,10 @@ MainPage* MainPage::Build(eng::Transform* pageRoot) {
     main->dayText =
         ui::Label("Day", leaf->GetTransform(), "", {0, -10}, {72, 40}, 32, ui::Hex(ui::Ink), true);
     main->btnDailyPuzzle = daily->GetGameObject();
-    ui::Button("SoonButton", page, "blue_btn", "More levels", {0, -245}, {300, 76},
+    ui::Button("SoonButton", page, "blue_btn", eng::Tr("More levels"), {0, -245}, {300, 76},
                [main] { main->TobeContinue(); });
     // Endless puzzles live on a page of their own, built beside the game's pages and opened by name.
-    ui::Button("EndlessButton", page, "yellow_btn", "Endless", {0, -345}, {300, 76},
+    ui::Button("EndlessButton", page, "yellow_btn", eng::Tr("Endless"), {0, -345}, {300, 76},
                [] { PageManager::ChangeTo("EndlessPage"); });
     ui::Button(
         "PauseButton", page, "blue_btn", "", {213, 412}, {76, 76}, [self] { self->OnClickPause(); },
@@ -136,7 +137,7 @@ void Main::SetDailyPuzzle() {
     if (btnDailyPuzzle) btnDailyPuzzle->SetActive(true);
     DateTime now = clock->GetCurrentDateTime();
     _shownDay = now.DayNumber();
-    if (monthText) monthText->text = clock->GetMonthName(now.Month());
+    if (monthText) monthText->text = clock->ShownMonthName(now.Month());
     if (dayText) dayText->text = std::to_string(now.Day());
 }
 
@@ -151,7 +152,7 @@ void Main::StartGame() {
 }
 
 void Main::TobeContinue() {
-    MessageManager::ShowMessage("Levels added soon.");
+    MessageManager::ShowMessage(eng::Tr("Levels added soon."));
 }
 
 void Main::OnClickDailyPuzzle() {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Translate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIFactory.h"
@@ -65,7 +66,7 @@ void PackagePrefab::RegisterTemplate() {
         eng::RectTransform* soon = ui::Rect("ComingSoon", t, {0, 0}, {kEntryWidth, kEntryHeight});
         self->comingsoon = soon->GetGameObject();
         ui::Sprite("Lock", soon, "lock", {-170, 0}, {44, 44}, ui::Hex(ui::SoftInk));
-        ui::Label("Text", soon, "More coming soon", {30, 0}, {360, 44}, 26, ui::Hex(ui::SoftInk), true);
+        ui::Label("Text", soon, eng::Tr("More coming soon"), {30, 0}, {360, 44}, 26, ui::Hex(ui::SoftInk), true);
         soon->GetGameObject()->SetActive(false);
         return face->GetGameObject();
     });
@@ -89,8 +90,8 @@ void PackagePrefab::SetData(std::shared_ptr<Package> p) {
 
 void PackagePrefab::UpdateData() {
     if (!package) return;
-    ui::FitText(title, package->DisplayName(), kTitleSize, 22);
-    ui::FitLines(desc, package->desc, 2);
+    ui::FitText(title, package->ShownName(), kTitleSize, 22);
+    ui::FitLines(desc, package->ShownDesc(), 2);
     // The mark shows the mode in the piece colours of the mode titles.
     const char* sprite = "block_2";
     if (LevelStart::InMode(*package, PlayMode::Fake)) sprite = "block_5";
@@ -101,7 +102,7 @@ void PackagePrefab::UpdateData() {
     // A package without levels has nothing to clear yet.
     ui::FitText(
         starCount,
-        cleared == count && count > 0 ? "Clear!" : std::to_string(cleared) + "/" + std::to_string(count), 24,
+        cleared == count && count > 0 ? eng::Tr("Clear!") : std::to_string(cleared) + "/" + std::to_string(count), 24,
         15);
 }
 
@@ -114,16 +115,16 @@ void PackagePrefab::OnClick() {
     OnClickPackage.Invoke(package);
 }
 
-const char* PackagePage::ModeTitle(int index) {
+std::string PackagePage::ModeTitle(int index) {
     switch (index) {
         case 0:
-            return "Normal";
+            return eng::Tr("Normal");
         case 1:
-            return "<color=#FFBB39>Fake</color>";
+            return "<color=#FFBB39>" + eng::Tr("Fake") + "</color>";
         case 2:
-            return "<color=#FF7ADA>Rotate</color>";
+            return "<color=#FF7ADA>" + eng::Tr("Rotate") + "</color>";
         default:
-            return nullptr;
+            return {};
     }
 }
 
@@ -190,7 +191,7 @@ PackagePage* PackagePage::Build(eng::Transform* pageRoot) {
     ui::Button(
         "BackButton", root, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
         "icon_back");
-    self->title = ui::Label("Title", root, "Normal", {0, 412}, {260, 60}, 44, eng::Color::White(), true);
+    self->title = ui::Label("Title", root, eng::Tr("Normal"), {0, 412}, {260, 60}, 44, eng::Color::White(), true);
     eng::Image* chip = ui::Sprite("Overall", root, "round_rect", {196, 412}, {124, 52}, ui::Hex(0x12172B));
     ui::Sprite("Star", chip->GetTransform(), "star", {-38, 1}, {32, 32});
     // Right of the star, so a long count shrinks instead of running under it.
@@ -334,7 +335,7 @@ void PackagePage::OnMoveTo(int index) {
         if (atlas) indicate[i]->sprite = atlas->GetSprite(on ? "indicate_on" : "indicate_off");
         indicate[i]->color = eng::Color{1, 1, 1, on ? 1.0f : 0.5f};
     }
-    if (const char* text = ModeTitle(index)) title->text = text;
+    if (std::string text = ModeTitle(index); !text.empty()) title->text = text;
 }
 
 eng::GameObject* PackagePage::DefaultFocus() {

@@ -89,7 +89,9 @@ public:
     static eng::Result<Param> ReadParam(const std::any& param);
 
     static PackagePage* Build(eng::Transform* pageRoot);
-    static const char* ModeTitle(int index);
+    // The title of screen `index` (0 Normal, 1 Fake, 2 Rotate) in the player's language; empty for
+    // another index.
+    static std::string ModeTitle(int index);
 
     void OnEnter(const std::any& param) override;
     void OnLeave() override;

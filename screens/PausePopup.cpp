@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "engine/ui/Image.h"
 #include "persistence/GameInfoManager.h"
 #include "screens/ColourMarks.h"
@@ -22,7 +23,7 @@ namespace {
 eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float y) {
     eng::Image* img =
         ui::Sprite(std::string(label) + "Icon", form, icon, {-140, y}, {46, 46}, ui::Hex(0x4A5078));
-    ui::Label(std::string(label) + "Label", form, label, {-30, y}, {150, 50}, 30, ui::Hex(ui::Ink), true)
+    ui::Label(std::string(label) + "Label", form, eng::Tr(label), {-30, y}, {150, 50}, 30, ui::Hex(ui::Ink), true)
         ->alignment = eng::TextAnchor::MiddleLeft;
     return img;
 }
@@ -31,33 +32,33 @@ eng::Image* Row(eng::Transform* form, const char* label, const char* icon, float
 PausePopup* PausePopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("PausePopup", popupRoot, {440, 640});
     auto* self = form->Parent()->GetGameObject()->AddComponent<PausePopup>();
-    self->title = ui::Label("Title", form, "Paused", {0, 262}, {300, 60}, 42, ui::Hex(ui::Ink), true);
+    self->title = ui::Label("Title", form, eng::Tr("Paused"), {0, 262}, {300, 60}, 42, ui::Hex(ui::Ink), true);
     ui::Button(
         "CloseButton", form, "pink_btn", "", {184, 284}, {64, 64}, [self] { self->OnClickClose(); },
         "icon_close");
-    self->sfx = Row(form, "Sound", "icon_sound", 170);
-    self->bgm = Row(form, "Music", "icon_music", 90);
+    self->sfx = Row(form, TR_NOOP("Sound"), "icon_sound", 170);
+    self->bgm = Row(form, TR_NOOP("Music"), "icon_music", 90);
     self->sfxBtn = ui::Switch("SoundSwitch", form, {120, 170}, [self] { self->OnClickSFX(); });
     self->bgmBtn = ui::Switch("MusicSwitch", form, {120, 90}, [self] { self->OnClickBGM(); });
     // The marks' own picture: a cell wearing one, in its colours rather than the icons' ink.
-    Row(form, "Symbols", "marks_icon", 10)->color = eng::Color::White();
+    Row(form, TR_NOOP("Symbols"), "marks_icon", 10)->color = eng::Color::White();
     self->marksBtn = ui::Switch("SymbolsSwitch", form, {120, 10}, [self] { self->OnClickMarks(); });
-    ui::Button("TutorialButton", form, "blue_btn", "How to play", {0, -82}, {300, 72},
+    ui::Button("TutorialButton", form, "blue_btn", eng::Tr("How to play"), {0, -82}, {300, 72},
                [self] { self->OnClickTutorial(); });
     eng::Button* resume = ui::Button(
-        "RetryButton", form, "green_btn", "Continue", {0, -168}, {300, 72},
+        "RetryButton", form, "green_btn", eng::Tr("Continue"), {0, -168}, {300, 72},
         [self] { self->OnClickContinue(); }, "icon_play");
     self->focusDefault = resume->GetGameObject();
     self->continueText = ui::ButtonText(resume);
     if (eng::Transform* icon = resume->GetTransform()->Find("Icon"))
         self->continueIcon = icon->GetGameObject()->GetComponent<eng::Image>();
     eng::Button* home = ui::Button(
-        "HomeButton", form, "yellow_btn", "Level", {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
+        "HomeButton", form, "yellow_btn", eng::Tr("Level"), {0, -254}, {300, 72}, [self] { self->OnClickHome(); },
         "icon_home");
     self->homeBtn = home->GetGameObject();
     self->homeText = ui::ButtonText(home);
     self->rateBtn = ui::Button(
-                        "RateButton", form, "pink_btn", "Rate us", {0, -254}, {300, 72},
+                        "RateButton", form, "pink_btn", eng::Tr("Rate us"), {0, -254}, {300, 72},
                         [self] { self->OnClickRate(); }, "star")
                         ->GetGameObject();
     return self;
@@ -94,11 +95,11 @@ void PausePopup::OnEnter(const std::any& param) {
     marksBtn->Init(ColourMarks::On());
     rateBtn->SetActive(isRate);
     homeBtn->SetActive(!isRate);
-    if (homeText) homeText->text = isDaily ? "Home" : "Level";
+    if (homeText) homeText->text = isDaily ? eng::Tr("Home") : eng::Tr("Level");
     // On the title screen nothing is paused: the same popup is the settings, and its main button
     // only closes it.
-    if (title) title->text = isRate ? "Settings" : "Paused";
-    if (continueText) continueText->text = isRate ? "Close" : "Continue";
+    if (title) title->text = isRate ? eng::Tr("Settings") : eng::Tr("Paused");
+    if (continueText) continueText->text = isRate ? eng::Tr("Close") : eng::Tr("Continue");
     if (AtlasManager* atlas = AtlasManager::Instance(); atlas && continueIcon)
         continueIcon->sprite = atlas->GetSprite(isRate ? "icon_close" : "icon_play");
 }

@@ -12,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
+#include "engine/Translate.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -80,9 +81,9 @@ eng::Result<PlayPage::Param> PlayPage::ReadParam(const std::any& param) {
 }
 
 std::string PlayPage::ModeLabel(const Level& level) {
-    std::string label = "Normal";
-    if (level.isFake) label = "<color=#FFBB39>Fake</color>";
-    if (level.isRotate) label = "<color=#FF7ADA>Rotate</color>";
+    std::string label = eng::Tr("Normal");
+    if (level.isFake) label = "<color=#FFBB39>" + eng::Tr("Fake") + "</color>";
+    if (level.isRotate) label = "<color=#FF7ADA>" + eng::Tr("Rotate") + "</color>";
     return label;
 }
 
@@ -107,7 +108,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     self->title = ui::Label("Title", page, "", {0, 420}, {320, 60}, 44, eng::Color::White(), true);
     self->title->wrap = false;
     eng::Image* chip = ui::Sprite("ModeChip", page, "round_rect", {0, 368}, {150, 38}, ui::Hex(0x12172B));
-    self->modeLabel = ui::Label("ModeLabel", chip->GetTransform(), "Normal", {0, 1}, {150, 38}, 24,
+    self->modeLabel = ui::Label("ModeLabel", chip->GetTransform(), eng::Tr("Normal"), {0, 1}, {150, 38}, 24,
                                 ui::Hex(0xC9D3F5), true);
     // Beside the mode, for levels named by a code.
     self->codeButton = ui::Button("CodeButton", page, "round_rect", "", {88, 368}, {170, 38},
@@ -132,7 +133,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     eng::Button* free = ui::Button(
         "FreeHintButton", page, "green_btn", "", {170, -418}, {84, 84}, [self] { self->UseRewardHint(); },
         "icon_video");
-    ui::Label("Free", free->GetTransform(), "FREE", {0, -30}, {84, 24}, 16, eng::Color::White(), true);
+    ui::Label("Free", free->GetTransform(), eng::Tr("FREE"), {0, -30}, {84, 24}, 16, eng::Color::White(), true);
 
     // Undo sits in the gap between board and tray, by the hand that plays.
     self->undoButton = ui::Button("UndoButton", page, "blue_btn", "Undo", {-196, -44}, {120, 56},
@@ -248,7 +249,7 @@ void PlayPage::LoadLevel() {
     _resumable = false;
     _kept.reset();
     if (!puzzleCtrl->LoadLevel(*currentLevel, playUICtrl)) {
-        MessageManager::ShowMessage("This level cannot be played");
+        MessageManager::ShowMessage(eng::Tr("This level cannot be played"));
         return;
     }
     ResumeBoard();
@@ -261,7 +262,7 @@ void PlayPage::FitTitle() {
     // Long names shrink, then lose their end, rather than run under the back and pause buttons.
     ui::FitText(title,
                 source ? source->Title()
-                       : currentPackage->DisplayName() + "-" + std::to_string(currentLevel->stage + 1),
+                       : currentPackage->ShownName() + "-" + std::to_string(currentLevel->stage + 1),
                 source ? 38.0f : 44.0f, 26);
 }
 
@@ -374,7 +375,7 @@ void PlayPage::ShowTutorial() {
 
 bool PlayPage::NothingToReveal() {
     if (puzzleCtrl->Model().NextHint().kind == BoardModel::HintChoice::Kind::Reveal) return false;
-    MessageManager::ShowMessage(kNothingToReveal);
+    MessageManager::ShowMessage(eng::Tr(kNothingToReveal));
     return true;
 }
 
@@ -440,7 +441,7 @@ void PlayPage::ResumeBoard() {
     if (!state) return;
     _playSeconds = state->seconds;
     _kept = std::move(state);
-    MessageManager::ShowMessage(kResumed);
+    MessageManager::ShowMessage(eng::Tr(kResumed));
 }
 
 void PlayPage::KeepBoard() {
@@ -477,7 +478,7 @@ void PlayPage::GiveKeys(bool forward) {
 void PlayPage::OnClickCode() {
     if (!source) return;
     eng::Application::SetClipboardText(source->Code());
-    MessageManager::ShowMessage(kCodeCopied);
+    MessageManager::ShowMessage(eng::Tr(kCodeCopied));
 }
 
 void PlayPage::OnClickUndo() {

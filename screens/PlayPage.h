@@ -12,10 +12,11 @@
 #include "core/Level.h"
 #include "core/PlayArea.h"
 #include "core/ResumeFile.h"
-#include "screens/PlayLayout.h"
 #include "engine/GameObject.h"
 #include "engine/Result.h"
 #include "engine/Task.h"
+#include "engine/Translate.h"
+#include "screens/PlayLayout.h"
 #include "persistence/PlayRecords.h"
 #include "screens/PlaySource.h"
 #include "ui/PageHandler.h"
@@ -71,7 +72,7 @@ public:
     // Refuses anything but [package, level] with both present, or [package, level, source] with all three.
     static eng::Result<Param> ReadParam(const std::any& param);
     // The toast when a level's code is copied.
-    static constexpr const char* kCodeCopied = "Code copied";
+    static constexpr const char* kCodeCopied = TR_NOOP("Code copied");
     void OnClickCode();
     // The mode label of a level.
     static std::string ModeLabel(const Level& level);
@@ -90,9 +91,9 @@ public:
     void GiveKeys(bool forward) override;
 
     // The toast when every piece's place is already shown.
-    static constexpr const char* kNothingToReveal = "Nothing left to reveal on this level";
+    static constexpr const char* kNothingToReveal = TR_NOOP("Nothing left to reveal on this level");
     // The toast when a level left unfinished opens as it was left.
-    static constexpr const char* kResumed = "Back where you left off";
+    static constexpr const char* kResumed = TR_NOOP("Back where you left off");
 
     void UseHint();
     void UseRewardHint();

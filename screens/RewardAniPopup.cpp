@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Translate.h"
 #include "engine/Tween.h"
 #include "persistence/WalletManager.h"
 #include "screens/ScreenWidgets.h"
@@ -81,8 +82,8 @@ RewardAniPopup* RewardAniPopup::Build(eng::Transform* popupRoot) {
     eng::Transform* form = ui::PopupShell("RewardAniPopup", popupRoot, {440, 620});
     auto* self = form->Parent()->GetGameObject()->AddComponent<RewardAniPopup>();
     self->form = form;
-    ui::Label("Title", form, "Reward!", {0, 250}, {320, 60}, 44, ui::Hex(ui::Ink), true);
-    ui::Label("Body", form, "Hints for your next puzzles", {0, 192}, {360, 40}, 24, ui::Hex(ui::SoftInk));
+    ui::Label("Title", form, eng::Tr("Reward!"), {0, 250}, {320, 60}, 44, ui::Hex(ui::Ink), true);
+    ui::Label("Body", form, eng::Tr("Hints for your next puzzles"), {0, 192}, {360, 40}, 24, ui::Hex(ui::SoftInk));
     // The icon grows to 192 units in the middle of the panel and flies straight down into the
     // counter's bulb, so the count sits below the bulb, on the far side of the flight, and far
     // enough that the icon at its largest never reaches it: the old count stays readable until

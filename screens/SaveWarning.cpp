@@ -1,12 +1,14 @@
 #include "screens/SaveWarning.h"
 
 #include "engine/SaveStatus.h"
+#include "engine/Translate.h"
 #include "ui/MessageManager.h"
 
 namespace zellora {
 
 std::string SaveWarning::MessageFor(const std::string& reason) {
-    return reason.empty() ? "Progress cannot be saved" : "Progress cannot be saved: " + reason;
+    return reason.empty() ? eng::Tr("Progress cannot be saved")
+                          : eng::Fill(eng::Tr("Progress cannot be saved: {0}"), {reason});
 }
 
 void SaveWarning::Start() {

@@ -7,6 +7,7 @@
 #include "art/GameArt.h"
 #include "core/board/Hex.h"
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "screens/ScreenWidgets.h"
 #include "screens/TutorialPictures.h"
 #include "ui/PopupManager.h"
@@ -110,7 +111,7 @@ void DecoyPage(eng::Transform* page) {
     for (size_t i = 0; i < d.placed.size(); ++i)
         Piece(Group(page, "Placed" + std::to_string(i)), board, d.placed[i].cells, d.placed[i].color);
     ui::Sprite("Tag", page, "round_rect", {150, 135}, {104, 38}, ui::Hex(0xFFBB39));
-    ui::Label("Fake", page, "Fake", {150, 136}, {104, 38}, 22, eng::Color::White(), true);
+    ui::Label("Fake", page, eng::Tr("Fake"), {150, 136}, {104, 38}, 22, eng::Color::White(), true);
     // The tray: the pieces that fill the board on either side of the decoy, which the game draws
     // as any other piece; the cross says it belongs nowhere.
     const float slots[] = {-140, 140};
@@ -129,7 +130,7 @@ void TurnPage(eng::Transform* page) {
     Piece(Group(page, "Before"), CentredOrigin(before, {-120, 20}), before, turn.before.color, Look::Held);
     eng::Image* arrow = ui::Sprite("Arrow", page, "icon_replay", {0, 50}, {56, 56}, ui::Hex(0xFF7ADA));
     if (turn.arrowMirrored) arrow->GetTransform()->SetLocalScale({-1, 1, 1});
-    ui::Label("Tap", page, "tap", {0, 2}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
+    ui::Label("Tap", page, eng::Tr("tap"), {0, 2}, {100, 30}, 22, ui::Hex(0xFF7ADA), true);
     Piece(Group(page, "After"), CentredOrigin(after, {120, 20}), after, turn.before.color);
 }
 }  // namespace
@@ -146,15 +147,15 @@ TutorialPopup* TutorialPopup::Build(eng::Transform* popupRoot) {
         void (*draw)(eng::Transform*);
     };
     const PageContent pages[] = {
-        {"Drag", "Drag a piece from the tray onto the board. It snaps into the nearest place it fits.",
+        {TR_NOOP("Drag"), TR_NOOP("Drag a piece from the tray onto the board. It snaps into the nearest place it fits."),
          DragPage},
-        {"Fill the board", "Cover every free cell of the board to clear the level.", FillPage},
-        {"Decoys", "Fake levels add decoys that fit in no solution. Leave them in the tray.", DecoyPage},
-        {"Turn", "In Rotate levels pieces start turned. Tap a piece in the tray to turn it, then drag it.",
+        {TR_NOOP("Fill the board"), TR_NOOP("Cover every free cell of the board to clear the level."), FillPage},
+        {TR_NOOP("Decoys"), TR_NOOP("Fake levels add decoys that fit in no solution. Leave them in the tray."), DecoyPage},
+        {TR_NOOP("Turn"), TR_NOOP("In Rotate levels pieces start turned. Tap a piece in the tray to turn it, then drag it."),
          TurnPage},
     };
     for (size_t i = 0; i < std::size(pages); ++i) {
-        eng::Transform* p = NewPage(form, static_cast<int>(i), pages[i].heading, pages[i].caption);
+        eng::Transform* p = NewPage(form, static_cast<int>(i), eng::Tr(pages[i].heading), eng::Tr(pages[i].caption));
         pages[i].draw(p);
         self->page.push_back(p->GetGameObject());
     }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneState.h"
+#include "engine/Translate.h"
 #include "engine/ui/UIFactory.h"
 #include "services/TextPanel.h"
 #include "ui/AtlasManager.h"
@@ -65,7 +66,7 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     Dress(panel, "panel");
     eng::Transform* p = panel->GetTransform();
 
-    eng::Text* title = eng::UIFactory::CreateText("Title", p, "Welcome to Zellora", {820, 100}, 56);
+    eng::Text* title = eng::UIFactory::CreateText("Title", p, eng::Tr("Welcome to Zellora"), {820, 100}, 56);
     title->color = Ink();
     title->bold = true;
     // Longer languages shrink the texts a little rather than run out of the panel.
@@ -73,7 +74,7 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     title->GetRectTransform()->SetAnchoredPosition({0, 330});
     eng::Text* body = eng::UIFactory::CreateText(
         "Body", p,
-        "Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them.",
+        eng::Tr("Before you play, please read our Terms of Service and Privacy Policy. Tap Accept to agree to them."),
         {820, 240}, 36);
     body->color = Ink();
     body->minFontSize = 26;
@@ -88,10 +89,10 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
     };
     auto* dialog = canvas->GetGameObject()->AddComponent<ConsentDialog>();
     for (ButtonLayout b :
-         {ButtonLayout{"TermsButton", "Terms of Service", 0, "blue_btn", &ConsentDialog::OnClickTerms},
-          ButtonLayout{"PrivacyButton", "Privacy Policy", -130, "blue_btn", &ConsentDialog::OnClickPrivacy},
-          ButtonLayout{"AcceptButton", "Accept", -320, "green_btn", &ConsentDialog::OnClickAccept}}) {
-        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 110}, b.label);
+         {ButtonLayout{"TermsButton", TR_NOOP("Terms of Service"), 0, "blue_btn", &ConsentDialog::OnClickTerms},
+          ButtonLayout{"PrivacyButton", TR_NOOP("Privacy Policy"), -130, "blue_btn", &ConsentDialog::OnClickPrivacy},
+          ButtonLayout{"AcceptButton", TR_NOOP("Accept"), -320, "green_btn", &ConsentDialog::OnClickAccept}}) {
+        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {560, 110}, eng::Tr(b.label));
         Dress(button->GetGameObject()->GetComponent<eng::Image>(), b.sprite);
         if (eng::Transform* label = button->GetTransform()->Find("Text")) {
             auto* text = label->GetGameObject()->GetComponent<eng::Text>();
@@ -113,11 +114,11 @@ ConsentDialog* ConsentDialog::Show(ConsentLinks links, std::function<void()> onC
 }
 
 void ConsentDialog::OnClickTerms() {
-    ShowText("Terms of Service", "TermsOfService.txt", _links.termsOfServiceUrl, "terms of service");
+    ShowText(TR_NOOP("Terms of Service"), "TermsOfService.txt", _links.termsOfServiceUrl, "terms of service");
 }
 
 void ConsentDialog::OnClickPrivacy() {
-    ShowText("Privacy Policy", "PrivacyPolicy.txt", _links.privacyPolicyUrl, "privacy policy");
+    ShowText(TR_NOOP("Privacy Policy"), "PrivacyPolicy.txt", _links.privacyPolicyUrl, "privacy policy");
 }
 
 void ConsentDialog::ShowText(const char* title, const char* resource, const std::string& url,
@@ -130,7 +131,7 @@ void ConsentDialog::ShowText(const char* title, const char* resource, const std:
                         "\" is not a web address; not offered");
         link.clear();
     }
-    TextPanel::Show(title, TextPanel::ShippedText(resource), link);
+    TextPanel::Show(eng::Tr(title), TextPanel::ShippedText(resource), link);
 }
 
 void ConsentDialog::OnClickAccept() {

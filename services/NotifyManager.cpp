@@ -1,6 +1,7 @@
 #include "services/NotifyManager.h"
 
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "services/DeviceClock.h"
 #include "services/LocalNotifications.h"
 
@@ -24,7 +25,7 @@ void NotifyManager::OnApplicationPause(bool isPause) {
                                                 : GetFireTickAfterDays(0, kReminderHour);
     LocalNotification reminder;
     reminder.title = "Zellora";
-    reminder.text = "Zellora is waiting for you";
+    reminder.text = eng::Tr("Zellora is waiting for you");
     reminder.smallIcon = "noti_small";
     reminder.largeIcon = "noti_big";
     reminder.fireTime = fire;

@@ -50,7 +50,7 @@ void ReviewPage::OpenStore() {
         eng::Log::Warning("The store link " + link + " could not be opened");
     }
     // The player pressed a button and must see why nothing opened.
-    if (MessageManager::Find()) MessageManager::ShowMessage(kNoStoreMessage);
+    if (MessageManager::Find()) MessageManager::ShowMessage(eng::Tr(kNoStoreMessage));
 }
 
 }  // namespace zellora

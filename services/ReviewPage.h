@@ -3,11 +3,13 @@
 // "ReviewPage" value "storeLink", with "{identifier}" standing for the app's own identifier.
 #include <string>
 
+#include "engine/Translate.h"
+
 namespace zellora {
 
 class ReviewPage {
 public:
-    static constexpr const char* kNoStoreMessage = "The store page could not be opened";
+    static constexpr const char* kNoStoreMessage = TR_NOOP("The store page could not be opened");
 
     // Opens the link through the platform's URL opener; a failure is logged and a toast tells the
     // player.

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/Translate.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIFactory.h"
 #include "services/VideoAds.h"
@@ -24,7 +25,7 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
         eng::UIFactory::CreateImage("Backdrop", root, {100, 100}, {0.05f, 0.05f, 0.08f, 0.96f});
     backdrop->GetRectTransform()->Stretch();
 
-    eng::Text* title = eng::UIFactory::CreateText("Title", root, "Rewarded video", {900, 120}, 64);
+    eng::Text* title = eng::UIFactory::CreateText("Title", root, eng::Tr("Rewarded video"), {900, 120}, 64);
     auto* titleRect = title->GetRectTransform();
     titleRect->SetAnchoredPosition({0, 300});
 
@@ -34,7 +35,7 @@ eng::GameObject* RewardedVideoScreen::Open(std::shared_ptr<RewardedVideo> video)
     eng::Text* hint = eng::UIFactory::CreateText("Hint", root, "", {900, 80}, 32);
     hint->GetRectTransform()->SetAnchoredPosition({0, 30});
 
-    eng::Button* close = eng::UIFactory::CreateButton("CloseButton", root, {320, 120}, "Close");
+    eng::Button* close = eng::UIFactory::CreateButton("CloseButton", root, {320, 120}, eng::Tr("Close"));
     static_cast<eng::RectTransform*>(close->GetTransform())->SetAnchoredPosition({0, -200});
 
     auto* screen = canvas->GetGameObject()->AddComponent<RewardedVideoScreen>();
@@ -92,12 +93,12 @@ void RewardedVideoScreen::Refresh() {
     auto video = _video.lock();
     if (!video || !countdown) return;
     if (video->RewardEarned()) {
-        countdown->text = "Reward earned";
+        countdown->text = eng::Tr("Reward earned");
         if (hint) hint->text = "";
     } else {
         countdown->text =
-            "Reward in " + std::to_string(static_cast<int>(std::ceil(video->SecondsLeft()))) + " s";
-        if (hint) hint->text = "Closing now gives no reward";
+            eng::Fill(eng::Tr("Reward in {0} s"), {static_cast<int>(std::ceil(video->SecondsLeft()))});
+        if (hint) hint->text = eng::Tr("Closing now gives no reward");
     }
 }
 

@@ -2,13 +2,16 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Translate.h"
 #include "services/DeviceClock.h"
 
 namespace zellora {
 
 ServerTime::ServerTime()
-    : d_month{{1, "JAN"}, {2, "FEB"}, {3, "MAR"}, {4, "APR"},  {5, "MAY"},  {6, "JUN"},
-              {7, "JUL"}, {8, "AUG"}, {9, "SEP"}, {10, "OCT"}, {11, "NOV"}, {12, "DEC"}} {
+    : d_month{{1, TRC_NOOP("month", "JAN")},  {2, TRC_NOOP("month", "FEB")},  {3, TRC_NOOP("month", "MAR")},
+              {4, TRC_NOOP("month", "APR")},  {5, TRC_NOOP("month", "MAY")},  {6, TRC_NOOP("month", "JUN")},
+              {7, TRC_NOOP("month", "JUL")},  {8, TRC_NOOP("month", "AUG")},  {9, TRC_NOOP("month", "SEP")},
+              {10, TRC_NOOP("month", "OCT")}, {11, TRC_NOOP("month", "NOV")}, {12, TRC_NOOP("month", "DEC")}} {
     ReadDeviceClock();
 }
 
@@ -51,6 +54,11 @@ std::string ServerTime::GetMonthName(int month) const {
         return "";
     }
     return it->second;
+}
+
+std::string ServerTime::ShownMonthName(int month) const {
+    std::string name = GetMonthName(month);
+    return name.empty() ? name : eng::TrC("month", name);
 }
 
 }  // namespace zellora

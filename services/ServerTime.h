@@ -28,6 +28,8 @@ public:
     // "JAN" to "DEC"; a negative month means the current one. Another month is refused with a
     // logged line and an empty name.
     std::string GetMonthName(int month) const;
+    // The same name in the player's language, as the screens show it.
+    std::string ShownMonthName(int month) const;
 
 protected:
     void Awake() override;

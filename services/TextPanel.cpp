@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneState.h"
+#include "engine/Translate.h"
 #include "engine/media/TextMetrics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -76,7 +77,7 @@ float ParagraphHeight(const std::string& text) {
 
 std::string TextPanel::ShippedText(const std::string& resource) {
     std::optional<std::vector<uint8_t>> bytes = eng::Resources::LoadBytes(resource);
-    if (!bytes) return "This text is missing from the game's files.";
+    if (!bytes) return eng::Tr("This text is missing from the game's files.");
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -111,7 +112,9 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
     viewRect->SetAnchoredPosition({0, 660 - viewHeight / 2});
     float y = 0;
     int n = 0;
-    for (const std::string& paragraph : Paragraphs(body)) {
+    // Translated a paragraph at a time: the translators' file has each shipped paragraph as a text.
+    for (const std::string& english : Paragraphs(body)) {
+        std::string paragraph = eng::Tr(english);
         float h = ParagraphHeight(paragraph);
         eng::Text* t = eng::UIFactory::CreateText("Paragraph" + std::to_string(n++), view->content, paragraph,
                                                   {kTextWidth, h}, kFontSize);
@@ -137,13 +140,13 @@ TextPanel* TextPanel::Show(const std::string& title, const std::string& body, co
         float x;
         void (TextPanel::*click)();
     };
-    std::vector<ButtonLayout> buttons = {{"CloseButton", "Close", 0, &TextPanel::OnClickClose}};
+    std::vector<ButtonLayout> buttons = {{"CloseButton", TR_NOOP("Close"), 0, &TextPanel::OnClickClose}};
     if (!link.empty()) {
-        buttons = {{"BrowserButton", "Open in browser", -220, &TextPanel::OnClickBrowser},
-                   {"CloseButton", "Close", 220, &TextPanel::OnClickClose}};
+        buttons = {{"BrowserButton", TR_NOOP("Open in browser"), -220, &TextPanel::OnClickBrowser},
+                   {"CloseButton", TR_NOOP("Close"), 220, &TextPanel::OnClickClose}};
     }
     for (const ButtonLayout& b : buttons) {
-        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {400, 110}, b.label);
+        eng::Button* button = eng::UIFactory::CreateButton(b.name, p, {400, 110}, eng::Tr(b.label));
         if (eng::Transform* label = button->GetTransform()->Find("Text")) {
             auto* text = label->GetGameObject()->GetComponent<eng::Text>();
             text->wrap = false;
@@ -167,7 +170,7 @@ void TextPanel::OnClickBrowser() {
     if (_link.empty()) return;
     if (eng::Application::OpenURL(_link)) return;
     eng::Log::Warning("The link " + _link + " could not be opened");
-    if (status) status->text = kNoBrowserMessage;
+    if (status) status->text = eng::Tr(kNoBrowserMessage);
 }
 
 void TextPanel::Update() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Translate.h"
 #include "engine/ui/KeyNavigator.h"
 
 namespace eng {
@@ -20,11 +21,12 @@ public:
     eng::GameObject* DefaultFocus() override;
     // Over the consent dialog, under the video.
     static constexpr int kSortingOrder = 29500;
-    static constexpr const char* kNoBrowserMessage = "No browser could open the link.";
+    static constexpr const char* kNoBrowserMessage = TR_NOOP("No browser could open the link.");
 
     // Builds the panel object "TextPanel" at the scene root showing `body` (paragraphs split by
     // blank lines) under `title`; `link` may be empty. Replaces a panel already shown. Null without
     // an active scene.
+    // Each paragraph of `body` is shown in the player's language when the translations have it.
     static TextPanel* Show(const std::string& title, const std::string& body, const std::string& link);
     // The panel on screen, or null.
     static TextPanel* Current();

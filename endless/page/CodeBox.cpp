@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Input.h"
+#include "engine/Translate.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenWidgets.h"
 
@@ -49,7 +50,7 @@ void CodeBox::Update() {
 void CodeBox::Show() {
     if (!text) return;
     if (_value.empty() && !_focused) {
-        text->text = kPlaceholder;
+        text->text = eng::Tr(kPlaceholder);
         text->color = ui::Hex(ui::SoftInk);
         return;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Translate.h"
 
 namespace eng {
 class Text;
@@ -16,7 +17,7 @@ namespace zellora {
 class CodeBox : public eng::Component {
 public:
     static constexpr size_t kMaxLength = 12;
-    static constexpr const char* kPlaceholder = "Enter a code";
+    static constexpr const char* kPlaceholder = TR_NOOP("Enter a code");
 
     eng::Text* text = nullptr;
     std::function<void(const std::string&)> onSubmit;

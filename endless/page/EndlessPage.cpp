@@ -5,6 +5,7 @@
 #include "endless/page/CodeBox.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Translate.h"
 #include "screens/MainPage.h"
 #include "screens/PageColumn.h"
 #include "screens/ScreenWidgets.h"
@@ -26,10 +27,11 @@ void SetSprite(eng::Button* button, const char* sprite) {
 }
 
 std::string RecordLine(const EndlessRecords::Kind& record) {
-    if (record.solved == 0 || !record.best) return "Not played yet";
-    return std::to_string(record.solved) + " solved \u00B7 best " +
-           PlayRecords::FormatTime(record.best->seconds) + " \u00B7 " + std::to_string(record.best->moves) +
-           " moves";
+    if (record.solved == 0 || !record.best) return eng::Tr("Not played yet");
+    // TRANSLATORS: {0} the puzzles solved, {1} the best time, {2} the fewest moves.
+    return eng::Fill(eng::TrN("{0} solved \u00B7 best {1} \u00B7 {2} moves", "{0} solved \u00B7 best {1} \u00B7 {2} moves",
+                              record.solved),
+                     {record.solved, PlayRecords::FormatTime(record.best->seconds), record.best->moves});
 }
 }  // namespace
 
@@ -40,13 +42,13 @@ EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
     ui::Button(
         "BackButton", page, "blue_btn", "", {-213, 412}, {76, 76}, [self] { self->OnClickBack(); },
         "icon_back");
-    ui::Label("Title", page, "Endless", {0, 412}, {300, 64}, 46, eng::Color::White(), true);
-    ui::Label("Subtitle", page, "A new puzzle whenever you want one", {0, 356}, {480, 34}, 22,
+    ui::Label("Title", page, eng::Tr("Endless"), {0, 412}, {300, 64}, 46, eng::Color::White(), true);
+    ui::Label("Subtitle", page, eng::Tr("A new puzzle whenever you want one"), {0, 356}, {480, 34}, 22,
               ui::Hex(0xC9D3F5));
 
     for (int m = 0; m < kEndlessModes; ++m) {
         const auto mode = static_cast<EndlessMode>(m);
-        self->modeButtons[m] = ui::Button("Mode" + ModeName(mode), page, "blue_btn", ModeName(mode),
+        self->modeButtons[m] = ui::Button("Mode" + ModeName(mode), page, "blue_btn", eng::Tr(ModeName(mode)),
                                           {-166.0f + 166.0f * static_cast<float>(m), 296}, {156, 64},
                                           [self, mode] { self->OnClickMode(mode); });
     }
@@ -56,7 +58,7 @@ EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
         eng::Button* row =
             ui::Button("Difficulty" + DifficultyName(difficulty), page, "yellow_btn", "", {0, y}, {460, 92},
                        [self, difficulty] { self->OnClickDifficulty(difficulty); });
-        eng::Text* name = ui::Label("Name", row->GetTransform(), DifficultyName(difficulty), {-100, 14},
+        eng::Text* name = ui::Label("Name", row->GetTransform(), eng::Tr(DifficultyName(difficulty)), {-100, 14},
                                     {240, 44}, 34, ui::Hex(ui::Ink), true);
         name->alignment = eng::TextAnchor::MiddleLeft;
         self->recordTexts[d] =
@@ -66,7 +68,7 @@ EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
     }
     eng::Button* daily = ui::Button("DailyButton", page, "pink_btn", "", {0, -212}, {460, 84},
                                     [self] { self->OnClickDaily(); });
-    ui::Label("Name", daily->GetTransform(), "Puzzle of the day", {0, 14}, {440, 40}, 30, eng::Color::White(),
+    ui::Label("Name", daily->GetTransform(), eng::Tr("Puzzle of the day"), {0, 14}, {440, 40}, 30, eng::Color::White(),
               true);
     self->dailyText =
         ui::Label("Day", daily->GetTransform(), "", {0, -20}, {440, 28}, 20, eng::Color::White());
@@ -75,18 +77,18 @@ EndlessPage* EndlessPage::Build(eng::Transform* pageRoot) {
     eng::Button* box = ui::Button("CodeBox", page, "round_rect", "", {-110, -318}, {240, 64}, [] {});
     if (auto* image = box->GetGameObject()->GetComponent<eng::Image>()) image->color = ui::Hex(0xF4F6FF);
     auto* field = box->GetGameObject()->AddComponent<CodeBox>();
-    field->text = ui::Label("Text", box->GetTransform(), CodeBox::kPlaceholder, {0, 0}, {224, 64}, 28,
+    field->text = ui::Label("Text", box->GetTransform(), eng::Tr(CodeBox::kPlaceholder), {0, 0}, {224, 64}, 28,
                             ui::Hex(ui::SoftInk), true);
     field->text->wrap = false;
     box->onClick.AddListener([field] { field->Focus(true); });
     field->onSubmit = [self](const std::string& text) { self->OnClickCode(text); };
     field->Focus(false);
     self->codeBox = field;
-    ui::Button("PasteButton", page, "blue_btn", "Paste", {72, -318}, {108, 64}, [field] {
+    ui::Button("PasteButton", page, "blue_btn", eng::Tr("Paste"), {72, -318}, {108, 64}, [field] {
         field->Focus(true);
         field->Paste();
     });
-    ui::Button("CodeGoButton", page, "green_btn", "Play", {190, -318}, {112, 64},
+    ui::Button("CodeGoButton", page, "green_btn", eng::Tr("Play"), {190, -318}, {112, 64},
                [self] { self->OnClickCode(self->codeBox->Value()); });
     self->codeMessage = ui::Label("CodeMessage", page, "", {0, -384}, {500, 56}, 20, ui::Hex(0xFF8A8A));
     self->focusDefault = self->difficultyButtons[0]->GetGameObject();
@@ -127,9 +129,9 @@ void EndlessPage::ShowRecords() {
         dailyText->text = "";
         return;
     }
-    std::string line = ModeName(today->first.kind.mode) + " \u00B7 " +
-                       DifficultyName(today->first.kind.difficulty) + " \u00B7 " + today->first.Text();
-    if (EndlessRecords::DailyCleared(today->second)) line += " \u00B7 cleared";
+    std::string line = eng::Tr(ModeName(today->first.kind.mode)) + " \u00B7 " +
+                       eng::Tr(DifficultyName(today->first.kind.difficulty)) + " \u00B7 " + today->first.Text();
+    if (EndlessRecords::DailyCleared(today->second)) line += " \u00B7 " + eng::Tr("cleared");
     dailyText->text = line;
 }
 
@@ -137,7 +139,7 @@ void EndlessPage::OnClickDifficulty(Difficulty difficulty) {
     eng::Result<EndlessLevel> made = preparer->Take({_mode, difficulty});
     if (!made) {
         eng::Log::Error("An endless level could not be made: " + made.Error());
-        if (codeMessage) codeMessage->text = made.Error();
+        if (codeMessage) codeMessage->text = made.Brief();
         return;
     }
     PlayEndless(preparer, std::move(*made));
@@ -151,7 +153,7 @@ void EndlessPage::OnClickDaily() {
 
 void EndlessPage::OnClickCode(const std::string& text) {
     eng::Status played = PlayCode(preparer, text);
-    if (codeMessage) codeMessage->text = played ? "" : played.Error();
+    if (codeMessage) codeMessage->text = played ? "" : played.Brief();
 }
 
 void EndlessPage::OnClickBack() {

@@ -16,53 +16,14 @@
 #include "engine/PluralRule.h"
 #include "engine/Resources.h"
 #include "engine/Translations.h"
+#include "fixtures/MoFile.h"
 
 namespace {
 
+using testfixtures::MoFile;
+
 const char* const kRussianRule =
     "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);";
-
-// A compiled translation file as msgfmt lays it out: header, the two tables of (length, offset),
-// then the strings, each followed by a zero byte.
-std::vector<uint8_t> MoFile(std::vector<std::pair<std::string, std::string>> entries, bool bigEndian = false) {
-    std::vector<uint8_t> out;
-    auto word = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) {
-            int shift = bigEndian ? 24 - 8 * i : 8 * i;
-            out.push_back(static_cast<uint8_t>(v >> shift));
-        }
-    };
-    uint32_t n = static_cast<uint32_t>(entries.size());
-    uint32_t originals = 28;
-    uint32_t translations = originals + 8 * n;
-    uint32_t strings = translations + 8 * n;
-    word(0x950412de);
-    word(0);
-    word(n);
-    word(originals);
-    word(translations);
-    word(0);
-    word(strings);
-    std::string data;
-    std::vector<std::pair<uint32_t, uint32_t>> keys, values;
-    for (auto& [key, value] : entries) {
-        keys.emplace_back(static_cast<uint32_t>(key.size()), strings + static_cast<uint32_t>(data.size()));
-        data += key;
-        data.push_back('\0');
-    }
-    for (auto& [key, value] : entries) {
-        values.emplace_back(static_cast<uint32_t>(value.size()), strings + static_cast<uint32_t>(data.size()));
-        data += value;
-        data.push_back('\0');
-    }
-    for (auto table : {keys, values})
-        for (auto [length, offset] : table) {
-            word(length);
-            word(offset);
-        }
-    out.insert(out.end(), data.begin(), data.end());
-    return out;
-}
 
 std::string Header(const std::string& plural) {
     return "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: " + plural + "\n";

@@ -1,9 +1,13 @@
+#include <filesystem>
 #include <fstream>
 
 #include "GameFixture.h"
 #include "core/CatalogueStream.h"
 #include "core/PackageInfo.h"
+#include "engine/Translate.h"
+#include "engine/Translations.h"
 #include "engine/ui/Image.h"
+#include "fixtures/MoFile.h"
 #include "persistence/SaveSystem.h"
 #include "screens/LevelPage.h"
 #include "screens/LevelStart.h"
@@ -439,6 +443,64 @@ TEST_F(MenuTest, PackageNamesAndDescriptionsFitTheirPlacesAsTheyAreDrawn) {
     }
     OpenPackage("nameless");
     EXPECT_EQ(Text("Page/LevelPage/PackageName"), "nameless");
+}
+
+// The package's shown name follows the language; its records stay under the stored name, so a level
+// cleared in one language is cleared in every other and no file is renamed.
+TEST_F(MenuTest, APackageShowsItsTranslatedNameButKeepsItsRecordsAcrossALanguageSwitch) {
+    Start();
+    auto package = First(PlayMode::Normal);
+    const std::string english = package->name;
+    ASSERT_FALSE(english.empty());
+    eng::Result<eng::Translations> german = eng::Translations::Parse(testfixtures::MoFile(
+        {{"", "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=2; plural=(n != 1);\n"},
+         {english, "Übersetzt"},
+         {package->desc, "Eine übersetzte Beschreibung"},
+         {"Play", "Spielen"}}));
+    ASSERT_TRUE(german.Ok()) << german.Error();
+    eng::Language::Use("de", std::move(*german));
+    struct English {
+        ~English() { (void)eng::Language::Use(eng::Language::kEnglish); }
+    } restore;
+    // The screens are built in the language in use.
+    Start();
+    SkipTutorials();
+    package = First(PlayMode::Normal);
+    EXPECT_EQ(Text("Page/MainPage/PlayButton/Text"), "Spielen");
+    ToPackagePage();
+    eng::Result<zellora::PackagePrefab*> entry = zellora::MenuSteps::ShowEntry(*driver, Packages(), package->key);
+    ASSERT_TRUE(entry) << entry.Error();
+    EXPECT_EQ((*entry)->title->text, "Übersetzt");
+    EXPECT_EQ((*entry)->desc->text, "Eine übersetzte Beschreibung");
+    OpenPackage(package->key);
+    EXPECT_EQ(Text("Page/LevelPage/PackageName"), "Übersetzt");
+    OpenLevel(1);
+    EXPECT_EQ(Text("Page/PlayPage/Title"), "Übersetzt-1");
+    SolveToPopup();
+    TapNext();
+    // The package's last level too, so the package's own record (named by the package) is written.
+    ASSERT_TRUE(zellora::LevelStart::Play(package, package->levels.back()));
+    Settle();
+    SolveToPopup();
+    TapNext();
+    EXPECT_EQ(package->name, english) << "the stored name is not the shown one";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.path) / ("Package+Record" + english + ".bin")));
+    auto cleared = zellora::SaveSystem::Load<zellora::Level::Record>(package->levels[0]->RecordKey());
+    ASSERT_TRUE(cleared);
+    EXPECT_TRUE(cleared->isClear);
+    for (const auto& file : std::filesystem::directory_iterator(data.path))
+        EXPECT_EQ(file.path().filename().string().find("Übersetzt"), std::string::npos) << file.path();
+
+    ASSERT_TRUE(eng::Language::Use(eng::Language::kEnglish).Ok());
+    Start();
+    ToPackagePage();
+    package = First(PlayMode::Normal);
+    EXPECT_EQ(EntryText(package->key), "2/" + std::to_string(package->levels.size()));
+    OpenPackage(package->key);
+    EXPECT_EQ(Text("Page/LevelPage/PackageName"), english);
+    EXPECT_EQ(Looks().substr(0, 2), "CO") << "cleared in German, cleared in English";
+    EXPECT_EQ(Looks().back(), 'C');
+    EXPECT_TRUE(package->record().isClear);
 }
 
 TEST_F(MenuTest, ARecordThatCannotBeReadShowsTheLevelAsTheDefaultsSay) {
