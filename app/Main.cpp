@@ -39,11 +39,13 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/FrameTimes.h"
+#include "engine/LanguageChoice.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/SuspendClock.h"
 #include "engine/Time.h"
+#include "engine/Translate.h"
 #include "engine/driver/ScriptRunner.h"
 #include "engine/driver/TestDriver.h"
 #include "engine/media/MediaCache.h"
@@ -92,7 +94,17 @@ struct Options {
     // --window-size: the window (or the headless screen) in points; 0 x 0 keeps the default.
     int width = 0;
     int height = 0;
+    // --language: the texts' language, over the system's.
+    std::optional<std::string> language;
 };
+
+// The languages the texts can be shown in: English (the texts themselves), the shipped
+// translations, and the testers' pseudo-language.
+const std::vector<std::string>& LanguageCodes() {
+    static const std::vector<std::string> codes = {"en", "de", "fr", "es", "pt_BR", "ru",
+                                                   std::string(eng::Language::kPseudo)};
+    return codes;
+}
 
 // The frame times of --frame-times, written when the run ends however it ends.
 struct FrameTimesFile {
@@ -188,6 +200,15 @@ eng::CommandLine MakeCommandLine(Options& o) {
                eng::Result<zellora::DateTime> start = zellora::DateTime::Parse(v[0]);
                if (!start) return start.Failed();
                o.clock = *start;
+               return {};
+           });
+    cl.Add("--language", {"CODE"},
+           "show the texts in language CODE (en, de, fr, es, pt_BR, ru, or pseudo for testing) instead of "
+           "the system's",
+           [&o](const std::vector<std::string>& v) -> eng::Status {
+               std::optional<std::string> code = eng::Language::Match(v[0], LanguageCodes());
+               if (!code) return eng::Fail("has no language \"" + v[0] + "\" (en, de, fr, es, pt_BR, ru, pseudo)");
+               o.language = *code;
                return {};
            });
     cl.Add("--seed", {"N"},
@@ -469,8 +490,26 @@ Stop OpenWindow(Session& s) {
 }
 
 // The resources, the catalogues of --levels, the drawn sprites and the sounds; the frame rate.
+// The texts' language: --language, else the system's (LC_ALL, LC_MESSAGES, LANG; the browser's
+// languages on the web page), else English. A language file that cannot be read leaves English.
+void UseLanguage(const Options& o) {
+#ifdef __EMSCRIPTEN__
+    std::vector<std::string> system = eng::web::Languages();
+#else
+    std::vector<std::string> system =
+        eng::Language::FromEnvironment([](const char* name) { return std::getenv(name); });
+#endif
+    eng::Language::Choice choice = eng::Language::Choose(o.language, std::nullopt, system, LanguageCodes());
+    if (eng::Status used = eng::Language::Use(choice.code); !used) {
+        eng::Log::Error(used.Error());
+        return;
+    }
+    eng::Log::Info("Texts in " + choice.code + ", from " + choice.source);
+}
+
 Stop LoadContent(Session& s, const std::string& resources) {
     eng::Resources::AddRoot(resources);
+    UseLanguage(s.options);
     if (!s.options.levels.empty()) {
         if (eng::Status used = UseLevels(s.options.levels); !used) {
             std::fprintf(stderr, "zellora: --levels: %s\n", used.Error().c_str());

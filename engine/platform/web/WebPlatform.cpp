@@ -17,6 +17,14 @@ EM_JS(void, zellora_js_frame, (double milliseconds, int pointerHeld), {
     if (Module.onFrame) Module.onFrame(milliseconds, pointerHeld != 0);
 });
 
+// One character of the browser's languages joined by commas, or -1 past the end: plain numbers
+// cross from the page, no strings to allocate.
+EM_JS(int, zellora_js_language_char, (int index), {
+    var list = navigator.languages || [navigator.language || ""];
+    var text = list.join(",");
+    return index < text.length ? text.charCodeAt(index) : -1;
+});
+
 EM_JS(void, zellora_js_start_failed, (int status), {
     if (Module.onStartFailed) Module.onStartFailed(status);
 });
@@ -83,6 +91,24 @@ void WebPlatform::Present(const media::DrawList& frame) {
 
 namespace web {
 
+std::vector<std::string> Languages() {
+    std::vector<std::string> out;
+    std::string code;
+    // Language tags are short ASCII; a page that claims more is cut.
+    for (int i = 0; i < 1024; ++i) {
+        int ch = zellora_js_language_char(i);
+        if (ch < 0 || ch == ',') {
+            if (!code.empty()) out.push_back(code);
+            code.clear();
+            if (ch < 0) break;
+        } else if (ch < 128) {
+            code.push_back(static_cast<char>(ch));
+        }
+    }
+    return out;
+}
+
+
 void KeepDataFolder(const std::string& folder) {
     std::string prefix = folder + "/";
     Files::SetWriteListener([prefix](const std::string& path) {
@@ -107,4 +133,3 @@ void StartFailed(int status) {
 
 }  // namespace web
 }  // namespace eng
-

@@ -5,6 +5,7 @@
 // the browser's IndexedDB (copied there after every save and when the page is hidden or left),
 // and the page hears of the first frame, of frame times and of a script's end.
 #include <string>
+#include <vector>
 
 #include "engine/Platform.h"
 
@@ -48,6 +49,8 @@ void ScriptDone(int status, const std::string& message);
 // Tells the page that the game ended before its frame loop with this exit status (a bad option, a
 // script that is not there); what it printed on stderr says why.
 void StartFailed(int status);
+// The browser's languages in the player's order of preference ("fr-CH", "fr", "en").
+std::vector<std::string> Languages();
 }  // namespace web
 
 }  // namespace eng
