@@ -86,8 +86,8 @@ std::string CoveredGraphic(const Text& t, const TextFit& fit, float scale) {
     const RectTransform* rt = t.GetRectTransform();
     if (!rt) return {};
     Rect drawn = DrawnRect(t, rt->WorldRect(), fit, scale);
-    // An icon's sprite keeps a clear margin of a few units.
-    const float margin = 3 * scale;
+    // An icon's sprite keeps a clear margin of a few units; widths are whole pixels.
+    const float margin = 3 * scale + kPixelSlack;
     for (const Ref<Graphic>& ref : t.keepClearOf) {
         const Graphic* g = ref.Get();
         if (!g || !g->GetGameObject()->ActiveInHierarchy() || !g->Enabled()) continue;
@@ -125,13 +125,12 @@ float Text::DrawnSize(const media::TextMetrics& metrics) const {
     if (!(minFontSize > 0) || minFontSize >= fontSize || text.empty()) return fontSize;
     Placed p = PlaceOf(GetRectTransform());
     if (!(p.scale > 0)) return fontSize;
-    // Kept by the box in layout units: a text growing or shrinking with its button or popup keeps the
-    // size it was fitted at, instead of being fitted again every frame of the animation.
-    BestFit key{text,     fontSize, minFontSize, p.rect.width / p.scale, p.rect.height / p.scale, wrap, bold,
-                &metrics, 0};
+    // Kept by the box in pixels: the fonts' widths are not in proportion to their size (hinting),
+    // so a fit found while a popup grows in would not hold once it is shown at its size.
+    BestFit key{text, fontSize, minFontSize, p.rect.width, p.rect.height, p.scale, wrap, bold, &metrics, 0};
     if (_bestFit.size > 0 && key.text == _bestFit.text && key.fontSize == _bestFit.fontSize &&
-        key.minFontSize == _bestFit.minFontSize && std::fabs(key.width - _bestFit.width) < 0.01f &&
-        std::fabs(key.height - _bestFit.height) < 0.01f && key.wrap == _bestFit.wrap &&
+        key.minFontSize == _bestFit.minFontSize && key.width == _bestFit.width &&
+        key.height == _bestFit.height && key.scale == _bestFit.scale && key.wrap == _bestFit.wrap &&
         key.bold == _bestFit.bold && key.metrics == _bestFit.metrics)
         return _bestFit.size;
     auto fits = [&](float size) {

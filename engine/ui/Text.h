@@ -92,7 +92,7 @@ private:
     // The best-fit size for the text and rectangle it was last worked out for.
     struct BestFit {
         std::string text;
-        float fontSize = 0, minFontSize = 0, width = 0, height = 0;
+        float fontSize = 0, minFontSize = 0, width = 0, height = 0, scale = 0;
         bool wrap = false, bold = false;
         const media::TextMetrics* metrics = nullptr;
         float size = 0;
