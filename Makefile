@@ -96,6 +96,10 @@ test-web: web
 
 # Everything CI checks: the folder order, unit tests, the sanitizer run, a short fuzz run, the
 # package and the browser game; the last line says what passed and where the fuzzers' output went.
+# The tests read the game's English texts: the language of the machine that runs them must not
+# choose another one.
+unit asan test-package test-web test: export LC_ALL := C.UTF-8
+
 test: check-layers unit asan fuzz test-package test-web
 	@scripts/test-summary.sh $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
 

@@ -124,7 +124,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
         "ReplayButton", page, "blue_btn", "", {-170, -418}, {84, 84}, [self] { self->Replay(); },
         "icon_replay");
     eng::Button* hint = ui::Button(
-        "HintButton", page, "yellow_btn", "Hint", {0, -418}, {190, 84}, [self] { self->UseHint(); },
+        "HintButton", page, "yellow_btn", eng::Tr("Hint"), {0, -418}, {190, 84}, [self] { self->UseHint(); },
         "hint_icon");
     eng::Image* badge =
         ui::Sprite("HintBadge", hint->GetTransform(), "round_rect", {84, 34}, {46, 46}, ui::Hex(0xF24C5A));
@@ -136,7 +136,7 @@ PlayPage* PlayPage::Build(eng::Transform* pageRoot) {
     ui::Label("Free", free->GetTransform(), eng::Tr("FREE"), {0, -30}, {84, 24}, 16, eng::Color::White(), true);
 
     // Undo sits in the gap between board and tray, by the hand that plays.
-    self->undoButton = ui::Button("UndoButton", page, "blue_btn", "Undo", {-196, -44}, {120, 56},
+    self->undoButton = ui::Button("UndoButton", page, "blue_btn", eng::Tr("Undo"), {-196, -44}, {120, 56},
                                   [self] { self->OnClickUndo(); });
 
     // The board and the tray live in the world, drawn under the page's controls. Their frames are
