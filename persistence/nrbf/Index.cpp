@@ -548,49 +548,36 @@ eng::Result<std::vector<uint8_t>> StreamIndex::SubStream(int32_t id) const {
     });
 }
 
-eng::Result<ObjectItems> StreamIndex::Object(int32_t id) const {
+namespace {
+// The record `id` as `slot` collects it, read from the top-level record that defines it; `kind` names
+// what it must be.
+template <typename T>
+eng::Result<T> Find(StreamIndex::State& s, int32_t id, T* Walker::*slot, const char* kind) {
     return Guarded([&] {
-        ObjectItems items;
-        uint32_t top = _s->Top(id);
+        T value{};
+        uint32_t top = s.Top(id);
         if (top == 0) throw FormatError("object id " + std::to_string(id) + " is never defined");
-        Walker w(*_s, false);
+        Walker w(s, false);
         w.want = id;
-        w.wantObject = &items;
+        w.*slot = &value;
         w.pos = top - 1;
         w.TopRecord();
-        if (w.found) return items;
-        throw FormatError("object id " + std::to_string(id) + " is not an object");
+        if (w.found) return value;
+        throw FormatError("object id " + std::to_string(id) + " is not " + kind);
     });
+}
+}  // namespace
+
+eng::Result<ObjectItems> StreamIndex::Object(int32_t id) const {
+    return Find(*_s, id, &Walker::wantObject, "an object");
 }
 
 eng::Result<std::vector<Item>> StreamIndex::Elements(int32_t id) const {
-    return Guarded([&] {
-        std::vector<Item> items;
-        uint32_t top = _s->Top(id);
-        if (top == 0) throw FormatError("object id " + std::to_string(id) + " is never defined");
-        Walker w(*_s, false);
-        w.want = id;
-        w.wantElements = &items;
-        w.pos = top - 1;
-        w.TopRecord();
-        if (w.found) return items;
-        throw FormatError("object id " + std::to_string(id) + " is not an array of objects");
-    });
+    return Find(*_s, id, &Walker::wantElements, "an array of objects");
 }
 
 eng::Result<std::string_view> StreamIndex::String(int32_t id) const {
-    return Guarded([&] {
-        std::string_view text;
-        uint32_t top = _s->Top(id);
-        if (top == 0) throw FormatError("object id " + std::to_string(id) + " is never defined");
-        Walker w(*_s, false);
-        w.want = id;
-        w.wantString = &text;
-        w.pos = top - 1;
-        w.TopRecord();
-        if (w.found) return text;
-        throw FormatError("object id " + std::to_string(id) + " is not a string");
-    });
+    return Find(*_s, id, &Walker::wantString, "a string");
 }
 
 }  // namespace zellora::nrbf
